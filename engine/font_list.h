@@ -1,0 +1,4 @@
+// Fonts made at start-up and released at shutdown.
+#pragma once
+
+void ReleaseFonts();

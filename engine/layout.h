@@ -1,0 +1,14 @@
+// The two builds differ only here: the full-screen build draws the 440-wide
+// field at x 180 to 620 of an 800 x 600 display.
+#pragma once
+
+#if defined(SHOOTER_FULLSCREEN) && SHOOTER_FULLSCREEN
+constexpr bool kFullScreenBuild = true;
+constexpr int FieldLeft = 180;
+#else
+constexpr bool kFullScreenBuild = false;
+constexpr int FieldLeft = 0;
+#endif
+
+constexpr int FieldWidth = 440;
+constexpr int FieldHeight = 600;

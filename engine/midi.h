@@ -1,0 +1,6 @@
+// MIDI music through the MCI-style sequencer.
+#pragma once
+
+namespace engSound {
+int StopMidi();
+}

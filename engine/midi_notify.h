@@ -1,0 +1,5 @@
+// The end of a MIDI piece, reported to the window procedure.
+#pragma once
+
+// When the device is open and reports "stopped", replays or closes the music.
+void HandleMidiNotify();

@@ -1,0 +1,7 @@
+// The picture object table.
+#pragma once
+
+namespace engDraw {
+// Releases every picture object and the display surfaces.
+int ReleaseAll();
+}

@@ -1,0 +1,4 @@
+// Sound objects.
+#pragma once
+
+int SoundRelease();

@@ -1,0 +1,158 @@
+// The headless back end: no display, no audio device, a clock only the driver moves.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/headless_state.h"
+
+namespace plat::detail {
+
+HeadlessState& headless_state() {
+  static HeadlessState state;
+  return state;
+}
+
+namespace {
+
+// One vertical blank every 1/60 s of virtual time.
+constexpr std::int64_t kVblankPeriodUs = 16667;
+
+class HeadlessBackend final : public Backend {
+ public:
+  bool Start() override {
+    headless::Reset();
+    return true;
+  }
+  void Stop() override { headless_state().windowOpen = false; }
+
+  bool OpenWindow(const WindowDesc&, int& x, int& y) override {
+    headless_state().windowOpen = true;
+    x = 0;
+    y = 0;
+    return true;
+  }
+  void CloseWindow() override { headless_state().windowOpen = false; }
+  void ShowWindow(bool) override {}
+  void RaiseWindow() override {}
+
+  void PumpEvents() override {
+    HeadlessState& s = headless_state();
+    if (s.queueEmptyHook && !s.insideHook) {
+      s.insideHook = true;
+      s.queueEmptyHook();
+      s.insideHook = false;
+    }
+  }
+  void WaitEvents(int) override { headless_state().nowUs += 1000; }
+  // The driver's step: every idle pass costs one virtual millisecond.
+  void IdlePass(int) override { headless_state().nowUs += 1000; }
+
+  std::int64_t MicroTime() override { return headless_state().nowUs; }
+  void Sleep(std::uint32_t ms) override { headless_state().nowUs += static_cast<std::int64_t>(ms) * 1000; }
+  std::time_t CalendarTime() override { return headless_state().calendar; }
+
+  int MessageBox(const char* text, const char* caption, unsigned type) override {
+    HeadlessState& s = headless_state();
+    std::fprintf(stderr, "[%s] %s\n", caption, text);
+    s.boxes.push_back(headless::ShownBox{text, caption, type});
+    return (type & 0xF) == MB_YESNO ? s.questionAnswer : IDOK;
+  }
+
+  void GetCursorPos(int& x, int& y) override {
+    x = headless_state().cursorX;
+    y = headless_state().cursorY;
+  }
+  void SetCursorVisible(bool visible) override { headless_state().cursorVisible = visible; }
+  void ClipCursor(const Rect*) override {}
+  void SetCursorPos(int x, int y) override {
+    headless_state().cursorX = x;
+    headless_state().cursorY = y;
+  }
+
+  void Present(const Surface& back, const PresentRect& src) override {
+    HeadlessState& s = headless_state();
+    int left = std::max(0, src.left), top = std::max(0, src.top);
+    int right = std::min(back.width, src.right), bottom = std::min(back.height, src.bottom);
+    s.presents++;
+    if (right <= left || bottom <= top || !back.pixels) return;
+    s.frameWidth = right - left;
+    s.frameHeight = bottom - top;
+    s.frame.resize(static_cast<size_t>(s.frameWidth) * s.frameHeight);
+    for (int y = top; y < bottom; ++y) {
+      const std::uint16_t* row = back.pixels + static_cast<size_t>(y) * back.pitch + left;
+      std::copy(row, row + s.frameWidth, s.frame.begin() + static_cast<size_t>(y - top) * s.frameWidth);
+    }
+  }
+  void SetVsync(bool) override {}
+  void WaitVerticalBlank() override {
+    HeadlessState& s = headless_state();
+    s.vblankWaits++;
+    s.nowUs = (s.nowUs / kVblankPeriodUs + 1) * kVblankPeriodUs;
+  }
+};
+
+}  // namespace
+
+Backend* MakeHeadlessBackend() { return new HeadlessBackend(); }
+
+}  // namespace plat::detail
+
+namespace plat::headless {
+
+using detail::headless_state;
+
+void AdvanceMicroseconds(std::int64_t us) { headless_state().nowUs += us; }
+void AdvanceMilliseconds(std::uint32_t ms) { headless_state().nowUs += static_cast<std::int64_t>(ms) * 1000; }
+void SetMilliseconds(std::uint32_t ms) { headless_state().nowUs = static_cast<std::int64_t>(ms) * 1000; }
+std::int64_t NowMicroseconds() { return headless_state().nowUs; }
+void SetCalendarTime(std::time_t t) { headless_state().calendar = t; }
+void SetProgramDirectory(const std::string& dir) { headless_state().programDirectory = dir; }
+void SetQueueEmptyHook(IdleHook hook) { headless_state().queueEmptyHook = hook; }
+
+void PostKey(int vk, bool down) { detail::EnqueueKey(vk, down, false); }
+
+void PostMouseMove(int x, int y) {
+  Msg m;
+  m.window = 1;
+  m.message = WM_MOUSEMOVE;
+  m.lParam = static_cast<LParam>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | (x & 0xFFFF));
+  detail::Enqueue(m);
+}
+
+void PostMouseButton(bool left, bool down, bool doubleClick) {
+  Msg m;
+  m.window = 1;
+  if (left) m.message = down ? (doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+  else m.message = down ? (doubleClick ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
+  detail::Enqueue(m);
+}
+
+void SetCursorScreenPos(int x, int y) {
+  headless_state().cursorX = x;
+  headless_state().cursorY = y;
+}
+
+const std::vector<ShownBox>& ShownBoxes() { return headless_state().boxes; }
+void ClearShownBoxes() { headless_state().boxes.clear(); }
+void SetQuestionAnswer(int id) { headless_state().questionAnswer = id; }
+void SetOtherInstanceRunning(bool running) { headless_state().otherInstanceRunning = running; }
+int RaiseRequests() { return headless_state().raiseRequests; }
+int PresentCount() { return headless_state().presents; }
+int VblankWaits() { return headless_state().vblankWaits; }
+
+const std::vector<std::uint16_t>& LastFrame(int& width, int& height) {
+  width = headless_state().frameWidth;
+  height = headless_state().frameHeight;
+  return headless_state().frame;
+}
+
+bool CursorVisible() { return headless_state().cursorVisible; }
+bool WindowOpen() { return headless_state().windowOpen; }
+
+void Reset() {
+  headless_state() = detail::HeadlessState{};
+  detail::ResetQueue();
+}
+
+}  // namespace plat::headless

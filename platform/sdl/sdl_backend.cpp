@@ -1,0 +1,270 @@
+// The SDL back end: a real window, real input, real presentation.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace plat::detail {
+namespace {
+
+class SdlBackend final : public Backend {
+ public:
+  bool Start() override {
+    ResetQueue();
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
+      return false;
+    }
+    SDL_StopTextInput();
+    start_ = std::chrono::steady_clock::now();
+    return true;
+  }
+
+  void Stop() override {
+    CloseWindow();
+    SDL_Quit();
+  }
+
+  bool OpenWindow(const WindowDesc& desc, int& x, int& y) override {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    int w = desc.clientWidth, h = desc.clientHeight;
+    if (desc.fullScreen) {
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      w = desc.fullWidth;
+      h = desc.fullHeight;
+    }
+    window_ = SDL_CreateWindow(desc.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+      std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
+      SDL_DestroyWindow(window_);
+      window_ = nullptr;
+      return false;
+    }
+    SDL_RenderSetLogicalSize(renderer_, w, h);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
+    logicalW_ = w;
+    logicalH_ = h;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    fullScreen_ = desc.fullScreen;
+    SDL_GetWindowPosition(window_, &x, &y);
+    return true;
+  }
+
+  void CloseWindow() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  void ShowWindow(bool show) override {
+    if (!window_) return;
+    if (show) {
+      SDL_ShowWindow(window_);
+      SDL_RaiseWindow(window_);
+    } else {
+      SDL_HideWindow(window_);
+    }
+  }
+
+  void RaiseWindow() override {
+    if (!window_) return;
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+  }
+
+  void PumpEvents() override {
+    if (PollInstanceSignal()) RaiseWindow();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Translate(e);
+  }
+
+  void WaitEvents(int timeoutMs) override {
+    // Wake at least every 50 ms so a second copy's raise request is seen.
+    int wait = timeoutMs < 0 ? 50 : std::min(timeoutMs, 50);
+    SDL_WaitEventTimeout(nullptr, wait);
+  }
+
+  void IdlePass(int maxSleepMs) override {
+    if (maxSleepMs > 0) WaitEvents(maxSleepMs);
+  }
+
+  std::int64_t MicroTime() override {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  void Sleep(std::uint32_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  std::time_t CalendarTime() override { return std::time(nullptr); }
+
+  int MessageBox(const char* text, const char* caption, unsigned type) override {
+    std::fprintf(stderr, "[%s] %s\n", caption, text);
+    SDL_MessageBoxData data{};
+    data.window = window_;
+    data.title = caption;
+    data.message = text;
+    data.flags = (type & 0xF0) == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+    SDL_MessageBoxButtonData yesNo[2] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
+    };
+    SDL_MessageBoxButtonData ok[1] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"}};
+    bool question = (type & 0xF) == MB_YESNO;
+    data.buttons = question ? yesNo : ok;
+    data.numbuttons = question ? 2 : 1;
+    int pressed = question ? IDNO : IDOK;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) return question ? IDNO : IDOK;
+    return pressed < 0 ? (question ? IDNO : IDOK) : pressed;
+  }
+
+  void GetCursorPos(int& x, int& y) override { SDL_GetGlobalMouseState(&x, &y); }
+  void SetCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+  void ClipCursor(const Rect* rect) override {
+    if (window_) SDL_SetWindowGrab(window_, rect ? SDL_TRUE : SDL_FALSE);
+  }
+  void SetCursorPos(int x, int y) override { SDL_WarpMouseGlobal(x, y); }
+
+  void Present(const Surface& back, const PresentRect& src) override {
+    if (!renderer_ || !texture_ || !back.pixels) return;
+    int left = std::max(0, src.left), top = std::max(0, src.top);
+    int right = std::min({back.width, src.right, left + logicalW_});
+    int bottom = std::min({back.height, src.bottom, top + logicalH_});
+    if (right > left && bottom > top) {
+      SDL_Rect area{0, 0, right - left, bottom - top};
+      SDL_UpdateTexture(texture_, &area, back.pixels + static_cast<size_t>(top) * back.pitch + left,
+                        back.pitch * 2);
+      SDL_RenderClear(renderer_);
+      SDL_RenderCopy(renderer_, texture_, &area, &area);
+    }
+    SDL_RenderPresent(renderer_);
+  }
+
+  void SetVsync(bool on) override {
+    if (renderer_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+  }
+
+  void WaitVerticalBlank() override {
+    // SDL offers no separate vertical-blank wait; presenting with vsync does it.
+  }
+
+ private:
+  void PostMove() {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    Msg m;
+    m.window = 1;
+    m.message = WM_MOVE;
+    m.lParam = static_cast<LParam>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | (x & 0xFFFF));
+    Enqueue(m);
+  }
+
+  static LParam MouseLParam(int x, int y) {
+    return static_cast<LParam>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | (x & 0xFFFF));
+  }
+
+  void PostMouse(std::uint32_t message, int x, int y) {
+    Msg m;
+    m.window = 1;
+    m.message = message;
+    m.lParam = MouseLParam(x, y);
+    Enqueue(m);
+  }
+
+  void Translate(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        // The close box already asked; a signal or session end asks here.
+        if (!closeAsked_) PostClose();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            if (!closeAsked_) PostClose();
+            break;
+          case SDL_WINDOWEVENT_MOVED:
+            PostMove();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            PostActivate(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            PostActivate(false);
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        int vk = VirtualKeyFromSdl(e.key.keysym);
+        if (vk == 0) break;
+        bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 || (SDL_GetModState() & KMOD_ALT) != 0;
+        EnqueueKey(vk, e.type == SDL_KEYDOWN, alt && vk != VK_MENU);
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        PostMouse(WM_MOUSEMOVE, e.motion.x, e.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        bool twice = down && e.button.clicks == 2;
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          PostMouse(down ? (twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP, e.button.x, e.button.y);
+        } else if (e.button.button == SDL_BUTTON_RIGHT) {
+          PostMouse(down ? (twice ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP, e.button.x, e.button.y);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void PostClose() {
+    closeAsked_ = true;
+    Msg m;
+    m.window = 1;
+    m.message = WM_CLOSE;
+    Enqueue(m);
+  }
+
+  void PostActivate(bool active) {
+    Msg m;
+    m.window = 1;
+    m.message = WM_ACTIVATEAPP;
+    m.wParam = active ? 1 : 0;
+    Enqueue(m);
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int logicalW_ = 0, logicalH_ = 0;
+  bool fullScreen_ = false;
+  bool closeAsked_ = false;
+  std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace
+
+Backend* MakeSdlBackend() { return new SdlBackend(); }
+
+}  // namespace plat::detail

@@ -1,0 +1,31 @@
+#include "platform/surface.h"
+
+#include <cstring>
+
+#include "platform/backend.h"
+
+namespace plat {
+
+Surface* CreateSurface(int width, int height) {
+  // 16384 on a side is far beyond any picture; it keeps width * height in range.
+  if (width < 1 || height < 1 || width > 16384 || height > 16384) return nullptr;
+  Surface* s = new Surface();
+  s->width = width;
+  s->height = height;
+  s->pitch = width;
+  s->pixels = new std::uint16_t[static_cast<size_t>(width) * height];
+  std::memset(s->pixels, 0, static_cast<size_t>(width) * height * sizeof(std::uint16_t));
+  return s;
+}
+
+void DestroySurface(Surface* surface) {
+  if (!surface) return;
+  delete[] surface->pixels;
+  delete surface;
+}
+
+void Present(const Surface& back, const PresentRect& src) { detail::Current().Present(back, src); }
+void SetPresentVsync(bool on) { detail::Current().SetVsync(on); }
+void WaitVerticalBlank() { detail::Current().WaitVerticalBlank(); }
+
+}  // namespace plat

@@ -1,0 +1,30 @@
+// Process-level services: single instance, program path, command line, machine facts.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+// Takes the lock named `name` for this process; false when another copy holds it.
+bool AcquireInstanceLock(const char* name);
+// Asks the copy holding the lock to raise its window.
+void SignalInstanceLockHolder(const char* name);
+void ReleaseInstanceLock();
+
+// Full path of the running program (headless: may be redirected by the driver).
+std::string ModuleFileName();
+// The folder standing in for the Windows folder (per-user configuration folder).
+std::string SystemConfigDirectory();
+void SetCommandLine(int argc, char** argv);
+const std::string& CommandLine();
+
+// Input-method editor on or off; returns the previous state.
+bool EnableIme(bool enable);
+int DesktopBitsPerPixel();
+std::uint64_t DiskFreeBytes(const char* path);
+std::uint64_t FreePhysicalMemoryBytes();
+
+struct OsVersion { int platformId, major, minor; };
+OsVersion GetOsVersion();
+
+}  // namespace plat

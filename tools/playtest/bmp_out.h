@@ -1,0 +1,7 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Writes RGB565 pixels as a 24-bit bottom-up BMP; false when the file cannot be written.
+bool WriteBmp24(const std::string& path, const std::vector<std::uint16_t>& pixels, int width, int height);

@@ -1,0 +1,224 @@
+#include "tools/playtest/driver.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "engine/end_frame.h"
+#include "engine/frame_pacer.h"
+#include "engine/globals.h"
+#include "engine/screen.h"
+#include "engine/shutdown.h"
+#include "game/program.h"
+#include "game/scene_table.h"
+#include "platform/headless.h"
+#include "platform/messages.h"
+#include "platform/plat.h"
+#include "tools/playtest/bmp_out.h"
+#include "tools/playtest/trace.h"
+
+namespace {
+
+// The run in progress; the hooks below are plain functions.
+struct Run {
+  const PlaytestOptions* options = nullptr;
+  size_t nextKey = 0;
+  long long injectedFor = 0;  // last frame whose events were posted
+  std::FILE* trace = nullptr;
+  std::string error;
+};
+Run g_run;
+
+bool ParseWhole(const char* text, long long& value) {
+  if (!text || !*text) return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoll(text, &end, 10);
+  return errno == 0 && end && *end == 0;
+}
+
+// Will the next idle pass run a scene frame? Mirrors the loop's dispatch and gate.
+bool NextPassIsFrame() {
+  if (TransitionState.direction == 1) return false;
+  if (SceneNumber < 0 || SceneNumber >= kSceneCount || !SceneTable[SceneNumber].listed) return false;
+  if (!FramePacer.PacingOn) return true;
+  std::int64_t now = plat::headless::NowMicroseconds();
+  return now - FramePacer.LastAcceptedTick >= FramePacer.FramePeriod;
+}
+
+void InjectInput() {
+  if (!NextPassIsFrame()) return;
+  long long frame = SceneFramesRun + 1;
+  if (g_run.injectedFor == frame) return;
+  g_run.injectedFor = frame;
+  const std::vector<KeyEvent>& keys = g_run.options->keys;
+  while (g_run.nextKey < keys.size() && keys[g_run.nextKey].frame <= frame) {
+    plat::headless::PostKey(keys[g_run.nextKey].vk, keys[g_run.nextKey].down);
+    g_run.nextKey++;
+  }
+}
+
+void AfterFrame() {
+  long long frame = SceneFramesRun;
+  if (g_run.trace) WriteTraceRow(g_run.trace, frame);
+  for (const auto& shot : g_run.options->shots) {
+    if (shot.first != frame) continue;
+    int w = 0, h = 0;
+    const std::vector<std::uint16_t>& pixels = plat::headless::LastFrame(w, h);
+    if (!WriteBmp24(shot.second, pixels, w, h) && g_run.error.empty()) {
+      g_run.error = "cannot write the frame " + std::to_string(frame) + " to " + shot.second +
+                    (w == 0 ? " (nothing was presented yet)" : "");
+    }
+  }
+}
+
+double CpuMilliseconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    const char* value = (i + 1 < argc) ? argv[i + 1] : nullptr;
+    auto need = [&](const char* what) {
+      if (!value) error = a + " needs " + what;
+      return value != nullptr;
+    };
+    long long n = 0;
+    if (a == "--frames") {
+      if (!need("a frame count") || !ParseWhole(value, n) || n < 1) {
+        if (error.empty()) error = "--frames needs a whole number from 1";
+        return false;
+      }
+      o.frames = n;
+      ++i;
+    } else if (a == "--until-scene") {
+      if (!need("a scene number") || !ParseWhole(value, n) || n < 0 || n > 1000000) {
+        if (error.empty()) error = "--until-scene needs a scene number";
+        return false;
+      }
+      o.untilScene = static_cast<int>(n);
+      ++i;
+    } else if (a == "--keys") {
+      if (!need("a file")) return false;
+      std::ifstream in(value);
+      if (!in) {
+        error = std::string("cannot read the key script ") + value;
+        return false;
+      }
+      std::stringstream text;
+      text << in.rdbuf();
+      std::string why;
+      if (!ParseKeyScript(text.str(), o.keys, why)) {
+        error = std::string(value) + ": " + why;
+        return false;
+      }
+      ++i;
+    } else if (a == "--trace") {
+      if (!need("a file")) return false;
+      o.tracePath = value;
+      ++i;
+    } else if (a == "--shot") {
+      if (!need("FRAME:FILE")) return false;
+      std::string v = value;
+      size_t colon = v.find(':');
+      if (colon == std::string::npos || !ParseWhole(v.substr(0, colon).c_str(), n) || n < 1 ||
+          colon + 1 >= v.size()) {
+        error = "--shot needs FRAME:FILE with FRAME from 1";
+        return false;
+      }
+      o.shots.emplace_back(n, v.substr(colon + 1));
+      ++i;
+    } else if (a == "--assets") {
+      if (!need("a folder")) return false;
+      o.assetsDir = value;
+      ++i;
+    } else if (a == "--seed") {
+      if (!need("a number") || !ParseWhole(value, n)) {
+        if (error.empty()) error = "--seed needs a whole number";
+        return false;
+      }
+      o.seed = n;
+      ++i;
+    } else if (a == "--timing") {
+      o.timing = true;
+    } else {
+      error = "unknown argument " + a;
+      return false;
+    }
+  }
+  if (o.frames < 0 && o.untilScene < 0) {
+    error = "give --frames N or --until-scene S";
+    return false;
+  }
+  return true;
+}
+
+PlaytestResult RunPlaytest(const PlaytestOptions& options) {
+  PlaytestResult result;
+  g_run = Run{};
+  g_run.options = &options;
+  if (!options.tracePath.empty()) {
+    g_run.trace = std::fopen(options.tracePath.c_str(), "w");
+    if (!g_run.trace) {
+      result.error = "cannot write the trace " + options.tracePath;
+      return result;
+    }
+    WriteTraceHeader(g_run.trace);
+  }
+  plat::Init(plat::BackendKind::Headless);
+  plat::headless::SetCalendarTime(static_cast<std::time_t>(options.seed));
+  if (!options.assetsDir.empty()) plat::headless::SetProgramDirectory(options.assetsDir);
+  plat::headless::SetQueueEmptyHook(InjectInput);
+  FrameTimerStart();
+  AfterSceneFrame = AfterFrame;
+
+  std::vector<double> frameCpu;
+  if (StartProgram(1)) {
+    // Generous: a run that shows no scene frame for 10 virtual minutes is stuck.
+    const std::int64_t stallLimitUs = 600LL * 1000 * 1000;
+    std::int64_t lastFrameUs = plat::headless::NowMicroseconds();
+    for (;;) {
+      long long before = SceneFramesRun;
+      double cpu = options.timing ? CpuMilliseconds() : 0.0;
+      if (MainLoopPass()) break;
+      if (SceneFramesRun != before) {
+        if (options.timing) frameCpu.push_back(CpuMilliseconds() - cpu);
+        lastFrameUs = plat::headless::NowMicroseconds();
+        if (options.frames > 0 && SceneFramesRun >= options.frames) break;
+      }
+      if (options.untilScene >= 0 && SceneNumber == options.untilScene) break;
+      if (plat::headless::NowMicroseconds() - lastFrameUs > stallLimitUs) {
+        g_run.error = "no scene frame for 600 s of game time (scene " + std::to_string(SceneNumber) + ")";
+        break;
+      }
+    }
+    engSystem::Shutdown();
+  }
+  AfterSceneFrame = nullptr;
+  plat::headless::SetQueueEmptyHook(nullptr);
+  if (g_run.trace) std::fclose(g_run.trace);
+
+  result.frames = SceneFramesRun;
+  result.scene = SceneNumber;
+  result.refusedBlits = RefusedBlitCount;
+  if (!frameCpu.empty()) {
+    double sum = 0;
+    for (double v : frameCpu) sum += v;
+    result.meanMs = sum / static_cast<double>(frameCpu.size());
+    std::sort(frameCpu.begin(), frameCpu.end());
+    result.p99Ms = frameCpu[std::min(frameCpu.size() - 1, frameCpu.size() * 99 / 100)];
+  }
+  result.error = g_run.error;
+  plat::Quit();
+  return result;
+}

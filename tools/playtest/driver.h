@@ -1,0 +1,32 @@
+// The headless driver: runs the real main loop on the headless back end.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/playtest/key_script.h"
+
+struct PlaytestOptions {
+  long long frames = -1;    // stop after this many scene frames
+  int untilScene = -1;      // or when the scene number becomes this
+  std::vector<KeyEvent> keys;
+  std::string tracePath;
+  std::vector<std::pair<long long, std::string>> shots;  // frame, file
+  std::string assetsDir;    // empty: the program's folder
+  long long seed = 1;
+  bool timing = false;
+};
+
+// Parses the command line; false with a message in `error` for a bad argument or file.
+bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& options, std::string& error);
+
+struct PlaytestResult {
+  long long frames = 0;
+  int scene = 0;
+  int score = 0;
+  long long refusedBlits = 0;
+  double meanMs = 0, p99Ms = 0;
+  std::string error;  // set when the run could not be made
+};
+
+PlaytestResult RunPlaytest(const PlaytestOptions& options);

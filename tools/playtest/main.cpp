@@ -1,0 +1,26 @@
+// playtest: plays the game headless, deterministically, for tests and checks.
+#include <cstdio>
+#include <string>
+
+#include "tools/playtest/driver.h"
+
+int main(int argc, char** argv) {
+  PlaytestOptions options;
+  std::string error;
+  if (!ParsePlaytestArgs(argc, argv, options, error)) {
+    std::fprintf(stderr, "playtest: %s\n", error.c_str());
+    std::fprintf(stderr,
+                 "usage: playtest (--frames N | --until-scene S) [--keys FILE] [--trace FILE] "
+                 "[--shot FRAME:FILE]... [--assets DIR] [--seed N] [--timing]\n");
+    return 2;
+  }
+  PlaytestResult r = RunPlaytest(options);
+  if (!r.error.empty()) {
+    std::fprintf(stderr, "playtest: %s\n", r.error.c_str());
+    return 2;
+  }
+  if (options.timing) std::printf("timing: mean %.3f ms p99 %.3f ms\n", r.meanMs, r.p99Ms);
+  std::printf("refused blits: %lld\n", r.refusedBlits);
+  std::printf("frames %lld scene %d score %d\n", r.frames, r.scene, r.score);
+  return 0;
+}
