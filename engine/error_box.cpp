@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
@@ -11,20 +12,31 @@
 
 namespace {
 
-constexpr int kBoxTextLimit = 255;
+constexpr size_t kBoxTextLimit = 255;
+
+std::string FormatText(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (n <= 0) return std::string();
+  std::string text(static_cast<size_t>(n) + 1, '\0');
+  std::vsnprintf(&text[0], text.size(), format, args);
+  text.resize(static_cast<size_t>(n));
+  return text;
+}
 
 // Formats, appends "\r\n" and shows the box with the cursor visible.
 int ShowMessageBox(unsigned type, const char* format, va_list args) {
-  char text[kBoxTextLimit + 1];
-  std::vsnprintf(text, sizeof(text), format, args);
+  std::string text = FormatText(format, args);
   CutUtf8(text, kBoxTextLimit - 2);
-  std::strcat(text, "\r\n");
+  text += "\r\n";
   if (CursorShown == 0) {
     plat::ShowCursor(true);
     CursorShown = 1;
   }
   MessageBoxUp = 1;
-  int answer = plat::MessageBox(WindowHandle, text, "メッセージ", type);
+  int answer = plat::MessageBox(WindowHandle, text.c_str(), "メッセージ", type);
   MessageBoxUp = 0;
   engSystem::ResetFrameClock();
   return answer;
@@ -32,13 +44,12 @@ int ShowMessageBox(unsigned type, const char* format, va_list args) {
 
 }  // namespace
 
-void CutUtf8(char* text, int maxBytes) {
-  int len = static_cast<int>(std::strlen(text));
-  if (len <= maxBytes) return;
-  int cut = maxBytes;
+void CutUtf8(std::string& text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return;
+  size_t cut = maxBytes;
   // Step back over continuation bytes so a character is never split.
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  text[cut] = 0;
+  text.resize(cut);
 }
 
 void ErrorBeep() { plat::MessageBeep(); }
@@ -46,11 +57,10 @@ void ErrorBeep() { plat::MessageBeep(); }
 namespace engSystem {
 
 int ErrorBox(const char* operation, const char* message) {
-  char text[kBoxTextLimit + 1];
-  std::snprintf(text, sizeof(text), "%s : %s", operation ? operation : "", message ? message : "");
+  std::string text = std::string(operation ? operation : "") + " : " + (message ? message : "");
   CutUtf8(text, kBoxTextLimit);
   ErrorBeep();
-  plat::MessageBox(WindowHandle, text, "エラー発生", plat::MB_SYSTEMMODAL | plat::MB_ICONEXCLAMATION);
+  plat::MessageBox(WindowHandle, text.c_str(), "エラー発生", plat::MB_SYSTEMMODAL | plat::MB_ICONEXCLAMATION);
   ErrorFlag = 1;
   return 0;
 }

@@ -1,5 +1,7 @@
 // The engine's error box and its two general message boxes.
 #pragma once
+#include <cstddef>
+#include <string>
 
 namespace engSystem {
 // Shows "operation : message" captioned "エラー発生", sets ErrorFlag; returns 0.
@@ -13,4 +15,4 @@ int QuestionBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ErrorBeep();
 
 // Cuts a UTF-8 text to at most maxBytes without splitting a character.
-void CutUtf8(char* text, int maxBytes);
+void CutUtf8(std::string& text, size_t maxBytes);

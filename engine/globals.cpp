@@ -37,6 +37,7 @@ GAME_STATE ScreenRectRecord WindowScreenRect = {0, 0, 0, 0};
 GAME_STATE int MutexHandle = 0;
 GAME_STATE int ShutdownDone = 0;
 GAME_STATE int CloseState = 0;
+GAME_STATE int ShutdownRuns = 0;
 
 GAME_STATE int ErrorFlag = 0;
 GAME_STATE int TextInputMode = 0;

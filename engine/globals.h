@@ -45,6 +45,7 @@ extern ScreenRectRecord WindowScreenRect;
 extern int MutexHandle;  // 1 while the single-instance lock is held
 extern int ShutdownDone;
 extern int CloseState;  // 0 open, 1 closing by WM_CLOSE, 2 engine released
+extern int ShutdownRuns;  // times the shutdown released the engine (at most once)
 
 // Services of the error box and key machine.
 extern int ErrorFlag;

@@ -52,6 +52,7 @@ void ActivateHook(int) {}
 int Shutdown() {
   if (ShutdownDone) return 1;
   ShutdownDone = 1;
+  ShutdownRuns++;
   ReleaseCursorClip();
   ReleaseFonts();
   SoundRelease();

@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr std::uint32_t kStartUpMs = 100;
+
 // The run in progress; the hooks below are plain functions.
 struct Run {
   const PlaytestOptions* options = nullptr;
@@ -184,6 +186,9 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
 
   std::vector<double> frameCpu;
   if (StartProgram(1)) {
+    // Start-up takes time on a real machine, so the first pass finds a frame
+    // due and the title sees its first frame; give the virtual clock the same.
+    plat::headless::AdvanceMilliseconds(kStartUpMs);
     // Generous: a run that shows no scene frame for 10 virtual minutes is stuck.
     const std::int64_t stallLimitUs = 600LL * 1000 * 1000;
     std::int64_t lastFrameUs = plat::headless::NowMicroseconds();
