@@ -276,3 +276,28 @@ TEST_F(TextTest, FrameRateOverlayCountsTwoSecondWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every double-byte character of CP932 at a few sizes: more glyphs than are kept.
+TEST_F(TextTest, LongTextsOfManyGlyphsDrawWhole) {
+  std::string all;
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead > 0x9F && lead < 0xE0) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail)
+      if (trail != 0x7F) {
+        all += static_cast<char>(lead);
+        all += static_cast<char>(trail);
+      }
+  }
+  for (int height : {5, 6}) {
+    SelectFontKind(kFontGothic, height, 0, 0, 0, 0);
+    SetTextColors(0xFFFFFF, 0x800000, 1);
+    for (size_t at = 0; at < all.size(); at += 2 * 400) TextOutAt(0, 10 + height * 2, all.substr(at, 2 * 400).c_str());
+    TextOutAt(0, 0, all.c_str());
+    ReleaseFont();
+  }
+  EXPECT_GT(Changed().count, 400);
+}
+
+}  // namespace

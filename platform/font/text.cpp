@@ -107,7 +107,6 @@ const GlyphImage& Glyph(Font& f, char32_t code) {
   GlyphKey key{f.face, f.request, f.escapement, f.bold, f.italic, code};
   auto found = glyphCache.find(key);
   if (found != glyphCache.end()) return found->second;
-  if (glyphCache.size() >= kMaxCachedGlyphs) glyphCache.clear();
   return glyphCache.emplace(key, Render(f, code)).first->second;
 }
 
@@ -115,6 +114,8 @@ const GlyphImage& Glyph(Font& f, char32_t code) {
 std::vector<const GlyphImage*> Layout(Font& f, const char* text, int length, int& width) {
   std::vector<const GlyphImage*> glyphs;
   width = 0;
+  // Emptied only here: the glyphs of one text stay valid while it is drawn.
+  if (glyphCache.size() + static_cast<std::size_t>(length) > kMaxCachedGlyphs) glyphCache.clear();
   for (int i = 0; i < length;) {
     int n = Cp932CharLength(text + i, length - i);
     const GlyphImage& g = Glyph(f, font::DecodeCp932(text + i, n));
