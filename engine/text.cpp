@@ -16,9 +16,7 @@ GAME_STATE plat::ColorRef TextBackColor = 0;
 
 namespace {
 
-// 標準明朝 and 標準ゴシック in CP932.
-constexpr const char* kStandardFaces[2] = {"\x95\x57\x8F\x80\x96\xBE\x92\xA9",
-                                           "\x95\x57\x8F\x80\x83\x53\x83\x56\x83\x62\x83\x4E"};
+const char* const kStandardFaces[2] = {plat::kStandardMinchoFace, plat::kStandardGothicFace};
 
 void SetFaceName(const char* face) {
   char* field = TextLogFont->lfFaceName;

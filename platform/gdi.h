@@ -62,6 +62,10 @@ constexpr std::uint8_t SHIFTJIS_CHARSET = 128;
 constexpr std::uint8_t SYMBOL_CHARSET = 2;
 constexpr std::uint8_t ANSI_CHARSET = 0;
 
+// The two standard faces, as CP932 bytes: 標準明朝 (IPAMincho) and 標準ゴシック (IPAGothic).
+constexpr const char* kStandardMinchoFace = "\x95\x57\x8F\x80\x96\xBE\x92\xA9";
+constexpr const char* kStandardGothicFace = "\x95\x57\x8F\x80\x83\x53\x83\x56\x83\x62\x83\x4E";
+
 struct Font;  // a FreeType face at a size; made by CreateFontIndirect
 
 // Plain data, so engine globals may hold one.

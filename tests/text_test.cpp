@@ -18,8 +18,6 @@ namespace {
 constexpr std::uint16_t kCanvas = 0x0841;
 constexpr std::uint16_t kWhite565 = 0xFFFF;
 constexpr std::uint16_t kNavy565 = 0x0010;
-const char kMincho[] = "\x95\x57\x8F\x80\x96\xBE\x92\xA9";
-const char kGothic[] = "\x95\x57\x8F\x80\x83\x53\x83\x56\x83\x62\x83\x4E";
 
 std::string ToCp932(const char* utf8) {
   iconv_t cd = iconv_open("CP932", "UTF-8");
@@ -32,6 +30,9 @@ std::string ToCp932(const char* utf8) {
   out.resize(out.size() - outLeft);
   return out;
 }
+
+const std::string kMincho = ToCp932("標準明朝");
+const std::string kGothic = ToCp932("標準ゴシック");
 
 struct Box {
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;  // inclusive
@@ -85,8 +86,8 @@ class TextTest : public HeadlessTest {
 TEST_F(TextTest, FontListStartsWithTheStandardFaces) {
   ASSERT_GE(FontCount, 2);
   EXPECT_LE(FontCount, kFontListSize);
-  EXPECT_STREQ(FontList[0].face, kMincho);
-  EXPECT_STREQ(FontList[1].face, kGothic);
+  EXPECT_EQ(FontList[0].face, kMincho);
+  EXPECT_EQ(FontList[1].face, kGothic);
   EXPECT_EQ(FontList[0].fontClass, 1);
   EXPECT_EQ(FontList[1].charSet, plat::SHIFTJIS_CHARSET);
   for (int i = FontCount; i < kFontListSize; ++i) EXPECT_EQ(FontList[i].fontClass, -1);
@@ -173,7 +174,7 @@ TEST_F(TextTest, OpaqueBackgroundFillsTheCell) {
 
 TEST_F(TextTest, SelectFillsTheFontBlock) {
   SelectFontKind(kFontMincho, 16, 90, 1, 0, 0);
-  EXPECT_STREQ(TextLogFont->lfFaceName, kMincho);
+  EXPECT_EQ(TextLogFont->lfFaceName, kMincho);
   EXPECT_EQ(TextLogFont->lfEscapement, 900);
   EXPECT_EQ(TextLogFont->lfWeight, 700);
   EXPECT_EQ(TextFontHeight, 16);
@@ -186,7 +187,7 @@ TEST_F(TextTest, SelectFillsTheFontBlock) {
 
   // A kind other than 0 or 1 keeps the face, any other weight is "don't care".
   SelectFontKind(7, 10, 0, 5, 1, 1);
-  EXPECT_STREQ(TextLogFont->lfFaceName, kMincho);
+  EXPECT_EQ(TextLogFont->lfFaceName, kMincho);
   EXPECT_EQ(TextLogFont->lfWeight, 0);
   EXPECT_EQ(TextLogFont->lfItalic, 1);
   ReleaseFont();
@@ -222,7 +223,7 @@ TEST_F(TextTest, FormattedCaptionIsCutAt255Bytes) {
   // A double-byte character split by the cut is dropped, not drawn half.
   char text[300];
   std::memset(text, 'a', 254);
-  std::strcpy(text + 254, kGothic);
+  std::strcpy(text + 254, kGothic.c_str());
   char kept[300];
   std::memcpy(kept, text, sizeof(kept));
   kept[255] = 0;  // where a 256-byte format buffer ends

@@ -88,10 +88,10 @@ FT_Face FaceFor(const char* cp932Name, int charSet) {
     if (r.charSet == charSet && r.name == cp932Name) return r.face;
   char family[128];
   bool japanese = charSet == SHIFTJIS_CHARSET;
-  if (std::strcmp(cp932Name, kStandardMincho) == 0) {
+  if (std::strcmp(cp932Name, kStandardMinchoFace) == 0) {
     std::strcpy(family, "IPAMincho");
     japanese = true;
-  } else if (std::strcmp(cp932Name, kStandardGothic) == 0 || cp932Name[0] == 0) {
+  } else if (std::strcmp(cp932Name, kStandardGothicFace) == 0 || cp932Name[0] == 0) {
     std::strcpy(family, "IPAGothic");
     japanese = true;
   } else if (!Cp932ToUtf8(cp932Name, family, sizeof(family))) {
@@ -122,8 +122,8 @@ void EnumFonts(FontEnumProc proc, void* user) {
       }
     faces.push_back(face);
   };
-  add(font::kStandardMincho, SHIFTJIS_CHARSET);
-  add(font::kStandardGothic, SHIFTJIS_CHARSET);
+  add(kStandardMinchoFace, SHIFTJIS_CHARSET);
+  add(kStandardGothicFace, SHIFTJIS_CHARSET);
   std::size_t standard = faces.size();
 
   FcPattern* pattern = FcPatternCreate();

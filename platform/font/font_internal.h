@@ -7,10 +7,6 @@
 
 namespace plat::font {
 
-// The two standard faces, as CP932 bytes: 標準明朝 and 標準ゴシック.
-constexpr const char* kStandardMincho = "\x95\x57\x8F\x80\x96\xBE\x92\xA9";
-constexpr const char* kStandardGothic = "\x95\x57\x8F\x80\x83\x53\x83\x56\x83\x62\x83\x4E";
-
 // Code point of one CP932 character of `length` bytes; '?' when it has none.
 char32_t DecodeCp932(const char* bytes, int length);
 // Whole-string conversions; false (and an empty `out`) when a character does
