@@ -21,23 +21,32 @@ std::uint16_t Rgb565(unsigned red, unsigned green, unsigned blue) {
   return static_cast<std::uint16_t>((red >> 3) << 11 | (green >> 2) << 5 | (blue >> 3));
 }
 
-// One channel of a bit-field pixel, widened to 8 bits.
+// One channel of a bit-field pixel, widened to 8 bits by repeating its bits
+// (5-bit 31 becomes 255, and 5-6-5 data comes back unchanged).
 struct Field {
   std::uint32_t mask = 0;
   int shift = 0;
-  std::uint64_t max = 0;
+  int bits = 0;
   void Set(std::uint32_t m) {
     mask = m;
-    shift = 0;
+    shift = bits = 0;
     while (m != 0 && (m & 1u) == 0) {
       m >>= 1;
       ++shift;
     }
-    max = m;
+    while (m != 0) {
+      m >>= 1;
+      ++bits;
+    }
   }
   unsigned Eight(std::uint32_t pixel) const {
-    if (max == 0) return 0;
-    return static_cast<unsigned>(((pixel & mask) >> shift) * 255 / max);
+    if (bits == 0) return 0;
+    std::uint32_t v = (pixel & mask) >> shift;
+    if (bits >= 8) return v >> (bits - 8);
+    std::uint32_t wide = 0;
+    int filled = 0;
+    for (; filled < 8; filled += bits) wide = wide << bits | v;
+    return wide >> (filled - 8);
   }
 };
 
