@@ -121,3 +121,22 @@ TEST_F(ObjectTableTest, ReleaseAllEmptiesEverySlot) {
   for (const ObjectRecord& r : ObjectTable) EXPECT_EQ(r.surface, nullptr);
   EXPECT_EQ(ObjectTable[0].name[0], 0);
 }
+
+TEST_F(ObjectTableTest, SwapAndFailedCreation) {
+  WritePicture("A.BMP", 2, 2, [](int, int) { return 0xFF0000; });
+  WritePicture("B.BMP", 3, 1, [](int, int) { return 0x0000FF; });
+  int slot = engDraw::LoadObject("A.BMP", 1);
+  EXPECT_EQ(engDraw::SwapObject("B.BMP", slot, 1), 1);
+  EXPECT_STREQ(ObjectTable[slot].name, "B.BMP");
+  EXPECT_EQ(ObjectTable[slot].width, 3);
+  EXPECT_EQ(ObjectTable[slot].surface->pixels[0], 0x001F);
+  EXPECT_EQ(engDraw::SwapObject("GONE.BMP", slot, 1), 0);
+  EXPECT_EQ(ShownCount("engDraw::SwapObject : BMPファイルを読み込めません"), 1);
+  EXPECT_STREQ(ObjectTable[slot].name, "GONE.BMP");
+  EXPECT_EQ(ObjectTable[slot].surface, nullptr);
+
+  EXPECT_EQ(engDraw::CreateObject(0, 5, 1), 0);
+  EXPECT_EQ(ShownCount("engDraw::CreateObject : スプライトを作成できません"), 1);
+  EXPECT_STREQ(ObjectTable[slot + 1].name, "*");
+  EXPECT_EQ(ObjectTable[slot + 1].surface, nullptr);
+}
