@@ -11,6 +11,7 @@ struct Surface {
   std::uint16_t* pixels = nullptr; // width x height, row-major, zero-filled at creation
   bool lost = false;               // set only by a test hook; nothing on Linux loses memory
   int lockCount = 0;
+  std::int32_t colorKey = -1;      // source-blit key (pixel value), -1 none
 };
 
 // Returns a zero-filled surface, or nullptr for a size below 1 or too large.

@@ -1,0 +1,82 @@
+#include "platform/surface_blit.h"
+
+#include <cstring>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+// Eight pixels at a time; GCC and Clang lower this to the target's SIMD.
+typedef std::uint16_t Pixels8 __attribute__((vector_size(16)));
+
+bool Inside(const Surface& s, int left, int top, int right, int bottom) {
+  return left >= 0 && top >= 0 && left <= right && top <= bottom && right <= s.width && bottom <= s.height;
+}
+
+}  // namespace
+
+void CopyRowKeyed(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
+  int x = 0;
+  Pixels8 keys = {key, key, key, key, key, key, key, key};
+  for (; x + 8 <= n; x += 8) {
+    Pixels8 s, d;
+    std::memcpy(&s, src + x, sizeof s);
+    std::memcpy(&d, dst + x, sizeof d);
+    Pixels8 keep = (Pixels8)(s == keys);  // all ones where the source is the key
+    d = (d & keep) | (s & ~keep);
+    std::memcpy(dst + x, &d, sizeof d);
+  }
+  for (; x < n; ++x) {
+    if (src[x] != key) dst[x] = src[x];
+  }
+}
+
+void FillRow(std::uint16_t* dst, int n, std::uint16_t value) {
+  for (int x = 0; x < n; ++x) dst[x] = value;
+}
+
+BlitResult BltFast(Surface& to, int x, int y, const Surface& from, const SurfaceRect& src, bool keyed) {
+  if (to.lost || from.lost) return BlitResult::Lost;
+  int w = src.right - src.left;
+  int h = src.bottom - src.top;
+  if (!Inside(from, src.left, src.top, src.right, src.bottom)) return BlitResult::Refused;
+  // Compared without forming x + w, which could overflow for wild positions.
+  if (x < 0 || y < 0 || x > to.width - w || y > to.height - h) return BlitResult::Refused;
+  if (w == 0 || h == 0) return BlitResult::Done;
+  bool useKey = keyed && from.colorKey >= 0;
+  std::uint16_t key = static_cast<std::uint16_t>(from.colorKey);
+  // A copy within one surface may overlap: go through a row buffer, in the
+  // row order that never reads a row already written.
+  bool same = &to == &from;
+  std::vector<std::uint16_t> row(same ? w : 0);
+  bool upward = same && y > src.top;
+  for (int i = 0; i < h; ++i) {
+    int j = upward ? h - 1 - i : i;
+    const std::uint16_t* s = from.pixels + static_cast<long>(src.top + j) * from.pitch + src.left;
+    std::uint16_t* d = to.pixels + static_cast<long>(y + j) * to.pitch + x;
+    if (same) {
+      std::memcpy(row.data(), s, w * sizeof(std::uint16_t));
+      s = row.data();
+    }
+    if (useKey) {
+      CopyRowKeyed(d, s, w, key);
+    } else {
+      std::memcpy(d, s, w * sizeof(std::uint16_t));
+    }
+  }
+  return BlitResult::Done;
+}
+
+BlitResult ColorFill(Surface& to, const SurfaceRect& rect, std::uint16_t value) {
+  if (to.lost) return BlitResult::Lost;
+  if (!Inside(to, rect.left, rect.top, rect.right, rect.bottom)) return BlitResult::Refused;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    FillRow(to.pixels + static_cast<long>(y) * to.pitch + rect.left, rect.right - rect.left, value);
+  }
+  return BlitResult::Done;
+}
+
+void RestoreSurface(Surface& s) { s.lost = false; }
+
+}  // namespace plat
