@@ -1,5 +1,6 @@
 #include "engine/end_frame.h"
 
+#include "engine/object_table.h"
 #include "engine/screen.h"
 #include "engine/state.h"
 #include "platform/surface.h"
@@ -17,7 +18,9 @@ void SetVsyncWait(int on) {
 
 int EndFrame() {
   if (VsyncWait) plat::WaitVerticalBlank();
-  if (BackSurface) {
+  if (BackSurface && BackSurface->lost) {
+    engDraw::RestoreSurfaces();
+  } else if (BackSurface) {
     plat::PresentRect src{0, 0, BackSurface->width, BackSurface->height};
     plat::Present(*BackSurface, src);
   }

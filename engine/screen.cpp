@@ -5,6 +5,7 @@
 
 #include "engine/cursor.h"
 #include "engine/error_box.h"
+#include "engine/font_list.h"
 #include "engine/globals.h"
 #include "engine/keys.h"
 #include "engine/machine.h"
@@ -106,6 +107,7 @@ int Screen(int width, int height, int) {
   PresentSourceRect = {0, 0, width, height};
   WindowScreenRect = {WindowOriginX, WindowOriginY, WindowOriginX + width, WindowOriginY + height};
   engSystem::ResetInput();
+  InitFonts();
   if (CursorClipWanted) engSystem::ClipCursorToClient();
   return 1;
 }
