@@ -116,8 +116,8 @@ AudioLock::~AudioLock() {
 }
 
 void ResetAudio() {
-  // Headless only: the SDL device, once open, stays for the run.
-  if (g_device.sdl != 0) return;
+  // The SDL device, once open, stays for the run (until SDL itself quits).
+  if (g_device.sdl != 0 && SDL_WasInit(SDL_INIT_AUDIO)) return;
   MciReset();
   SynthUnload();
   MixerClear();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/audio/device.h"
+
 namespace plat::detail {
 namespace {
 
@@ -47,22 +49,36 @@ bool SynthEnsure(int rate) {
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
     quietLog = true;
   }
-  SynthShutdown();
-  g_settings = new_fluid_settings();
-  if (!g_settings) return false;
-  fluid_settings_setnum(g_settings, "synth.sample-rate", rate);
+  fluid_settings_t* settings = new_fluid_settings();
+  if (!settings) return false;
+  fluid_settings_setnum(settings, "synth.sample-rate", rate);
   // The player follows the samples we render, not the wall clock: the same
   // stream in the device callback and in headless runs.
-  fluid_settings_setstr(g_settings, "player.timing-source", "sample");
-  fluid_settings_setint(g_settings, "synth.cpu-cores", 1);
-  g_synth = new_fluid_synth(g_settings);
-  if (!g_synth) {
-    SynthShutdown();
+  fluid_settings_setstr(settings, "player.timing-source", "sample");
+  fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  // The default gain leaves the music far below the sound effects.
+  fluid_settings_setnum(settings, "synth.gain", 0.6);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  if (!synth) {
+    delete_fluid_settings(settings);
     return false;
   }
   // Without the soundfont the music is silent but still keeps its time.
-  fluid_synth_sfload(g_synth, kSoundFont, 1);
-  g_rate = rate;
+  fluid_synth_sfload(synth, kSoundFont, 1);
+  // Built outside the lock (the soundfont takes a while); swapped in under it.
+  fluid_settings_t* oldSettings = nullptr;
+  fluid_synth_t* oldSynth = nullptr;
+  {
+    AudioLock lock;
+    SynthUnload();
+    oldSettings = g_settings;
+    oldSynth = g_synth;
+    g_settings = settings;
+    g_synth = synth;
+    g_rate = rate;
+  }
+  if (oldSynth) delete_fluid_synth(oldSynth);
+  if (oldSettings) delete_fluid_settings(oldSettings);
   return true;
 }
 
