@@ -1,8 +1,65 @@
 #include "engine/midi.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "engine/files.h"
+#include "engine/state.h"
+#include "platform/audio.h"
+
+GAME_STATE int MidiOpen = 0;
+GAME_STATE int MidiLoop = 1;
+
+namespace {
+
+void Send(const char* command) { plat::MciSendString(command, nullptr, 0); }
+
+void PlayFromStart() {
+  Send("seek midi to start");
+  Send("play midi notify");
+}
+
+}  // namespace
+
+int MidiInit() {
+  MidiOpen = 0;
+  MidiLoop = 1;
+  return 1;
+}
+
+void OnMidiNotify() {
+  if (MidiLoop == 1) PlayFromStart();
+  else engSound::StopMidi();
+}
+
+void MidiStopClose() {
+  Send("stop midi");
+  Send("close midi");
+}
+
+void MidiClearLoop() { MidiLoop = 0; }
+
 namespace engSound {
 
-// Nothing plays yet: the sequencer is opened only by the music module.
-int StopMidi() { return 1; }
+int PlayMidi(const char* name, int loop) {
+  char command[256];
+  const char* folder = engSystem::ModuleDirectory(1);
+  if (!name) name = "";
+  // A path that does not fit the command is not cut short into another file's name.
+  int length = std::snprintf(command, sizeof(command), "open \"%s%s\" type sequencer alias midi", folder, name);
+  if (MidiOpen == 1) StopMidi();
+  if (length > 0 && length < static_cast<int>(sizeof(command))) Send(command);
+  PlayFromStart();
+  MidiOpen = 1;
+  MidiLoop = loop;
+  return 1;
+}
+
+int StopMidi() {
+  if (MidiOpen != 1) return 1;
+  MidiStopClose();
+  MidiOpen = 0;
+  return 1;
+}
 
 }  // namespace engSound

@@ -53,6 +53,10 @@ void Enqueue(const Msg& msg);
 void EnqueueKey(int vk, bool down, bool altHeld);
 // Empties the queue, the key table and the window record (back-end start).
 void ResetQueue();
+// Audio: back to no device, no buffers and a closed sequencer (headless start).
+void ResetAudio();
+// Game thread: turns a piece's end, flagged by the audio thread, into MM_MCINOTIFY.
+void PollAudioNotifications();
 // Raise requests from a second copy (set from the instance-lock listener).
 bool PollInstanceSignal();
 

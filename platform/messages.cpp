@@ -106,6 +106,7 @@ void RaiseWindow(WindowHandle window) {
 }
 
 bool PeekMessage(Msg& out) {
+  detail::PollAudioNotifications();
   if (g_queue.empty()) detail::Current().PumpEvents();
   if (g_queue.empty()) {
     if (!g_quitPosted) return false;

@@ -153,6 +153,7 @@ bool WindowOpen() { return headless_state().windowOpen; }
 void Reset() {
   headless_state() = detail::HeadlessState{};
   detail::ResetQueue();
+  detail::ResetAudio();
 }
 
 }  // namespace plat::headless
