@@ -6,6 +6,8 @@
 #include "engine/cursor.h"
 #include "engine/error_box.h"
 #include "engine/font_list.h"
+#include "engine/midi.h"
+#include "engine/sound_objects.h"
 #include "engine/globals.h"
 #include "engine/keys.h"
 #include "engine/machine.h"
@@ -106,6 +108,9 @@ int Screen(int width, int height, int) {
   for (int slot = kFirstPictureSlot; slot < kObjectSlots; ++slot) ResetObjectRecord(ObjectTable[slot]);
   PresentSourceRect = {0, 0, width, height};
   WindowScreenRect = {WindowOriginX, WindowOriginY, WindowOriginX + width, WindowOriginY + height};
+  SoundInit();
+  SoundEmptySlots();
+  MidiInit();
   engSystem::ResetInput();
   InitFonts();
   if (CursorClipWanted) engSystem::ClipCursorToClient();
