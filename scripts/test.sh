@@ -20,8 +20,10 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 if compgen -G "$root/fuzz/*.cpp" >/dev/null; then
   echo "== fuzz targets"
-  CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSHOOTER_FUZZ=ON -DSHOOTER_BENCH=OFF
+  targets=""
+  for src in "$root"/fuzz/*.cpp; do targets="$targets $(basename "$src" .cpp)"; done
+  CC=clang CXX=clang++ BUILD_TARGETS="$targets" bash "$root/scripts/build.sh" "$root/build-fuzz" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_FUZZ=ON -DSHOOTER_BENCH=OFF
   for src in "$root"/fuzz/*.cpp; do
     name=$(basename "$src" .cpp)
     corpus="$root/build-fuzz/corpus-$name"
