@@ -51,7 +51,7 @@ void canyonWalls(Canvas& c, uint32_t seed, Rgb metal, Rgb lamp) {
       bool seam = y % 32 < 2 || x % 24 < 2;
       float shade = 0.3f + 0.3f * std::min(1.0f, depth / 30.0f) +
                     0.15f * valueNoise(float(x) / 12.0f, float(y) / 12.0f, 40, seed + 2);
-      c.set(x, y, seam ? scaled(metal, 0.3f) : scaled(metal, shade));
+      c.set(x, y, depth < 2 ? metal : seam ? scaled(metal, 0.3f) : scaled(metal, shade));
       if (int(depth) == 6 && y % 64 < 4) c.set(x, y, lamp);
     }
   }

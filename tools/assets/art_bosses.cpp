@@ -47,10 +47,14 @@ const BossDesign kDesigns[] = {
 // Fly-by pictures show the bosses of stages 1 and 4 again.
 const int kPictureDesign[] = {0, 1, 2, 3, 4, 5, 0, 3};
 
-bool insideHalf(const std::vector<Vec2>& half, float ux, float uy) {
-  // Even-odd test against the mirrored outline, in unit coordinates.
+std::vector<Vec2> mirrored(const std::vector<Vec2>& half) {
   std::vector<Vec2> pts = half;
   for (size_t i = half.size(); i-- > 0;) pts.push_back({-half[i].x, half[i].y});
+  return pts;
+}
+
+// Even-odd test against the whole outline, in unit coordinates.
+bool inside(const std::vector<Vec2>& pts, float ux, float uy) {
   bool in = false;
   for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
     if ((pts[i].y > uy) != (pts[j].y > uy) &&
@@ -66,12 +70,13 @@ void paintBoss(Canvas& c, int variant) {
   const float w = float(c.width()), h = float(c.height());
   const float cx = w * 0.5f, cy = h * 0.5f, sx = w * 0.485f, sy = h * 0.485f;
   const uint32_t seed = 50u + uint32_t(variant);
+  const std::vector<Vec2> outline = mirrored(d.half);
   // Hull: rounded shading across, plates and seams, a little wear.
   c.fill([&](float x, float y) {
     float ux = (x - cx) / sx, uy = (y - cy) / sy;
-    if (!insideHalf(d.half, ux, uy)) return Rgb{};
-    if (!insideHalf(d.half, ux / 0.93f, uy / 0.93f)) return scaled(d.dark, 1.3f - 0.3f * uy);  // bevelled rim
-    bool inner = insideHalf(d.half, ux / 0.7f, (uy - 0.02f) / 0.72f);
+    if (!inside(outline, ux, uy)) return Rgb{};
+    if (!inside(outline, ux / 0.93f, uy / 0.93f)) return scaled(d.dark, 1.3f - 0.3f * uy);  // bevelled rim
+    bool inner = inside(outline, ux / 0.7f, (uy - 0.02f) / 0.72f);
     float across = 0.6f + 0.4f * std::cos(std::min(1.0f, std::fabs(ux)) * 1.4f);
     float wear = 0.92f + 0.16f * fractalNoise(x / 24.0f, y / 24.0f, 64, seed, 3);
     Rgb base = inner ? d.plate : d.hull;

@@ -72,6 +72,13 @@ int scaleKey(const Song& s, int degree, int octaveShift) {
   return s.tonic + 12 * (octave + octaveShift) + s.scale[degree - 7 * octave];
 }
 
+// Moves a key by octaves into [low, low + 24): keeps every part in its register whatever the key.
+int fold(int key, int low) {
+  while (key < low) key += 12;
+  while (key >= low + 24) key -= 12;
+  return key;
+}
+
 class Composer {
  public:
   explicit Composer(const Song& s) : s_(s) {}
@@ -110,13 +117,13 @@ class Composer {
   }
 
   void pad(uint32_t start, int chord, int velocity) {
-    for (int k = 0; k < 3; ++k) t_.note(start, kPad, scaleKey(s_, chord + 2 * k, -1), velocity, kBar - 10);
+    for (int k = 0; k < 3; ++k) t_.note(start, kPad, fold(scaleKey(s_, chord + 2 * k, -1), 50), velocity, kBar - 10);
   }
 
   void melody(uint32_t start, int chord, const Motif& motif) {
     for (const MotifNote& n : motif) {
       const int velocity = n.start % 4 == 0 ? 104 : 90;
-      t_.note(start + uint32_t(n.start) * kSixteenth, kLead, scaleKey(s_, chord + n.step, 0), velocity,
+      t_.note(start + uint32_t(n.start) * kSixteenth, kLead, fold(scaleKey(s_, chord + n.step, 0), 60), velocity,
               uint32_t(n.length) * kSixteenth - 12);
     }
   }
@@ -125,12 +132,12 @@ class Composer {
     const int tones[] = {0, 2, 4, 7, 4, 2};
     int i = 0;
     for (uint32_t at = 0; at < 16; at += stepSixteenths, ++i)
-      t_.note(start + at * kSixteenth, kArp, scaleKey(s_, chord + tones[i % 6], 0), at % 4 == 0 ? 80 : 64,
+      t_.note(start + at * kSixteenth, kArp, fold(scaleKey(s_, chord + tones[i % 6], 0), 57), at % 4 == 0 ? 80 : 64,
               stepSixteenths * kSixteenth - 8);
   }
 
   void bassLine(uint32_t start, int chord) {
-    const int root = scaleKey(s_, chord, -2), fifth = scaleKey(s_, chord + 4, -2);
+    const int root = fold(scaleKey(s_, chord, -2), 31), fifth = root + 7;
     auto hit = [&](int sixteenth, int key, int len, int vel) {
       t_.note(start + uint32_t(sixteenth) * kSixteenth, kBass, key, vel, uint32_t(len) * kSixteenth - 10);
     };
@@ -146,7 +153,7 @@ class Composer {
         }
         break;
       case kWalk:
-        for (int b = 0; b < 4; ++b) hit(b * 4, scaleKey(s_, chord + (b == 3 ? 5 : b * 2), -2), 4, 100);
+        for (int b = 0; b < 4; ++b) hit(b * 4, fold(scaleKey(s_, chord + (b == 3 ? 5 : b * 2), -2), 31), 4, 100);
         break;
       case kHeld:
         hit(0, root, 8, 80);
