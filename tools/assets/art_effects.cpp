@@ -39,14 +39,12 @@ void explosionCell(Canvas& c, float cx, float cy, float radius, float t,
 }  // namespace
 
 void paintExplosion(Canvas& c, int variant) {
-  const int cell = c.height(), count = c.width() / cell;
-  for (int k = 0; k < count; ++k) {
-    c.focus(k * cell, 0, cell, cell);
+  const int cell = c.height();
+  c.eachCell(cell, cell, [&](int k, int count) {
     float t = float(k) / float(count - 1);
     explosionCell(c, cell * 0.5f, cell * 0.5f, cell * 0.5f, t, heatRamp(variant), 11u + uint32_t(variant));
     if (k < count / 2) c.glow(cell * 0.5f, cell * 0.5f, cell * 0.3f * (1 - t), {248, 248, 200}, 0.6f);
-  }
-  c.focusAll();
+  });
 }
 
 void paintShipBurst(Canvas& c, int) {
@@ -62,9 +60,8 @@ void paintShipBurst(Canvas& c, int) {
 }
 
 void paintDebris(Canvas& c, int) {
-  const int cell = c.height(), count = c.width() / cell;
-  for (int k = 0; k < count; ++k) {
-    c.focus(k * cell, 0, cell, cell);
+  const int cell = c.height();
+  c.eachCell(cell, cell, [&](int k, int count) {
     float t = float(k + 1) / float(count);
     Random rng(5);
     for (int piece = 0; piece < 10; ++piece) {
@@ -80,15 +77,13 @@ void paintDebris(Canvas& c, int) {
       c.polygon(shard, mix(Rgb{248, 176, 64}, Rgb{96, 88, 96}, t));
       c.glow(cx, cy, s * 1.8f, {248, 120, 32}, 0.5f * (1.0f - t));
     }
-  }
-  c.focusAll();
+  });
 }
 
 void paintFlame(Canvas& c, int variant) {
   const std::vector<Rgb>& heat = heatRamp(variant == 0 ? 1 : 2);
-  const int cellW = 20, count = c.width() / cellW;
-  for (int k = 0; k < count; ++k) {
-    c.focus(k * cellW, 0, cellW, c.height());
+  const int cellW = 20;
+  c.eachCell(cellW, c.height(), [&](int k, int count) {
     float phase = 2 * kPi * float(k) / float(count);
     float length = 50.0f + 8.0f * std::sin(phase) + 4.0f * std::sin(3 * phase);
     float width = 7.0f + 1.2f * std::sin(2 * phase);
@@ -103,15 +98,13 @@ void paintFlame(Canvas& c, int variant) {
         if (off >= 1.0f) continue;
         c.set(x, y, ramp(heat, (1.0f - v) * (1.0f - off * 0.8f) + 0.1f));
       }
-  }
-  c.focusAll();
+  });
 }
 
 void paintArmStrike(Canvas& c, int) {
   const float widths[] = {10, 38, 22}, power[] = {1.0f, 1.0f, 0.55f};
   const std::vector<Rgb>& heat = heatRamp(3);
-  for (int k = 0; k < 3; ++k) {
-    c.focus(k * 90, 0, 90, c.height());
+  c.eachCell(90, c.height(), [&](int k, int) {
     for (int y = 0; y < c.focusHeight(); ++y) {
       float centre = 45.0f + 6.0f * std::sin(y * 0.045f + k * 1.7f) + 3.0f * std::sin(y * 0.13f + k);
       for (int x = 0; x < 90; ++x) {
@@ -124,8 +117,7 @@ void paintArmStrike(Canvas& c, int) {
       float y = rng.range(10, 390), x = 45 + rng.range(-1, 1) * (widths[k] + 12);
       c.line(45, y, x, y + rng.range(-12, 12), 1.5f, heat[2 + (s & 1)]);
     }
-  }
-  c.focusAll();
+  });
 }
 
 void paintFlash(Canvas& c, int variant) {

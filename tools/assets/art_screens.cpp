@@ -120,11 +120,9 @@ void paintBanner(Canvas& c, int) {
 }
 
 void paintBigDigits(Canvas& c, int) {
-  for (int d = 0; d < 10; ++d) {
-    c.focus(d * 20, 0, 20, 25);
+  c.eachCell(20, 25, [&](int d, int) {
     drawText(c, std::string(1, char('0' + d)), 3, 2, 3, vertical(kWhite, {96, 200, 248}, 2, 23), kInk);
-  }
-  c.focusAll();
+  });
 }
 
 void paintPanelStrip(Canvas& c, int) {

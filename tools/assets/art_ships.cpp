@@ -169,13 +169,11 @@ void enemyInFocus(Canvas& c, const ShipModel& model, const ShipColours& colours,
 }  // namespace
 
 void paintPlayerShip(Canvas& c, int variant) {
-  for (int k = 0; k < 7; ++k) {
-    c.focus(k * 60, 0, 60, 70);
+  c.eachCell(60, 70, [&](int k, int) {
     drawShip(c, kPlayerModel, kPlayerColours[variant % 2], {30, 35, 29, 32, 0, float(k - 3) / 3.0f});
     c.glow(30, 68, 6, {96, 200, 248}, 0.8f);
     c.outline(kOutline);
-  }
-  c.focusAll();
+  });
 }
 
 void paintEnemy(Canvas& c, int variant) {
@@ -186,11 +184,9 @@ void paintEnemy(Canvas& c, int variant) {
 void paintSquadron(Canvas& c, int variant) {
   const SquadronDesign& d = kSquadrons[std::clamp(variant, 0, 3)];
   const int cell = c.height();
-  for (int k = 0; k < 5; ++k) {
-    c.focus(k * cell, 0, cell, cell);
+  c.eachCell(cell, cell, [&](int k, int) {
     enemyInFocus(c, kDart, d.colours, d.angles[k], std::sin(float(k) * kPi / 4.0f) * (d.angles[0] < 0 ? 0.6f : -0.6f));
-  }
-  c.focusAll();
+  });
 }
 
 // The title and select screens show the player's ship large.

@@ -109,9 +109,8 @@ void paintOrb(Canvas& c, int variant) {
 
 void paintSpinStrip(Canvas& c, int variant) {
   const ShotColours col = shotColours(variant);
-  const int cell = c.height(), count = c.width() / cell;
-  for (int k = 0; k < count; ++k) {
-    c.focus(k * cell, 0, cell, cell);
+  const int cell = c.height();
+  c.eachCell(cell, cell, [&](int k, int count) {
     const float m = cell * 0.5f, spin = 2 * kPi * float(k) / float(count);
     const float r = (m - 1.0f) * (0.86f + 0.14f * std::cos(2 * spin));
     orb(c, m, m, r, col);
@@ -120,34 +119,29 @@ void paintSpinStrip(Canvas& c, int variant) {
       float s = std::cos(a);  // one bright arc: a whole turn over the strip
       return s > 0.5f ? col.core : s > -0.3f ? col.body : col.rim;
     });
-  }
-  c.focusAll();
+  });
 }
 
 void paintShapeStrip(Canvas& c, int variant) {
   const ShotColours col = shotColours(variant);
-  const int cell = c.height(), count = c.width() / cell;
-  for (int k = 0; k < count; ++k) {
-    c.focus(k * cell, 0, cell, cell);
+  const int cell = c.height();
+  c.eachCell(cell, cell, [&](int k, int) {
     const float m = cell * 0.5f;
     c.polygon(star(m, m, m - 1.0f, m * 0.45f, 3 + k, float(k) * 0.3f), col.rim);
     c.polygon(star(m, m, m - 5.0f, m * 0.35f, 3 + k, float(k) * 0.3f), col.body);
     orb(c, m, m, m * 0.3f, {col.body, col.core, col.core});
-  }
-  c.focusAll();
+  });
 }
 
 void paintDropStrip(Canvas& c, int variant) {
   const ShotColours col = shotColours(variant);
-  const int cell = c.height(), count = c.width() / cell;
-  for (int k = 0; k < count; ++k) {
-    c.focus(k * cell, 0, cell, cell);
+  const int cell = c.height();
+  c.eachCell(cell, cell, [&](int k, int count) {
     const float m = cell * 0.5f, a = float(k - count / 2) * 0.35f;  // cell 3 falls straight down
     Vec2 dir{std::sin(a), std::cos(a)};
     bolt(c, {m - dir.x * m * 0.8f, m - dir.y * m * 0.8f}, {m + dir.x * m * 0.4f, m + dir.y * m * 0.4f},
          m * 0.5f, col);
-  }
-  c.focusAll();
+  });
 }
 
 void paintNeedle(Canvas& c, int variant) {
@@ -157,12 +151,10 @@ void paintNeedle(Canvas& c, int variant) {
 
 void paintDiagonalShot(Canvas& c, int variant) {
   const int cell = c.height();
-  for (int k = 0; k < 2; ++k) {
-    c.focus(k * cell, 0, cell, cell);
+  c.eachCell(cell, cell, [&](int k, int) {
     const float n = float(cell), lo = n * 0.15f, hi = n * 0.72f;
     bolt(c, {k ? n - lo : lo, lo}, {k ? n - hi : hi, hi}, n * 0.2f, shotColours(variant));
-  }
-  c.focusAll();
+  });
 }
 
 void paintWhipPiece(Canvas& c, int variant) {

@@ -41,6 +41,15 @@ void Canvas::focus(int x, int y, int w, int h) {
   clipH_ = std::min(h, height_ - y);
 }
 
+void Canvas::eachCell(int cellW, int cellH, const std::function<void(int, int)>& draw) {
+  const int count = width_ / cellW;
+  for (int k = 0; k < count; ++k) {
+    focus(k * cellW, 0, cellW, cellH);
+    draw(k, count);
+  }
+  focusAll();
+}
+
 Rgb Canvas::get(int x, int y) const {
   if (!inClip(x, y)) return {};
   return px_[size_t(oy_ + y) * size_t(width_) + size_t(ox_ + x)];

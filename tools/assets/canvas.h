@@ -49,6 +49,8 @@ class Canvas {
   // Draw into one cell: coordinates become cell-relative and clipped to it.
   void focus(int x, int y, int w, int h);
   void focusAll() { focus(0, 0, width_, height_); }
+  // Calls draw(k, count) focused on each cell of a one-row strip of cells from x 0.
+  void eachCell(int cellW, int cellH, const std::function<void(int k, int count)>& draw);
   int focusWidth() const { return clipW_; }
   int focusHeight() const { return clipH_; }
 
