@@ -31,7 +31,7 @@ void rockField(Canvas& c, uint32_t seed, int count) {
       c.polygon(pts, [=](float px, float py) {
         float lit = 1.0f - 0.5f * ((px - x) + (py - cy)) / r;
         float grain = 0.85f + 0.3f * valueNoise((px - x) / 4.0f + 64.0f, (py - cy) / 4.0f + 64.0f, 1024, seed);
-        return scaled(base, std::clamp(lit * grain * 0.7f, 0.25f, 1.1f));
+        return scaled(base, std::clamp(lit * grain * 0.55f, 0.25f, 0.9f));
       });
       c.circle(x + r * 0.25f, cy + r * 0.1f, r * 0.22f, scaled(base, 0.4f));
     }

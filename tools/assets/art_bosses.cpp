@@ -89,7 +89,8 @@ void paintBoss(Canvas& c, int variant) {
   for (int k = 0; k < 6; ++k) c.circle(cx, cy - sy * 0.7f + float(k) * sy * 0.22f, sx * 0.015f + 1.5f, d.core);
   // Engines along the top edge.
   for (float side : {-1.0f, 1.0f})
-    for (float ex : {0.18f, 0.4f}) c.glow(cx + side * ex * sx, cy - sy * 0.86f, sx * 0.08f, {96, 176, 248}, 1.0f);
+    for (float ex : {0.18f, 0.4f})
+      if (inside(outline, ex, -0.8f)) c.glow(cx + side * ex * sx, cy - sy * 0.86f, sx * 0.08f, {96, 176, 248}, 1.0f);
   // Turrets aim down at the player.
   const float tr = std::min(sx, sy) * 0.085f;
   for (const Vec2& t : d.turrets)
@@ -108,6 +109,7 @@ void paintBoss(Canvas& c, int variant) {
     return mix(Rgb{248, 248, 232}, d.core, dd * 1.2f);
   });
   c.ring(kx, ky, kr * 1.05f, kr * 1.12f, scaled(d.plate, 1.1f));
+  c.bevel(3);
   c.outline({16, 16, 32});
 }
 

@@ -163,6 +163,7 @@ void enemyInFocus(Canvas& c, const ShipModel& model, const ShipColours& colours,
   const float w = float(c.focusWidth()), h = float(c.focusHeight());
   const float s = std::min(w, h) * 0.46f;
   drawShip(c, model, colours, {w * 0.5f, h * 0.5f, s, s, kPi + angleDegrees * kPi / 180.0f, bank});
+  c.bevel(std::max(1, int(s / 24.0f)));
   c.outline(kOutline);
 }
 
@@ -171,6 +172,7 @@ void enemyInFocus(Canvas& c, const ShipModel& model, const ShipColours& colours,
 void paintPlayerShip(Canvas& c, int variant) {
   c.eachCell(60, 70, [&](int k, int) {
     drawShip(c, kPlayerModel, kPlayerColours[variant % 2], {30, 35, 29, 32, 0, float(k - 3) / 3.0f});
+    c.bevel(1);
     c.glow(30, 68, 6, {96, 200, 248}, 0.8f);
     c.outline(kOutline);
   });

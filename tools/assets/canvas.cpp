@@ -63,7 +63,10 @@ void Canvas::set(int x, int y, Rgb c) {
 void Canvas::blend(int x, int y, Rgb c, float alpha) { set(x, y, mix(get(x, y), c, alpha)); }
 
 void Canvas::light(int x, int y, Rgb c, float amount) {
-  set(x, y, added(get(x, y), scaled(c, std::clamp(amount, 0.0f, 1.0f))));
+  const Rgb base = get(x, y), lit = added(base, scaled(c, std::clamp(amount, 0.0f, 1.0f)));
+  // Faint light on a clear pixel would show as a dark halo over the backdrop: leave it clear.
+  if (isClear(base) && std::max({lit.r, lit.g, lit.b}) < 72) return;
+  set(x, y, lit);
 }
 
 void Canvas::shade(const std::function<bool(float, float)>& inside, const Paint& p) {
@@ -149,6 +152,21 @@ void Canvas::glow(float cx, float cy, float r, Rgb c, float strength) {
       float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / r;
       if (d < 1.0f) light(x, y, c, strength * (1.0f - d) * (1.0f - d));
     }
+}
+
+void Canvas::bevel(int width) {
+  std::vector<Rgb> shaded(size_t(clipW_) * size_t(clipH_));
+  for (int y = 0; y < clipH_; ++y)
+    for (int x = 0; x < clipW_; ++x) {
+      Rgb c = get(x, y);
+      if (!isClear(c)) {
+        if (isClear(get(x - width, y - width))) c = mix(c, Rgb{248, 248, 248}, 0.3f);
+        else if (isClear(get(x + width, y + width))) c = scaled(c, 0.65f);
+      }
+      shaded[size_t(y) * size_t(clipW_) + size_t(x)] = c;
+    }
+  for (int y = 0; y < clipH_; ++y)
+    for (int x = 0; x < clipW_; ++x) set(x, y, shaded[size_t(y) * size_t(clipW_) + size_t(x)]);
 }
 
 void Canvas::outline(Rgb c) {

@@ -67,6 +67,8 @@ class Canvas {
   void ring(float cx, float cy, float r0, float r1, const Paint& p);
   void line(float x0, float y0, float x1, float y1, float width, const Paint& p);
   void glow(float cx, float cy, float r, Rgb c, float strength = 1.0f);
+  // Lights opaque pixels on their upper-left edge and shades them on the lower-right one.
+  void bevel(int width);
   // Darkens every clear pixel next to an opaque one: silhouettes read on any backdrop.
   void outline(Rgb c);
   // Every pixel of the focus for which `inside` holds gets paint.
