@@ -52,7 +52,7 @@ void canyonWalls(Canvas& c, uint32_t seed, Rgb metal, Rgb lamp) {
       float shade = 0.3f + 0.3f * std::min(1.0f, depth / 30.0f) +
                     0.15f * valueNoise(float(x) / 12.0f, float(y) / 12.0f, 40, seed + 2);
       c.set(x, y, depth < 2 ? metal : seam ? scaled(metal, 0.3f) : scaled(metal, shade));
-      if (int(depth) == 6 && y % 64 < 4) c.set(x, y, lamp);
+      if (int(depth) == 6 && y % 60 < 4) c.set(x, y, lamp);
     }
   }
   c.rect(0, float(h) * 0.5f - 4, float(w), float(h) * 0.5f + 4, scaled(metal, 0.5f));
