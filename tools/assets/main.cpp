@@ -1,0 +1,37 @@
+// make_assets <folder>: writes every picture, sound and music file the game loads.
+#include <cstdio>
+#include <exception>
+#include <iterator>
+#include <string>
+
+#include "tools/assets/art.h"
+#include "tools/assets/bmp_writer.h"
+#include "tools/assets/catalogue.h"
+#include "tools/assets/music.h"
+#include "tools/assets/output.h"
+#include "tools/assets/sounds.h"
+#include "tools/assets/wav_writer.h"
+
+static_assert(std::size(assets::kMusicFiles) == assets::kSongCount, "one file per song");
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_assets <output folder>\n");
+    return 2;
+  }
+  try {
+    const assets::Output out(argv[1]);
+    for (const assets::PictureEntry& entry : assets::kPictures) {
+      assets::Canvas canvas(entry.width, entry.height);
+      assets::painterFor(entry.look)(canvas, entry.variant);
+      out.write(entry.path, assets::encodeBmp(canvas));
+    }
+    out.write(assets::kShotSound, assets::encodeWav(assets::shotSound()));
+    out.write(assets::kBlastSound, assets::encodeWav(assets::blastSound()));
+    for (int k = 0; k < assets::kSongCount; ++k) out.write(assets::kMusicFiles[k], assets::composeSong(k));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_assets: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
