@@ -98,27 +98,39 @@ float SpeedAt(const StripLayer& layer, float t) {
   return speed;
 }
 
+void MoveTile(const StripLayer& layer, BackdropTileRecord& tile, float step) {
+  if (layer.resetsX) tile.x = static_cast<float>(layer.fixedX);
+  tile.y += step;
+  if (layer.sway) {
+    tile.x += tile.drift * FrameSeconds;
+    tile.drift = 0;
+    if (tile.x < -100) tile.x = -100;
+    if (tile.x > 100) tile.x = 100;
+  }
+}
+
+void PutBack(const StripLayer& layer, BackdropTileRecord& tile, int i) {
+  tile.y = static_cast<float>(-kBackdropTileHeight * i);
+  if (layer.putBackX) tile.x = 100;
+}
+
+// Each tile is drawn, then moved, in one pass over the 100 KB pool. The
+// put-back test reads the last tile, which moves last: every earlier tile sees
+// its value from before this pass.
 void ScrollStrip(const StripLayer& layer) {
-  const float step = SpeedAt(layer, StageTimeline) * FrameSeconds;
   const int picture = *layer.picture;
-  const BackdropTileRecord& last = layer.tiles[kBackdropTiles - 1];
+  const float step = SpeedAt(layer, StageTimeline) * FrameSeconds;
+  const BackdropTileWindow window = BackdropTileWindowOfView();
+  BackdropTileRecord& last = layer.tiles[kBackdropTiles - 1];
+  const bool passed = last.y >= 0;
   for (int i = 0; i < kBackdropTiles; ++i) {
     BackdropTileRecord& tile = layer.tiles[i];
-    PutBackdropTile(TruncToInt(tile.x), TruncToInt(tile.y), picture, layer.sourceWidth);
-    if (layer.resetsX) tile.x = static_cast<float>(layer.fixedX);
-    tile.y += step;
-    if (layer.sway) {
-      tile.x += tile.drift * FrameSeconds;
-      tile.drift = 0;
-      if (tile.x < -100) tile.x = -100;
-      if (tile.x > 100) tile.x = 100;
-    }
-    // Only once the whole strip has passed does the last tile go back on top.
-    if (last.y >= 0) {
-      tile.y = static_cast<float>(-kBackdropTileHeight * i);
-      if (layer.putBackX) tile.x = 100;
-    }
+    if (window.MayShow(tile.y)) PutBackdropTile(TruncToInt(tile.x), TruncToInt(tile.y), picture, layer.sourceWidth);
+    MoveTile(layer, tile, step);
+    if (passed && i < kBackdropTiles - 1) PutBack(layer, tile, i);
   }
+  // Only once the whole strip has passed does the last tile go back on top.
+  if (last.y >= 0) PutBack(layer, last, kBackdropTiles - 1);
 }
 
 }  // namespace

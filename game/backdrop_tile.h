@@ -7,6 +7,18 @@
 #include "engine/screen.h"
 #include "game/backdrop.h"
 
+// A cheap first test on the float y, with the view's rows taken once per
+// pass: false only for a tile that the blit's clip would drop whole (NaN
+// truncates to 0 and so may show).
+struct BackdropTileWindow {
+  float above, below;
+  bool MayShow(float y) const { return (y > above && y < below) || y != y; }
+};
+
+inline BackdropTileWindow BackdropTileWindowOfView() {
+  return {static_cast<float>(ViewRect.top - kBackdropTileHeight - 1), static_cast<float>(ViewRect.bottom) + 1};
+}
+
 inline void PutBackdropTile(int x, int y, int picture, int sourceWidth) {
   // The same test the blit's own clip makes: nothing is left of the rows.
   long long top = y, bottom = top + kBackdropTileHeight;
