@@ -2,12 +2,21 @@
 
 #include "engine/globals.h"
 #include "engine/layout.h"
+#include "engine/object_table.h"
 #include "engine/screen.h"
-#include "engine/state.h"
+#include "engine/sound_objects.h"
+#include "game/asset_table.h"
 
-GAME_STATE int HiScore = 0;
+namespace {
 
-// The picture and sound loads join here as they are built.
+// A failed load still keeps its object taken, so later indices never move; the
+// engine shows the error box and the row's handle takes the failure value.
+void LoadAssetRow(const AssetRow& row) {
+  *row.handle = row.kind == AssetKind::Sound ? engSound::LoadObject(row.path, 1) : engDraw::LoadObject(row.path, 1);
+}
+
+}  // namespace
+
 void LoadGameAssets() {
   if (kFullScreenBuild) {
     engDraw::Screen(800, 600, 2);
@@ -15,6 +24,8 @@ void LoadGameAssets() {
     engDraw::Screen(FieldWidth, FieldHeight, 2);
   }
   engDraw::SetViewRect(FieldLeft, 0, FieldLeft + FieldWidth, FieldHeight);
+  for (const AssetRow& row : kAssetTable) LoadAssetRow(row);
   HiScore = 500;
   SceneNumber = 1;
+  PreviousScene = 0;
 }

@@ -1,8 +1,9 @@
-// The asset table and its loader, run once at start-up.
+// The asset loader, run once at start-up.
 #pragma once
 
-extern int HiScore;
+#include "game/asset_handles.h"
+#include "game/score_state.h"
 
-// Creates the display, loads every picture and sound, sets the hi-score and
-// enters the title scene.
+// Creates the display, loads every picture and sound of the asset table, sets
+// the hi-score and enters the title scene.
 void LoadGameAssets();

@@ -1,0 +1,5 @@
+#include "player/lock_on_state.h"
+
+#include "engine/state.h"
+
+GAME_STATE int LockOnEnabled = 0;
