@@ -68,25 +68,16 @@ void LayoutTextSmooth(int x, int y, int right, int bottom, const char* text, std
   ReleaseFont();
   engDraw::ClearObject(kFontBuffer);
   SelectIntoBuffer(true);
-  const int baseHeight = static_cast<int>(flags & 0xFF) + TextFontHeight;
+  const int baseHeight = layout::StartLayout(x, y, flags);
   Line line{x, y, 0, baseHeight};
-  GlyphRects[0] = {x, y, x, y};
-  GlyphCount = 1;
   const int length = text ? static_cast<int>(std::strlen(text)) : 0;
   for (int at = 0; at < length;) {
-    const char* ch = text + at;
-    const int n = layout::CharLength(ch, length - at);
-    const bool newline = layout::IsNewline(ch, n);
-    int w = 0, h = 0;
-    if (!newline) {
-      layout::DrawCharacter(line.segW, 0, ch, n, flags, 2);
-      plat::Size cell = layout::Measure(ch, n);
-      w = (cell.cx + 1) & ~1;
-      h = (cell.cy + 1) & ~1;
-      if (flags & kLayoutShadow) w += 2, h += 2;
-      if (flags & kLayoutThickRight) w += 1;
-      if (flags & kLayoutThickDown) h += 1;
-    }
+    const layout::Character ch = layout::CharacterAt(text, at, length);
+    const int n = ch.length;
+    const bool newline = ch.newline;
+    if (!newline) layout::DrawCharacter(line.segW, 0, ch, flags, 2);
+    const plat::Size cell = layout::Cell(ch, flags, true);
+    const int w = cell.cx, h = cell.cy;
     const bool recorded = GlyphCount < kGlyphRectCount;
     const int left = line.x + line.segW / 2;
     if (recorded) GlyphRects[GlyphCount++] = {left, line.y, left + w / 2, line.y + h / 2};
@@ -100,9 +91,9 @@ void LayoutTextSmooth(int x, int y, int right, int bottom, const char* text, std
     if (recorded) --GlyphCount;
     // Taken back and laid out again, unless it ends the line, may hang, or is
     // all the segment holds (a character wider than the line still goes).
-    const bool keep = newline || (atEdge && layout::IsHanging(ch, n)) || line.segW == w;
+    const bool keep = newline || (atEdge && layout::IsHanging(ch)) || line.segW == w;
     if (keep) {
-      if (!newline && recorded && !(atEdge && layout::IsHanging(ch, n))) ++GlyphCount;
+      if (!newline && recorded && !(atEdge && layout::IsHanging(ch))) ++GlyphCount;
       at += n;
     } else {
       line.segW -= w;

@@ -40,21 +40,13 @@ void LayoutText(int x, int y, int right, int bottom, const char* text, std::uint
   SelectInto(engDraw::ObjectSurface(kFontSurface));
   plat::SetBkMode(TextDc, plat::TRANSPARENT);
   int penX = x, penY = y;
-  int lineHeight = static_cast<int>(flags & 0xFF) + TextFontHeight;
-  GlyphRects[0] = {x, y, x, y};
-  GlyphCount = 1;
+  int lineHeight = layout::StartLayout(x, y, flags);
   const int length = text ? static_cast<int>(std::strlen(text)) : 0;
   for (int at = 0; at < length;) {
-    const char* ch = text + at;
-    const int n = layout::CharLength(ch, length - at);
-    const bool newline = layout::IsNewline(ch, n);
-    plat::Size cell{0, 0};
-    if (!newline) {
-      cell = layout::Measure(ch, n);
-      if (flags & kLayoutShadow) ++cell.cx, ++cell.cy;
-      if (flags & kLayoutThickRight) ++cell.cx;
-      if (flags & kLayoutThickDown) ++cell.cy;
-    }
+    const layout::Character ch = layout::CharacterAt(text, at, length);
+    const int n = ch.length;
+    const bool newline = ch.newline;
+    const plat::Size cell = layout::Cell(ch, flags, false);
     const int w = cell.cx, h = cell.cy;
     const bool recorded = GlyphCount < kGlyphRectCount;
     if (recorded) GlyphRects[GlyphCount++] = {penX, penY, penX + w, penY + h};
@@ -64,8 +56,8 @@ void LayoutText(int x, int y, int right, int bottom, const char* text, std::uint
     const bool alone = penX - w == x && !newline;
     if ((penX > right && !alone) || newline) {
       if (recorded) --GlyphCount;
-      if (penX > right && layout::IsHanging(ch, n)) {
-        layout::DrawCharacter(penX - w, penY, ch, n, flags, 1);
+      if (penX > right && layout::IsHanging(ch)) {
+        layout::DrawCharacter(penX - w, penY, ch, flags, 1);
         at += n;
       } else if (newline) {
         at += n;
@@ -75,7 +67,7 @@ void LayoutText(int x, int y, int right, int bottom, const char* text, std::uint
       if (penY + lineHeight >= bottom) break;
       continue;
     }
-    layout::DrawCharacter(penX - w, penY, ch, n, flags, 1);
+    layout::DrawCharacter(penX - w, penY, ch, flags, 1);
     layout::Extend(GlyphRects[0], penX + w, penY + h);
     at += n;
     if (penX > right) {

@@ -66,6 +66,23 @@ int SoundFreeSlot() {
   return -1;
 }
 
+bool SoundStartLoad(const char* operation, int copies) {
+  if (copies > kSoundMaxBuffers || copies < -kSoundMaxBuffers)
+    return engSystem::ErrorBox(operation, "ミックス数が多過ぎます");
+  if (!SoundReloading) {
+    SoundLoadSlot = SoundFreeSlot();
+    if (SoundLoadSlot < 0) return engSystem::ErrorBox(operation, "オブジェクト数が多過ぎます");
+  }
+  return SoundLoadSlot >= 0 && SoundLoadSlot < kSoundSlotCount;
+}
+
+void SoundSetBufferCount(SoundSlotRecord& s, int copies) {
+  // A mix count of 0 still needs one buffer to play.
+  s.bufferCount = copies == 0 ? 1 : std::abs(copies);
+  s.echoStep = copies > 1 ? 0 : -1;
+  if (!SoundReloading) s.nextBuffer = 0;
+}
+
 int SoundFinishLoad(const char* operation, const char* name, int fromPack, const char* tooLong) {
   SoundSlotRecord& s = SoundSlotTable[SoundLoadSlot];
   s.used = 1;
@@ -198,13 +215,7 @@ void PlayWaveBlocking(const char* fileName) {
 namespace engSound {
 
 int LoadObject(const char* name, int copies) {
-  if (!SoundEnabled) return -1;
-  if (copies > kSoundMaxBuffers || copies < -kSoundMaxBuffers) return LoadError("ミックス数が多過ぎます");
-  if (!SoundReloading) {
-    SoundLoadSlot = SoundFreeSlot();
-    if (SoundLoadSlot < 0) return LoadError("オブジェクト数が多過ぎます");
-  }
-  if (SoundLoadSlot < 0 || SoundLoadSlot >= kSoundSlotCount) return -1;
+  if (!SoundEnabled || !SoundStartLoad(kLoadOp, copies)) return -1;
   char path[512];
   std::snprintf(path, sizeof(path), "%s%s", engSystem::ModuleDirectory(1), name ? name : "");
   WaveFormatBlock* format = nullptr;
@@ -213,10 +224,7 @@ int LoadObject(const char* name, int copies) {
   // There are no module resources to fall back on: an unreadable file ends here.
   if (ReadWaveFile(path, &format, &formatSize, &data, &dataSize) != 0) return LoadError("WAVEリソースが見つかりません");
   SoundSlotRecord& s = SoundSlotTable[SoundLoadSlot];
-  // A mix count of 0 still needs one buffer to play.
-  s.bufferCount = copies == 0 ? 1 : std::abs(copies);
-  s.echoStep = copies > 1 ? 0 : -1;
-  if (!SoundReloading) s.nextBuffer = 0;
+  SoundSetBufferCount(s, copies);
   bool created = SoundCreateBuffers(s, *format, data, dataSize);
   std::free(format);
   std::free(data);

@@ -75,6 +75,11 @@ SoundSlotRecord* SoundUsedSlot(int slot);
 struct WaveFormatBlock;
 // Shared by the loaders (plain files, packs, streams).
 int SoundFreeSlot();
+// The start of a load: checks the mix count (up to 10 either sign) and picks
+// SoundLoadSlot unless reloading. False (after the error box) when it cannot go on.
+bool SoundStartLoad(const char* operation, int copies);
+// abs(copies) buffers (one for 0), echo only for more than one positive copy.
+void SoundSetBufferCount(SoundSlotRecord& s, int copies);
 // Creates the buffers of the slot SoundLoadSlot names from one wave and sets or
 // restores their controls; false (nothing left behind) when one fails.
 bool SoundCreateBuffers(SoundSlotRecord& s, const WaveFormatBlock& format, const std::uint8_t* data,

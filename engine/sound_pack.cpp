@@ -189,13 +189,7 @@ void AppendWaveToPack(const char* packName, const char* waveName) {
 namespace engSound {
 
 int LoadPack(const char* name, int copies) {
-  if (!SoundEnabled) return -1;
-  if (copies > kSoundMaxBuffers || copies < -kSoundMaxBuffers) return PackError("ミックス数が多過ぎます");
-  if (!SoundReloading) {
-    SoundLoadSlot = SoundFreeSlot();
-    if (SoundLoadSlot < 0) return PackError("オブジェクト数が多過ぎます");
-  }
-  if (SoundLoadSlot < 0 || SoundLoadSlot >= kSoundSlotCount) return -1;
+  if (!SoundEnabled || !SoundStartLoad(kPackOp, copies)) return -1;
   std::FILE* pack = std::fopen(SoundPackPath, "rb");
   if (!pack) return PackError("パックファイル名が指定されていません");
   SoundPackEntryInfo entry{};
@@ -204,14 +198,12 @@ int LoadPack(const char* name, int copies) {
   bool found = SoundPackFind(pack, name, &entry) && SoundPackReadFormat(pack, entry, &format);
   if (found) {
     data.resize(entry.dataSize);
-    found = std::fread(data.data(), 1, data.size(), pack) == data.size();
+    found = data.empty() || std::fread(data.data(), 1, data.size(), pack) == data.size();
   }
   std::fclose(pack);
   if (!found) return PackError("WAVEファイルを読み込めません");
   SoundSlotRecord& s = SoundSlotTable[SoundLoadSlot];
-  s.bufferCount = copies == 0 ? 1 : std::abs(copies);
-  s.echoStep = copies > 1 ? 0 : -1;
-  if (!SoundReloading) s.nextBuffer = 0;
+  SoundSetBufferCount(s, copies);
   if (!SoundCreateBuffers(s, format, data.data(), entry.dataSize)) return PackError("サウンドバッファが生成できません");
   s.stream.dataSize = 0;
   return SoundFinishLoad(kPackOp, name, 1, "ファイル名が長すぎます");

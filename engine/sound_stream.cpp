@@ -29,7 +29,8 @@ bool ReadPack(const char* operation, const SoundStreamRecord& st, std::uint32_t 
     engSystem::ErrorBox(operation, kNoPack);
     return false;
   }
-  bool ok = std::fseek(pack, static_cast<long>(offset), SEEK_SET) == 0 && std::fread(out, 1, size, pack) == size;
+  bool ok = std::fseek(pack, static_cast<long>(offset), SEEK_SET) == 0 &&
+            (size == 0 || std::fread(out, 1, size, pack) == size);
   std::fclose(pack);
   if (!ok) engSystem::ErrorBox(operation, kCannotStream);
   return ok;
@@ -94,12 +95,7 @@ bool StreamFillDue(const SoundStreamRecord& st, std::uint32_t cursor) {
 namespace engSound {
 
 int LoadStream(const char* name, int loopOffset) {
-  if (!SoundEnabled) return -1;
-  if (!SoundReloading) {
-    SoundLoadSlot = SoundFreeSlot();
-    if (SoundLoadSlot < 0) return LoadError("オブジェクト数が多過ぎます");
-  }
-  if (SoundLoadSlot < 0 || SoundLoadSlot >= kSoundSlotCount) return -1;
+  if (!SoundEnabled || !SoundStartLoad(kLoadOp, 1)) return -1;
   SoundSlotRecord& s = SoundSlotTable[SoundLoadSlot];
   SoundStreamRecord st = s.stream;
   std::snprintf(st.packPath, sizeof(st.packPath), "%s", SoundPackPath);
@@ -143,9 +139,7 @@ int LoadStream(const char* name, int loopOffset) {
   st.lastCursor = 0;
   st.tailCountdown = 0;
   st.blockAlign = align;
-  s.bufferCount = 1;
-  s.echoStep = -1;
-  if (!SoundReloading) s.nextBuffer = 0;
+  SoundSetBufferCount(s, 1);
   if (!SoundCreateBuffers(s, format, ring.data(), st.bufferSize)) return LoadError("サウンドバッファが生成できません");
   st.dataSize = dataSize;
   s.stream = st;

@@ -13,7 +13,7 @@ namespace {
 int TakeLine(const char* text, int length, int width, int* next) {
   int end = 0, lastBreak = -1, breakResume = -1;
   while (end < length && text[end] != '\n') {
-    const int n = layout::CharLength(text + end, length - end);
+    const int n = layout::CharacterAt(text, end, length).length;
     if (end > 0 && layout::Measure(text, end + n).cx > width) break;
     const bool wide = n == 2;
     if (wide && end > 0) lastBreak = breakResume = end;  // before a double-byte character

@@ -145,8 +145,10 @@ TEST_F(SoundPackTest, CorruptPacksAreRefused) {
       {"empty file", {}, false},
       {"only a size", {1, 0, 0, 0}, false},
   };
+  soundtest::WriteFile(dir_ + "/BAD.PAK", {0});
   for (const Case& c : cases) {
-    soundtest::WriteFile(dir_ + "/BAD.PAK", c.pack);
+    std::filesystem::resize_file(dir_ + "/BAD.PAK", 0);
+    if (!c.pack.empty()) soundtest::WriteFile(dir_ + "/BAD.PAK", c.pack);
     SetSoundPackFile("BAD.PAK");
     int slot = engSound::LoadPack("a.wav", 1);
     EXPECT_EQ(slot >= 0, c.loads) << c.what;
