@@ -160,7 +160,8 @@ void SoundTogglePause(int slot, int index) {
       plat::AudioStop(h);
     } else {
       plat::AudioSetPosition(h, s->pauseCursor[b]);
-      plat::AudioPlay(h, s->playLooped != 0);
+      // A stream's ring loops whichever way it was started.
+      plat::AudioPlay(h, s->playLooped != 0 || s->stream.dataSize != 0);
     }
   });
 }

@@ -15,11 +15,11 @@ namespace {
 
 using plat::headless::ShownBoxes;
 
-// 8000 Hz, 8-bit mono: 8000 bytes a second; second k of a sound holds 128 + 20 (k + 1).
+// 8000 Hz, 8-bit mono: 8000 bytes a second; second k of a sound holds 128 + 16 (k + 1).
 constexpr std::uint32_t kRate = 8000;
 std::vector<std::uint8_t> Seconds(int seconds) {
   std::vector<std::uint8_t> v;
-  for (int k = 0; k < seconds; ++k) v.insert(v.end(), kRate, static_cast<std::uint8_t>(128 + 20 * (k + 1)));
+  for (int k = 0; k < seconds; ++k) v.insert(v.end(), kRate, static_cast<std::uint8_t>(128 + 16 * (k + 1)));
   return v;
 }
 
@@ -98,6 +98,14 @@ TEST_F(SoundPackTest, LoadFailuresShowTheirBox) {
   EXPECT_EQ(LastBox(), "engSound::LoadPack : WAVEファイルを読み込めません");
   EXPECT_EQ(engSound::LoadPack("SHOT.WAV", 11), -1);
   EXPECT_EQ(LastBox(), "engSound::LoadPack : ミックス数が多過ぎます");
+  // A name over 30 characters loads, then is refused; its slot stays taken.
+  const char* longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1.WAV";
+  WriteWave(longName, 1);
+  AppendWaveToPack("SE.PAK", longName);
+  EXPECT_EQ(engSound::LoadPack(longName, 1), -1);
+  EXPECT_EQ(LastBox(), "engSound::LoadPack : ファイル名が長すぎます");
+  EXPECT_EQ(SoundSlotTable[0].used, 1);
+  SoundReleaseObject(0);
   EXPECT_EQ(engSound::LoadStream("MISSING.WAV", 0), -1);
   EXPECT_EQ(LastBox(), "engSound::LoadStream : WAVEファイルを読み込めません");
   for (const SoundSlotRecord& s : SoundSlotTable) EXPECT_EQ(s.used, 0);
@@ -208,7 +216,7 @@ TEST(StreamFillSize, SpreadsTheLastDataOverTwoFills) {
 class SoundStreamPlayTest : public SoundPackTest {
  protected:
   // Plays the stream for `seconds`, refilling every 16 ms frame; returns the
-  // left channel every half second from 0.5 s on, in units of 20 sample steps.
+  // left channel every half second from 0.5 s on, in units of 16 sample steps.
   std::vector<int> Run(int slot, bool loop, double seconds) {
     plat::headless::SetAudioCapture(true);
     plat::headless::ClearAudioCaptured();
@@ -221,7 +229,7 @@ class SoundStreamPlayTest : public SoundPackTest {
     std::vector<int> levels;
     for (double t = 0.5; t < seconds - 0.1; t += 1.0) {
       std::size_t frame = static_cast<std::size_t>(t * plat::headless::kAudioRate);
-      levels.push_back(frame * 2 < out.size() ? out[frame * 2] / (20 * 256) : -99);
+      levels.push_back(frame * 2 < out.size() ? out[frame * 2] / (16 * 256) : -99);
     }
     return levels;
   }
@@ -236,6 +244,26 @@ TEST_F(SoundStreamPlayTest, OneShotStreamPlaysItsDataThenStops) {
   // A new play starts from the first sample again.
   EXPECT_EQ(Run(slot, false, 3.0), (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(ShownBoxes().empty());
+}
+
+TEST_F(SoundStreamPlayTest, PausedOneShotStreamResumesPastTheRingsEnd) {
+  BuildPack({{"LONG.WAV", 7}});
+  int slot = engSound::LoadStream("LONG.WAV", 0);
+  ASSERT_GE(slot, 0);
+  plat::headless::SetAudioCapture(true);
+  plat::headless::ClearAudioCaptured();
+  engSound::Play(slot, -1);
+  for (int ms = 0; ms < 7500; ms += 16) {
+    if (ms == 1008) SoundTogglePause(slot, -1);
+    if (ms == 1504) SoundTogglePause(slot, -1);
+    engSound::Streaming();
+    plat::headless::AdvanceMilliseconds(16);
+  }
+  // Half a second paused: second k of the sound is heard from k + 0.5 s on.
+  const std::vector<std::int16_t>& out = plat::headless::AudioCaptured();
+  std::vector<int> levels;
+  for (double t : {0.5, 2.2, 4.7, 6.7}) levels.push_back(out[static_cast<std::size_t>(t * 44100) * 2] / (16 * 256));
+  EXPECT_EQ(levels, (std::vector<int>{1, 2, 5, 7}));
 }
 
 TEST_F(SoundStreamPlayTest, LoopingStreamResumesAtItsLoopOffset) {
