@@ -1,6 +1,7 @@
 // Word-wrapped text in a rectangle, as DrawText with DT_WORDBREAK: lines break
 // after spaces and around double-byte characters; a word longer than the line
-// is cut where it overflows. DT_NOPREFIX: '&' is an ordinary character.
+// is cut where it overflows. DT_NOPREFIX: '&' is an ordinary character. Lines
+// starting at or below the bottom are not drawn (glyphs are not cut).
 #include <cstring>
 
 #include "engine/layout_glyph.h"
@@ -31,8 +32,9 @@ int TakeLine(const char* text, int length, int width, int* next) {
   return cut;
 }
 
-// Lays the text out line by line; draws when alignment is 0 to 2. Returns the height.
-int WrapText(int left, int top, int right, const char* text, int alignment) {
+// Lays the text out line by line; draws the lines that start above the bottom
+// when alignment is 0 to 2. Returns the height.
+int WrapText(int left, int top, int right, int bottom, const char* text, int alignment) {
   if (!text) return 0;
   const int length = static_cast<int>(std::strlen(text));
   const int lineHeight = plat::FontCellHeight(TextDc);
@@ -41,7 +43,7 @@ int WrapText(int left, int top, int right, const char* text, int alignment) {
   while (at < length) {
     int next = at;
     const int bytes = TakeLine(text + at, length - at, width, &next);
-    if (alignment >= 0 && alignment <= 2) {
+    if (alignment >= 0 && alignment <= 2 && y < bottom) {
       const int w = layout::Measure(text + at, bytes).cx;
       const int x = alignment == 0 ? left : alignment == 1 ? left + (width - w) / 2 : right - w;
       plat::TextOutA(TextDc, x, y, text + at, bytes);
@@ -54,11 +56,11 @@ int WrapText(int left, int top, int right, const char* text, int alignment) {
 
 }  // namespace
 
-void DrawTextBox(int left, int top, int right, int /*bottom*/, const char* text, int alignment) {
+void DrawTextBox(int left, int top, int right, int bottom, const char* text, int alignment) {
   if (alignment < 0 || alignment > 2) return;
-  WrapText(left, top, right, text, alignment);
+  WrapText(left, top, right, bottom, text, alignment);
 }
 
-int MeasureTextBox(int left, int top, int right, int /*bottom*/, const char* text) {
-  return WrapText(left, top, right, text, -1);
+int MeasureTextBox(int left, int top, int right, int bottom, const char* text) {
+  return WrapText(left, top, right, bottom, text, -1);
 }

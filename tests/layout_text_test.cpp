@@ -189,6 +189,9 @@ TEST_F(LayoutTextTest, TextBoxWrapsAtSpaces) {
   DrawTextBox(0, 0, 60, 600, "AAAA BBBB", 2);
   EXPECT_TRUE(Inked(BackSurface, 20, 16, 60, 32));
   EXPECT_FALSE(Inked(BackSurface, 0, 16, 18, 32));
+  DrawTextBox(100, 0, 160, 16, "AAAA BBBB", 0);
+  EXPECT_TRUE(Inked(BackSurface, 100, 0, 160, 16));
+  EXPECT_FALSE(Inked(BackSurface, 100, 16, 160, 32));
 }
 
 }  // namespace
