@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/gdi_draw.h"
+#include "engine/layout_text.h"
 #include "engine/state.h"
 #include "engine/text.h"
 
@@ -23,6 +24,7 @@ void InitFonts() {
   FontCount = 0;
   plat::EnumFonts(EnumFontsCallback, nullptr);
   engDraw::ReleaseBackBufferDc();
+  LayoutBlitAfter = 1;
 }
 
 int EnumFontsCallback(const plat::FontFace& face, void*) {

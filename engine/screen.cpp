@@ -6,6 +6,7 @@
 #include "engine/cursor.h"
 #include "engine/error_box.h"
 #include "engine/font_list.h"
+#include "engine/joystick.h"
 #include "engine/midi.h"
 #include "engine/sound_objects.h"
 #include "engine/globals.h"
@@ -113,6 +114,7 @@ int Screen(int width, int height, int) {
   MidiInit();
   engSystem::ResetInput();
   InitFonts();
+  JoystickInit();
   if (CursorClipWanted) engSystem::ClipCursorToClient();
   return 1;
 }

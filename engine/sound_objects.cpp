@@ -6,6 +6,8 @@
 
 #include "engine/error_box.h"
 #include "engine/files.h"
+#include "engine/sound_pack.h"
+#include "engine/sound_stream.h"
 #include "engine/state.h"
 #include "engine/wave_file.h"
 #include "platform/audio.h"
@@ -27,12 +29,6 @@ int LoadError(const char* message) {
   return -1;
 }
 
-int FreeSlot() {
-  for (int i = 0; i < kSoundSlotCount; ++i)
-    if (!SoundSlotTable[i].used) return i;
-  return -1;
-}
-
 void ReleaseBuffers(SoundSlotRecord& s) {
   for (int i = 0; i < s.bufferCount && i < kSoundMaxBuffers; ++i) {
     plat::AudioStop(s.buffers[i]);
@@ -41,8 +37,9 @@ void ReleaseBuffers(SoundSlotRecord& s) {
   }
 }
 
-// Creates the slot's buffers from one wave; false (nothing left behind) when one fails.
-bool CreateBuffers(SoundSlotRecord& s, const WaveFormatBlock& f, const std::uint8_t* data, std::uint32_t size) {
+}  // namespace
+
+bool SoundCreateBuffers(SoundSlotRecord& s, const WaveFormatBlock& f, const std::uint8_t* data, std::uint32_t size) {
   const plat::AudioFormat format{f.channels, f.bitsPerSample, f.samplesPerSec};
   for (int i = 0; i < s.bufferCount; ++i) {
     s.buffers[i] = plat::AudioCreateBuffer(format, data, size);
@@ -63,15 +60,71 @@ bool CreateBuffers(SoundSlotRecord& s, const WaveFormatBlock& f, const std::uint
   return true;
 }
 
+int SoundFreeSlot() {
+  for (int i = 0; i < kSoundSlotCount; ++i)
+    if (!SoundSlotTable[i].used) return i;
+  return -1;
+}
+
+bool SoundStartLoad(const char* operation, int copies) {
+  if (copies > kSoundMaxBuffers || copies < -kSoundMaxBuffers)
+    return engSystem::ErrorBox(operation, "ミックス数が多過ぎます");
+  if (!SoundReloading) {
+    SoundLoadSlot = SoundFreeSlot();
+    if (SoundLoadSlot < 0) return engSystem::ErrorBox(operation, "オブジェクト数が多過ぎます");
+  }
+  return SoundLoadSlot >= 0 && SoundLoadSlot < kSoundSlotCount;
+}
+
+void SoundSetBufferCount(SoundSlotRecord& s, int copies) {
+  // A mix count of 0 still needs one buffer to play.
+  s.bufferCount = copies == 0 ? 1 : std::abs(copies);
+  s.echoStep = copies > 1 ? 0 : -1;
+  if (!SoundReloading) s.nextBuffer = 0;
+}
+
+int SoundFinishLoad(const char* operation, const char* name, int fromPack, const char* tooLong) {
+  SoundSlotRecord& s = SoundSlotTable[SoundLoadSlot];
+  s.used = 1;
+  s.fromPack = fromPack;
+  if (SoundReloading) return SoundLoadSlot;
+  if (!name || std::strlen(name) > kSoundNameLimit) {
+    s.name[0] = 0;
+    engSystem::ErrorBox(operation, tooLong);
+    return -1;
+  }
+  std::strcpy(s.name, name);
+  return SoundLoadSlot;
+}
+
+namespace {
+
+// Every used slot back the way it was loaded: stream, pack entry or file.
+void ReloadSlot(SoundSlotRecord& s) {
+  char name[kSoundNameLimit + 1];
+  std::memcpy(name, s.name, sizeof(name));
+  if (s.stream.dataSize != 0) {
+    // The stream names its own pack; the current pack is kept for the others.
+    char current[sizeof(SoundPackPath)];
+    std::memcpy(current, SoundPackPath, sizeof(current));
+    std::memcpy(SoundPackPath, s.stream.packPath, sizeof(SoundPackPath));
+    SoundPackPath[sizeof(SoundPackPath) - 1] = 0;
+    engSound::LoadStream(name, static_cast<int>(s.stream.loopPos - s.stream.dataStart));
+    std::memcpy(SoundPackPath, current, sizeof(current));
+  } else if (s.fromPack) {
+    engSound::LoadPack(name, s.bufferCount);
+  } else {
+    engSound::LoadObject(name, s.bufferCount);
+  }
+}
+
 void ReloadUsedSlots() {
   SoundReloading = 1;
   for (int i = 0; i < kSoundSlotCount; ++i) {
     SoundSlotRecord& s = SoundSlotTable[i];
     if (!s.used) continue;
     SoundLoadSlot = i;
-    char name[kSoundNameLimit + 1];
-    std::memcpy(name, s.name, sizeof(name));
-    engSound::LoadObject(name, s.bufferCount);
+    ReloadSlot(s);
   }
   SoundReloading = 0;
 }
@@ -162,13 +215,7 @@ void PlayWaveBlocking(const char* fileName) {
 namespace engSound {
 
 int LoadObject(const char* name, int copies) {
-  if (!SoundEnabled) return -1;
-  if (copies > kSoundMaxBuffers || copies < -kSoundMaxBuffers) return LoadError("ミックス数が多過ぎます");
-  if (!SoundReloading) {
-    SoundLoadSlot = FreeSlot();
-    if (SoundLoadSlot < 0) return LoadError("オブジェクト数が多過ぎます");
-  }
-  if (SoundLoadSlot < 0 || SoundLoadSlot >= kSoundSlotCount) return -1;
+  if (!SoundEnabled || !SoundStartLoad(kLoadOp, copies)) return -1;
   char path[512];
   std::snprintf(path, sizeof(path), "%s%s", engSystem::ModuleDirectory(1), name ? name : "");
   WaveFormatBlock* format = nullptr;
@@ -177,24 +224,13 @@ int LoadObject(const char* name, int copies) {
   // There are no module resources to fall back on: an unreadable file ends here.
   if (ReadWaveFile(path, &format, &formatSize, &data, &dataSize) != 0) return LoadError("WAVEリソースが見つかりません");
   SoundSlotRecord& s = SoundSlotTable[SoundLoadSlot];
-  // A mix count of 0 still needs one buffer to play.
-  s.bufferCount = copies == 0 ? 1 : std::abs(copies);
-  s.echoStep = copies > 1 ? 0 : -1;
-  if (!SoundReloading) s.nextBuffer = 0;
-  bool created = CreateBuffers(s, *format, data, dataSize);
+  SoundSetBufferCount(s, copies);
+  bool created = SoundCreateBuffers(s, *format, data, dataSize);
   std::free(format);
   std::free(data);
   if (!created) return LoadError("サウンドバッファが生成できません");
-  s.used = 1;
-  s.fromPack = 0;
   s.stream.dataSize = 0;
-  if (SoundReloading) return SoundLoadSlot;
-  if (!name || std::strlen(name) > kSoundNameLimit) {
-    s.name[0] = 0;
-    return LoadError("ファイル名またはリソース名が長すぎます");
-  }
-  std::strcpy(s.name, name);
-  return SoundLoadSlot;
+  return SoundFinishLoad(kLoadOp, name, 0, "ファイル名またはリソース名が長すぎます");
 }
 
 int SelectFormat(int channels, int rate, int bits) {

@@ -7,6 +7,7 @@
 #include "engine/frame_pacer.h"
 #include "engine/random.h"
 #include "engine/sound_objects.h"
+#include "engine/sound_stream.h"
 #include "platform/audio.h"
 
 namespace {
@@ -48,7 +49,8 @@ void StartBuffer(int slot, int index, int looped) {
   int h = s->buffers[b];
   plat::AudioStop(h);
   plat::AudioSetPosition(h, 0);
-  // A streamed slot's ring buffer always loops; the stream ends it.
+  // A streamed slot's ring buffer always loops, from its first sample; the stream ends it.
+  if (s->stream.dataSize != 0) engSound::ResetStream(slot);
   plat::AudioPlay(h, looped || s->stream.dataSize != 0);
   s->playLooped = looped;
 }
@@ -158,7 +160,8 @@ void SoundTogglePause(int slot, int index) {
       plat::AudioStop(h);
     } else {
       plat::AudioSetPosition(h, s->pauseCursor[b]);
-      plat::AudioPlay(h, s->playLooped != 0);
+      // A stream's ring loops whichever way it was started.
+      plat::AudioPlay(h, s->playLooped != 0 || s->stream.dataSize != 0);
     }
   });
 }

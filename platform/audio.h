@@ -32,6 +32,10 @@ void AudioStop(int buffer);
 void AudioSetPosition(int buffer, std::uint32_t bytes);
 std::uint32_t AudioGetPosition(int buffer);
 bool AudioIsPlaying(int buffer);
+// Writes `size` bytes into the buffer from byte `offset` on, going on at its
+// start past its end, while it may be playing (a stream's ring); null data
+// writes silence. Offsets past the end are taken modulo the buffer size.
+void AudioWrite(int buffer, std::uint32_t offset, const void* data, std::uint32_t size);
 // Hundredths of a decibel, -10000 (silent) to 0.
 void AudioSetVolume(int buffer, int volume);
 // -10000 (left only) to 10000 (right only).

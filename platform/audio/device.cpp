@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/audio.h"
 #include "platform/audio/mixer.h"
@@ -175,6 +176,30 @@ std::uint32_t AudioGetPosition(int buffer) {
   AudioLock lock;
   detail::Voice* v = detail::MixerVoice(buffer);
   return v ? static_cast<std::uint32_t>(v->position >> 32) * static_cast<std::uint32_t>(v->blockAlign) : 0;
+}
+
+void AudioWrite(int buffer, std::uint32_t offset, const void* data, std::uint32_t size) {
+  AudioLock lock;
+  detail::Voice* v = detail::MixerVoice(buffer);
+  if (!v || v->data.empty()) return;
+  const std::size_t total = v->data.size();
+  const std::uint8_t* bytes = static_cast<const std::uint8_t*>(data);
+  std::size_t at = offset % total;
+  // Zero bytes are silence at 16 bits only; 8-bit samples centre on 128.
+  const int silence = v->format.bitsPerSample == 8 ? 0x80 : 0;
+  // Never more than the buffer holds: a longer write would only overwrite itself.
+  std::size_t left = std::min<std::size_t>(size, total);
+  while (left > 0) {
+    std::size_t n = std::min(left, total - at);
+    if (bytes) {
+      std::memcpy(v->data.data() + at, bytes, n);
+      bytes += n;
+    } else {
+      std::memset(v->data.data() + at, silence, n);
+    }
+    left -= n;
+    at = 0;
+  }
 }
 
 bool AudioIsPlaying(int buffer) {
