@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <thread>
 
@@ -16,6 +19,14 @@ class SdlBackend final : public Backend {
  public:
   bool Start() override {
     ResetQueue();
+    // Message boxes draw our UTF-8 texts only under a UTF-8 character locale,
+    // and SDL takes the locale from the environment when it shows one.
+    const char* ctype = std::setlocale(LC_CTYPE, "");
+    if (!ctype || !std::strstr(ctype, "UTF-8")) {
+      setenv("LC_CTYPE", "C.UTF-8", 1);
+      unsetenv("LC_ALL");
+      std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

@@ -15,6 +15,7 @@
 #include "engine/screen.h"
 #include "engine/shutdown.h"
 #include "game/program.h"
+#include "game/score_state.h"
 #include "game/scene_table.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
@@ -215,6 +216,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
 
   result.frames = SceneFramesRun;
   result.scene = SceneNumber;
+  result.score = Score;
   result.refusedBlits = RefusedBlitCount;
   if (!frameCpu.empty()) {
     double sum = 0;

@@ -3,12 +3,14 @@
 #include "engine/end_frame.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
-#include "game/assets.h"
 #include "game/flow_state.h"
+#include "game/score_state.h"
+#include "game/stage_clock.h"
+#include "player/ship_state.h"
 #include "platform/clock.h"
 
-// Columns are only ever added at the end, never renamed. Values the game does
-// not keep yet read 0 (boss_hp -1: no boss).
+// Columns are only ever added at the end, never renamed. boss_hp reads -1
+// where there is no boss.
 void WriteTraceHeader(std::FILE* out) {
   std::fprintf(out,
                "frame\tms\tscene\tframe_seconds\ttimeline\tscore\thiscore\tlives\tbombs\tplayer_x\tplayer_y\t"
@@ -17,6 +19,8 @@ void WriteTraceHeader(std::FILE* out) {
 
 void WriteTraceRow(std::FILE* out, long long frame) {
   std::fprintf(out, "%lld\t%u\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\n", frame,
-               plat::TimeGetTime(), SceneNumber, static_cast<double>(FrameSeconds), 0.0, 0, HiScore, 0, 0, 0.0,
-               0.0, 0, Paused, TransitionState.direction, TransitionState.counter, -1);
+               plat::TimeGetTime(), SceneNumber, static_cast<double>(FrameSeconds),
+               static_cast<double>(StageTimeline), Score, HiScore, Lives, BombStock, static_cast<double>(PlayerX),
+               static_cast<double>(PlayerY), PlayerAlive, Paused, TransitionState.direction, TransitionState.counter,
+               -1);
 }
