@@ -11,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_message_box.h"
 
 namespace plat::detail {
 namespace {
@@ -126,24 +127,24 @@ class SdlBackend final : public Backend {
 
   int MessageBox(const char* text, const char* caption, unsigned type) override {
     std::fprintf(stderr, "[%s] %s\n", caption, text);
-    SDL_MessageBoxData data{};
-    data.window = window_;
-    data.title = caption;
-    data.message = text;
-    data.flags = (type & 0xF0) == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+    bool question = (type & 0xF) == MB_YESNO;
+    int answer = ShowDrawnMessageBox(window_, text, caption, question, ForwardToGame, this);
+    if (answer > 0) return answer;
+    // No window for our own box: the system's plain one.
+    Uint32 flags = (type & 0xF0) == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
     SDL_MessageBoxButtonData yesNo[2] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
     };
     SDL_MessageBoxButtonData ok[1] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"}};
-    bool question = (type & 0xF) == MB_YESNO;
-    data.buttons = question ? yesNo : ok;
-    data.numbuttons = question ? 2 : 1;
+    SDL_MessageBoxData data{flags, window_, caption, text, question ? 2 : 1, question ? yesNo : ok, nullptr};
     int pressed = question ? IDNO : IDOK;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) return question ? IDNO : IDOK;
-    return pressed < 0 ? (question ? IDNO : IDOK) : pressed;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return question ? IDNO : IDOK;
+    return pressed;
   }
+
+  static void ForwardToGame(const SDL_Event& e, void* self) { static_cast<SdlBackend*>(self)->Translate(e); }
 
   void GetCursorPos(int& x, int& y) override { SDL_GetGlobalMouseState(&x, &y); }
   void SetCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
