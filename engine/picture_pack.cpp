@@ -214,8 +214,15 @@ int Convert(const char* packName, const char* folder, int truncate) {
     std::string fileName = item.path().filename().string();
     if (IsBmpName(fileName) && item.is_regular_file(error)) names.push_back(fileName);
   }
-  // Sorted, so that every machine builds the same pack.
-  std::sort(names.begin(), names.end());
+  // In the order of their upper-case names (as the Windows file search gives
+  // them), so that every machine builds the same pack.
+  auto upper = [](const std::string& n) {
+    char out[256];
+    UpperPackName(n.c_str(), out, sizeof(out));
+    return std::string(out);
+  };
+  std::sort(names.begin(), names.end(),
+            [&upper](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
   for (const std::string& fileName : names) {
     AppendToPack(packName, (sub.empty() ? fileName : sub + "/" + fileName).c_str());
   }
