@@ -124,12 +124,18 @@ int PutMirror(int x, int y, int kind, int object, int sx1, int sy1, int sx2, int
 void PutSkipLines(int x, int y, int n, int object, int sx1, int sy1, int sx2, int sy2) {
   if (n == 0) return;
   LineSpan span = PictureLines(object, sy1, sy2);
-  long long gap = n > 0 ? n : -static_cast<long long>(n);
   long long line = sy1;
-  while (true) {
-    line += n > 0 ? gap : Rand() % gap + 1;
-    if (line >= span.end) break;
-    if (line >= span.first) PutLine(x, y, object, sx1, sy1, sx2, static_cast<int>(line));
+  if (n > 0) {
+    // Straight to the first line inside the picture; the first line sy1 is never drawn.
+    if (line + n < span.first) line += (span.first - line - 1) / n * n;
+    for (line += n; line < span.end; line += n) PutLine(x, y, object, sx1, sy1, sx2, static_cast<int>(line));
+    return;
+  }
+  // Random gaps start just above the picture when the rectangle begins far above it.
+  long long gap = -static_cast<long long>(n);
+  line = std::max(line, static_cast<long long>(span.first) - 1);
+  for (line += Rand() % gap + 1; line < span.end; line += Rand() % gap + 1) {
+    PutLine(x, y, object, sx1, sy1, sx2, static_cast<int>(line));
   }
 }
 
