@@ -65,7 +65,7 @@ void MakePolarMap(int textureWidth, int textureHeight, int columns, int rows, in
                   int divisions, int motion, int metric, int amplitudeMode) {
   bool fits = columns >= 0 && rows >= 0 && static_cast<long long>(columns) * rows <= kPolarMapCells &&
               textureWidth >= 1 && textureWidth <= 32767 && textureHeight >= 1 && textureHeight <= 32767;
-  if (!fits) columns = rows = 0;
+  if (!fits) columns = rows = textureWidth = textureHeight = 0;
   PolarMapTextureWidth = textureWidth;
   PolarMapTextureHeight = textureHeight;
   PolarMapColumns = columns;
@@ -104,7 +104,7 @@ int PutPolarMap(int x, int y, int du, int dv, int object) {
   const int tw = PolarMapTextureWidth, th = PolarMapTextureHeight;
   if (tw < 1 || th < 1) return 1;
   // Offsets of any sign wrap like the table's own coordinates.
-  const long long ou = ((du % tw) + tw) % tw, ov = ((dv % th) + th) % th;
+  const long long ou = (du % tw + static_cast<long long>(tw)) % tw, ov = (dv % th + static_cast<long long>(th)) % th;
   for (int i = 0; i < PolarMapRows; ++i) {
     long long py = static_cast<long long>(y) + i;
     if (py < 0 || py >= BackSurface->height) continue;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/blend_effects.h"
+#include "engine/effect_frame.h"
 #include "engine/polar_map.h"
 #include "engine/screen.h"
 #include "engine/smear_effects.h"
@@ -25,6 +26,8 @@ struct Args {
 };
 
 using Op = std::function<void(const Args&)>;
+
+int Ten(int v) { return ClampInt(10LL * v); }
 
 struct NamedOp {
   const char* name;
@@ -66,7 +69,7 @@ const NamedOp kOps[] = {
     {"PutMirror", [](const Args& a) { engDraw::PutMirror(XY, a.i[7] & 3, SRC); }},
     {"PutMirrorKind", [](const Args& a) { engDraw::PutMirror(XY, a.i[7], SRC); }},
     {"PutSkipLines", [](const Args& a) { engDraw::PutSkipLines(XY, a.i[7], SRC); }},
-    {"PutSkipLinesGaps", [](const Args& a) { engDraw::PutSkipLines(XY, -a.i[10], SRC); }},
+    {"PutSkipLinesGaps", [](const Args& a) { engDraw::PutSkipLines(XY, a.i[10] == INT_MIN ? INT_MAX : -a.i[10], SRC); }},
     {"PutJitter", [](const Args& a) { engDraw::PutJitter(XY, a.i[7], SRC); }},
     {"PutSquash", [](const Args& a) { engDraw::PutSquash(XY, a.i[10], a.f[2] * 100.0f, SRC); }},
     {"PutSmear", [](const Args& a) { engDraw::PutSmear(XY, a.i[10] & 3, static_cast<std::uint16_t>(a.i[7]), SRC); }},
@@ -75,7 +78,7 @@ const NamedOp kOps[] = {
     {"PutGlow", [](const Args& a) { engDraw::PutGlow(XY, a.i[7], a.i[8], a.i[9], a.i[11] | 0xFF, a.i[10], SRC); }},
     {"PolarMap",
      [](const Args& a) {
-       engDraw::MakePolarMap(a.i[5], a.i[6], a.i[8] * 10, a.i[9] * 10, a.i[3], a.i[4], a.i[10], a.i[11] % 6,
+       engDraw::MakePolarMap(a.i[5], a.i[6], Ten(a.i[8]), Ten(a.i[9]), a.i[3], a.i[4], a.i[10], a.i[11] % 6,
                              a.i[7] % 8, a.i[7] % 7);
        engDraw::PutPolarMap(XY, a.i[7], a.i[8], a.i[2]);
      }},
@@ -92,7 +95,7 @@ const NamedOp kOps[] = {
     {"BlurRectFade", [](const Args& a) { engDraw::BlurRectFade(a.i[7], a.i[8], a.i[9], XY, a.i[5], a.i[6]); }},
     {"ZoomRect2x", [](const Args& a) { engDraw::ZoomRect2x(XY, a.i[5], a.i[6], a.i[10]); }},
     {"ZoomRect4x", [](const Args& a) { engDraw::ZoomRect4x(XY, a.i[5], a.i[6], a.i[10]); }},
-    {"CircleMosaic", [](const Args& a) { engDraw::CircleMosaic(XY, a.i[8] * 10, a.i[7]); }},
+    {"CircleMosaic", [](const Args& a) { engDraw::CircleMosaic(XY, Ten(a.i[8]), a.i[7]); }},
     {"NoiseRect", [](const Args& a) { engDraw::NoiseRect(a.i[7], XY, a.i[5], a.i[6]); }},
     {"ChannelNoiseRect",
      [](const Args& a) { engDraw::ChannelNoiseRect(a.i[8], a.i[9], a.i[10], a.i[7], XY, a.i[5], a.i[6]); }},
