@@ -121,6 +121,19 @@ bool RequestName(const char* operation, const char* name, char (&upper)[32]) {
   return true;
 }
 
+// The requested picture read from the current pack, or nullptr after the box.
+plat::Surface* ReadRequested(const char* operation, const char* name, char (&upper)[32]) {
+  if (!RequestName(operation, name, upper)) return nullptr;
+  OpenPack pack(PicturePackPath);
+  if (!pack.file) {
+    engSystem::ErrorBox(operation, kNoPack);
+    return nullptr;
+  }
+  plat::Surface* picture = ReadPackPicture(pack.file, upper);
+  if (!picture) engSystem::ErrorBox(operation, kCannotLoad);
+  return picture;
+}
+
 // 5-6-5 to x-R5-G5-B5 as the pack stores it: a colour that is not black never becomes 0.
 std::uint16_t PackPixel(std::uint16_t p) {
   if (p == 0) return 0;
@@ -174,13 +187,9 @@ void SetPackFile(const char* name) {
 }
 
 int LoadPack(const char* name, int kind) {
-  const char* op = "engDraw::LoadPack";
   char upper[32];
-  if (!RequestName(op, name, upper)) return 0;
-  OpenPack pack(PicturePackPath);
-  if (!pack.file) return engSystem::ErrorBox(op, kNoPack);
-  plat::Surface* picture = ReadPackPicture(pack.file, upper);
-  if (!picture) return engSystem::ErrorBox(op, kCannotLoad);
+  plat::Surface* picture = ReadRequested("engDraw::LoadPack", name, upper);
+  if (!picture) return 0;
   // The slot is claimed as CreateObject claims it, with its failure report.
   int slot = CreateObject(picture->width, picture->height, kind);
   if (slot < kFirstPictureSlot) {
@@ -191,15 +200,11 @@ int LoadPack(const char* name, int kind) {
 }
 
 int SwapPack(const char* name, int index, int) {
-  const char* op = "engDraw::SwapPack";
   // The engine's own work surfaces are never replaced.
   if (index < kFirstPictureSlot || index >= kObjectSlots) return 0;
   char upper[32];
-  if (!RequestName(op, name, upper)) return 0;
-  OpenPack pack(PicturePackPath);
-  if (!pack.file) return engSystem::ErrorBox(op, kNoPack);
-  plat::Surface* picture = ReadPackPicture(pack.file, upper);
-  if (!picture) return engSystem::ErrorBox(op, kCannotLoad);
+  plat::Surface* picture = ReadRequested("engDraw::SwapPack", name, upper);
+  if (!picture) return 0;
   return FillSlot(index, picture, upper);
 }
 

@@ -12,11 +12,7 @@ namespace {
 
 using Op = std::function<int(int x, int y, int object)>;
 
-struct GoldenCase {
-  const char* name;
-  Op op;
-  std::uint32_t crc;
-};
+using Golden = GoldenCase<int(int x, int y, int object)>;
 
 
 class BlendTest : public EffectsTest {
@@ -35,7 +31,7 @@ class BlendTest : public EffectsTest {
 
 std::uint16_t Rgb(int r, int g, int b) { return static_cast<std::uint16_t>(r << 11 | g << 5 | b); }
 
-const GoldenCase kGolden[] = {
+const Golden kGolden[] = {
     {"PutHalf", [](int x, int y, int o) { return engDraw::PutHalf(x, y, o, 0, 0, 40, 30); }, 0x6e459954},
     {"PutAlpha", [](int x, int y, int o) { return engDraw::PutAlpha(x, y, 0.3f, o, 0, 0, 40, 30); }, 0xaf461972},
     {"PutAlphaRgb", [](int x, int y, int o) { return engDraw::PutAlphaRgb(x, y, 0.2f, 0.5f, 0.9f, o, 0, 0, 40, 30); }, 0xe3acdb9b},
@@ -70,7 +66,7 @@ const GoldenCase kGolden[] = {
 // by the view's left and bottom edges.
 TEST_F(BlendTest, GoldenOutput) {
   const int places[2][2] = {{100, 200}, {-13, 585}};
-  for (const GoldenCase& c : kGolden) {
+  for (const Golden& c : kGolden) {
     std::uint32_t crc = 0;
     for (const auto& at : places) {
       PaintBackPattern();

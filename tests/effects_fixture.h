@@ -2,6 +2,7 @@
 // transparent holes, for the software effects; CRCs of the result pin them.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/frame_pacer.h"
 #include "engine/object_table.h"
@@ -18,6 +19,14 @@ inline std::uint32_t Crc32(const std::uint16_t* data, long count) {
   }
   return ~crc;
 }
+
+// One row of a golden-output table: an operation and the CRC it must give.
+template <class Signature>
+struct GoldenCase {
+  const char* name;
+  std::function<Signature> op;
+  std::uint32_t crc;
+};
 
 class EffectsTest : public PixelTest {
  protected:

@@ -13,13 +13,9 @@
 
 namespace {
 
-struct GoldenCase {
-  const char* name;
-  std::function<int(int object)> op;
-  std::uint32_t crc;
-};
+using Golden = GoldenCase<int(int object)>;
 
-const GoldenCase kGolden[] = {
+const Golden kGolden[] = {
     {"PutSmear0", [](int o) { return engDraw::PutSmear(100, 100, 0, 12, o, 0, 0, 40, 30); }, 0x6357d3d8},
     {"PutSmear1", [](int o) { return engDraw::PutSmear(100, 100, 1, 7, o, 0, 0, 40, 30); }, 0xb64ae67e},
     {"PutSmear2", [](int o) { return engDraw::PutSmear(100, 100, 2, 5, o, 0, 0, 40, 30); }, 0x2f4338a2},
@@ -52,7 +48,7 @@ std::uint16_t Rgb(int r, int g, int b) { return static_cast<std::uint16_t>(r << 
 }  // namespace
 
 TEST_F(SmearTest, GoldenOutput) {
-  for (const GoldenCase& c : kGolden) {
+  for (const Golden& c : kGolden) {
     PaintBackPattern();
     GlowNoiseIndex = 0;
     EXPECT_EQ(c.op(picture_), 1) << c.name;

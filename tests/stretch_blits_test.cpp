@@ -9,13 +9,9 @@
 
 namespace {
 
-struct GoldenCase {
-  const char* name;
-  std::function<void(int object)> op;
-  std::uint32_t crc;
-};
+using Golden = GoldenCase<void(int object)>;
 
-const GoldenCase kGolden[] = {
+const Golden kGolden[] = {
     {"PutStretched", [](int o) { engDraw::PutStretched(50, 60, o, 2, 3, 38, 27, 90, 41); }, 0x59109a02},
     {"PutStretchedOpaque", [](int o) { engDraw::PutStretchedOpaque(50, 60, o, 2, 3, 38, 27, 17, 60); }, 0xb1c43123},
     {"PutMirror0", [](int o) { engDraw::PutMirror(-7, 10, 0, o, 0, 0, 40, 30); }, 0x44178a62},
@@ -43,7 +39,7 @@ class StretchTest : public EffectsTest {
 }  // namespace
 
 TEST_F(StretchTest, GoldenOutput) {
-  for (const GoldenCase& c : kGolden) {
+  for (const Golden& c : kGolden) {
     PaintBackPattern();
     SeedRand(7);
     SquashPhase = 0.0f;

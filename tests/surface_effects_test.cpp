@@ -12,14 +12,10 @@
 
 namespace {
 
-struct GoldenCase {
-  const char* name;
-  std::function<int()> op;
-  std::uint32_t crc;
-};
+using Golden = GoldenCase<int()>;
 
 // Two calls each, so that the running counters are part of the output.
-const GoldenCase kGolden[] = {
+const Golden kGolden[] = {
     {"RisingBlur", [] { return engDraw::RisingBlur(50, 60, 80, 70); }, 0xe09d240e},
     {"RisingBlurFade", [] { return engDraw::RisingBlurFade(1, 0, 1, 50, 60, 80, 70); }, 0xb753f2db},
     {"BlurRect", [] { return engDraw::BlurRect(50, 60, 80, 70); }, 0x7ff71784},
@@ -42,7 +38,7 @@ class SurfaceEffectsTest : public EffectsTest {
 }  // namespace
 
 TEST_F(SurfaceEffectsTest, GoldenOutput) {
-  for (const GoldenCase& c : kGolden) {
+  for (const Golden& c : kGolden) {
     PaintBackPattern();
     engDraw::ClearObject(0);
     SeedRand(7);

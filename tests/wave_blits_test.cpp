@@ -10,14 +10,10 @@
 
 namespace {
 
-struct GoldenCase {
-  const char* name;
-  std::function<void(int object)> op;
-  std::uint32_t crc;
-};
+using Golden = GoldenCase<void(int object)>;
 
 // Three frames each, so that the animation state is part of the output.
-const GoldenCase kGolden[] = {
+const Golden kGolden[] = {
     {"PutWave", [](int o) { engDraw::PutWave(100, 100, 9, 0, 700.0f, o, 0, 0, 40, 30, 0); }, 0x1061d0f9},
     {"PutWaveAlternate", [](int o) { engDraw::PutWave(100, 100, 6, 3, 500.0f, o, 0, 5, 40, 26, 1); }, 0xc9f29d32},
     {"PutTiledScroll", [](int o) { engDraw::PutTiledScroll(-90.0f, 45.0f, o, 0, 0, 40, 30); }, 0xd688195},
@@ -36,7 +32,7 @@ class WaveTest : public EffectsTest {
 }  // namespace
 
 TEST_F(WaveTest, GoldenOutput) {
-  for (const GoldenCase& c : kGolden) {
+  for (const Golden& c : kGolden) {
     PutWavePhase = TiledScrollX = TiledScrollY = WaveScrollPhase = WaveScrollOffset = 0.0f;
     WaveTilePhase = WaveTileOffset = 0.0f;
     PutWaveSign = 1;
