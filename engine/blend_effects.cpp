@@ -36,17 +36,21 @@ int BlendWalk(const SourceRect& a, const Rule& rule) {
 
 // --- full channel values (5 or 6 bits), clamped to the channel -------------
 
-unsigned Channel(std::uint16_t p, int ch) {
-  static const std::uint16_t* const shifts[3] = {&RedShift, &GreenShift, &BlueShift};
-  static const std::uint32_t* const maxima[3] = {&RedMax, &GreenMax, &BlueMax};
-  return (p >> *shifts[ch]) & *maxima[ch];
-}
+// The display format, read once per call rather than per pixel.
+struct Format {
+  unsigned shift[3];
+  int max[3];
+  unsigned Channel(std::uint16_t p, int ch) const { return (p >> shift[ch]) & static_cast<unsigned>(max[ch]); }
+  std::uint16_t Pack(const int v[3]) const {
+    unsigned out = 0;
+    for (int ch = 0; ch < 3; ++ch) out |= static_cast<unsigned>(ClampRange(v[ch], 0, max[ch])) << shift[ch];
+    return static_cast<std::uint16_t>(out);
+  }
+};
 
-std::uint16_t PackChannels(const int v[3]) {
-  unsigned red = static_cast<unsigned>(ClampRange(v[0], 0, static_cast<int>(RedMax)));
-  unsigned green = static_cast<unsigned>(ClampRange(v[1], 0, static_cast<int>(GreenMax)));
-  unsigned blue = static_cast<unsigned>(ClampRange(v[2], 0, static_cast<int>(BlueMax)));
-  return static_cast<std::uint16_t>(red << RedShift | green << GreenShift | blue << BlueShift);
+Format DisplayFormat() {
+  return Format{{RedShift, GreenShift, BlueShift},
+                {static_cast<int>(RedMax), static_cast<int>(GreenMax), static_cast<int>(BlueMax)}};
 }
 
 // s x sourceWeight + d x destWeight per channel; a zero destWeight never reads d.
@@ -54,23 +58,25 @@ struct WeightRule {
   float sourceWeight[3];
   float destWeight[3];
   bool readsDest;
+  Format format;
   std::uint16_t operator()(const EffectFrame&, int, int, std::uint16_t s, std::uint16_t d) const {
     int v[3];
     for (int ch = 0; ch < 3; ++ch) {
-      float mix = static_cast<float>(Channel(s, ch)) * sourceWeight[ch];
-      if (readsDest) mix = mix + static_cast<float>(Channel(d, ch)) * destWeight[ch];
+      float mix = static_cast<float>(format.Channel(s, ch)) * sourceWeight[ch];
+      if (readsDest) mix = mix + static_cast<float>(format.Channel(d, ch)) * destWeight[ch];
       v[ch] = TruncToInt(mix);
     }
-    return PackChannels(v);
+    return format.Pack(v);
   }
 };
 
 WeightRule AlphaWeights(float red, float green, float blue) {
-  WeightRule w{{red, green, blue}, {1.0f - red, 1.0f - green, 1.0f - blue}, true};
-  return w;
+  return WeightRule{{red, green, blue}, {1.0f - red, 1.0f - green, 1.0f - blue}, true, DisplayFormat()};
 }
 
-WeightRule ScaleWeights(float red, float green, float blue) { return WeightRule{{red, green, blue}, {}, false}; }
+WeightRule ScaleWeights(float red, float green, float blue) {
+  return WeightRule{{red, green, blue}, {}, false, DisplayFormat()};
+}
 
 // Ramp steps taken by row or column idx: one every `every` past `start`.
 int RampSteps(int idx, int start, int every) { return every < 1 || idx <= start ? 0 : (idx - start) / every; }
@@ -79,15 +85,17 @@ struct AlphaRampRule {
   float dest[3];  // the destination weights before any step
   bool vertical;
   int start, every;
+  Format format;
   std::uint16_t operator()(const EffectFrame&, int c, int r, std::uint16_t s, std::uint16_t d) const {
     int steps = RampSteps(vertical ? r : c, start, every);
     int v[3];
     for (int ch = 0; ch < 3; ++ch) {
       float f = dest[ch];
       if (steps > 0) f = std::max(f - static_cast<float>(steps) * 0.03125f, 0.0f);
-      v[ch] = TruncToInt(static_cast<float>(Channel(s, ch)) * (1.0f - f) + static_cast<float>(Channel(d, ch)) * f);
+      v[ch] = TruncToInt(static_cast<float>(format.Channel(s, ch)) * (1.0f - f) +
+                         static_cast<float>(format.Channel(d, ch)) * f);
     }
-    return PackChannels(v);
+    return format.Pack(v);
   }
 };
 
@@ -106,7 +114,7 @@ struct CrossfadeRule {
     const std::uint8_t* dc = ComponentTable[d];
     std::uint16_t out = 0;
     for (int ch = 0; ch < 3; ++ch) {
-      int kk = std::max(k[ch] - steps, 0);
+      int kk = steps > 0 ? std::max(k[ch] - steps, 0) : k[ch];
       out |= CrossfadeTable[ch * 32768 + kk * 1024 + sc[ch] * 32 + dc[ch]];
     }
     return out;
@@ -127,25 +135,28 @@ struct AddRule {
   }
 };
 
-// SubtractiveTable[ch][a][b]: the destination less the source's red, or the
-// source less a fixed amount per channel.
+// SubtractiveTable[ch][d][s red]: the source's red taken from every destination channel.
 struct SubRule {
-  bool fromDest;
-  int amount[3];
   std::uint16_t operator()(const EffectFrame&, int, int, std::uint16_t s, std::uint16_t d) const {
-    const std::uint8_t* sc = ComponentTable[s];
-    const std::uint8_t* base = fromDest ? ComponentTable[d] : sc;
-    std::uint16_t out = 0;
-    for (int ch = 0; ch < 3; ++ch) {
-      int b = fromDest ? sc[0] : amount[ch];
-      out |= SubtractiveTable[ch * 1024 + base[ch] * 32 + b];
-    }
-    return out;
+    const std::uint8_t* dc = ComponentTable[d];
+    unsigned red = ComponentTable[s][0];
+    return SubtractiveTable[dc[0] * 32 + red] | SubtractiveTable[1024 + dc[1] * 32 + red] |
+           SubtractiveTable[2048 + dc[2] * 32 + red];
   }
 };
 
-SubRule SubLevels(int red, int green, int blue) {
-  return SubRule{false, {31 - Level(red), 31 - Level(green), 31 - Level(blue)}};
+// SubtractiveTable[ch][s][31 - level]: the source darkened per channel.
+struct SubLevelRule {
+  int amount[3];
+  std::uint16_t operator()(const EffectFrame&, int, int, std::uint16_t s, std::uint16_t) const {
+    const std::uint8_t* sc = ComponentTable[s];
+    return SubtractiveTable[sc[0] * 32 + amount[0]] | SubtractiveTable[1024 + sc[1] * 32 + amount[1]] |
+           SubtractiveTable[2048 + sc[2] * 32 + amount[2]];
+  }
+};
+
+SubLevelRule SubLevels(int red, int green, int blue) {
+  return SubLevelRule{{31 - Level(red), 31 - Level(green), 31 - Level(blue)}};
 }
 
 struct MaskRule {
@@ -264,7 +275,8 @@ int PutCrossfadeEx(int x, int y, int levelRed, int levelGreen, int levelBlue, in
 
 int PutAlphaRamp(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int vertical, std::uint16_t start,
                  int every, int object, int sx1, int sy1, int sx2, int sy2) {
-  AlphaRampRule rule{{1.0f - alphaRed, 1.0f - alphaGreen, 1.0f - alphaBlue}, vertical != 0, start, every};
+  AlphaRampRule rule{{1.0f - alphaRed, 1.0f - alphaGreen, 1.0f - alphaBlue}, vertical != 0, start, every,
+                     DisplayFormat()};
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, rule);
 }
 
@@ -288,7 +300,7 @@ int PutAddLevel(int x, int y, float level, int object, int sx1, int sy1, int sx2
 }
 
 int PutSub(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, SubRule{true, {0, 0, 0}});
+  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, SubRule{});
 }
 
 int PutSmooth(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
