@@ -209,6 +209,7 @@ int SwapPack(const char* name, int index, int) {
 }
 
 int Convert(const char* packName, const char* folder, int truncate) {
+  if (!packName) packName = "";
   if (engSystem::DesktopDepth() <= 16) return engSystem::ErrorBox("engDraw::Convert", "画面をフルカラーにして下さい");
   std::string base = engSystem::ModuleDirectory(0);
   if (truncate) std::remove((base + packName).c_str());
@@ -235,6 +236,7 @@ int Convert(const char* packName, const char* folder, int truncate) {
 }
 
 void AppendToPack(const char* packName, const char* path) {
+  if (!packName || !path) return;
   int slot = LoadObject(path, 1);
   // Nothing is appended for a picture that did not load (slot 0 is the work buffer).
   if (slot < kFirstPictureSlot) return;
