@@ -17,6 +17,8 @@ std::int64_t NowMicroseconds();
 void SetCalendarTime(std::time_t t);
 // The folder the program seems to run from (assets are found beside it).
 void SetProgramDirectory(const std::string& dir);
+// Bits per pixel the desktop reports (16 unless set).
+void SetDesktopDepth(int bitsPerPixel);
 
 // Called whenever PeekMessage finds the queue empty, before it answers; the
 // driver injects that moment's input with PostMessage.

@@ -26,6 +26,7 @@ struct HeadlessState {
   int frameWidth = 0, frameHeight = 0;
   bool windowOpen = false;
   bool imeEnabled = true;
+  int desktopDepth = 16;
   bool insideHook = false;
 };
 

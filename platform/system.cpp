@@ -124,7 +124,7 @@ bool EnableIme(bool enable) {
   return previous;
 }
 
-int DesktopBitsPerPixel() { return IsHeadless() ? 16 : 32; }
+int DesktopBitsPerPixel() { return IsHeadless() ? detail::headless_state().desktopDepth : 32; }
 
 std::uint64_t DiskFreeBytes(const char* path) {
   struct statvfs st{};

@@ -108,6 +108,7 @@ void SetMilliseconds(std::uint32_t ms) { headless_state().nowUs = static_cast<st
 std::int64_t NowMicroseconds() { return headless_state().nowUs; }
 void SetCalendarTime(std::time_t t) { headless_state().calendar = t; }
 void SetProgramDirectory(const std::string& dir) { headless_state().programDirectory = dir; }
+void SetDesktopDepth(int bitsPerPixel) { headless_state().desktopDepth = bitsPerPixel; }
 void SetQueueEmptyHook(IdleHook hook) { headless_state().queueEmptyHook = hook; }
 
 void PostKey(int vk, bool down) { detail::EnqueueKey(vk, down, false); }

@@ -1,0 +1,147 @@
+#include "engine/smear_effects.h"
+
+#include <algorithm>
+
+#include "engine/convert.h"
+#include "engine/effect_frame.h"
+#include "engine/pixel_tables.h"
+#include "engine/screen.h"
+#include "engine/state.h"
+
+GAME_STATE int GlowNoiseIndex = 0;
+
+namespace {
+
+int Status(FrameOpen open) { return open == FrameOpen::LockFailed ? 0 : 1; }
+
+// The smear along one axis. Kinds 0 and 2 repeat the line n past it; kinds 1
+// and 3 show it before it and then out to the surface's edge. Everything is
+// written in (along, across) terms; `vertical` swaps them.
+struct SmearAxis {
+  const EffectFrame* f;
+  bool vertical;
+  int Along() const { return vertical ? f->h : f->w; }
+  int Across() const { return vertical ? f->w : f->h; }
+  std::uint16_t Src(int along, int across) const {
+    return vertical ? f->SrcRow(along)[across] : f->SrcRow(across)[along];
+  }
+  std::uint16_t& Dst(int along, int across) const {
+    return vertical ? f->DstRow(along)[across] : f->DstRow(across)[along];
+  }
+};
+
+void Smear(const EffectFrame& f, int kind, int n) {
+  SmearAxis a{&f, kind >= 2};
+  const bool forward = kind == 0 || kind == 2;
+  const int along = a.Along(), across = a.Across();
+  if (along == 0 || across == 0) return;
+  // The repeated line must be a visible one, inside the picture.
+  int inPicture = a.vertical ? f.src->height - f.sy : f.src->width - f.sx;
+  n = std::min({n, along - 1, inPicture - 1});
+  if (n < 0) return;
+  if (!forward) {
+    // Out to the surface's edge before the picture, black included.
+    for (int t = 0; t < across; ++t) {
+      std::uint16_t p = a.Src(n, t);
+      long long edge = a.vertical ? f.y : f.x;
+      for (long long b = 0; b < edge; ++b) {
+        if (a.vertical) {
+          PixelAt(f.dst, f.x + t, b) = p;
+        } else {
+          PixelAt(f.dst, b, f.y + t) = p;
+        }
+      }
+    }
+  }
+  for (int t = 0; t < across; ++t) {
+    for (int i = 0; i < along; ++i) {
+      bool repeated = forward ? i > n : i < n;
+      std::uint16_t p = a.Src(repeated ? n : i, t);
+      if (p != 0) a.Dst(i, t) = p;
+    }
+  }
+}
+
+// Adds 5-bit light to a back-surface pixel, each channel capped at 31.
+void AddLight(plat::Surface* s, long long x, long long y, const int light[3]) {
+  if (x < ViewRect.left || x >= ViewRect.right || y < ViewRect.top || y >= ViewRect.bottom) return;
+  if (!InsideSurface(s, x, y)) return;
+  std::uint16_t& q = PixelAt(s, x, y);
+  const std::uint8_t* c = ComponentTable[q];
+  q = Pack5(static_cast<unsigned>(std::min(c[0] + light[0], 31)), static_cast<unsigned>(std::min(c[1] + light[1], 31)),
+            static_cast<unsigned>(std::min(c[2] + light[2], 31)));
+}
+
+struct Ray {
+  int bit, rowSign, columnSign;  // rows move k + 1, columns k
+};
+const Ray kRays[8] = {{0x40, -1, 0}, {0x20, -1, -1}, {0x80, -1, 1}, {0x02, 1, 0},
+                      {0x01, 1, -1}, {0x04, 1, 1},   {0x08, 0, -1}, {0x10, 0, 1}};
+
+void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
+  for (int r = 0; r < f.h; ++r) {
+    for (int c = 0; c < f.w; ++c) {
+      std::uint16_t p = f.SrcRow(r)[c];
+      if (p == 0) continue;
+      if (drawSelf) f.DstRow(r)[c] = p;
+      int noise = NoiseTable[GlowNoiseIndex];
+      GlowNoiseIndex = GlowNoiseIndex >= kNoiseEntries - 1 ? 0 : GlowNoiseIndex + 1;
+      int light[3];
+      for (int ch = 0; ch < 3; ++ch) light[ch] = std::max((ComponentTable[p][ch] >> shift[ch]) - noise, 0);
+      long long px = static_cast<long long>(f.x) + c, py = static_cast<long long>(f.y) + r;
+      for (int k = 0; k <= 30; ++k) {
+        for (int& l : light) l = l > 0 ? l - 1 : 0;
+        if (light[0] == 0 && light[1] == 0 && light[2] == 0) break;
+        for (const Ray& ray : kRays) {
+          if (rays & ray.bit) AddLight(f.dst, px + ray.columnSign * k, py + ray.rowSign * (k + 1), light);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace engDraw {
+
+int PutSmear(int x, int y, int kind, std::uint16_t n, int object, int sx1, int sy1, int sx2, int sy2) {
+  // Kinds 0 and 2 run to the screen's edge whatever sx2 or sy2 says.
+  if (kind == 0) sx2 = ClampInt(static_cast<long long>(ScreenWidth) - sx1);
+  if (kind == 2) sy2 = ClampInt(static_cast<long long>(ScreenHeight) - sy1);
+  EffectFrame f;
+  // The forward kinds read only up to line n, so their length is not bound by the picture.
+  FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f, kind != 0, kind != 2);
+  if (open != FrameOpen::Ready) return Status(open);
+  if (kind >= 0 && kind <= 3) Smear(f, kind, n);
+  return 1;
+}
+
+int PutDisplace(int x, int y, float level, int object, int sx1, int sy1, int sx2, int sy2) {
+  EffectFrame f;
+  FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
+  if (open != FrameOpen::Ready) return Status(open);
+  int k = TruncToInt(31.0f - level * 31.0f);
+  for (int r = 0; r < f.h; ++r) {
+    for (int c = 0; c < f.w; ++c) {
+      std::uint16_t p = f.SrcRow(r)[c];
+      if (p == 0) continue;
+      long long d = static_cast<long long>(ComponentTable[p][0]) - k;
+      if (d < 0 || d >= f.h - r) d = 0;
+      f.DstRow(r)[c] = f.DstRow(r + static_cast<int>(d))[c];
+    }
+  }
+  return 1;
+}
+
+int PutGlow(int x, int y, int shiftRed, int shiftGreen, int shiftBlue, int rays, int drawSelf, int object, int sx1,
+            int sy1, int sx2, int sy2) {
+  EffectFrame f;
+  FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
+  if (open != FrameOpen::Ready) return Status(open);
+  // A shift of 5 or more already leaves nothing; below 0 it shifts nothing.
+  const int shift[3] = {ClampRange(shiftRed, 0, 5), ClampRange(shiftGreen, 0, 5), ClampRange(shiftBlue, 0, 5)};
+  Glow(f, shift, rays, drawSelf != 0);
+  return 1;
+}
+
+}  // namespace engDraw

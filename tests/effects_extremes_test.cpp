@@ -1,0 +1,166 @@
+// Every effect and picture blit fed extreme arguments, one at a time: under
+// AddressSanitizer this shows that no read or write leaves its surface and
+// nothing overflows, hangs or crashes.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/blend_effects.h"
+#include "engine/effect_frame.h"
+#include "engine/polar_map.h"
+#include "engine/screen.h"
+#include "engine/smear_effects.h"
+#include "engine/stretch_blits.h"
+#include "engine/surface_effects.h"
+#include "engine/wave_blits.h"
+#include "tests/effects_fixture.h"
+
+namespace {
+
+struct Args {
+  int i[12];
+  float f[3];
+};
+
+using Op = std::function<void(const Args&)>;
+
+int Ten(int v) { return ClampInt(10LL * v); }
+
+struct NamedOp {
+  const char* name;
+  Op op;
+};
+
+#define XY a.i[0], a.i[1]
+#define SRC a.i[2], a.i[3], a.i[4], a.i[5], a.i[6]
+
+const NamedOp kOps[] = {
+    {"PutHalf", [](const Args& a) { engDraw::PutHalf(XY, SRC); }},
+    {"PutAlpha", [](const Args& a) { engDraw::PutAlpha(XY, a.f[0], SRC); }},
+    {"PutAlphaRgb", [](const Args& a) { engDraw::PutAlphaRgb(XY, a.f[0], a.f[1], a.f[2], SRC); }},
+    {"PutCrossfade", [](const Args& a) { engDraw::PutCrossfade(XY, a.i[7], SRC); }},
+    {"PutCrossfadeEx", [](const Args& a) { engDraw::PutCrossfadeEx(XY, a.i[7], a.i[8], a.i[9], SRC); }},
+    {"PutAlphaRamp",
+     [](const Args& a) {
+       engDraw::PutAlphaRamp(XY, a.f[0], a.f[1], a.f[2], a.i[10], static_cast<std::uint16_t>(a.i[8]), a.i[9], SRC);
+     }},
+    {"PutCrossfadeRamp",
+     [](const Args& a) {
+       engDraw::PutCrossfadeRamp(XY, a.i[7], a.i[8], a.i[9], a.i[10], static_cast<std::uint16_t>(a.i[11]), a.i[7],
+                                 SRC);
+     }},
+    {"PutAdd", [](const Args& a) { engDraw::PutAdd(XY, SRC); }},
+    {"PutAddLevel", [](const Args& a) { engDraw::PutAddLevel(XY, a.f[0], SRC); }},
+    {"PutSub", [](const Args& a) { engDraw::PutSub(XY, SRC); }},
+    {"PutSmooth", [](const Args& a) { engDraw::PutSmooth(XY, SRC); }},
+    {"PutChannels", [](const Args& a) { engDraw::PutChannels(XY, a.i[7], a.i[8], a.i[9], SRC); }},
+    {"PutBright", [](const Args& a) { engDraw::PutBright(XY, a.f[2], SRC); }},
+    {"PutColorScale", [](const Args& a) { engDraw::PutColorScale(XY, a.f[0], a.f[1], a.f[2], SRC); }},
+    {"PutSubLevel", [](const Args& a) { engDraw::PutSubLevel(XY, a.i[7], SRC); }},
+    {"PutSubEx", [](const Args& a) { engDraw::PutSubEx(XY, a.i[7], a.i[8], a.i[9], SRC); }},
+    {"PutBlur", [](const Args& a) { engDraw::PutBlur(XY, a.i[7], SRC); }},
+    {"PutGreyscale", [](const Args& a) { engDraw::PutGreyscale(XY, SRC); }},
+    {"PutWarp", [](const Args& a) { engDraw::PutWarp(XY, a.i[7], a.i[8], a.i[10], a.f[2], a.f[1], SRC); }},
+    {"PutStretched", [](const Args& a) { engDraw::PutStretched(XY, SRC, a.i[8], a.i[9]); }},
+    {"PutStretchedOpaque", [](const Args& a) { engDraw::PutStretchedOpaque(XY, SRC, a.i[9], a.i[8]); }},
+    {"PutMirror", [](const Args& a) { engDraw::PutMirror(XY, a.i[7] & 3, SRC); }},
+    {"PutMirrorKind", [](const Args& a) { engDraw::PutMirror(XY, a.i[7], SRC); }},
+    {"PutSkipLines", [](const Args& a) { engDraw::PutSkipLines(XY, a.i[7], SRC); }},
+    {"PutSkipLinesGaps", [](const Args& a) { engDraw::PutSkipLines(XY, a.i[10] == INT_MIN ? INT_MAX : -a.i[10], SRC); }},
+    {"PutJitter", [](const Args& a) { engDraw::PutJitter(XY, a.i[7], SRC); }},
+    {"PutSquash", [](const Args& a) { engDraw::PutSquash(XY, a.i[10], a.f[2] * 100.0f, SRC); }},
+    {"PutSmear", [](const Args& a) { engDraw::PutSmear(XY, a.i[10] & 3, static_cast<std::uint16_t>(a.i[7]), SRC); }},
+    {"PutSmearKind", [](const Args& a) { engDraw::PutSmear(XY, a.i[7], static_cast<std::uint16_t>(a.i[8]), SRC); }},
+    {"PutDisplace", [](const Args& a) { engDraw::PutDisplace(XY, a.f[0], SRC); }},
+    {"PutGlow", [](const Args& a) { engDraw::PutGlow(XY, a.i[7], a.i[8], a.i[9], a.i[11] | 0xFF, a.i[10], SRC); }},
+    {"PolarMap",
+     [](const Args& a) {
+       engDraw::MakePolarMap(a.i[5], a.i[6], Ten(a.i[8]), Ten(a.i[9]), a.i[3], a.i[4], a.i[10], a.i[11] % 6,
+                             a.i[7] % 8, a.i[7] % 7);
+       engDraw::PutPolarMap(XY, a.i[7], a.i[8], a.i[2]);
+     }},
+    {"PutWave", [](const Args& a) { engDraw::PutWave(XY, a.i[7], a.i[8], a.f[2] * 1000.0f, SRC, a.i[10]); }},
+    {"PutTiledScroll", [](const Args& a) { engDraw::PutTiledScroll(a.f[0] * 1e3f, a.f[1] * 1e3f, SRC); }},
+    {"PutWaveScroll",
+     [](const Args& a) { engDraw::PutWaveScroll(XY, a.i[7], a.i[8], a.f[0] * 100.0f, a.f[2] * 1e3f, SRC); }},
+    {"PutWaveTile",
+     [](const Args& a) { engDraw::PutWaveTile(XY, a.i[7], a.i[8], a.f[0] * 100.0f, a.f[2] * 1e3f, SRC); }},
+    {"PutRepeatLines", [](const Args& a) { engDraw::PutRepeatLines(XY, a.i[7], SRC); }},
+    {"RisingBlur", [](const Args& a) { engDraw::RisingBlur(XY, a.i[5], a.i[6]); }},
+    {"RisingBlurFade", [](const Args& a) { engDraw::RisingBlurFade(a.i[7], a.i[8], a.i[9], XY, a.i[5], a.i[6]); }},
+    {"BlurRect", [](const Args& a) { engDraw::BlurRect(XY, a.i[5], a.i[6]); }},
+    {"BlurRectFade", [](const Args& a) { engDraw::BlurRectFade(a.i[7], a.i[8], a.i[9], XY, a.i[5], a.i[6]); }},
+    {"ZoomRect2x", [](const Args& a) { engDraw::ZoomRect2x(XY, a.i[5], a.i[6], a.i[10]); }},
+    {"ZoomRect4x", [](const Args& a) { engDraw::ZoomRect4x(XY, a.i[5], a.i[6], a.i[10]); }},
+    {"CircleMosaic", [](const Args& a) { engDraw::CircleMosaic(XY, Ten(a.i[8]), a.i[7]); }},
+    {"NoiseRect", [](const Args& a) { engDraw::NoiseRect(a.i[7], XY, a.i[5], a.i[6]); }},
+    {"ChannelNoiseRect",
+     [](const Args& a) { engDraw::ChannelNoiseRect(a.i[8], a.i[9], a.i[10], a.i[7], XY, a.i[5], a.i[6]); }},
+};
+
+#undef XY
+#undef SRC
+
+const int kInts[] = {INT_MIN, INT_MIN + 1, -100000, -601, -1, 0, 1, 2, 46, 439, 600, 100000, INT_MAX - 1, INT_MAX};
+const float kFloats[] = {-std::numeric_limits<float>::infinity(), -1e30f, -1.0f, 0.0f, 0.5f, 1.0f, 33.0f, 1e30f,
+                         std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+
+class ExtremesTest : public EffectsTest {
+ protected:
+  Args Baseline() const {
+    return Args{{100, 100, picture_, 0, 0, 40, 30, 3, 5, 7, 1, 2}, {0.5f, 0.7f, 1.5f}};
+  }
+  // Every argument of every operation through every extreme value, one at a time.
+  void RunAll() {
+    for (const NamedOp& op : kOps) {
+      SCOPED_TRACE(op.name);
+      op.op(Baseline());
+      for (int k = 0; k < 12; ++k) {
+        for (int v : kInts) {
+          Args a = Baseline();
+          a.i[k] = v;
+          op.op(a);
+        }
+      }
+      for (int k = 0; k < 3; ++k) {
+        for (float v : kFloats) {
+          Args a = Baseline();
+          a.f[k] = v;
+          op.op(a);
+        }
+      }
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(ExtremesTest, EveryArgumentOutOfRange) {
+  RunAll();
+  // With a view larger than the back surface nothing may leave it either.
+  engDraw::SetViewRect(-1000, -1000, 5000, 5000);
+  RunAll();
+  // With a huge frame time the animation states run far and wrap.
+  FrameSeconds = 0.1f;
+  RunAll();
+}
+
+TEST_F(ExtremesTest, LostSurfacesDrawNothing) {
+  // Blits through Put restore the surface; the effects that lock give up.
+  for (const NamedOp& op : kOps) {
+    BackSurface->lost = true;
+    op.op(Baseline());
+  }
+  BackSurface->lost = true;
+  EXPECT_EQ(engDraw::PutGlow(100, 100, 0, 0, 0, 0xFF, 1, picture_, 0, 0, 40, 30), 0);
+  EXPECT_EQ(engDraw::NoiseRect(0, 10, 10, 4, 4), 0);
+  EXPECT_EQ(engDraw::PutPolarMap(0, 0, 0, 0, picture_), 0);
+  BackSurface->lost = false;
+  EXPECT_EQ(engDraw::PutHalf(100, 100, picture_, 0, 0, 40, 30), 1);
+  ObjectTable[picture_].surface->lost = true;
+  EXPECT_EQ(engDraw::PutHalf(100, 100, picture_, 0, 0, 40, 30), 0);
+  EXPECT_EQ(engDraw::RisingBlur(10, 10, 20, 20), 1);
+}

@@ -1,0 +1,81 @@
+// A display with a patterned back surface and a patterned picture with
+// transparent holes, for the software effects; CRCs of the result pin them.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/frame_pacer.h"
+#include "engine/object_table.h"
+#include "engine/random.h"
+#include "tests/pixel_fixture.h"
+
+inline std::uint32_t Crc32(const std::uint16_t* data, long count) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (long i = 0; i < count; ++i) {
+    for (int b = 0; b < 2; ++b) {
+      crc ^= (data[i] >> (8 * b)) & 0xFF;
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+  }
+  return ~crc;
+}
+
+// One row of a golden-output table: an operation and the CRC it must give.
+template <class Signature>
+struct GoldenCase {
+  const char* name;
+  std::function<Signature> op;
+  std::uint32_t crc;
+};
+
+class EffectsTest : public PixelTest {
+ protected:
+  void SetUp() override {
+    PixelTest::SetUp();
+    SeedRand(7);
+    FrameSeconds = 1.0f / 60.0f;
+    picture_ = MakePicture(kPicW, kPicH, [](int x, int y) { return Pattern(x, y); });
+    PaintBackPattern();
+  }
+
+  static void PaintBackPattern() {
+    PaintBack([](int x, int y) {
+      return static_cast<std::uint16_t>(((x / 3) & 31) << 11 | ((y / 2) & 63) << 5 | ((x + y) & 31));
+    });
+  }
+
+  // Opaque colours over all three channels, transparent where (x + 2y) % 9 is 0.
+  static std::uint16_t Pattern(int x, int y) {
+    if ((x + 2 * y) % 9 == 0) return 0;
+    return static_cast<std::uint16_t>(((x * 7 + y * 3) & 31) << 11 | ((x * 5 + y * 11) & 63) << 5 |
+                                      ((x + y * 13) & 31) | 0x0001);
+  }
+
+  template <class F>
+  int MakePicture(int w, int h, F colour) {
+    int slot = engDraw::CreateObject(w, h, 1);
+    plat::Surface* s = ObjectTable[slot].surface;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) s->pixels[y * s->pitch + x] = colour(x, y);
+    }
+    return slot;
+  }
+
+  template <class F>
+  static void PaintBack(F colour) {
+    for (int y = 0; y < BackSurface->height; ++y) {
+      for (int x = 0; x < BackSurface->width; ++x) BackSurface->pixels[y * BackSurface->pitch + x] = colour(x, y);
+    }
+  }
+
+  static void FillBack(std::uint16_t value) {
+    PaintBack([value](int, int) { return value; });
+  }
+
+  static std::uint32_t BackCrc() {
+    return Crc32(BackSurface->pixels, static_cast<long>(BackSurface->pitch) * BackSurface->height);
+  }
+
+  static constexpr int kPicW = 40, kPicH = 30;
+  int picture_ = 0;
+};
