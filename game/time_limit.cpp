@@ -1,9 +1,12 @@
 #include "game/time_limit.h"
 
+#include "engine/convert.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "engine/midi.h"
 #include "engine/state.h"
+#include "engine/stretch_blits.h"
+#include "game/asset_handles.h"
 #include "game/score_state.h"
 
 GAME_STATE int TimeUpFlag = 0;
@@ -48,4 +51,11 @@ void RunTimeLimit() {
     TimeUpReturnClock = 0;
     ReturnToTitle();
   }
+}
+
+void DrawZoomBar() {
+  if (!TimeUpFlag) return;
+  int height = TruncToInt(ZoomBarHeight);
+  engDraw::PutStretched(170, (480 - height) / 2, ImgMymy, 81, 70, 136, 80, 300, height);
+  ZoomBarHeight += 30.0f * FrameSeconds;
 }

@@ -10,3 +10,6 @@ extern float ZoomBarHeight;
 // Counts the time limit down on wait slot 1 and returns to the title when it
 // has run out.
 void RunTimeLimit();
+
+// While the time is up, the banner bar grows from the middle of the field.
+void DrawZoomBar();
