@@ -393,12 +393,20 @@ constexpr int Count(const T (&)[N]) {
 
 // The boss order of the reset: the random frames are drawn in this order.
 const BossResetEntry kBossResetOrder[kBossResetCount] = {
-    {Boss1SmallExplosions, Boss1BigExplosions, kBoss1Counters, Count(kBoss1Counters), kBoss1ShotPools, Count(kBoss1ShotPools)},
-    {AltBoss2SmallExplosions, AltBoss2BigExplosions, nullptr, 0, kAltBoss2ShotPools, Count(kAltBoss2ShotPools)},
-    {Boss5SmallExplosions, Boss5BigExplosions, kBoss5Counters, Count(kBoss5Counters), kBoss5ShotPools, Count(kBoss5ShotPools)},
-    {Boss3SmallExplosions, Boss3BigExplosions, kBoss3Counters, Count(kBoss3Counters), kBoss3ShotPools, Count(kBoss3ShotPools)},
-    {Boss4SmallExplosions, Boss4BigExplosions, kBoss4Counters, Count(kBoss4Counters), kBoss4ShotPools, Count(kBoss4ShotPools)},
-    {AltBoss4SmallExplosions, AltBoss4BigExplosions, nullptr, 0, kAltBoss4ShotPools, Count(kAltBoss4ShotPools)},
-    {Boss2SmallExplosions, Boss2BigExplosions, nullptr, 0, kBoss2ShotPools, Count(kBoss2ShotPools)},
-    {AltBoss5SmallExplosions, AltBoss5BigExplosions, nullptr, 0, kAltBoss5ShotPools, Count(kAltBoss5ShotPools)},
+    {Boss1SmallExplosions, Boss1BigExplosions, kBoss1Counters, Count(kBoss1Counters),
+     kBoss1ShotPools, Count(kBoss1ShotPools)},
+    {AltBoss2SmallExplosions, AltBoss2BigExplosions, nullptr, 0,
+     kAltBoss2ShotPools, Count(kAltBoss2ShotPools)},
+    {Boss5SmallExplosions, Boss5BigExplosions, kBoss5Counters, Count(kBoss5Counters),
+     kBoss5ShotPools, Count(kBoss5ShotPools)},
+    {Boss3SmallExplosions, Boss3BigExplosions, kBoss3Counters, Count(kBoss3Counters),
+     kBoss3ShotPools, Count(kBoss3ShotPools)},
+    {Boss4SmallExplosions, Boss4BigExplosions, kBoss4Counters, Count(kBoss4Counters),
+     kBoss4ShotPools, Count(kBoss4ShotPools)},
+    {AltBoss4SmallExplosions, AltBoss4BigExplosions, nullptr, 0,
+     kAltBoss4ShotPools, Count(kAltBoss4ShotPools)},
+    {Boss2SmallExplosions, Boss2BigExplosions, nullptr, 0,
+     kBoss2ShotPools, Count(kBoss2ShotPools)},
+    {AltBoss5SmallExplosions, AltBoss5BigExplosions, nullptr, 0,
+     kAltBoss5ShotPools, Count(kAltBoss5ShotPools)},
 };

@@ -12,6 +12,7 @@
 #include "game/stage_clock.h"
 #include "game/time_limit.h"
 #include "platform/clock.h"
+#include "player/bomb_pool.h"
 #include "player/bomb_state.h"
 #include "player/laser_state.h"
 #include "player/lock_area.h"

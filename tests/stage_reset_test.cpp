@@ -15,6 +15,7 @@
 #include "game/stage_reset.h"
 #include "game/time_limit.h"
 #include "platform/headless.h"
+#include "player/bomb_pool.h"
 #include "player/bomb_state.h"
 #include "player/laser_state.h"
 #include "player/lock_area.h"
