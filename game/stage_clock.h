@@ -2,3 +2,5 @@
 #pragma once
 
 extern float StageTimeline;
+// Frames of the stage's music; a stage starts its music when it becomes 1.
+extern int StageMusicCounter;

@@ -1,0 +1,5 @@
+#include "player/bomb_pool.h"
+
+#include "engine/state.h"
+
+GAME_STATE BombShotRecord BombShotPool[kBombShots] = {};
