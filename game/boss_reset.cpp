@@ -14,6 +14,15 @@ void ParkFlybys() {
   for (BossFlyby* flyby : {&Boss1Flyby, &Boss4Flyby, &Boss2Flyby}) *flyby = {kParkedX, kParkedY, 0};
 }
 
+// The hit-seen word and, but for the stage-1 boss, the hit flag survive.
+void ResetBossState(const BossResetEntry& boss) {
+  BossState& state = *boss.state;
+  int hitSeen = state.hitSeen, hitFlag = state.hitFlag;
+  state = ParkedBoss(boss.startHitPoints);
+  state.hitSeen = hitSeen;
+  state.hitFlag = boss.clearsHitFlag ? 0 : hitFlag;
+}
+
 void ClearScheduleCounters(const BossResetEntry& boss) {
   for (int i = 0; i < boss.counterCount; ++i) *boss.counters[i] = 0;
 }
@@ -30,6 +39,7 @@ void ParkExplosions(const BossResetEntry& boss) {
 void ResetBosses() {
   ParkFlybys();
   for (const BossResetEntry& boss : kBossResetOrder) {
+    ResetBossState(boss);
     ClearScheduleCounters(boss);
     ParkBossShotPools(boss);
     ParkExplosions(boss);

@@ -1,5 +1,14 @@
 #include "game/boss_reset_table.h"
 
+#include "stages/stage1/boss1_state.h"
+#include "stages/spare/alt_boss2_state.h"
+#include "stages/stage5/boss5_state.h"
+#include "stages/stage3/boss3_state.h"
+#include "stages/stage4/boss4_state.h"
+#include "stages/spare/alt_boss4_state.h"
+#include "stages/stage2/boss2_state.h"
+#include "stages/spare/alt_boss5_state.h"
+
 #include "stages/stage1/boss1_pools.h"
 #include "stages/spare/alt_boss2_pools.h"
 #include "stages/stage5/boss5_pools.h"
@@ -393,20 +402,20 @@ constexpr int Count(const T (&)[N]) {
 
 // The boss order of the reset: the random frames are drawn in this order.
 const BossResetEntry kBossResetOrder[kBossResetCount] = {
-    {Boss1SmallExplosions, Boss1BigExplosions, kBoss1Counters, Count(kBoss1Counters),
+    {&Boss1State, kBoss1StartHitPoints, true, Boss1SmallExplosions, Boss1BigExplosions, kBoss1Counters, Count(kBoss1Counters),
      kBoss1ShotPools, Count(kBoss1ShotPools)},
-    {AltBoss2SmallExplosions, AltBoss2BigExplosions, nullptr, 0,
+    {&AltBoss2State, kAltBoss2StartHitPoints, false, AltBoss2SmallExplosions, AltBoss2BigExplosions, nullptr, 0,
      kAltBoss2ShotPools, Count(kAltBoss2ShotPools)},
-    {Boss5SmallExplosions, Boss5BigExplosions, kBoss5Counters, Count(kBoss5Counters),
+    {&Boss5State, kBoss5StartHitPoints, false, Boss5SmallExplosions, Boss5BigExplosions, kBoss5Counters, Count(kBoss5Counters),
      kBoss5ShotPools, Count(kBoss5ShotPools)},
-    {Boss3SmallExplosions, Boss3BigExplosions, kBoss3Counters, Count(kBoss3Counters),
+    {&Boss3State, kBoss3StartHitPoints, false, Boss3SmallExplosions, Boss3BigExplosions, kBoss3Counters, Count(kBoss3Counters),
      kBoss3ShotPools, Count(kBoss3ShotPools)},
-    {Boss4SmallExplosions, Boss4BigExplosions, kBoss4Counters, Count(kBoss4Counters),
+    {&Boss4State, kBoss4StartHitPoints, false, Boss4SmallExplosions, Boss4BigExplosions, kBoss4Counters, Count(kBoss4Counters),
      kBoss4ShotPools, Count(kBoss4ShotPools)},
-    {AltBoss4SmallExplosions, AltBoss4BigExplosions, nullptr, 0,
+    {&AltBoss4State, kAltBoss4StartHitPoints, false, AltBoss4SmallExplosions, AltBoss4BigExplosions, nullptr, 0,
      kAltBoss4ShotPools, Count(kAltBoss4ShotPools)},
-    {Boss2SmallExplosions, Boss2BigExplosions, nullptr, 0,
+    {&Boss2State, kBoss2StartHitPoints, false, Boss2SmallExplosions, Boss2BigExplosions, nullptr, 0,
      kBoss2ShotPools, Count(kBoss2ShotPools)},
-    {AltBoss5SmallExplosions, AltBoss5BigExplosions, nullptr, 0,
+    {&AltBoss5State, kAltBoss5StartHitPoints, false, AltBoss5SmallExplosions, AltBoss5BigExplosions, nullptr, 0,
      kAltBoss5ShotPools, Count(kAltBoss5ShotPools)},
 };

@@ -1,11 +1,15 @@
 // What the boss reset parks of each boss besides its state, boss by boss in
 // the order of the reset.
 #pragma once
+#include "stages/boss_state.h"
 
 #include "game/shot_parking.h"
 #include "stages/boss_effects.h"
 
 struct BossResetEntry {
+  BossState* state;
+  float startHitPoints;
+  bool clearsHitFlag;  // only the stage-1 boss's reset clears its hit flag
   BossExplosionRecord* smallExplosions;  // kBossSmallExplosions of them
   BossExplosionRecord* bigExplosions;    // kBossBigExplosions of them
   int* const* counters;                  // stream schedule counters

@@ -4,6 +4,19 @@
 #include <initializer_list>
 
 #include "engine/random.h"
+#include "enemies/lock_markers.h"
+#include "game/enemy_pool_parking.h"
+#include "player/ship.h"
+#include "player/ship_death.h"
+#include "player/shots.h"
+#include "stages/spare/alt_boss2_state.h"
+#include "stages/spare/alt_boss4_state.h"
+#include "stages/spare/alt_boss5_state.h"
+#include "stages/stage1/boss1_state.h"
+#include "stages/stage2/boss2_state.h"
+#include "stages/stage3/boss3_state.h"
+#include "stages/stage4/boss4_state.h"
+#include "stages/stage5/boss5_state.h"
 #include "game/backdrop.h"
 #include "game/big_props.h"
 #include "game/enemy_shot_table.h"
@@ -76,6 +89,50 @@ void ResetStageGlobals() {
   Paused = 0;
   ContinuePromptUp = 0;
   LockAreaOrigin = {static_cast<int>(kParkedX), kParkedIntY};
+  // The ship's own per-stage state: level, ready to fire, no weapon running.
+  RepeatCounterA = 0;
+  RepeatCounterB = 0;
+  SpecialWeaponCounter = 0;
+  InvulnerableFrames = 0;
+  ShipBankFrame = 3;
+  ShipBankStep = 0;
+  FireReadyA = 1;
+  FireReadyB = 1;
+  SpecialWeaponActive = 0;
+  MuzzleFlashA = 0;
+}
+
+struct MarkerArray {
+  LockMarkerRecord* first;
+  int count;
+};
+
+template <std::size_t N>
+constexpr MarkerArray Sights(LockMarkerRecord (&array)[N]) {
+  return {&array[0], static_cast<int>(N)};
+}
+
+const MarkerArray kLockSights[] = {
+    Sights(RiserSmallLockMarkers),           Sights(RiserLargeLockMarkers),
+    Sights(CrosserLeftLockMarkers),          Sights(CrosserRightLockMarkers),
+    Sights(SweeperLeftLockMarkers),          Sights(SweeperRightLockMarkers),
+    Sights(CornerDiverLeftLockMarkers),      Sights(CornerDiverRightLockMarkers),
+    Sights(LockSquadronTopLeftLockMarkers),  Sights(LockSquadronTopRightLockMarkers),
+    Sights(LockSquadronBottomLeftLockMarkers), Sights(LockSquadronBottomRightLockMarkers),
+    Sights(Boss1LeftLockPoints),    Sights(Boss1RightLockPoints),
+    Sights(AltBoss2LeftLockPoints), Sights(AltBoss2RightLockPoints),
+    Sights(Boss3LeftLockPoints),    Sights(Boss3RightLockPoints),
+    Sights(Boss5LeftLockPoints),    Sights(Boss5RightLockPoints),
+    Sights(Boss4LeftLockPoints),    Sights(Boss4RightLockPoints),
+    Sights(Boss2LeftLockPoints),    Sights(Boss2RightLockPoints),
+    Sights(AltBoss5LeftLockPoints), Sights(AltBoss5RightLockPoints),
+    Sights(AltBoss4LeftLockPoints), Sights(AltBoss4RightLockPoints),
+};
+
+void ResetLockSights() {
+  for (const MarkerArray& array : kLockSights) {
+    for (int i = 0; i < array.count; ++i) array.first[i] = {static_cast<int>(kParkedX), kParkedIntY, 0, 0};
+  }
 }
 
 void ParkHomingWeapons() {
@@ -92,13 +149,27 @@ void ParkHomingWeapons() {
   }
 }
 
+template <typename Shot, std::size_t N>
+void ParkPlayerShots(Shot (&pool)[N]) {
+  for (Shot& shot : pool) {
+    shot = {};
+    shot.x = static_cast<int>(kParkedX);
+    shot.y = kParkedIntY;
+  }
+}
+
+// The ship's fragments, the bomb's projectiles, then the ship's shot pools.
 void ParkBombShots() {
+  ParkShipFragments();
   for (BombShotRecord& shot : BombShotPool) {
     shot = {};
     shot.x = static_cast<int>(kParkedX);
     shot.y = kParkedIntY;
     shot.heading = kParkedHeading;
   }
+  ParkPlayerShots(ShotPoolB);
+  ParkPlayerShots(ShotPoolA);
+  ParkPlayerShots(SpecialShotPool);
 }
 
 void ParkBossPictures() {
@@ -127,9 +198,11 @@ void ScatterStarField() {
 void ResetStageObjects() {
   ReseedRandom();
   ResetStageGlobals();
+  ResetLockSights();
   ParkHomingWeapons();
   ParkBombShots();
   ParkBossPictures();
+  ParkEnemyPools();
   ParkEnemyShotPools();
   ScatterStarField();
 }
