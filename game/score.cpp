@@ -37,16 +37,31 @@ void DrawNumber(const DigitFont& font, const char* format, int value, int count,
 
 }  // namespace
 
-void AddScore(int points) {
-  if ((Difficulty == 1 || Difficulty == 2) && (ExtraAttacks == 0 || ExtraAttacks == 1)) {
-    // Wider arithmetic: points near the int range must cap, not wrap.
-    long long sum = static_cast<long long>(Score) + points;
-    if (sum > kScoreCap) sum = kScoreCap;
-    if (sum < INT_MIN) sum = INT_MIN;
-    Score = static_cast<int>(sum);
-  }
+namespace {
+
+// Wider arithmetic: points near the int range must cap, not wrap.
+void AddCapped(int points) {
+  long long sum = static_cast<long long>(Score) + points;
+  if (sum > kScoreCap) sum = kScoreCap;
+  if (sum < INT_MIN) sum = INT_MIN;
+  Score = static_cast<int>(sum);
+}
+
+void CapAndRaiseHiScore() {
   if (Score > kScoreCap) Score = kScoreCap;
   if (Score > HiScore) HiScore = Score;
+}
+
+}  // namespace
+
+void AddScore(int points) {
+  if ((Difficulty == 1 || Difficulty == 2) && (ExtraAttacks == 0 || ExtraAttacks == 1)) AddCapped(points);
+  CapAndRaiseHiScore();
+}
+
+void AddScoreUngated(int points) {
+  AddCapped(points);
+  CapAndRaiseHiScore();
 }
 
 void DrawScorePanel() {

@@ -6,6 +6,8 @@
 // Adds points in the normal play modes only; caps the score either way and
 // raises the hi-score with it.
 void AddScore(int points);
+// The same without the play-mode test: a few targets pay in every mode.
+void AddScoreUngated(int points);
 // The status line at the top of the field: score, hi-score, lives, bombs.
 void DrawScorePanel();
 // Once the lives have run out: draws the prompt and pauses play until Y.

@@ -1,0 +1,66 @@
+// The pools of every enemy kind, in the order the player's weapons test them.
+#pragma once
+
+#include "enemies/enemy_record.h"
+
+constexpr int kJetDropperSlots = 3;
+constexpr int kRiserSlots = 3;
+constexpr int kLaneDiverSlots = 4;
+constexpr int kTrackerSlots = 3;
+constexpr int kSlowDropperSlots = 3;
+constexpr int kJetCarrierSlots = 3;
+constexpr int kCrosserSlots = 3;
+constexpr int kJetBomberSlots = 3;
+constexpr int kSweeperSlots = 3;
+constexpr int kGunshipSlots = 1;
+constexpr int kCornerDiverSlots = 3;
+constexpr int kSideDiverSlots = 2;
+constexpr int kDiagonalSquadronSlots = 5;
+constexpr int kSquadronSlots = 5;
+constexpr int kSingleShipSlots = 1;
+
+extern EnemyRecord JetDropperPool[kJetDropperSlots];
+extern EnemyRecord RiserSmallPool[kRiserSlots];
+extern EnemyRecord RiserLargePool[kRiserSlots];
+extern EnemyRecord LaneDiverLeftPool[kLaneDiverSlots];
+extern EnemyRecord LaneDiverRightPool[kLaneDiverSlots];
+extern EnemyRecord TrackerAPool[kTrackerSlots];
+extern EnemyRecord TrackerBPool[kTrackerSlots];
+extern EnemyRecord SlowDropperPool[kSlowDropperSlots];
+extern EnemyRecord JetCarrierPool[kJetCarrierSlots];
+extern EnemyRecord CrosserLeftPool[kCrosserSlots];
+extern EnemyRecord CrosserRightPool[kCrosserSlots];
+extern EnemyRecord JetBomberPool[kJetBomberSlots];
+extern EnemyRecord SweeperLeftPool[kSweeperSlots];
+extern EnemyRecord SweeperRightPool[kSweeperSlots];
+extern EnemyRecord GunshipLeftPool[kGunshipSlots];
+extern EnemyRecord GunshipRightPool[kGunshipSlots];
+extern EnemyRecord CornerDiverLeftPool[kCornerDiverSlots];
+extern EnemyRecord SideDiverLeftPool[kSideDiverSlots];
+extern EnemyRecord DiagonalSquadronLeftPool[kDiagonalSquadronSlots];
+extern EnemyRecord CornerDiverRightPool[kCornerDiverSlots];
+extern EnemyRecord SideDiverRightPool[kSideDiverSlots];
+extern EnemyRecord DiagonalSquadronRightPool[kDiagonalSquadronSlots];
+
+extern EnemyRecord SquadronTopLeftPool[kSquadronSlots];
+extern EnemyRecord SquadronTopRightPool[kSquadronSlots];
+extern EnemyRecord SquadronBottomLeftPool[kSquadronSlots];
+extern EnemyRecord SquadronBottomRightPool[kSquadronSlots];
+extern EnemyRecord DipSquadronLeftPool[kSquadronSlots];
+extern EnemyRecord DipSquadronRightPool[kSquadronSlots];
+extern EnemyRecord ClimbSquadronLeftPool[kSquadronSlots];
+extern EnemyRecord ClimbSquadronRightPool[kSquadronSlots];
+extern EnemyRecord LockSquadronTopLeftPool[kSquadronSlots];
+extern EnemyRecord LockSquadronTopRightPool[kSquadronSlots];
+extern EnemyRecord LockSquadronBottomLeftPool[kSquadronSlots];
+extern EnemyRecord LockSquadronBottomRightPool[kSquadronSlots];
+extern EnemyRecord CruiserSparePool[kSingleShipSlots];
+extern EnemyRecord CruiserAPool[kSingleShipSlots];
+extern EnemyRecord CruiserBPool[kSingleShipSlots];
+extern EnemyRecord HoverShipLeftPool[kSingleShipSlots];
+extern EnemyRecord HoverShipRightPool[kSingleShipSlots];
+extern EnemyRecord WhipShipLeftPool[kSingleShipSlots];
+extern EnemyRecord WhipShipRightPool[kSingleShipSlots];
+extern EnemyRecord DiveShipLeftPool[kSingleShipSlots];
+extern EnemyRecord DiveShipRightPool[kSingleShipSlots];
+extern EnemyRecord HeavyHoverShipPool[kSingleShipSlots];

@@ -1,0 +1,145 @@
+#include "player/shot_collision.h"
+
+#include "engine/convert.h"
+#include "engine/frame_pacer.h"
+#include "game/score.h"
+#include "player/power_up.h"
+#include "player/ship_state.h"
+#include "player/shots.h"
+#include "player/target_table.h"
+
+namespace {
+
+constexpr int kShotTopOut = -60;  // a shot above this has left the field
+constexpr int kPickUpReach = 60;
+constexpr float kPickUpFrom = 50;  // an item this high is not picked up yet
+constexpr int kPickUpPoints = 500;
+constexpr float kPathTimeRate = 20;
+
+// The curve of the special shots: one step per frame while the path time
+// lies in a segment; between segments the shot stands.
+struct PathSegment {
+  float from, to;
+  int dx, dy;  // dx for the left-first groups; mirrored for the others
+};
+constexpr PathSegment kLargePath[] = {{0, 3, -6, 0},   {4, 6, -6, -3},   {7, 9, -6, -6},   {10, 12, -3, -6},
+                                      {13, 15, 0, -6}, {16, 18, 1, -6},  {19, 21, 2, -6},  {22, 24, 3, -6},
+                                      {25, 27, 4, -6}, {28, 200, 5, -6}};
+constexpr PathSegment kSmallPath[] = {{0, 3, -6, 0},   {4, 6, -6, -3},  {7, 9, -6, -6}, {10, 12, -3, -6},
+                                      {13, 15, 0, -6}, {16, 18, 1, -6}, {19, 21, 2, -6}, {22, 250, 3, -6}};
+
+void PickUpPowerUp() {
+  if (!PowerUp.active || !(PowerUp.y > kPickUpFrom)) return;
+  int px = TruncToInt(PlayerX), py = TruncToInt(PlayerY);
+  int ix = TruncToInt(PowerUp.x), iy = TruncToInt(PowerUp.y);
+  if (ix - kPickUpReach <= px && px <= ix + kPickUpReach && iy - kPickUpReach <= py && py <= iy + kPickUpReach) {
+    CollectPowerUp();
+    AddScore(kPickUpPoints);
+  }
+}
+
+bool Inside(int v, int origin, HitRange range) { return origin + range.lo <= v && v <= origin + range.hi; }
+
+bool Overlaps(const TargetBox& box, ShotPass pass, float x, float y, int hitGuard, int sx, int sy) {
+  if (hitGuard != 0) return false;
+  if (!(y >= box.visibleFrom[pass])) return false;
+  return Inside(sx, TruncToInt(x), box.x[pass]) && Inside(sy, TruncToInt(y), box.y);
+}
+
+void Pay(const TargetBox& box, ShotPass pass) {
+  if (box.ungatedPoints[pass])
+    AddScoreUngated(box.points[pass]);
+  else
+    AddScore(box.points[pass]);
+}
+
+void HitEnemy(const TargetRow& row, int slot, ShotPass pass) {
+  if (row.rule == kContactTarget) {
+    EnemyRecord& ship = row.pool[slot];
+    ship.hitCount += 1;
+    if (ship.hitCount < kHeavyHoverKillContacts) return;
+  }
+  if (row.hitSlot) row.hitSlot(slot);
+  if (row.hit) row.hit();
+  Pay(*row.box, pass);
+}
+
+// The shot's `active` is cleared when a boss uses it up; it is still tested
+// against the rows that follow.
+void HitBoss(const TargetRow& row, ShotPass pass, int* active) {
+  row.hit();
+  Pay(*row.box, pass);
+  if (pass == kPassSpecial) {
+    row.boss->hitPoints -= kBossDrainPerSpecial * FrameSeconds;
+  } else {
+    *active = 0;
+    row.boss->hitPoints -= kBossDrainPerShot * FrameSeconds;
+  }
+}
+
+void TestShot(ShotPass pass, int sx, int sy, int* active) {
+  for (const TargetRow& row : kTargetRows) {
+    if (row.rule == kBossTarget) {
+      const BossState& boss = *row.boss;
+      if (Overlaps(*row.box, pass, boss.x, boss.y, boss.hitGuard, sx, sy)) HitBoss(row, pass, active);
+      continue;
+    }
+    for (int slot = 0; slot < row.slots; ++slot) {
+      const EnemyRecord& ship = row.pool[slot];
+      if (Overlaps(*row.box, pass, ship.x, ship.y, ship.hitGuard, sx, sy)) HitEnemy(row, slot, pass);
+    }
+  }
+}
+
+void ProcessShotPool(PlayerShotRecord* pool, ShotPass pass) {
+  for (int i = 0; i < kShotPoolSize; ++i) {
+    PlayerShotRecord& shot = pool[i];
+    if (!shot.active) continue;
+    int fan = i / kShotFan;
+    shot.y -= shot.dy;
+    if (fan == 1) shot.x -= shot.dx;
+    if (fan == 2) shot.x += shot.dx;
+    if (shot.y < kShotTopOut) shot.active = 0;
+    TestShot(pass, shot.x, shot.y, &shot.active);
+  }
+}
+
+// One step along the curve; false once the path time is past its end.
+template <int N>
+bool StepAlongPath(const PathSegment (&path)[N], SpecialShotRecord& shot, int side) {
+  for (const PathSegment& segment : path) {
+    if (segment.from <= shot.pathTime && shot.pathTime <= segment.to) {
+      shot.x += side * segment.dx;
+      shot.y += segment.dy;
+      return true;
+    }
+  }
+  return !(shot.pathTime > path[N - 1].to);
+}
+
+void ProcessSpecialShots() {
+  for (int i = 0; i < kSpecialShotPoolSize; ++i) {
+    SpecialShotRecord& shot = SpecialShotPool[i];
+    if (!shot.active) continue;
+    int group = i / kSpecialGroup;
+    int side = (group == 1 || group == 3) ? -1 : 1;
+    shot.pathTime += kPathTimeRate * FrameSeconds;
+    bool onPath = group < 2 ? StepAlongPath(kLargePath, shot, side) : StepAlongPath(kSmallPath, shot, side);
+    // A shot past the end of its curve would stand still for good.
+    if (!onPath || shot.y < kShotTopOut) {
+      shot.active = 0;
+      shot.pathTime = 0;
+    }
+    int unused = 1;  // special shots are not used up by a boss
+    TestShot(kPassSpecial, shot.x, shot.y, &unused);
+  }
+}
+
+}  // namespace
+
+void ProcessPlayerShots() {
+  PickUpPowerUp();
+  ProcessShotPool(ShotPoolB, kPassB);
+  ProcessShotPool(ShotPoolA, kPassA);
+  ProcessSpecialShots();
+}
