@@ -1,6 +1,7 @@
 #include "game/scene_table.h"
 
 #include "engine/state.h"
+#include "game/ending_scene.h"
 #include "game/select_scenes.h"
 #include "game/title_scene.h"
 
@@ -17,7 +18,7 @@ GAME_STATE SceneEntry SceneTable[kSceneCount] = {
     {0, nullptr},  // 7
     {1, nullptr},  // 8 RunStage5Scene
     {0, nullptr},  // 9
-    {1, nullptr},  // 10 RunEndingScene
+    {1, RunEndingScene},  // 10
     {1, RunLevelSelectScene},  // 11
     {1, RunShipSelectScene},  // 12
 };
