@@ -1,12 +1,15 @@
 #include "game/scene_table.h"
 
 #include "engine/state.h"
+#include "game/ending_scene.h"
+#include "game/select_scenes.h"
+#include "game/title_scene.h"
 
 // 1 title, 2 stage 1, 3 stage 2, 5 stage 3, 6 stage 4, 8 stage 5, 10 ending,
 // 11 level select, 12 ship select; 0, 4, 7 and 9 select nothing.
 GAME_STATE SceneEntry SceneTable[kSceneCount] = {
     {0, nullptr},  // 0
-    {1, nullptr},  // 1 RunTitleScene
+    {1, RunTitleScene},  // 1
     {1, nullptr},  // 2 RunStage1Scene
     {1, nullptr},  // 3 RunStage2Scene
     {0, nullptr},  // 4
@@ -15,7 +18,7 @@ GAME_STATE SceneEntry SceneTable[kSceneCount] = {
     {0, nullptr},  // 7
     {1, nullptr},  // 8 RunStage5Scene
     {0, nullptr},  // 9
-    {1, nullptr},  // 10 RunEndingScene
-    {1, nullptr},  // 11 RunLevelSelectScene
-    {1, nullptr},  // 12 RunShipSelectScene
+    {1, RunEndingScene},  // 10
+    {1, RunLevelSelectScene},  // 11
+    {1, RunShipSelectScene},  // 12
 };

@@ -1,0 +1,4 @@
+// The title (scene 1): where every game starts.
+#pragma once
+
+void RunTitleScene();
