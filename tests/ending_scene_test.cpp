@@ -16,7 +16,7 @@ class EndingTest : public PixelTest {
  protected:
   void SetUp() override {
     PixelTest::SetUp();
-    WritePicture("GOODN.BMP", 300, 100, [](int, int) { return 0x00F800u; });
+    WritePicture("GOODN.BMP", 300, 100, [](int, int) { return 0x00FC00u; });
     WritePicture("STILL1.BMP", 440, 480, [](int, int) { return 0xF80000u; });
     ImgMygoodn = engDraw::LoadObject("GOODN.BMP", 2);
     ImgZkcg1 = engDraw::LoadObject("STILL1.BMP", 2);
