@@ -19,11 +19,11 @@
 #include "player/ship.h"
 #include "player/shot_collision.h"
 #include "player/shots.h"
+#include "stages/stage_frame.h"
 
 namespace {
 
 constexpr float kEndingUnitsPerSecond = 18.0f;
-constexpr int kMusicRestartCount = 100999999;
 constexpr int kTitleScene = 1;
 
 // Windows of the ending's timeline, inclusive at both ends.
@@ -60,9 +60,7 @@ void ReturnToTitle() {
 
 void RunEndingScene() {
   if (SceneChanged) StageTimeline = 0.0f;
-  StageMusicCounter += 1;
-  if (StageMusicCounter == 1) engSound::PlayMidi("MIDI/ZKMG6.MID", 1);
-  if (StageMusicCounter >= kMusicRestartCount) StageMusicCounter = 0;
+  AdvanceStageMusic("MIDI/ZKMG6.MID");
 
   engDraw::ClearScreen();
   StageTimeline += FrameSeconds * kEndingUnitsPerSecond;

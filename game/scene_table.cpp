@@ -4,13 +4,14 @@
 #include "game/ending_scene.h"
 #include "game/select_scenes.h"
 #include "game/title_scene.h"
+#include "stages/stage1/stage1_scene.h"
 
 // 1 title, 2 stage 1, 3 stage 2, 5 stage 3, 6 stage 4, 8 stage 5, 10 ending,
 // 11 level select, 12 ship select; 0, 4, 7 and 9 select nothing.
 GAME_STATE SceneEntry SceneTable[kSceneCount] = {
     {0, nullptr},  // 0
     {1, RunTitleScene},  // 1
-    {1, nullptr},  // 2 RunStage1Scene
+    {1, RunStage1Scene},  // 2
     {1, nullptr},  // 3 RunStage2Scene
     {0, nullptr},  // 4
     {1, nullptr},  // 5 RunStage3Scene
