@@ -29,31 +29,24 @@ constexpr int kTitleScene = 1;
 // Windows of the ending's timeline, inclusive at both ends.
 bool Within(float t, float from, float to) { return t >= from && t <= to; }
 
-// The credit captions, shown over the stars after the stills.
+// The credit captions, over the stills and after them.
 constexpr const char* kCredits[] = {
     "ZEB KORVANE TELVIRO VUNE",
-    "",
-    "GAME DESIGN, PROGRAM, PICTURES",
-    "SOUND AND MUSIC",
-    "      THE ZKTV TEAM",
-    "",
+    "STAFF",
+    "PROGRAM",
+    "GRAPHICS",
+    "MUSIC",
+    "SOUND",
+    "STAGE DESIGN",
     "THANK YOU FOR PLAYING",
 };
 
 void DrawCredits() {
-  int y = 200;
+  int y = 180;
   for (const char* line : kCredits) {
-    if (line[0] != 0) engDraw::DrawCaption(FieldLeft + 100, y, line);
-    y += 24;
+    engDraw::DrawCaption(FieldLeft + 100, y, line);
+    y += 20;
   }
-}
-
-void ReturnToTitle() {
-  engSound::StopMidi();
-  ResetStageObjects();
-  ResetBosses();
-  ResetNewGame();
-  engDraw::StartSceneTransition(3, 60, kTitleScene);
 }
 
 }  // namespace
@@ -74,7 +67,7 @@ void RunEndingScene() {
   }
   if (Within(t, 301.0f, 600.0f)) engDraw::Put(FieldLeft, 60, ImgZkcg1, 0, 0, 440, 480);
   if (Within(t, 601.0f, 800.0f)) engDraw::Put(FieldLeft, 60, ImgZkcg2, 0, 0, 440, 480);
-  if (Within(t, 801.0f, 1000.0f)) DrawCredits();
+  if (Within(t, 301.0f, 1000.0f)) DrawCredits();
   engDraw::SetVsyncWait(1);
   engDraw::EndFrame();
   plat::Sleep(10);

@@ -58,6 +58,22 @@ TEST_F(EndingTest, WindowsAreInclusiveAtBothEnds) {
   }
 }
 
+// Captions are white on navy boxes from (100, 180), one line every 20 pixels.
+TEST_F(EndingTest, CreditsShowFromTheFirstStillToTheEnd) {
+  auto captioned = [] {
+    for (int x = 100; x < 140; ++x) {
+      if (Back(x, 182) != 0 && Back(x, 182) != 0xF800) return true;
+    }
+    return false;
+  };
+  FrameAt(300.0f);
+  EXPECT_FALSE(captioned());
+  FrameAt(301.0f);
+  EXPECT_TRUE(captioned());
+  FrameAt(1000.0f);
+  EXPECT_TRUE(captioned());
+}
+
 TEST_F(EndingTest, ReturnsToTheTitleAfterTheEndOrOnSpace) {
   FrameAt(1000.0f);
   EXPECT_EQ(SceneNumber, 10);
