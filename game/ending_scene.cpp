@@ -49,6 +49,14 @@ void DrawCredits() {
   }
 }
 
+void ReturnToTitle() {
+  engSound::StopMidi();
+  ResetStageObjects();
+  ResetBosses();
+  ResetNewGame();
+  engDraw::StartSceneTransition(3, 60, kTitleScene);
+}
+
 }  // namespace
 
 void RunEndingScene() {
