@@ -62,7 +62,7 @@ TEST_F(EndingTest, WindowsAreInclusiveAtBothEnds) {
 TEST_F(EndingTest, CreditsShowFromTheFirstStillToTheEnd) {
   auto captioned = [] {
     for (int x = 100; x < 140; ++x) {
-      if (Back(x, 182) != 0 && Back(x, 182) != 0xF800) return true;
+      if (Back(x, 182) == 0x0010) return true;  // the captions' navy
     }
     return false;
   };
