@@ -88,3 +88,33 @@ TEST_F(Stage1Frame, PowerUpWindowsAreClosedAtBothEnds) {
 }
 
 }  // namespace
+
+#include "engine/object_table.h"
+#include "game/asset_handles.h"
+
+namespace {
+
+// The frame is presented before the ship moves: the picture on the screen
+// shows the ship where it was drawn, the state holds where it went.
+TEST_F(Stage1Frame, PresentsBeforeTheShipMoves) {
+  WritePicture("SHIP.BMP", 420, 70, [](int, int) { return 0x00FC00u; });
+  ImgMyme1 = engDraw::LoadObject("SHIP.BMP", 2);
+  PlayerX = 100;
+  PlayerY = 400;
+  PlayerAlive = 1;
+  KeyboardControl = 1;
+  ShipType = 1;
+  FrameSeconds = 0.1f;
+  plat::DispatchMessage(plat::Msg{1, plat::WM_KEYDOWN, plat::VK_RIGHT, 0});
+  RunStage1Scene();  // the key reads pressed: the ship moves from the next frame on
+  EXPECT_EQ(PlayerX, 100.0f);
+  RunStage1Scene();
+  EXPECT_GT(PlayerX, 100.0f);
+  int w = 0, h = 0;
+  const std::vector<std::uint16_t>& frame = plat::headless::LastFrame(w, h);
+  ASSERT_EQ(w, 440);
+  EXPECT_EQ(frame[430 * w + 99], 0);
+  EXPECT_EQ(frame[430 * w + 100], 0x07E0);
+}
+
+}  // namespace
