@@ -9,3 +9,6 @@ extern int KeyboardControl;
 extern int EffectsFlag;
 extern int NoDeathOption;
 extern int ShipType;
+
+// The title's first-frame values, which the T key also sets.
+void SetTitleFirstFrameValues();

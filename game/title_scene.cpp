@@ -22,14 +22,7 @@ constexpr int kStartTransitionSteps = 26;
 }  // namespace
 
 void RunTitleScene() {
-  if (SceneChanged) {
-    BackdropMode = 0;
-    MouseControl = 0;
-    KeyboardControl = 1;
-    EffectsFlag = 1;
-    NoDeathOption = 0;
-    ShipType = 0;
-  }
+  if (SceneChanged) SetTitleFirstFrameValues();
   engDraw::ClearScreen();
   engDraw::Put(FieldLeft, 60, ImgTitlec, 0, 0, 440, 480);
   engDraw::SetVsyncWait(1);

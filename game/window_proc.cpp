@@ -72,12 +72,7 @@ void HandleCommandKey(int key) {
       break;
     case 'T':
       engSound::StopMidi();
-      BackdropMode = 0;
-      MouseControl = 0;
-      KeyboardControl = 1;
-      EffectsFlag = 1;
-      NoDeathOption = 0;
-      ShipType = 0;
+      SetTitleFirstFrameValues();
       SceneNumber = 1;
       PreviousScene = 0;
       break;
