@@ -8,6 +8,7 @@
 #include "engine/gdi_draw.h"
 #include "engine/random.h"
 #include "game/asset_handles.h"
+#include "player/bomb_state.h"
 #include "player/ship_state.h"
 
 namespace {
@@ -50,8 +51,9 @@ bool MarkerVisible(const LockMarkerRecord& marker, int right) {
   return 0 < marker.y && marker.y < kWindowBottom && 0 < marker.x && marker.x < right;
 }
 
-bool LeavesLaserField(const MissileRecord& m, int right) {
-  return m.x + kLaserSize < kLaserFieldLeft || m.x > right || m.y + kLaserSize < 0 || m.y > kWindowBottom;
+bool LaserEnds(const MissileRecord& m, int right) {
+  return m.x + kLaserSize < kLaserFieldLeft || m.x > right || m.y + kLaserSize < 0 || m.y > kWindowBottom ||
+         BombActive == 1;
 }
 
 bool ReachesMarker(const MissileRecord& m, const LockMarkerRecord& marker, int top) {

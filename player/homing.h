@@ -17,8 +17,9 @@ void FlyOn(MissileRecord& m);
 
 // Lasers only aim at sights strictly inside x 0 to `right`, y 0 to 480.
 bool MarkerVisible(const LockMarkerRecord& marker, int right);
-// The lasers' field: x 80 to `right`, y -20 to 480; the bomb clears it too.
-bool LeavesLaserField(const MissileRecord& m, int right);
+// A laser ends when it leaves its field (x 80 to `right`, y -20 to 480) or
+// while the bomb runs.
+bool LaserEnds(const MissileRecord& m, int right);
 // A laser that reached its sight: from 10 to 30 right of it, `top` to 30 below.
 bool ReachesMarker(const MissileRecord& m, const LockMarkerRecord& marker, int top);
 
