@@ -15,7 +15,7 @@
 #include "stages/stage3/boss3_state.h"
 #include "stages/stage4/boss4_state.h"
 #include "stages/stage5/boss5_state.h"
-#include "tests/player_fixture.h"
+#include "tests/homing_fixture.h"
 
 namespace {
 
@@ -69,24 +69,7 @@ const BossSet kSets[] = {
      DrawRightHomingLaserAtAltBoss5, ArmRightHomingLaserAtAltBoss5, MoveRightHomingLaserAtAltBoss5, 0, 0},
 };
 
-class BossLasersTest : public PlayerTest {
- protected:
-  void SetUp() override {
-    PlayerTest::SetUp();
-    ResetStageObjects();
-    ParkAllTargets();
-    Score = 0;
-  }
-  static MissileRecord Flying(float x, float y, float speed, float clock) {
-    MissileRecord m = {};
-    m.x = x;
-    m.y = y;
-    m.active = 1;
-    m.speed = speed;
-    m.clock = clock;
-    return m;
-  }
-};
+using BossLasersTest = HomingTest;
 
 TEST_F(BossLasersTest, EveryLockedVisiblePointGetsALaserFromItsSide) {
   PlayerX = 200;

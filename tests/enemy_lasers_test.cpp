@@ -11,28 +11,11 @@
 #include "player/enemy_lasers.h"
 #include "player/homing.h"
 #include "player/laser_state.h"
-#include "tests/player_fixture.h"
+#include "tests/homing_fixture.h"
 
 namespace {
 
-class EnemyLasersTest : public PlayerTest {
- protected:
-  void SetUp() override {
-    PlayerTest::SetUp();
-    ResetStageObjects();
-    ParkAllTargets();
-    Score = 0;
-  }
-  static MissileRecord Flying(float x, float y, float speed, float clock) {
-    MissileRecord m = {};
-    m.x = x;
-    m.y = y;
-    m.active = 1;
-    m.speed = speed;
-    m.clock = clock;
-    return m;
-  }
-};
+using EnemyLasersTest = HomingTest;
 
 TEST_F(EnemyLasersTest, SwingingLasersArmAtLockedVisibleSights) {
   PlayerX = 200;

@@ -10,30 +10,13 @@
 #include "player/homing.h"
 #include "player/missile_state.h"
 #include "player/missiles.h"
-#include "tests/player_fixture.h"
+#include "tests/homing_fixture.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-class MissilesTest : public PlayerTest {
- protected:
-  void SetUp() override {
-    PlayerTest::SetUp();
-    ResetStageObjects();
-    ParkAllTargets();
-    Score = 0;
-  }
-  static MissileRecord Flying(float x, float y, float heading, float clock) {
-    MissileRecord m = {};
-    m.x = x;
-    m.y = y;
-    m.active = 1;
-    m.heading = heading;
-    m.clock = clock;
-    return m;
-  }
-};
+using MissilesTest = HomingTest;
 
 TEST_F(MissilesTest, TheHeadingRulePointsAtTheAimPoint) {
   struct Case {
@@ -124,7 +107,7 @@ TEST_F(MissilesTest, TheLaunchCurveStepsWholePixelsByClockWindow) {
 
 TEST_F(MissilesTest, ALockedSightIsHomedOnAfterTheStep) {
   CrosserRightLockMarkers[0] = {300, 180, 1, 0};
-  CrosserRightMissiles[0][4] = Flying(100, 100, 0, 50);
+  CrosserRightMissiles[0][4] = Flying(100, 100, 0, 50, 0);
   MoveMissilesAtCrosserRight();
   const MissileRecord& m = CrosserRightMissiles[0][4];
   EXPECT_EQ(m.x, 110);
@@ -141,7 +124,7 @@ TEST_F(MissilesTest, OnlyMissile14ReachingItsSightKillsAndScores) {
     SweeperRightPool[1].dying = 0;
     Score = 0;
     SweeperRightLockMarkers[1] = {200, 200, 0, 0};  // unlocked sights catch missiles too
-    SweeperRightMissiles[1][n] = Flying(240, 240, kPi / 2, 50);
+    SweeperRightMissiles[1][n] = Flying(240, 240, 0, 50, kPi / 2);
     SweeperRightMissiles[1][n].y = 224;  // the straight step drops it 16 to 240
     MoveMissilesAtSweeperRight();
     EXPECT_EQ(SweeperRightMissiles[1][n].active, 0);
@@ -160,13 +143,13 @@ TEST_F(MissilesTest, MissilesLeaveTheFieldAndTheBombClearsThem) {
   } cases[] = {{-20, 300, 1}, {-20.5f, 300, 0}, {440, 300, 1}, {440.5f, 300, 0},
                {200, -20, 1}, {200, -20.5f, 0}, {200, 600, 1}, {200, 600.5f, 0}};
   for (const Case& c : cases) {
-    CrosserLeftMissiles[2][7] = Flying(c.x, c.y, 0, 100);
+    CrosserLeftMissiles[2][7] = Flying(c.x, c.y, 0, 100, 0);
     CrosserLeftMissiles[2][7].y -= sinf(0) * 16;
     CrosserLeftMissiles[2][7].x -= 10;  // lands on (x, y) after the straight step
     MoveMissilesAtCrosserLeft();
     EXPECT_EQ(CrosserLeftMissiles[2][7].active, c.stays) << c.x << "," << c.y;
   }
-  CrosserLeftMissiles[0][1] = Flying(200, 200, 0, 10);
+  CrosserLeftMissiles[0][1] = Flying(200, 200, 0, 10, 0);
   BombActive = 1;
   MoveMissilesAtCrosserLeft();
   EXPECT_EQ(CrosserLeftMissiles[0][1].active, 0);
