@@ -19,10 +19,10 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr int kRingSize = 10;
 constexpr int kRings = kBombShots / kRingSize;
-constexpr int kRingSpacing = 3;    // frames between the rings of one wave
-constexpr int kSecondWave = 24;    // frame of the second wave (ring 0's only one)
+constexpr int kRingSpacing = 3;  // frames between the rings of one wave
+constexpr int kSecondWave = 24;  // frame of the second wave (ring 0's only one)
 constexpr int kBombFrames = 48;
-constexpr int kBombSpeed = 40;     // pixels per frame
+constexpr int kBombSpeed = 40;  // pixels per frame
 constexpr int kBombSize = 80;
 constexpr int kLaunchOffset = 10;  // from the ship's corner to the projectile's
 constexpr int kParkedX = -500, kParkedY = 500;
@@ -75,7 +75,7 @@ void ArmBombShot(int slot) {
   shot.aimDx = 0;
   shot.aimDy = 0;
   // The aim rule of the homing weapons with no aim offsets, turned by the slot.
-  double heading = (shot.aimDx == 0 ? -3 * kPi / 8 : std::atan(shot.aimDy / shot.aimDx)) + slot * kPi / 5;
+  double heading = (shot.aimDx == 0 ? -3 * kPi / 8 : atanf(shot.aimDy / shot.aimDx)) + slot * kPi / 5;
   if ((shot.aimDx <= 0 && shot.aimDy <= 0) || (shot.aimDx < 0 && shot.aimDy > 0)) heading += kPi;
   shot.heading = static_cast<float>(heading);
 }

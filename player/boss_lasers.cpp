@@ -37,8 +37,8 @@ struct BossLaserRow {
   void (*mark)();
   LaserForm form;
   int count;
-  int sideOffset;      // launch point this far out to the set's side
-  float drainPerHit;   // hit points per second of the frame of the hit
+  int sideOffset;     // launch point this far out to the set's side
+  float drainPerHit;  // hit points per second of the frame of the hit
   MissileRecord* lasers[2];
   LockMarkerRecord* points[2];
   int boltShips[2];
@@ -49,7 +49,7 @@ template <int N>
 constexpr BossLaserRow LaserRow(BossState& boss, void (*mark)(), LaserForm form, int sideOffset, float drainPerHit,
                                 MissileRecord (&left)[N], MissileRecord (&right)[N], LockMarkerRecord (&leftAt)[N],
                                 LockMarkerRecord (&rightAt)[N], int leftBolt, int rightBolt, int lightning) {
-  return {&boss, mark, form, N, sideOffset, drainPerHit, {left, right}, {leftAt, rightAt}, {leftBolt, rightBolt},
+  return {&boss,    mark, form, N, sideOffset, drainPerHit, {left, right}, {leftAt, rightAt}, {leftBolt, rightBolt},
           lightning};
 }
 
@@ -57,8 +57,8 @@ constexpr BossLaserRow kBoss1Lasers =
     LaserRow(Boss1State, MarkBoss1Hit, kSwinging, 5, 100, Boss1LeftLasers, Boss1RightLasers, Boss1LeftLockPoints,
              Boss1RightLockPoints, kShip1, kShip1, kShip1);
 constexpr BossLaserRow kAltBoss2Lasers =
-    LaserRow(AltBoss2State, MarkAltBoss2Hit, kSwinging, 40, 150, AltBoss2LeftLasers, AltBoss2RightLasers, AltBoss2LeftLockPoints,
-             AltBoss2RightLockPoints, kShip1, kShip1, kShip1);
+    LaserRow(AltBoss2State, MarkAltBoss2Hit, kSwinging, 40, 150, AltBoss2LeftLasers, AltBoss2RightLasers,
+             AltBoss2LeftLockPoints, AltBoss2RightLockPoints, kShip1, kShip1, kShip1);
 constexpr BossLaserRow kBoss5Lasers =
     LaserRow(Boss5State, MarkBoss5Hit, kStraight, 40, 150, Boss5LeftLasers, Boss5RightLasers, Boss5LeftLockPoints,
              Boss5RightLockPoints, kShip1, kShip1, kShip2);
@@ -69,14 +69,14 @@ constexpr BossLaserRow kBoss4Lasers =
     LaserRow(Boss4State, MarkBoss4Hit, kStraight, 40, 150, Boss4LeftLasers, Boss4RightLasers, Boss4LeftLockPoints,
              Boss4RightLockPoints, kShip1, kShip1, kShip2);
 constexpr BossLaserRow kAltBoss4Lasers =
-    LaserRow(AltBoss4State, MarkAltBoss4Hit, kStraight, 40, 150, AltBoss4LeftLasers, AltBoss4RightLasers, AltBoss4LeftLockPoints,
-             AltBoss4RightLockPoints, kShip1, kShip1, kShip2);
+    LaserRow(AltBoss4State, MarkAltBoss4Hit, kStraight, 40, 150, AltBoss4LeftLasers, AltBoss4RightLasers,
+             AltBoss4LeftLockPoints, AltBoss4RightLockPoints, kShip1, kShip1, kShip2);
 constexpr BossLaserRow kBoss2Lasers =
     LaserRow(Boss2State, MarkBoss2Hit, kSwinging, 40, 150, Boss2LeftLasers, Boss2RightLasers, Boss2LeftLockPoints,
              Boss2RightLockPoints, kNoShip, kNoShip, kShip1);
 constexpr BossLaserRow kAltBoss5Lasers =
-    LaserRow(AltBoss5State, MarkAltBoss5Hit, kStraight, 40, 150, AltBoss5LeftLasers, AltBoss5RightLasers, AltBoss5LeftLockPoints,
-             AltBoss5RightLockPoints, kNoShip, kNoShip, kBothShips);
+    LaserRow(AltBoss5State, MarkAltBoss5Hit, kStraight, 40, 150, AltBoss5LeftLasers, AltBoss5RightLasers,
+             AltBoss5LeftLockPoints, AltBoss5RightLockPoints, kNoShip, kNoShip, kBothShips);
 
 bool ShowsToShip(int ships) { return (ShipType == 1 && (ships & kShip1)) || (ShipType == 2 && (ships & kShip2)); }
 

@@ -62,15 +62,15 @@ constexpr BossLockRow kBoss3Lock =
     LockRow(Boss3State, Boss3LeftLockPoints, Boss3RightLockPoints, -10, 340, 340, kBoss3At, kBoss3At);
 constexpr BossLockRow kBoss4Lock =
     LockRow(Boss4State, Boss4LeftLockPoints, Boss4RightLockPoints, -10, 340, 340, kBoss4At, kBoss4At);
-constexpr BossLockRow kAltBoss4Lock = LockRow(AltBoss4State, AltBoss4LeftLockPoints, AltBoss4RightLockPoints, 0, 400, 340,
-                                          kAltBoss4LeftAt, kAltBoss4RightAt);
+constexpr BossLockRow kAltBoss4Lock = LockRow(AltBoss4State, AltBoss4LeftLockPoints, AltBoss4RightLockPoints, 0, 400,
+                                              340, kAltBoss4LeftAt, kAltBoss4RightAt);
 constexpr BossLockRow kBoss2Lock =
     LockRow(Boss2State, Boss2LeftLockPoints, Boss2RightLockPoints, 0, 460, 340, kBoss2At, kBoss2At);
 constexpr BossLockRow kAltBoss5Lock =
     LockRow(AltBoss5State, AltBoss5LeftLockPoints, AltBoss5RightLockPoints, 0, 440, 340, kAltBoss5At, kAltBoss5At);
 
 constexpr const BossLockRow* kBossLockRows[] = {&kBoss1Lock, &kAltBoss2Lock, &kBoss5Lock, &kBoss3Lock,
-                                            &kBoss4Lock, &kAltBoss4Lock, &kBoss2Lock, &kAltBoss5Lock};
+                                                &kBoss4Lock, &kAltBoss4Lock, &kBoss2Lock, &kAltBoss5Lock};
 
 void PlacePoint(LockMarkerRecord& point, PointOffset at, int bx, int by) {
   point.x = bx + at.dx;

@@ -77,8 +77,8 @@ void LightningSegments(const MissileRecord& m, int endX, int endY, LightningSegm
   plat::ColorRef k1 = plat::Rgb(0, 155 - r1, 255);
   plat::ColorRef k2 = plat::Rgb(0, 155 - r1, 255 - r2);
   // The bends: a long run sideways, then a zigzag down to the last bend.
-  const int bx[] = {sx, sx + a + b, sx + a + 2 * b, sx + a + 2 * b + u, sx + a + 2 * b + u, sx + a + 2 * b, sx + a + 2 * b,
-                    endX};
+  const int bx[] = {
+      sx, sx + a + b, sx + a + 2 * b, sx + a + 2 * b + u, sx + a + 2 * b + u, sx + a + 2 * b, sx + a + 2 * b, endX};
   const int by[] = {sy, sy, sy + p, sy + 2 * p, sy + 2 * p + s, sy + 2 * p + 2 * s, sy + 2 * p + 3 * s, endY};
   const int pens[] = {7, 6, 5, 4, 3, 2, 2};
   for (int i = 0; i < kLightningSegments; ++i) {

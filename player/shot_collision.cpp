@@ -22,10 +22,10 @@ struct PathSegment {
   float from, to;
   int dx, dy;  // dx for the left-first groups; mirrored for the others
 };
-constexpr PathSegment kLargePath[] = {{0, 3, -6, 0},   {4, 6, -6, -3},   {7, 9, -6, -6},   {10, 12, -3, -6},
-                                      {13, 15, 0, -6}, {16, 18, 1, -6},  {19, 21, 2, -6},  {22, 24, 3, -6},
+constexpr PathSegment kLargePath[] = {{0, 3, -6, 0},   {4, 6, -6, -3},  {7, 9, -6, -6},  {10, 12, -3, -6},
+                                      {13, 15, 0, -6}, {16, 18, 1, -6}, {19, 21, 2, -6}, {22, 24, 3, -6},
                                       {25, 27, 4, -6}, {28, 200, 5, -6}};
-constexpr PathSegment kSmallPath[] = {{0, 3, -6, 0},   {4, 6, -6, -3},  {7, 9, -6, -6}, {10, 12, -3, -6},
+constexpr PathSegment kSmallPath[] = {{0, 3, -6, 0},   {4, 6, -6, -3},  {7, 9, -6, -6},  {10, 12, -3, -6},
                                       {13, 15, 0, -6}, {16, 18, 1, -6}, {19, 21, 2, -6}, {22, 250, 3, -6}};
 
 void PickUpPowerUp() {

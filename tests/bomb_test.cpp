@@ -1,3 +1,5 @@
+#include "player/bomb.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,13 +7,12 @@
 #include "enemies/enemy_pools.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
-#include "player/bomb.h"
 #include "player/bomb_pool.h"
 #include "player/bomb_state.h"
 #include "player/shots.h"
+#include "stages/spare/alt_boss4_state.h"
 #include "stages/stage1/boss1_state.h"
 #include "stages/stage2/boss2_state.h"
-#include "stages/spare/alt_boss4_state.h"
 #include "tests/player_fixture.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(BombTest, WithoutBombsTheBombStopsOnItsFirstFrame) {
 
 TEST_F(BombTest, EveryRingFliesTheTenDirections) {
   const int steps[10][2] = {{-15, 36}, {-34, 20}, {-39, -3}, {-30, -25}, {-9, -38},
-                            {15, -36}, {34, -20},  {39, 3},   {30, 25},   {9, 38}};
+                            {15, -36}, {34, -20}, {39, 3},   {30, 25},   {9, 38}};
   PlayerX = 190.7f;
   PlayerY = 300.9f;
   for (int slot = 0; slot < kBombShots; ++slot) ArmBombShot(slot);
@@ -153,8 +154,11 @@ TEST_F(BombTest, EnemiesAreHitOnEveryFrameOfOverlapWithThePoolShotPoints) {
     EnemyRecord* ship;
     int points;
     int sx;  // inside the pool-shot range
-  } cases[] = {{&JetDropperPool[0], 50, 260}, {&RiserLargePool[2], 250, 280}, {&LockSquadronTopLeftPool[4], 250, 260},
-               {&DiveShipRightPool[0], 300, 260}, {&CornerDiverLeftPool[1], 50, 230}};
+  } cases[] = {{&JetDropperPool[0], 50, 260},
+               {&RiserLargePool[2], 250, 280},
+               {&LockSquadronTopLeftPool[4], 250, 260},
+               {&DiveShipRightPool[0], 300, 260},
+               {&CornerDiverLeftPool[1], 50, 230}};
   for (const Case& c : cases) {
     ParkAllTargets();
     Score = 0;

@@ -1,9 +1,10 @@
+#include "player/boss_lasers.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/random.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
-#include "player/boss_lasers.h"
 #include "player/bomb_state.h"
 #include "player/homing.h"
 #include "player/laser_state.h"
@@ -35,8 +36,8 @@ struct BossSet {
 };
 
 const BossSet kSets[] = {
-    {"Boss1 left", &Boss1State, Boss1LeftLasers, Boss1LeftLockPoints, 3, true, true, 5, 100,
-     DrawLeftHomingLaserAtBoss1, ArmLeftHomingLaserAtBoss1, MoveLeftHomingLaserAtBoss1, 1, 1},
+    {"Boss1 left", &Boss1State, Boss1LeftLasers, Boss1LeftLockPoints, 3, true, true, 5, 100, DrawLeftHomingLaserAtBoss1,
+     ArmLeftHomingLaserAtBoss1, MoveLeftHomingLaserAtBoss1, 1, 1},
     {"Boss1 right", &Boss1State, Boss1RightLasers, Boss1RightLockPoints, 3, false, true, 5, 100,
      DrawRightHomingLaserAtBoss1, ArmRightHomingLaserAtBoss1, MoveRightHomingLaserAtBoss1, 1, 0},
     {"AltBoss2 left", &AltBoss2State, AltBoss2LeftLasers, AltBoss2LeftLockPoints, 3, true, true, 40, 150,
@@ -159,8 +160,8 @@ TEST_F(BossLasersTest, TheHitBoxIsInclusive) {
   struct Probe {
     float rx, ry;
     bool hits;
-  } probes[] = {{10, 20, true}, {30, 30, true}, {9.5f, 25, false}, {30.5f, 25, false}, {20, 19.5f, false},
-                {20, 30.5f, false}};
+  } probes[] = {{10, 20, true},     {30, 30, true},     {9.5f, 25, false},
+                {30.5f, 25, false}, {20, 19.5f, false}, {20, 30.5f, false}};
   for (const Probe& p : probes) {
     Boss1LeftLockPoints[0] = {300, 200, 1, 0};
     Boss1LeftLasers[0] = Flying(300 + p.rx, 200 + p.ry, 0, 300);

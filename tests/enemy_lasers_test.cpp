@@ -1,3 +1,5 @@
+#include "player/enemy_lasers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "game/score_state.h"
 #include "game/stage_reset.h"
 #include "player/bomb_state.h"
-#include "player/enemy_lasers.h"
 #include "player/homing.h"
 #include "player/laser_state.h"
 #include "tests/homing_fixture.h"
@@ -166,9 +167,8 @@ TEST_F(EnemyLasersTest, LasersEndAtTheirFieldAndWhileTheBombRuns) {
     float x, y;
     int right;
     int stays;
-  } cases[] = {{80, 100, 540, 1},  {79.5f, 100, 540, 0}, {540, 100, 540, 1}, {540.5f, 100, 540, 0},
-               {541, 100, 541, 1}, {300, -20, 540, 1},   {300, -20.5f, 540, 0}, {300, 480, 540, 1},
-               {300, 480.5f, 540, 0}};
+  } cases[] = {{80, 100, 540, 1},  {79.5f, 100, 540, 0},  {540, 100, 540, 1}, {540.5f, 100, 540, 0}, {541, 100, 541, 1},
+               {300, -20, 540, 1}, {300, -20.5f, 540, 0}, {300, 480, 540, 1}, {300, 480.5f, 540, 0}};
   for (const Case& c : cases) {
     MissileRecord m = Flying(c.x, c.y, 0, 0);
     EXPECT_EQ(LaserEnds(m, c.right), c.stays == 0) << c.x << "," << c.y;

@@ -1,3 +1,5 @@
+#include "player/lock_on.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "game/stage_reset.h"
 #include "player/boss_lock_points.h"
 #include "player/lock_area.h"
-#include "player/lock_on.h"
 #include "stages/spare/alt_boss2_state.h"
 #include "stages/spare/alt_boss4_state.h"
 #include "stages/spare/alt_boss5_state.h"
@@ -78,9 +79,9 @@ TEST_F(LockOnTest, EachKindIsLockedExactlyWhileItsBoxTouchesTheArea) {
       int ex, ey;
       bool locks;
     } probes[] = {
-        {100 - kind.right, 150, true},      {99 - kind.right, 150, false},   {400 - kind.left, 150, true},
-        {401 - kind.left, 150, false},      {200, 100 - kind.bottom, true},  {200, 99 - kind.bottom, false},
-        {200, 340 - kind.top, true},        {200, 341 - kind.top, false},
+        {100 - kind.right, 150, true}, {99 - kind.right, 150, false},  {400 - kind.left, 150, true},
+        {401 - kind.left, 150, false}, {200, 100 - kind.bottom, true}, {200, 99 - kind.bottom, false},
+        {200, 340 - kind.top, true},   {200, 341 - kind.top, false},
     };
     for (const Probe& p : probes) {
       ParkAllTargets();
@@ -133,18 +134,54 @@ struct BossCase {
 
 const BossCase kBosses[] = {
     {&Boss1State, Boss1LeftLockPoints, Boss1RightLockPoints, 3, -10, 400, 320, {{190, 150}, {190, 150}, {190, 150}}},
-    {&AltBoss2State, AltBoss2LeftLockPoints, AltBoss2RightLockPoints, 3, -10, 400, 340,
+    {&AltBoss2State,
+     AltBoss2LeftLockPoints,
+     AltBoss2RightLockPoints,
+     3,
+     -10,
+     400,
+     340,
      {{190, 160}, {120, 120}, {260, 120}}},
-    {&Boss5State, Boss5LeftLockPoints, Boss5RightLockPoints, 5, -10, 420, 340,
+    {&Boss5State,
+     Boss5LeftLockPoints,
+     Boss5RightLockPoints,
+     5,
+     -10,
+     420,
+     340,
      {{200, 160}, {130, 90}, {270, 90}, {80, 110}, {320, 110}}},
     {&Boss3State, Boss3LeftLockPoints, Boss3RightLockPoints, 3, -10, 340, 340, {{190, 180}, {20, 140}, {360, 140}}},
-    {&Boss4State, Boss4LeftLockPoints, Boss4RightLockPoints, 5, -10, 340, 340,
+    {&Boss4State,
+     Boss4LeftLockPoints,
+     Boss4RightLockPoints,
+     5,
+     -10,
+     340,
+     340,
      {{160, 100}, {110, 40}, {210, 40}, {40, 110}, {280, 110}}},
-    {&AltBoss4State, AltBoss4LeftLockPoints, AltBoss4RightLockPoints, 9, 0, 400, 340,
+    {&AltBoss4State,
+     AltBoss4LeftLockPoints,
+     AltBoss4RightLockPoints,
+     9,
+     0,
+     400,
+     340,
      {{200, 170}, {110, 170}, {290, 170}, {30, 110}, {370, 110}, {120, 120}, {280, 120}, {80, 70}, {320, 70}}},
-    {&Boss2State, Boss2LeftLockPoints, Boss2RightLockPoints, 5, 0, 460, 340,
+    {&Boss2State,
+     Boss2LeftLockPoints,
+     Boss2RightLockPoints,
+     5,
+     0,
+     460,
+     340,
      {{220, 120}, {150, 230}, {290, 230}, {80, 90}, {360, 90}}},
-    {&AltBoss5State, AltBoss5LeftLockPoints, AltBoss5RightLockPoints, 5, 0, 440, 340,
+    {&AltBoss5State,
+     AltBoss5LeftLockPoints,
+     AltBoss5RightLockPoints,
+     5,
+     0,
+     440,
+     340,
      {{220, 100}, {150, 150}, {290, 150}, {80, 70}, {360, 70}}},
 };
 
@@ -175,8 +212,12 @@ TEST_F(LockOnTest, TheCentreMustLieInsideTheBossBoxInclusive) {
     struct Probe {
       int cx, cy;
       bool locks;
-    } probes[] = {{40, 40, true},          {39, 40, false},          {40, 39, false},
-                  {c.reachX, c.reachY, true}, {c.reachX + 1, c.reachY, false}, {c.reachX, c.reachY + 1, false}};
+    } probes[] = {{40, 40, true},
+                  {39, 40, false},
+                  {40, 39, false},
+                  {c.reachX, c.reachY, true},
+                  {c.reachX + 1, c.reachY, false},
+                  {c.reachX, c.reachY + 1, false}};
     for (const Probe& p : probes) {
       ResetStageObjects();
       ParkAllTargets();

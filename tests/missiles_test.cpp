@@ -1,3 +1,5 @@
+#include "player/missiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "player/bomb_state.h"
 #include "player/homing.h"
 #include "player/missile_state.h"
-#include "player/missiles.h"
 #include "tests/homing_fixture.h"
 
 namespace {
@@ -21,8 +22,13 @@ using MissilesTest = HomingTest;
 TEST_F(MissilesTest, TheHeadingRulePointsAtTheAimPoint) {
   struct Case {
     float dx, dy, heading;
-  } cases[] = {{0, 5, kPi / 2},  {0, 0, kPi / 2 + kPi}, {0, -5, kPi / 2 + kPi}, {10, 10, atanf(1.0f)},
-               {10, -10, atanf(-1.0f)}, {-10, 10, atanf(-1.0f) + kPi}, {-10, -10, atanf(1.0f) + kPi},
+  } cases[] = {{0, 5, kPi / 2},
+               {0, 0, kPi / 2 + kPi},
+               {0, -5, kPi / 2 + kPi},
+               {10, 10, atanf(1.0f)},
+               {10, -10, atanf(-1.0f)},
+               {-10, 10, atanf(-1.0f) + kPi},
+               {-10, -10, atanf(1.0f) + kPi},
                {-10, 0, atanf(-0.0f) + kPi}};
   for (const Case& c : cases) {
     MissileRecord m = {};

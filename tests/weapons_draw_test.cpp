@@ -3,13 +3,13 @@
 #include <map>
 #include <string>
 
+#include "enemies/lock_markers.h"
 #include "engine/blits.h"
 #include "game/flow_state.h"
 #include "player/bomb.h"
 #include "player/bomb_pool.h"
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
-#include "enemies/lock_markers.h"
 #include "player/laser_state.h"
 #include "player/missile_state.h"
 #include "player/missiles.h"

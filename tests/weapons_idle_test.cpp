@@ -38,14 +38,26 @@ void NormalFrame(int frame) {
   ShipType = 1 + frame % 2;
   DrawBombs();
   MoveBombsAndCollide();
-  for (void (*op)() : {MoveMissilesAtCrosserLeft, MoveMissilesAtCrosserRight, MoveMissilesAtSweeperLeft,
-                       MoveMissilesAtSweeperRight, DrawMissilesAtCrosserLeft, DrawMissilesAtSweeperRight,
-                       MoveHomingLaserAtRiserSmall, MoveHomingLaserAtRiserLarge, MoveHomingLaserAtCornerDiverLeft,
-                       MoveHomingLaserAtCornerDiverRight, MoveHomingLaserAtLockSquadronTopLeft,
-                       MoveHomingLaserAtLockSquadronTopRight, MoveHomingLaserAtLockSquadronBottomLeft,
-                       MoveHomingLaserAtLockSquadronBottomRight, DrawHomingLaserAtRiserSmall,
-                       MoveLeftHomingLaserAtBoss1, MoveRightHomingLaserAtBoss1, MoveLeftHomingLaserAtAltBoss5,
-                       MoveRightHomingLaserAtAltBoss5, DrawLeftHomingLaserAtAltBoss5})
+  for (void (*op)() : {MoveMissilesAtCrosserLeft,
+                       MoveMissilesAtCrosserRight,
+                       MoveMissilesAtSweeperLeft,
+                       MoveMissilesAtSweeperRight,
+                       DrawMissilesAtCrosserLeft,
+                       DrawMissilesAtSweeperRight,
+                       MoveHomingLaserAtRiserSmall,
+                       MoveHomingLaserAtRiserLarge,
+                       MoveHomingLaserAtCornerDiverLeft,
+                       MoveHomingLaserAtCornerDiverRight,
+                       MoveHomingLaserAtLockSquadronTopLeft,
+                       MoveHomingLaserAtLockSquadronTopRight,
+                       MoveHomingLaserAtLockSquadronBottomLeft,
+                       MoveHomingLaserAtLockSquadronBottomRight,
+                       DrawHomingLaserAtRiserSmall,
+                       MoveLeftHomingLaserAtBoss1,
+                       MoveRightHomingLaserAtBoss1,
+                       MoveLeftHomingLaserAtAltBoss5,
+                       MoveRightHomingLaserAtAltBoss5,
+                       DrawLeftHomingLaserAtAltBoss5})
     op();
 }
 
