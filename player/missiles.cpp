@@ -47,24 +47,16 @@ struct MissileCopy {
   bool turnOnArm;  // the CrosserLeft copy turns the record round at every launch
 };
 
-constexpr MissileCopy kCrosserLeftCopy = {
-    CrosserLeftPool, CrosserLeftLockMarkers, CrosserLeftMissiles, CrosserLeftSalvoCounters, HitCrosserLeft, 1, true};
-constexpr MissileCopy kCrosserRightCopy = {CrosserRightPool,
-                                           CrosserRightLockMarkers,
-                                           CrosserRightMissiles,
-                                           CrosserRightSalvoCounters,
-                                           HitCrosserRight,
-                                           -1,
-                                           false};
-constexpr MissileCopy kSweeperLeftCopy = {
-    SweeperLeftPool, SweeperLeftLockMarkers, SweeperLeftMissiles, SweeperLeftSalvoCounters, HitSweeperLeft, 1, false};
-constexpr MissileCopy kSweeperRightCopy = {SweeperRightPool,
-                                           SweeperRightLockMarkers,
-                                           SweeperRightMissiles,
-                                           SweeperRightSalvoCounters,
-                                           HitSweeperRight,
-                                           -1,
-                                           false};
+// clang-format off
+constexpr MissileCopy kCrosserLeftCopy = {CrosserLeftPool, CrosserLeftLockMarkers, CrosserLeftMissiles,
+                                          CrosserLeftSalvoCounters, HitCrosserLeft, 1, true};
+constexpr MissileCopy kCrosserRightCopy = {CrosserRightPool, CrosserRightLockMarkers, CrosserRightMissiles,
+                                           CrosserRightSalvoCounters, HitCrosserRight, -1, false};
+constexpr MissileCopy kSweeperLeftCopy = {SweeperLeftPool, SweeperLeftLockMarkers, SweeperLeftMissiles,
+                                          SweeperLeftSalvoCounters, HitSweeperLeft, 1, false};
+constexpr MissileCopy kSweeperRightCopy = {SweeperRightPool, SweeperRightLockMarkers, SweeperRightMissiles,
+                                           SweeperRightSalvoCounters, HitSweeperRight, -1, false};
+// clang-format on
 
 static_assert(kCrosserSlots >= kMissileTargets && kSweeperSlots >= kMissileTargets, "one pool slot per target");
 static_assert(kEnemyLockMarkers >= kMissileTargets, "one lock sight per target");
