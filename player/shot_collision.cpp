@@ -6,7 +6,7 @@
 #include "player/power_up.h"
 #include "player/ship_state.h"
 #include "player/shots.h"
-#include "player/target_table.h"
+#include "player/target_test.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ struct PathSegment {
   float from, to;
   int dx, dy;  // dx for the left-first groups; mirrored for the others
 };
-constexpr PathSegment kLargePath[] = {{0, 3, -6, 0},   {4, 6, -6, -3},   {7, 9, -6, -6},   {10, 12, -3, -6},
-                                      {13, 15, 0, -6}, {16, 18, 1, -6},  {19, 21, 2, -6},  {22, 24, 3, -6},
+constexpr PathSegment kLargePath[] = {{0, 3, -6, 0},   {4, 6, -6, -3},  {7, 9, -6, -6},  {10, 12, -3, -6},
+                                      {13, 15, 0, -6}, {16, 18, 1, -6}, {19, 21, 2, -6}, {22, 24, 3, -6},
                                       {25, 27, 4, -6}, {28, 200, 5, -6}};
-constexpr PathSegment kSmallPath[] = {{0, 3, -6, 0},   {4, 6, -6, -3},  {7, 9, -6, -6}, {10, 12, -3, -6},
+constexpr PathSegment kSmallPath[] = {{0, 3, -6, 0},   {4, 6, -6, -3},  {7, 9, -6, -6},  {10, 12, -3, -6},
                                       {13, 15, 0, -6}, {16, 18, 1, -6}, {19, 21, 2, -6}, {22, 250, 3, -6}};
 
 void PickUpPowerUp() {
@@ -38,37 +38,11 @@ void PickUpPowerUp() {
   }
 }
 
-bool Inside(int v, int origin, HitRange range) { return origin + range.lo <= v && v <= origin + range.hi; }
-
-bool Overlaps(const TargetBox& box, ShotPass pass, float x, float y, int hitGuard, int sx, int sy) {
-  if (hitGuard != 0) return false;
-  if (!(y >= box.visibleFrom[pass])) return false;
-  return Inside(sx, TruncToInt(x), box.x[pass]) && Inside(sy, TruncToInt(y), box.y);
-}
-
-void Pay(const TargetBox& box, ShotPass pass) {
-  if (box.ungatedPoints[pass])
-    AddScoreUngated(box.points[pass]);
-  else
-    AddScore(box.points[pass]);
-}
-
-void HitEnemy(const TargetRow& row, int slot, ShotPass pass) {
-  if (row.rule == kContactTarget) {
-    EnemyRecord& ship = row.pool[slot];
-    ship.hitCount += 1;
-    if (ship.hitCount < kHeavyHoverKillContacts) return;
-  }
-  if (row.hitSlot) row.hitSlot(slot);
-  if (row.hit) row.hit();
-  Pay(*row.box, pass);
-}
-
 // The shot's `active` is cleared when a boss uses it up; it is still tested
 // against the rows that follow.
 void HitBoss(const TargetRow& row, ShotPass pass, int* active) {
   row.hit();
-  Pay(*row.box, pass);
+  PayTarget(*row.box, pass);
   if (pass == kPassSpecial) {
     row.boss->hitPoints -= kBossDrainPerSpecial * FrameSeconds;
   } else {
@@ -78,17 +52,7 @@ void HitBoss(const TargetRow& row, ShotPass pass, int* active) {
 }
 
 void TestShot(ShotPass pass, int sx, int sy, int* active) {
-  for (const TargetRow& row : kTargetRows) {
-    if (row.rule == kBossTarget) {
-      const BossState& boss = *row.boss;
-      if (Overlaps(*row.box, pass, boss.x, boss.y, boss.hitGuard, sx, sy)) HitBoss(row, pass, active);
-      continue;
-    }
-    for (int slot = 0; slot < row.slots; ++slot) {
-      const EnemyRecord& ship = row.pool[slot];
-      if (Overlaps(*row.box, pass, ship.x, ship.y, ship.hitGuard, sx, sy)) HitEnemy(row, slot, pass);
-    }
-  }
+  TestTargets(pass, sx, sy, [&](const TargetRow& row) { HitBoss(row, pass, active); });
 }
 
 void ProcessShotPool(PlayerShotRecord* pool, ShotPass pass) {

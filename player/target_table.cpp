@@ -14,31 +14,32 @@
 namespace {
 
 // Columns: y threshold B / A / special; x range B, A, special; y range;
-// points B / A / special; which of them skip the play-mode test.
-constexpr TargetBox kJetDropperBox = {{-45, -45, -45}, {{-40, 50}, {-60, 70}, {-20, 70}}, {-60, 50}, {100, 50, 50}, {}};
-constexpr TargetBox kRiserSmallBox = {{-30, -30, -30}, {{-40, 60}, {-40, 60}, {0, 60}}, {-60, 60}, {250, 250, 250}, {}};
-constexpr TargetBox kRiserLargeBox = {{-30, -30, -30}, {{-40, 80}, {-40, 80}, {0, 80}}, {-60, 60}, {250, 250, 250}, {}};
-constexpr TargetBox kLaneDiverBox = {{-50, -50, -50}, {{-40, 40}, {-60, 60}, {-20, 60}}, {-60, 50}, {100, 50, 50}, {}};
-constexpr TargetBox kMidShipBox = {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}};
-constexpr TargetBox kCrosserBox = {{-60, -60, -60}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {150, 50, 50}, {}};
-constexpr TargetBox kSweeperBox = {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {200, 50, 50}, {}};
-constexpr TargetBox kGunshipBox = {{-30, -30, 5}, {{0, 140}, {0, 140}, {0, 180}}, {-60, 50}, {100, 50, 50}, {}};
-constexpr TargetBox kDiverBox = {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}};
-constexpr TargetBox kSquadronBox = {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}};
-constexpr TargetBox kClimbSquadronLeftBox = {{-32, -32, -32}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}};
-constexpr TargetBox kLockSquadronBox = {{-30, -30, -30}, {{0, 60}, {0, 60}, {0, 100}}, {-60, 50}, {250, 250, 250}, {}};
+// points B / A / special; which of them skip the play-mode test; a bomb
+// projectile's drain of boss hit points per second.
+constexpr TargetBox kJetDropperBox = {{-45, -45, -45}, {{-40, 50}, {-60, 70}, {-20, 70}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kRiserSmallBox = {{-30, -30, -30}, {{-40, 60}, {-40, 60}, {0, 60}}, {-60, 60}, {250, 250, 250}, {}, 0};
+constexpr TargetBox kRiserLargeBox = {{-30, -30, -30}, {{-40, 80}, {-40, 80}, {0, 80}}, {-60, 60}, {250, 250, 250}, {}, 0};
+constexpr TargetBox kLaneDiverBox = {{-50, -50, -50}, {{-40, 40}, {-60, 60}, {-20, 60}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kMidShipBox = {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kCrosserBox = {{-60, -60, -60}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {150, 50, 50}, {}, 0};
+constexpr TargetBox kSweeperBox = {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {200, 50, 50}, {}, 0};
+constexpr TargetBox kGunshipBox = {{-30, -30, 5}, {{0, 140}, {0, 140}, {0, 180}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kDiverBox = {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0};
+constexpr TargetBox kSquadronBox = {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kClimbSquadronLeftBox = {{-32, -32, -32}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kLockSquadronBox = {{-30, -30, -30}, {{0, 60}, {0, 60}, {0, 100}}, {-60, 50}, {250, 250, 250}, {}, 0};
 // Never spawned; its pool shots take the narrower neighbour's range.
-constexpr TargetBox kCruiserSpareBox = {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 80}}, {-60, 50}, {100, 50, 50}, {}};
-constexpr TargetBox kCruiserABox = {{-30, -30, 5}, {{60, 120}, {60, 120}, {40, 180}}, {-60, 50}, {100, 50, 50}, {}};
-constexpr TargetBox kCruiserBBox = {{-30, -30, 5}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {100, 50, 50}, {}};
-constexpr TargetBox kBigShipBox = {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {300, 300, 300}, {}};
-constexpr TargetBox kHeavyHoverBox = {{-30, -30, -30}, {{60, 180}, {60, 180}, {40, 240}}, {-60, 200}, {500, 500, 500}, {}};
-constexpr TargetBox kBossNarrowBox = {{0, 0, 0}, {{80, 300}, {80, 300}, {80, 340}}, {10, 200}, {100, 50, 50}, {}};
-constexpr TargetBox kBoss5Box = {{0, 0, 0}, {{80, 320}, {80, 320}, {80, 360}}, {10, 200}, {100, 50, 50}, {}};
-constexpr TargetBox kBoss4Box = {{0, 0, 0}, {{50, 270}, {50, 270}, {50, 310}}, {10, 200}, {100, 50, 50}, {}};
-constexpr TargetBox kAltBoss4Box = {{0, 0, 0}, {{50, 330}, {50, 330}, {50, 370}}, {10, 200}, {250, 50, 50}, {}};
-constexpr TargetBox kBoss2Box = {{0, 0, 0}, {{50, 390}, {50, 390}, {50, 430}}, {10, 200}, {250, 60, 60}, {}};
-constexpr TargetBox kAltBoss5Box = {{0, 0, 0}, {{50, 370}, {50, 370}, {50, 410}}, {10, 200}, {100, 50, 50}, {}};
+constexpr TargetBox kCruiserSpareBox = {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 80}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kCruiserABox = {{-30, -30, 5}, {{60, 120}, {60, 120}, {40, 180}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kCruiserBBox = {{-30, -30, 5}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kBigShipBox = {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {300, 300, 300}, {}, 0};
+constexpr TargetBox kHeavyHoverBox = {{-30, -30, -30}, {{60, 180}, {60, 180}, {40, 240}}, {-60, 200}, {500, 500, 500}, {}, 0};
+constexpr TargetBox kBossNarrowBox = {{0, 0, 0}, {{80, 300}, {80, 300}, {80, 340}}, {10, 200}, {100, 50, 50}, {}, 40};
+constexpr TargetBox kBoss5Box = {{0, 0, 0}, {{80, 320}, {80, 320}, {80, 360}}, {10, 200}, {100, 50, 50}, {}, 40};
+constexpr TargetBox kBoss4Box = {{0, 0, 0}, {{50, 270}, {50, 270}, {50, 310}}, {10, 200}, {100, 50, 50}, {}, 40};
+constexpr TargetBox kAltBoss4Box = {{0, 0, 0}, {{50, 330}, {50, 330}, {50, 370}}, {10, 200}, {250, 50, 50}, {}, 35};
+constexpr TargetBox kBoss2Box = {{0, 0, 0}, {{50, 390}, {50, 390}, {50, 430}}, {10, 200}, {250, 60, 60}, {}, 35};
+constexpr TargetBox kAltBoss5Box = {{0, 0, 0}, {{50, 370}, {50, 370}, {50, 410}}, {10, 200}, {100, 50, 50}, {}, 40};
 
 template <int N>
 constexpr TargetRow Pooled(EnemyRecord (&pool)[N], void (*hit)(int), const TargetBox& box) {

@@ -25,6 +25,7 @@ struct TargetBox {
   HitRange y;
   int points[kShotPassCount];
   int ungatedPoints[kShotPassCount];  // 1: paid in every play mode
+  float bombDrain;                    // boss rows: hit points per second per bomb projectile
 };
 
 struct TargetRow {

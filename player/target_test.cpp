@@ -1,0 +1,34 @@
+#include "player/target_test.h"
+
+#include "engine/convert.h"
+#include "game/score.h"
+
+namespace {
+
+bool Inside(int v, int origin, HitRange range) { return origin + range.lo <= v && v <= origin + range.hi; }
+
+}  // namespace
+
+bool OverlapsTarget(const TargetBox& box, ShotPass pass, float x, float y, int hitGuard, int sx, int sy) {
+  if (hitGuard != 0) return false;
+  if (!(y >= box.visibleFrom[pass])) return false;
+  return Inside(sx, TruncToInt(x), box.x[pass]) && Inside(sy, TruncToInt(y), box.y);
+}
+
+void PayTarget(const TargetBox& box, ShotPass pass) {
+  if (box.ungatedPoints[pass])
+    AddScoreUngated(box.points[pass]);
+  else
+    AddScore(box.points[pass]);
+}
+
+void HitEnemyTarget(const TargetRow& row, int slot, ShotPass pass) {
+  if (row.rule == kContactTarget) {
+    EnemyRecord& ship = row.pool[slot];
+    ship.hitCount += 1;
+    if (ship.hitCount < kHeavyHoverKillContacts) return;
+  }
+  if (row.hitSlot) row.hitSlot(slot);
+  if (row.hit) row.hit();
+  PayTarget(*row.box, pass);
+}
