@@ -6,6 +6,14 @@
 #include "game/score.h"
 #include "game/stage_clock.h"
 #include "game/time_limit.h"
+#include "player/bomb.h"
+#include "player/bomb_state.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
+#include "player/enemy_lasers.h"
+#include "player/lock_on_state.h"
+#include "player/missiles.h"
+#include "player/shots.h"
 
 namespace {
 // At this count the counter starts over, so the music is started again.
@@ -29,4 +37,55 @@ void EndStageFrame() {
   ShowContinuePrompt();
   engDraw::SetVsyncWait(1);
   engDraw::EndFrame();
+}
+
+void MoveEnemyHomingWeapons() {
+  MoveHomingLaserAtRiserSmall();
+  MoveHomingLaserAtRiserLarge();
+  MoveMissilesAtCrosserLeft();
+  MoveMissilesAtCrosserRight();
+  MoveMissilesAtSweeperLeft();
+  MoveMissilesAtSweeperRight();
+  MoveHomingLaserAtCornerDiverLeft();
+  MoveHomingLaserAtCornerDiverRight();
+  MoveHomingLaserAtLockSquadronTopLeft();
+  MoveHomingLaserAtLockSquadronTopRight();
+  MoveHomingLaserAtLockSquadronBottomLeft();
+  MoveHomingLaserAtLockSquadronBottomRight();
+}
+
+void RunLockOnBlock() {
+  if (LockOnEnabled != 1) return;
+  if (ShipType == 1) RepeatShotA();
+  if (ShipType == 2) RepeatShotB();
+  ArmHomingLaserAtRiserSmall();
+  ArmHomingLaserAtRiserLarge();
+  ArmHomingLaserAtCornerDiverLeft();
+  ArmHomingLaserAtCornerDiverRight();
+  ArmHomingLaserAtLockSquadronTopLeft();
+  ArmHomingLaserAtLockSquadronTopRight();
+  ArmHomingLaserAtLockSquadronBottomLeft();
+  ArmHomingLaserAtLockSquadronBottomRight();
+  LockBossPoints();
+  ArmLeftHomingLaserAtBoss1();
+  ArmRightHomingLaserAtBoss1();
+  ArmLeftHomingLaserAtAltBoss2();
+  ArmRightHomingLaserAtAltBoss2();
+  ArmLeftHomingLaserAtBoss5();
+  ArmRightHomingLaserAtBoss5();
+  ArmLeftHomingLaserAtBoss3();
+  ArmRightHomingLaserAtBoss3();
+  ArmLeftHomingLaserAtBoss4();
+  ArmRightHomingLaserAtBoss4();
+  ArmLeftHomingLaserAtAltBoss4();
+  ArmRightHomingLaserAtAltBoss4();
+  ArmLeftHomingLaserAtBoss2();
+  ArmRightHomingLaserAtBoss2();
+  ArmLeftHomingLaserAtAltBoss5();
+  ArmRightHomingLaserAtAltBoss5();
+}
+
+void RunBombStep() {
+  if (BombActive == 1 && FireReadyA == 0) ScheduleBomb();
+  MoveBombsAndCollide();
 }

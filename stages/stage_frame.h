@@ -17,3 +17,12 @@ void StartStageFrame();
 void AdvanceStageMusic(const char* midiFile);
 // Score panel, continue prompt, vertical-blank wait and present.
 void EndStageFrame();
+
+// After the frame is shown: the homing weapons at the enemy kinds, in their
+// fixed order (each stage then moves its own boss's lasers).
+void MoveEnemyHomingWeapons();
+// The lock-on block, run only while lock-on is enabled: repeat shots, arming
+// at the lockable kinds, the boss lock points and every boss's lasers.
+void RunLockOnBlock();
+// The bomb's step after the frame: its schedule while it runs, its projectiles.
+void RunBombStep();

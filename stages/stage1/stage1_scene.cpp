@@ -10,6 +10,8 @@
 #include "player/power_up.h"
 #include "player/ship.h"
 #include "player/shot_collision.h"
+#include "player/bomb.h"
+#include "player/boss_lasers.h"
 #include "player/shots.h"
 #include "stages/stage_frame.h"
 
@@ -42,8 +44,9 @@ void RunStage1Scene() {
   engDraw::ClearScreen();
   StageTimeline += FrameSeconds * kStage1UnitsPerSecond;
   DrawStage1Backdrop();
-  // The bomb's projectiles, the boss phase, the enemy kinds and their waves
-  // take their places here as they are built.
+  DrawBombs();
+  // The boss phase, the enemy kinds and their waves take their places here
+  // as they are built.
   DrawPlayerShots();
   DrawPowerUp();
   MovePowerUp();
@@ -51,8 +54,14 @@ void RunStage1Scene() {
     if (InClosedWindow(StageTimeline, w)) SpawnPowerUp();
   }
   UpdatePlayerShip();
+  // The boss's shot patterns and the enemy shot groups take their places here.
   EndStageFrame();
   MovePlayerShip();
+  RunBombStep();
   if (SpecialWeaponActive == 1) RunSpecialWeapon();
   ProcessPlayerShots();
+  MoveEnemyHomingWeapons();
+  MoveLeftHomingLaserAtBoss1();
+  MoveRightHomingLaserAtBoss1();
+  RunLockOnBlock();
 }
