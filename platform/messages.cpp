@@ -127,10 +127,6 @@ void WaitMessage() {
   detail::Current().WaitEvents(-1);
 }
 
-void WaitMessageTimeout(int timeoutMs) {
-  if (!g_queue.empty() || g_quitPosted || timeoutMs <= 0) return;
-  detail::Current().WaitEvents(timeoutMs);
-}
 
 void PostMessage(WindowHandle window, std::uint32_t message, WParam w, LParam l) {
   Msg m;

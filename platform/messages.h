@@ -106,8 +106,6 @@ void RaiseWindow(WindowHandle window);
 bool PeekMessage(Msg& out);
 // Blocks until a message waits (headless: returns at once).
 void WaitMessage();
-// Waits at most timeoutMs for a message to arrive; an idle loop's sleep.
-void WaitMessageTimeout(int timeoutMs);
 void PostMessage(WindowHandle window, std::uint32_t message, WParam w, LParam l);
 void PostQuitMessage(int code);
 LResult SendMessage(WindowHandle window, std::uint32_t message, WParam w, LParam l);
