@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
+#include "enemies/bosses/boss1_pools.h"
+#include "enemies/bosses/boss2_pools.h"
+#include "enemies/bosses/boss4_pools.h"
 #include "game/boss_reset_table.h"
 #include "game/shot_parking.h"
-#include "stages/stage1/boss1_pools.h"
-#include "stages/stage2/boss2_pools.h"
-#include "stages/stage4/boss4_pools.h"
 
 namespace {
 

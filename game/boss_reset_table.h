@@ -1,10 +1,9 @@
 // What the boss reset parks of each boss besides its state, boss by boss in
 // the order of the reset.
 #pragma once
-#include "stages/boss_state.h"
+#include "enemies/boss_state.h"
 
 #include "game/shot_parking.h"
-#include "stages/boss_effects.h"
 
 struct BossResetEntry {
   BossState* state;

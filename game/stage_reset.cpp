@@ -3,22 +3,19 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "engine/random.h"
+#include "enemies/bosses/alt_boss2_state.h"
+#include "enemies/bosses/alt_boss4_state.h"
+#include "enemies/bosses/alt_boss5_state.h"
+#include "enemies/bosses/boss1_state.h"
+#include "enemies/bosses/boss2_state.h"
+#include "enemies/bosses/boss3_state.h"
+#include "enemies/bosses/boss4_state.h"
+#include "enemies/bosses/boss5_state.h"
 #include "enemies/lock_markers.h"
-#include "game/enemy_pool_parking.h"
-#include "player/ship.h"
-#include "player/ship_death.h"
-#include "player/shots.h"
-#include "stages/spare/alt_boss2_state.h"
-#include "stages/spare/alt_boss4_state.h"
-#include "stages/spare/alt_boss5_state.h"
-#include "stages/stage1/boss1_state.h"
-#include "stages/stage2/boss2_state.h"
-#include "stages/stage3/boss3_state.h"
-#include "stages/stage4/boss4_state.h"
-#include "stages/stage5/boss5_state.h"
+#include "engine/random.h"
 #include "game/backdrop.h"
 #include "game/big_props.h"
+#include "game/enemy_pool_parking.h"
 #include "game/enemy_shot_table.h"
 #include "game/flow_state.h"
 #include "game/shot_parking.h"
@@ -31,7 +28,10 @@
 #include "player/lock_area.h"
 #include "player/missile_state.h"
 #include "player/power_up_state.h"
+#include "player/ship.h"
+#include "player/ship_death.h"
 #include "player/ship_state.h"
+#include "player/shots.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include "player/boss_lasers.h"
 
+#include "enemies/bosses/alt_boss2_state.h"
+#include "enemies/bosses/alt_boss4_state.h"
+#include "enemies/bosses/alt_boss5_state.h"
+#include "enemies/bosses/boss1_state.h"
+#include "enemies/bosses/boss2_state.h"
+#include "enemies/bosses/boss3_state.h"
+#include "enemies/bosses/boss4_state.h"
+#include "enemies/bosses/boss5_state.h"
 #include "engine/frame_pacer.h"
 #include "game/flow_state.h"
 #include "game/score.h"
 #include "player/homing.h"
 #include "player/laser_state.h"
 #include "player/ship_state.h"
-#include "stages/spare/alt_boss2_state.h"
-#include "stages/spare/alt_boss4_state.h"
-#include "stages/spare/alt_boss5_state.h"
-#include "stages/stage1/boss1_state.h"
-#include "stages/stage2/boss2_state.h"
-#include "stages/stage3/boss3_state.h"
-#include "stages/stage4/boss4_state.h"
-#include "stages/stage5/boss5_state.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // pools, the heavy hover ship and the bosses, each with its boxes and points.
 #pragma once
 
+#include "enemies/boss_state.h"
 #include "enemies/enemy_record.h"
-#include "stages/boss_state.h"
 
 // The three shot pools, in the order of the passes.
 enum ShotPass { kPassB = 0, kPassA = 1, kPassSpecial = 2, kShotPassCount = 3 };

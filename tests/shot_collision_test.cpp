@@ -2,14 +2,14 @@
 
 #include <cstring>
 
+#include "enemies/bosses/boss1_state.h"
+#include "enemies/bosses/boss2_state.h"
+#include "enemies/bosses/boss3_state.h"
 #include "enemies/enemy_pools.h"
 #include "player/power_up.h"
 #include "player/shot_collision.h"
 #include "player/shots.h"
 #include "player/target_table.h"
-#include "stages/stage1/boss1_state.h"
-#include "stages/stage2/boss2_state.h"
-#include "stages/stage3/boss3_state.h"
 #include "tests/player_fixture.h"
 
 namespace {

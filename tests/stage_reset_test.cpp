@@ -451,13 +451,13 @@ TEST_F(BossReset, MarkedPoolsGetTheFineHeading) {
   EXPECT_EQ(std::size(kFineHeadingPools), 5u);
 }
 
+#include "enemies/bosses/alt_boss4_state.h"
+#include "enemies/bosses/boss1_state.h"
+#include "enemies/bosses/boss5_state.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/lock_markers.h"
 #include "player/ship.h"
 #include "player/shots.h"
-#include "stages/spare/alt_boss4_state.h"
-#include "stages/stage1/boss1_state.h"
-#include "stages/stage5/boss5_state.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "enemies/bosses/alt_boss5_state.h"
+#include "enemies/bosses/boss3_state.h"
 #include "enemies/lock_markers.h"
 #include "engine/blits.h"
 #include "game/flow_state.h"
@@ -14,8 +16,6 @@
 #include "player/missile_state.h"
 #include "player/missiles.h"
 #include "player/ship_state.h"
-#include "stages/spare/alt_boss5_state.h"
-#include "stages/stage3/boss3_state.h"
 #include "tests/game_assets_fixture.h"
 
 namespace {
