@@ -1,4 +1,4 @@
-#include "game/ending_scene.h"
+#include "flow/ending_scene.h"
 
 #include "engine/blits.h"
 #include "engine/caption.h"

@@ -1,4 +1,4 @@
-#include "game/select_scenes.h"
+#include "flow/select_scenes.h"
 
 #include "engine/blits.h"
 #include "engine/end_frame.h"

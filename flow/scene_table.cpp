@@ -1,9 +1,9 @@
-#include "game/scene_table.h"
+#include "flow/scene_table.h"
 
 #include "engine/state.h"
-#include "game/ending_scene.h"
-#include "game/select_scenes.h"
-#include "game/title_scene.h"
+#include "flow/ending_scene.h"
+#include "flow/select_scenes.h"
+#include "flow/title_scene.h"
 #include "stages/stage1/stage1_scene.h"
 
 // 1 title, 2 stage 1, 3 stage 2, 5 stage 3, 6 stage 4, 8 stage 5, 10 ending,

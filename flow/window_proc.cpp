@@ -1,11 +1,11 @@
-#include "game/window_proc.h"
+#include "flow/window_proc.h"
 
 #include "engine/cursor.h"
 #include "engine/end_frame.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
-#include "engine/midi_notify.h"
 #include "engine/midi.h"
+#include "engine/midi_notify.h"
 #include "engine/screen.h"
 #include "engine/shutdown.h"
 #include "game/flow_state.h"

@@ -1,4 +1,4 @@
-#include "game/program.h"
+#include "flow/program.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,12 +12,12 @@
 #include "engine/machine.h"
 #include "engine/random.h"
 #include "engine/screen.h"
-#include "engine/shutter.h"
 #include "engine/shutdown.h"
+#include "engine/shutter.h"
 #include "engine/state.h"
+#include "flow/scene_table.h"
+#include "flow/window_proc.h"
 #include "game/assets.h"
-#include "game/scene_table.h"
-#include "game/window_proc.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/system.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "engine/frame_pacer.h"
-#include "game/program.h"
+#include "flow/program.h"
 #include "platform/plat.h"
 #include "platform/system.h"
 

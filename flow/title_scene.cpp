@@ -1,4 +1,4 @@
-#include "game/title_scene.h"
+#include "flow/title_scene.h"
 
 #include "engine/blits.h"
 #include "engine/end_frame.h"
