@@ -8,7 +8,7 @@
 #include "engine/layout.h"
 #include "game/asset_handles.h"
 #include "game/score.h"
-#include "player/bomb_pool.h"
+#include "player/bomb_pools.h"
 #include "player/bomb_state.h"
 #include "player/ship_state.h"
 #include "player/shots.h"

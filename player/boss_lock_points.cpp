@@ -9,7 +9,7 @@
 #include "enemies/bosses/boss4_state.h"
 #include "enemies/bosses/boss5_state.h"
 #include "engine/convert.h"
-#include "player/lock_area.h"
+#include "player/lock_on_state.h"
 
 namespace {
 

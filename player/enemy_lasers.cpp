@@ -1,7 +1,7 @@
 #include "player/enemy_lasers.h"
 
 #include "enemies/enemy_hits.h"
-#include "enemies/lock_markers.h"
+#include "enemies/enemy_pools.h"
 #include "engine/frame_pacer.h"
 #include "game/flow_state.h"
 #include "game/score.h"

@@ -1,11 +1,10 @@
 #include "player/lock_on.h"
 
 #include "enemies/enemy_pools.h"
-#include "enemies/lock_markers.h"
 #include "engine/convert.h"
 #include "engine/state.h"
 #include "game/flow_state.h"
-#include "player/lock_area.h"
+#include "player/lock_on_state.h"
 #include "player/ship_state.h"
 
 GAME_STATE LockMarkerRecord SpareMarkersA[kSpareMarkers] = {};

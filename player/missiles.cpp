@@ -4,7 +4,6 @@
 
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
-#include "enemies/lock_markers.h"
 #include "engine/blits.h"
 #include "engine/convert.h"
 #include "engine/frame_pacer.h"

@@ -10,7 +10,7 @@
 #include "enemies/enemy_pools.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
-#include "player/bomb_pool.h"
+#include "player/bomb_pools.h"
 #include "player/bomb_state.h"
 #include "player/shots.h"
 #include "tests/player_fixture.h"

@@ -13,10 +13,9 @@
 #include "enemies/bosses/boss4_state.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/enemy_pools.h"
-#include "enemies/lock_markers.h"
 #include "game/stage_reset.h"
 #include "player/boss_lock_points.h"
-#include "player/lock_area.h"
+#include "player/lock_on_state.h"
 #include "tests/player_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/score_state.h"
 #include "game/stage_reset.h"
 #include "player/bomb.h"
-#include "player/bomb_pool.h"
+#include "player/bomb_pools.h"
 #include "player/bomb_state.h"
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"

@@ -1,4 +1,4 @@
-#include "player/bomb_pool.h"
+#include "player/bomb_pools.h"
 
 #include "engine/state.h"
 
