@@ -82,3 +82,13 @@ extern LockMarkerRecord LockSquadronTopLeftLockMarkers[kSquadronLockMarkers];
 extern LockMarkerRecord LockSquadronTopRightLockMarkers[kSquadronLockMarkers];
 extern LockMarkerRecord LockSquadronBottomLeftLockMarkers[kSquadronLockMarkers];
 extern LockMarkerRecord LockSquadronBottomRightLockMarkers[kSquadronLockMarkers];
+
+// The stage reset's parking, kind by kind in the reset's order. Every record
+// cleared (explosion counters, entry timers, phase, hit count and hit guard
+// too) and set to x -500 at the kind's parking height.
+void ParkEnemyPools();
+// Every shot pool of the kinds; draws the random frames of their records.
+void ParkEnemyShotPools();
+// Every lock sight of the kinds and every lock point of the bosses at x -500,
+// y 500, unlocked.
+void ResetLockSights();

@@ -58,31 +58,9 @@ void RunLockOnBlock() {
   if (LockOnEnabled != 1) return;
   if (ShipType == 1) RepeatShotA();
   if (ShipType == 2) RepeatShotB();
-  ArmHomingLaserAtRiserSmall();
-  ArmHomingLaserAtRiserLarge();
-  ArmHomingLaserAtCornerDiverLeft();
-  ArmHomingLaserAtCornerDiverRight();
-  ArmHomingLaserAtLockSquadronTopLeft();
-  ArmHomingLaserAtLockSquadronTopRight();
-  ArmHomingLaserAtLockSquadronBottomLeft();
-  ArmHomingLaserAtLockSquadronBottomRight();
+  ArmEnemyLasers();
   LockBossPoints();
-  ArmLeftHomingLaserAtBoss1();
-  ArmRightHomingLaserAtBoss1();
-  ArmLeftHomingLaserAtAltBoss2();
-  ArmRightHomingLaserAtAltBoss2();
-  ArmLeftHomingLaserAtBoss5();
-  ArmRightHomingLaserAtBoss5();
-  ArmLeftHomingLaserAtBoss3();
-  ArmRightHomingLaserAtBoss3();
-  ArmLeftHomingLaserAtBoss4();
-  ArmRightHomingLaserAtBoss4();
-  ArmLeftHomingLaserAtAltBoss4();
-  ArmRightHomingLaserAtAltBoss4();
-  ArmLeftHomingLaserAtBoss2();
-  ArmRightHomingLaserAtBoss2();
-  ArmLeftHomingLaserAtAltBoss5();
-  ArmRightHomingLaserAtAltBoss5();
+  ArmBossLasers();
 }
 
 void RunBombStep() {
