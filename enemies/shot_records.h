@@ -3,6 +3,12 @@
 // a curve shot, whose position is whole pixels, at x -500, y 500.
 #pragma once
 
+// A group that holds a set of shots per ship of its owner: a shot column's
+// five, a per-ship line of an aimed stream, a whip's segments.
+constexpr int kColumnShots = 5;
+constexpr int kLineShots = 5;
+constexpr int kWhipSegments = 7;
+
 // A shot moved by a velocity: drop shots, shot columns, quad and spread drops,
 // twin, split, trio, heavy and slant drops, arc volleys, small spreads.
 struct DropShotRecord {
