@@ -10,6 +10,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/synth.h"
 #include "platform/backend.h"
+#include "platform/draw_log.h"
 #include "platform/headless.h"
 #include "platform/plat.h"
 
@@ -152,6 +153,7 @@ void AudioReleaseBuffer(int buffer) {
 }
 
 void AudioPlay(int buffer, bool loop) {
+  if (detail::DrawLogOn()) detail::LogSound(buffer, loop);
   AudioLock lock;
   if (detail::Voice* v = detail::MixerVoice(buffer)) {
     v->playing = true;
