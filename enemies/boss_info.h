@@ -1,6 +1,6 @@
 // One info row per boss: everything the player's weapons, the lock-on and the
-// boss reset need to know of a boss, written once. The lists that walk them
-// are lists of pointers to these rows, each in its own order.
+// boss reset need to know of a boss, written once. They all walk the bosses
+// in one order (kBosses).
 #pragma once
 
 #include "enemies/boss_state.h"

@@ -1,7 +1,8 @@
 // One info row per enemy kind: everything the player's weapons, the lock-on
 // and the resets need to know of a kind, written once. The lists that walk
-// them (shot targets, lockable kinds, missile and laser copies, parking) are
-// lists of pointers to these rows, each in its own order.
+// them are lists of pointers to these rows: the table order (kEnemyKinds, for
+// the shots, the bomb and the stage reset) here, the lockable kinds and the
+// missile and laser copies beside the weapons that walk them.
 #pragma once
 
 #include "enemies/enemy_record.h"
