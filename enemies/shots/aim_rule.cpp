@@ -22,6 +22,13 @@ float AimHeading(float dx, float dy, double turn, TurnOrder order) {
   return heading;
 }
 
+void ArmAimedShot(AimedShotRecord& shot, float x, float y, float speed) {
+  shot.active = 1;
+  shot.x = shot.spawnX = x;
+  shot.y = shot.spawnY = y;
+  shot.speed = speed;
+}
+
 void AimShot(AimedShotRecord& shot, float offset, double turn, TurnOrder order) {
   shot.aimDx = PlayerX + offset - shot.x;
   shot.aimDy = PlayerY + offset - shot.y;

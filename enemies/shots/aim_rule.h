@@ -17,6 +17,9 @@ enum class TurnOrder { kAfterPi, kBeforePi };
 // and stored in single precision.
 float AimHeading(float dx, float dy, double turn = 0.0, TurnOrder order = TurnOrder::kAfterPi);
 
+// Arms a shot at (x, y), where it remembers having left from, at `speed`.
+void ArmAimedShot(AimedShotRecord& shot, float x, float y, float speed);
+
 // Aims a shot standing at its (x, y) at the ship's corner plus `offset` on
 // both axes, and keeps the aim vector in the record.
 void AimShot(AimedShotRecord& shot, float offset, double turn = 0.0, TurnOrder order = TurnOrder::kAfterPi);

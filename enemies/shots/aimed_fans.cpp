@@ -28,12 +28,7 @@ void ScheduleAimedFan(const AimedFanGroup& group) {
 void SpawnAimedFanShot(const AimedFanGroup& group, int shot, int first) {
   AimedShotRecord& r = group.shots[shot];
   if (r.active != 0) return;
-  r.active = 1;
-  r.x = OwnerX(group.gun.owner, 0) + group.gun.x;
-  r.y = OwnerY(group.gun.owner, 0) + group.gun.y;
-  r.spawnX = r.x;
-  r.spawnY = r.y;
-  r.speed = group.speed;
+  ArmAimedShot(r, OwnerX(group.gun.owner, 0) + group.gun.x, OwnerY(group.gun.owner, 0) + group.gun.y, group.speed);
   AimShot(r, group.gun.aimOffset, TurnOf(group, shot, first), group.gun.turnOrder);
 }
 
@@ -42,14 +37,8 @@ void MoveAimedFan(const AimedFanGroup& group) {
     AimedShotRecord& r = group.shots[s];
     if (r.active == 0) continue;
     StepAlongHeading(r.heading, r.speed, r.x, r.y);
-    if (Cleared(r.x, r.y, group.rules)) ParkShot(r);
-    HitShipIfTouching(r.x, r.y, group.rules.box);
+    ClearOrHit(r, group.rules);
   }
 }
 
-void DrawAimedFan(const AimedFanGroup& group) {
-  for (int s = 0; s < ShotCount(group); ++s) {
-    AimedShotRecord& r = group.shots[s];
-    if (r.active != 0 || group.drawn == DrawnSlots::kAll) DrawShotCell(group.picture, r.x, r.y, r.frame);
-  }
-}
+void DrawAimedFan(const AimedFanGroup& group) { DrawShots(group.shots, ShotCount(group), group.picture, group.drawn); }

@@ -7,12 +7,8 @@ void FireAimedShots(const AimedShotGroup& group) {
   for (int k = 0; k < group.count; ++k) {
     AimedShotRecord& shot = group.shots[k];
     if (shot.active != 0) continue;
-    shot.active = 1;
-    shot.x = group.ships[k].x + group.offsetX;
-    shot.y = group.ships[k].y + group.offsetY;
-    shot.spawnX = shot.x;
-    shot.spawnY = shot.y;
-    shot.speed = static_cast<float>(group.speedBase + Rand() % group.speedRange);
+    const float speed = static_cast<float>(group.speedBase + Rand() % group.speedRange);
+    ArmAimedShot(shot, group.ships[k].x + group.offsetX, group.ships[k].y + group.offsetY, speed);
     AimShot(shot, group.aimOffset);
   }
 }
@@ -21,14 +17,10 @@ void MoveAimedShots(const AimedShotGroup& group) {
   for (int k = 0; k < group.count; ++k) {
     AimedShotRecord& shot = group.shots[k];
     if (shot.active != 0) StepAlongHeading(shot.heading, shot.speed, shot.x, shot.y);
-    if (Cleared(shot.x, shot.y, group.rules)) ParkShot(shot);
-    HitShipIfTouching(shot.x, shot.y, group.rules.box);
+    ClearOrHit(shot, group.rules);
   }
 }
 
 void DrawAimedShots(const AimedShotGroup& group) {
-  for (int k = 0; k < group.count; ++k) {
-    AimedShotRecord& shot = group.shots[k];
-    if (shot.active != 0) DrawShotCell(group.picture, shot.x, shot.y, shot.frame);
-  }
+  DrawShots(group.shots, group.count, group.picture, DrawnSlots::kFlying);
 }

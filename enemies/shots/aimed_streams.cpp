@@ -17,12 +17,7 @@ void FireAimedStream(const AimedStreamGroup& group) {
     for (int k = 0; k < group.lineShots; ++k) {
       AimedShotRecord& shot = group.shots[line * group.lineShots + k];
       if (shot.active != 0) continue;
-      shot.active = 1;
-      shot.x = OwnerX(gun.owner, ship) + gun.x;
-      shot.y = OwnerY(gun.owner, ship) + gun.y;
-      shot.spawnX = shot.x;
-      shot.spawnY = shot.y;
-      shot.speed = group.speeds.of[k];
+      ArmAimedShot(shot, OwnerX(gun.owner, ship) + gun.x, OwnerY(gun.owner, ship) + gun.y, group.speeds.of[k]);
       AimShot(shot, gun.aimOffset, gun.turn, gun.turnOrder);
     }
   }
@@ -46,8 +41,5 @@ void MoveAimedStream(const AimedStreamGroup& group) {
 }
 
 void DrawAimedStream(const AimedStreamGroup& group) {
-  for (int k = 0; k < ShotCount(group); ++k) {
-    AimedShotRecord& shot = group.shots[k];
-    if (shot.active != 0 || group.drawn == DrawnSlots::kAll) DrawShotCell(group.picture, shot.x, shot.y, shot.frame);
-  }
+  DrawShots(group.shots, ShotCount(group), group.picture, group.drawn);
 }

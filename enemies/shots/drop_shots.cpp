@@ -24,14 +24,10 @@ void MoveDropShots(const DropShotGroup& group) {
       if (group.drift.side == Drift::kLeft) shot.x -= shot.vx * FrameSeconds;
       if (group.drift.side == Drift::kRight) shot.x += shot.vx * FrameSeconds;
     }
-    if (Cleared(shot.x, shot.y, group.rules)) ParkShot(shot);
-    HitShipIfTouching(shot.x, shot.y, group.rules.box);
+    ClearOrHit(shot, group.rules);
   }
 }
 
 void DrawDropShots(const DropShotGroup& group) {
-  for (int i = 0; i < group.count; ++i) {
-    DropShotRecord& shot = group.shots[i];
-    if (shot.active != 0) DrawShotCell(group.picture, shot.x, shot.y, shot.frame);
-  }
+  DrawShots(group.shots, group.count, group.picture, DrawnSlots::kFlying);
 }

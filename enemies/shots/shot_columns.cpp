@@ -31,14 +31,10 @@ void MoveShotColumns(const ShotColumnGroup& group) {
       shot.y += shot.vy * FrameSeconds;
       shot.x += shot.vx * FrameSeconds;
     }
-    if (Cleared(shot.x, shot.y, group.rules)) ParkShot(shot);
-    HitShipIfTouching(shot.x, shot.y, group.rules.box);
+    ClearOrHit(shot, group.rules);
   }
 }
 
 void DrawShotColumns(const ShotColumnGroup& group) {
-  for (int k = 0; k < ShotCount(group); ++k) {
-    DropShotRecord& shot = group.shots[k];
-    if (shot.active != 0) DrawShotCell(group.picture, shot.x, shot.y, shot.frame);
-  }
+  DrawShots(group.shots, ShotCount(group), group.picture, DrawnSlots::kFlying);
 }

@@ -24,3 +24,12 @@ constexpr ShotPicture Strip(const int& handle, int size, int cells) { return {&h
 // stage reset draws frames up to 9 for shorter strips) returns to 0 after
 // being shown once.
 void DrawShotCell(const ShotPicture& picture, float x, float y, int& frame);
+
+// Draws the slots of a group in slot order.
+template <class Record>
+void DrawShots(Record* shots, int count, const ShotPicture& picture, DrawnSlots drawn) {
+  for (int k = 0; k < count; ++k) {
+    Record& shot = shots[k];
+    if (shot.active != 0 || drawn == DrawnSlots::kAll) DrawShotCell(picture, shot.x, shot.y, shot.frame);
+  }
+}

@@ -61,6 +61,14 @@ void ParkShot(Record& shot) {
   shot.y = kParkedY;
 }
 
+// The end of a shot's step in most families: parked once it has left the
+// field or the bomb clears it, then tested against the ship.
+template <class Record>
+void ClearOrHit(Record& shot, const ShotRules& rules) {
+  if (Cleared(shot.x, shot.y, rules)) ParkShot(shot);
+  HitShipIfTouching(shot.x, shot.y, rules.box);
+}
+
 // Incremented before it is compared with the keys; returns to `restart` on
 // the call that reaches `wrap`, so a key at or above the wrap never fires.
 constexpr int AdvanceCycle(int timer, int wrap, int restart) { return timer + 1 >= wrap ? restart : timer + 1; }
