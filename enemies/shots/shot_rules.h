@@ -41,8 +41,9 @@ enum class FreedShots { kParked, kLeftInPlace };
 struct ShotRules {
   FieldExit exit;
   PlayerBox box;
-  OnBomb bomb;           // kClear: every shot is freed while BombActive is 1
-  FrameRule resetFrame;  // the animation frame the stage reset gives each slot
+  OnBomb bomb;                                      // kClear: every shot is freed while BombActive is 1
+  FrameRule resetFrame;                             // the animation frame the stage reset gives each slot
+  HeadingRule resetHeading = kHeadingThreeDegrees;  // the heading it gives records that fly along one
 };
 
 bool LeftField(float x, float y, const FieldExit& exit);
