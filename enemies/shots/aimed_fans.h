@@ -55,8 +55,9 @@ struct AimedFanGroup {
 
 // Every fan and ring leaves at the screen's right edge and is cleared by the
 // bomb; its exit margin and the low ends of its box follow its shot.
-constexpr ShotRules FanRules(float margin, float boxLeft, float boxTop, FrameRule resetFrame) {
-  return {{margin, true, RightEdge::kScreen}, {boxLeft, 30, boxTop, 30}, OnBomb::kClear, resetFrame};
+constexpr ShotRules FanRules(float margin, float boxLeft, float boxTop, FrameRule resetFrame,
+                             HeadingRule resetHeading = kHeadingThreeDegrees) {
+  return {{margin, true, RightEdge::kScreen}, {boxLeft, 30, boxTop, 30}, OnBomb::kClear, resetFrame, resetHeading};
 }
 
 // A fan centred on the aim: its middle shot flies at the aim point.
