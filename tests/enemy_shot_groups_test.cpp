@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "enemies/shots/shot_reset_rows.h"
-#include "game/enemy_shot_table.h"
+#include "enemies/kind_info.h"
 #include "tests/enemy_shot_fixture.h"
 
 namespace {
@@ -276,19 +276,20 @@ const void* StartOf(const ShotPoolRow& row) {
   return nullptr;
 }
 
-// The stage reset's table still names each pool's frame rule itself; the
-// groups' rows must agree with it.
-TEST(EnemyShotGroups, EachGroupsRowAgreesWithTheStageResetOnItsPool) {
+// The stage reset parks each group's pool once, with the group's own rules.
+TEST(EnemyShotGroups, TheStageResetParksEachGroupOnceWithItsOwnRules) {
   for (const GroupCase& group : kGroups) {
     SCOPED_TRACE(group.name);
     int found = 0;
-    for (int r = 0; r < kEnemyShotPoolCount; ++r) {
-      const ShotPoolRow& row = kEnemyShotPools[r];
-      if (row.kind != group.reset.kind || StartOf(row) != StartOf(group.reset)) continue;
-      ++found;
-      EXPECT_EQ(row.count, group.reset.count);
-      EXPECT_EQ(row.frame, group.reset.frame);
-      EXPECT_EQ(row.heading, group.reset.heading);
+    for (const KindInfo* kind : kEnemyKinds) {
+      for (int r = 0; r < kind->shots.count; ++r) {
+        const ShotPoolRow& row = kind->shots.rows[r];
+        if (row.kind != group.reset.kind || StartOf(row) != StartOf(group.reset)) continue;
+        ++found;
+        EXPECT_EQ(row.count, group.reset.count);
+        EXPECT_EQ(row.frame, group.reset.frame);
+        EXPECT_EQ(row.heading, group.reset.heading);
+      }
     }
     EXPECT_EQ(found, 1);
   }

@@ -4,6 +4,15 @@
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
+#include "enemies/kinds/corner_diver_left_shots.h"
+#include "enemies/kinds/corner_diver_right_shots.h"
+#include "enemies/kinds/diagonal_squadron_left_shots.h"
+#include "enemies/kinds/diagonal_squadron_right_shots.h"
+#include "enemies/kinds/gunship_left_shots.h"
+#include "enemies/kinds/gunship_right_shots.h"
+#include "enemies/kinds/side_diver_left_shots.h"
+#include "enemies/kinds/side_diver_right_shots.h"
+#include "enemies/shots/shot_reset_rows.h"
 #include "enemies/kind_shot_pools.h"
 #include "enemies/squadron_shot_pools.h"
 #include "player/laser_state.h"
@@ -15,14 +24,14 @@ constexpr int L = -1, R = 1;  // the side a swinging laser leaves to
 // GunshipLeft
 void HitGunshipLeft(int slot) { HitEnemySlot(GunshipLeftPool, slot); }
 const ShotPoolRow kGunshipLeftShots[] = {
-    PoolRow(GunshipLeftAimedFan1Pool, kFrameRandom7),
-    PoolRow(GunshipLeftAimedFan2Pool, kFrameRandom7),
-    PoolRow(GunshipLeftAimedFan3Pool, kFrameRandom7),
-    PoolRow(GunshipLeftDropShot1Pool),
-    PoolRow(GunshipLeftDropShot2Pool),
-    PoolRow(GunshipLeftDropShot3Pool),
-    PoolRow(GunshipLeftDropShot4Pool),
-    PoolRow(GunshipLeftDropShot5Pool),
+    ResetRow(kGunshipLeftAimedFan1),
+    ResetRow(kGunshipLeftAimedFan2),
+    ResetRow(kGunshipLeftAimedFan3),
+    ResetRow(kGunshipLeftDropShot1),
+    ResetRow(kGunshipLeftDropShot2),
+    ResetRow(kGunshipLeftDropShot3),
+    ResetRow(kGunshipLeftDropShot4),
+    ResetRow(kGunshipLeftDropShot5),
 };
 const KindInfo kGunshipLeftInfo =
     Kind("GunshipLeft", GunshipLeftPool, HitGunshipLeft, kParkedBelow, ShotsOf(kGunshipLeftShots),
@@ -31,14 +40,14 @@ const KindInfo kGunshipLeftInfo =
 // GunshipRight
 void HitGunshipRight(int slot) { HitEnemySlot(GunshipRightPool, slot); }
 const ShotPoolRow kGunshipRightShots[] = {
-    PoolRow(GunshipRightAimedFan1Pool, kFrameRandom7),
-    PoolRow(GunshipRightAimedFan2Pool, kFrameRandom7),
-    PoolRow(GunshipRightAimedFan3Pool, kFrameRandom7),
-    PoolRow(GunshipRightDropShot1Pool),
-    PoolRow(GunshipRightDropShot2Pool),
-    PoolRow(GunshipRightDropShot3Pool),
-    PoolRow(GunshipRightDropShot4Pool),
-    PoolRow(GunshipRightDropShot5Pool),
+    ResetRow(kGunshipRightAimedFan1),
+    ResetRow(kGunshipRightAimedFan2),
+    ResetRow(kGunshipRightAimedFan3),
+    ResetRow(kGunshipRightDropShot1),
+    ResetRow(kGunshipRightDropShot2),
+    ResetRow(kGunshipRightDropShot3),
+    ResetRow(kGunshipRightDropShot4),
+    ResetRow(kGunshipRightDropShot5),
 };
 const KindInfo kGunshipRightInfo =
     Kind("GunshipRight", GunshipRightPool, HitGunshipRight, kParkedBelow, ShotsOf(kGunshipRightShots),
@@ -47,9 +56,9 @@ const KindInfo kGunshipRightInfo =
 // CornerDiverLeft
 void HitCornerDiverLeft(int slot) { HitEnemySlot(CornerDiverLeftPool, slot); }
 const ShotPoolRow kCornerDiverLeftShots[] = {
-    PoolRow(CornerDiverLeftShotColumn1Pool), PoolRow(CornerDiverLeftDropShot1Pool),
-    PoolRow(CornerDiverLeftDropShot2Pool),   PoolRow(CornerDiverLeftDropShot3Pool),
-    PoolRow(CornerDiverLeftDropShot4Pool),   PoolRow(CornerDiverLeftDropShot5Pool),
+    ResetRow(kCornerDiverLeftShotColumn1), ResetRow(kCornerDiverLeftDropShot1),
+    ResetRow(kCornerDiverLeftDropShot2),   ResetRow(kCornerDiverLeftDropShot3),
+    ResetRow(kCornerDiverLeftDropShot4),   ResetRow(kCornerDiverLeftDropShot5),
 };
 const KindInfo kCornerDiverLeftInfo =
     Kind("CornerDiverLeft", CornerDiverLeftPool, HitCornerDiverLeft, kParkedBelow, ShotsOf(kCornerDiverLeftShots),
@@ -60,8 +69,8 @@ const KindInfo kCornerDiverLeftInfo =
 // SideDiverLeft
 void HitSideDiverLeft(int slot) { HitEnemySlot(SideDiverLeftPool, slot); }
 const ShotPoolRow kSideDiverLeftShots[] = {
-    PoolRow(SideDiverLeftShotColumn1Pool), PoolRow(SideDiverLeftDropShot1Pool), PoolRow(SideDiverLeftDropShot2Pool),
-    PoolRow(SideDiverLeftDropShot3Pool),   PoolRow(SideDiverLeftDropShot4Pool), PoolRow(SideDiverLeftDropShot5Pool),
+    ResetRow(kSideDiverLeftShotColumn1), ResetRow(kSideDiverLeftDropShot1), ResetRow(kSideDiverLeftDropShot2),
+    ResetRow(kSideDiverLeftDropShot3),   ResetRow(kSideDiverLeftDropShot4), ResetRow(kSideDiverLeftDropShot5),
 };
 const KindInfo kSideDiverLeftInfo =
     Kind("SideDiverLeft", SideDiverLeftPool, HitSideDiverLeft, kParkedBelow, ShotsOf(kSideDiverLeftShots),
@@ -70,9 +79,9 @@ const KindInfo kSideDiverLeftInfo =
 // DiagonalSquadronLeft
 void HitDiagonalSquadronLeft(int slot) { HitEnemySlot(DiagonalSquadronLeftPool, slot); }
 const ShotPoolRow kDiagonalSquadronLeftShots[] = {
-    PoolRow(DiagonalSquadronLeftDropShot1Pool), PoolRow(DiagonalSquadronLeftDropShot2Pool),
-    PoolRow(DiagonalSquadronLeftDropShot3Pool), PoolRow(DiagonalSquadronLeftDropShot4Pool),
-    PoolRow(DiagonalSquadronLeftDropShot5Pool),
+    ResetRow(kDiagonalSquadronLeftDropShot1), ResetRow(kDiagonalSquadronLeftDropShot2),
+    ResetRow(kDiagonalSquadronLeftDropShot3), ResetRow(kDiagonalSquadronLeftDropShot4),
+    ResetRow(kDiagonalSquadronLeftDropShot5),
 };
 const KindInfo kDiagonalSquadronLeftInfo =
     Kind("DiagonalSquadronLeft", DiagonalSquadronLeftPool, HitDiagonalSquadronLeft, kParkedBelow,
@@ -82,9 +91,9 @@ const KindInfo kDiagonalSquadronLeftInfo =
 // CornerDiverRight
 void HitCornerDiverRight(int slot) { HitEnemySlot(CornerDiverRightPool, slot); }
 const ShotPoolRow kCornerDiverRightShots[] = {
-    PoolRow(CornerDiverRightShotColumn1Pool), PoolRow(CornerDiverRightDropShot1Pool),
-    PoolRow(CornerDiverRightDropShot2Pool),   PoolRow(CornerDiverRightDropShot3Pool),
-    PoolRow(CornerDiverRightDropShot4Pool),   PoolRow(CornerDiverRightDropShot5Pool),
+    ResetRow(kCornerDiverRightShotColumn1), ResetRow(kCornerDiverRightDropShot1),
+    ResetRow(kCornerDiverRightDropShot2),   ResetRow(kCornerDiverRightDropShot3),
+    ResetRow(kCornerDiverRightDropShot4),   ResetRow(kCornerDiverRightDropShot5),
 };
 const KindInfo kCornerDiverRightInfo =
     Kind("CornerDiverRight", CornerDiverRightPool, HitCornerDiverRight, kParkedBelow, ShotsOf(kCornerDiverRightShots),
@@ -95,8 +104,8 @@ const KindInfo kCornerDiverRightInfo =
 // SideDiverRight
 void HitSideDiverRight(int slot) { HitEnemySlot(SideDiverRightPool, slot); }
 const ShotPoolRow kSideDiverRightShots[] = {
-    PoolRow(SideDiverRightShotColumn1Pool), PoolRow(SideDiverRightDropShot1Pool), PoolRow(SideDiverRightDropShot2Pool),
-    PoolRow(SideDiverRightDropShot3Pool),   PoolRow(SideDiverRightDropShot4Pool), PoolRow(SideDiverRightDropShot5Pool),
+    ResetRow(kSideDiverRightShotColumn1), ResetRow(kSideDiverRightDropShot1), ResetRow(kSideDiverRightDropShot2),
+    ResetRow(kSideDiverRightDropShot3),   ResetRow(kSideDiverRightDropShot4), ResetRow(kSideDiverRightDropShot5),
 };
 const KindInfo kSideDiverRightInfo =
     Kind("SideDiverRight", SideDiverRightPool, HitSideDiverRight, kParkedBelow, ShotsOf(kSideDiverRightShots),
@@ -105,9 +114,9 @@ const KindInfo kSideDiverRightInfo =
 // DiagonalSquadronRight
 void HitDiagonalSquadronRight(int slot) { HitEnemySlot(DiagonalSquadronRightPool, slot); }
 const ShotPoolRow kDiagonalSquadronRightShots[] = {
-    PoolRow(DiagonalSquadronRightDropShot1Pool), PoolRow(DiagonalSquadronRightDropShot2Pool),
-    PoolRow(DiagonalSquadronRightDropShot3Pool), PoolRow(DiagonalSquadronRightDropShot4Pool),
-    PoolRow(DiagonalSquadronRightDropShot5Pool),
+    ResetRow(kDiagonalSquadronRightDropShot1), ResetRow(kDiagonalSquadronRightDropShot2),
+    ResetRow(kDiagonalSquadronRightDropShot3), ResetRow(kDiagonalSquadronRightDropShot4),
+    ResetRow(kDiagonalSquadronRightDropShot5),
 };
 const KindInfo kDiagonalSquadronRightInfo =
     Kind("DiagonalSquadronRight", DiagonalSquadronRightPool, HitDiagonalSquadronRight, kParkedBelow,

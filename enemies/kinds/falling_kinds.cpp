@@ -4,15 +4,24 @@
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
+#include "enemies/kinds/jet_bomber_shots.h"
+#include "enemies/kinds/jet_carrier_shots.h"
+#include "enemies/kinds/jet_dropper_shots.h"
+#include "enemies/kinds/lane_diver_left_shots.h"
+#include "enemies/kinds/lane_diver_right_shots.h"
+#include "enemies/kinds/slow_dropper_shots.h"
+#include "enemies/kinds/tracker_a_shots.h"
+#include "enemies/kinds/tracker_b_shots.h"
+#include "enemies/shots/shot_reset_rows.h"
 #include "enemies/kind_shot_pools.h"
 #include "enemies/squadron_shot_pools.h"
 
 // JetDropper
 void HitJetDropper(int slot) { HitEnemySlot(JetDropperPool, slot); }
 const ShotPoolRow kJetDropperShots[] = {
-    PoolRow(JetDropperWhip1Pool),
-    PoolRow(JetDropperWhip2Pool),
-    PoolRow(JetDropperShotColumn1Pool),
+    ResetRow(kJetDropperWhip1),
+    ResetRow(kJetDropperWhip2),
+    ResetRow(kJetDropperShotColumn1),
 };
 const KindInfo kJetDropperInfo =
     Kind("JetDropper", JetDropperPool, HitJetDropper, kParkedBelow, ShotsOf(kJetDropperShots),
@@ -20,35 +29,35 @@ const KindInfo kJetDropperInfo =
 
 // LaneDiverLeft
 void HitLaneDiverLeft(int slot) { HitEnemySlot(LaneDiverLeftPool, slot); }
-const ShotPoolRow kLaneDiverLeftShots[] = {PoolRow(LaneDiverLeftAimedShot1Pool)};
+const ShotPoolRow kLaneDiverLeftShots[] = {ResetRow(kLaneDiverLeftAimedShot1)};
 const KindInfo kLaneDiverLeftInfo =
     Kind("LaneDiverLeft", LaneDiverLeftPool, HitLaneDiverLeft, kParkedBelow, ShotsOf(kLaneDiverLeftShots),
          {{-50, -50, -50}, {{-40, 40}, {-60, 60}, {-20, 60}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
 // LaneDiverRight
 void HitLaneDiverRight(int slot) { HitEnemySlot(LaneDiverRightPool, slot); }
-const ShotPoolRow kLaneDiverRightShots[] = {PoolRow(LaneDiverRightAimedShot1Pool)};
+const ShotPoolRow kLaneDiverRightShots[] = {ResetRow(kLaneDiverRightAimedShot1)};
 const KindInfo kLaneDiverRightInfo =
     Kind("LaneDiverRight", LaneDiverRightPool, HitLaneDiverRight, kParkedBelow, ShotsOf(kLaneDiverRightShots),
          {{-50, -50, -50}, {{-40, 40}, {-60, 60}, {-20, 60}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
 // TrackerA
 void HitTrackerA(int slot) { HitEnemySlot(TrackerAPool, slot); }
-const ShotPoolRow kTrackerAShots[] = {PoolRow(TrackerAAimedShot1Pool)};
+const ShotPoolRow kTrackerAShots[] = {ResetRow(kTrackerAAimedShot1)};
 const KindInfo kTrackerAInfo =
     Kind("TrackerA", TrackerAPool, HitTrackerA, kParkedBelow, ShotsOf(kTrackerAShots),
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
 // TrackerB
 void HitTrackerB(int slot) { HitEnemySlot(TrackerBPool, slot); }
-const ShotPoolRow kTrackerBShots[] = {PoolRow(TrackerBAimedShot1Pool, kFrameZero)};
+const ShotPoolRow kTrackerBShots[] = {ResetRow(kTrackerBAimedShot1)};
 const KindInfo kTrackerBInfo =
     Kind("TrackerB", TrackerBPool, HitTrackerB, kParkedBelow, ShotsOf(kTrackerBShots),
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
 // SlowDropper
 void HitSlowDropper(int slot) { HitEnemySlot(SlowDropperPool, slot); }
-const ShotPoolRow kSlowDropperShots[] = {PoolRow(SlowDropperAimedShot1Pool, kFrameZero)};
+const ShotPoolRow kSlowDropperShots[] = {ResetRow(kSlowDropperAimedShot1)};
 const KindInfo kSlowDropperInfo =
     Kind("SlowDropper", SlowDropperPool, HitSlowDropper, kParkedBelow, ShotsOf(kSlowDropperShots),
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
@@ -56,10 +65,10 @@ const KindInfo kSlowDropperInfo =
 // JetCarrier
 void HitJetCarrier(int slot) { HitEnemySlot(JetCarrierPool, slot); }
 const ShotPoolRow kJetCarrierShots[] = {
-    PoolRow(JetCarrierShotColumn1Pool),
-    PoolRow(JetCarrierDropShot1Pool, kFrameZero),
-    PoolRow(JetCarrierDropShot2Pool, kFrameZero),
-    PoolRow(JetCarrierDropShot3Pool, kFrameZero),
+    ResetRow(kJetCarrierShotColumn1),
+    ResetRow(kJetCarrierDropShot1),
+    ResetRow(kJetCarrierDropShot2),
+    ResetRow(kJetCarrierDropShot3),
 };
 const KindInfo kJetCarrierInfo =
     Kind("JetCarrier", JetCarrierPool, HitJetCarrier, kParkedAbove, ShotsOf(kJetCarrierShots),
@@ -68,10 +77,10 @@ const KindInfo kJetCarrierInfo =
 // JetBomber
 void HitJetBomber(int slot) { HitEnemySlot(JetBomberPool, slot); }
 const ShotPoolRow kJetBomberShots[] = {
-    PoolRow(JetBomberDropShot1Pool),   PoolRow(JetBomberDropShot2Pool),   PoolRow(JetBomberDropShot3Pool),
-    PoolRow(JetBomberDropShot4Pool),   PoolRow(JetBomberDropShot5Pool),   PoolRow(JetBomberShotColumn1Pool),
-    PoolRow(JetBomberShotColumn2Pool), PoolRow(JetBomberShotColumn3Pool), PoolRow(JetBomberShotColumn4Pool),
-    PoolRow(JetBomberShotColumn5Pool),
+    ResetRow(kJetBomberDropShot1),   ResetRow(kJetBomberDropShot2),   ResetRow(kJetBomberDropShot3),
+    ResetRow(kJetBomberDropShot4),   ResetRow(kJetBomberDropShot5),   ResetRow(kJetBomberShotColumn1),
+    ResetRow(kJetBomberShotColumn2), ResetRow(kJetBomberShotColumn3), ResetRow(kJetBomberShotColumn4),
+    ResetRow(kJetBomberShotColumn5),
 };
 const KindInfo kJetBomberInfo =
     Kind("JetBomber", JetBomberPool, HitJetBomber, kParkedAbove, ShotsOf(kJetBomberShots),

@@ -3,6 +3,11 @@
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
+#include "enemies/kinds/crosser_left_shots.h"
+#include "enemies/kinds/crosser_right_shots.h"
+#include "enemies/kinds/sweeper_left_shots.h"
+#include "enemies/kinds/sweeper_right_shots.h"
+#include "enemies/shots/shot_reset_rows.h"
 #include "enemies/kind_shot_pools.h"
 #include "enemies/squadron_shot_pools.h"
 #include "player/laser_state.h"
@@ -31,13 +36,13 @@ const KindInfo kRiserLargeInfo =
 // CrosserLeft
 void HitCrosserLeft(int slot) { HitEnemySlot(CrosserLeftPool, slot); }
 const ShotPoolRow kCrosserLeftShots[] = {
-    PoolRow(CrosserLeftAimedStream1Pool),
-    PoolRow(CrosserLeftAimedStream2Pool),
-    PoolRow(CrosserLeftAimedStream3Pool),
-    PoolRow(CrosserLeftDropShot1Pool),
-    PoolRow(CrosserLeftDropShot2Pool),
-    PoolRow(CrosserLeftDropShot3Pool),
-    PoolRow(CrosserLeftAimedFan1Pool, kFrameZero),
+    ResetRow(kCrosserLeftAimedStream1),
+    ResetRow(kCrosserLeftAimedStream2),
+    ResetRow(kCrosserLeftAimedStream3),
+    ResetRow(kCrosserLeftDropShot1),
+    ResetRow(kCrosserLeftDropShot2),
+    ResetRow(kCrosserLeftDropShot3),
+    ResetRow(kCrosserLeftAimedFan1),
 };
 const KindInfo kCrosserLeftInfo =
     Kind("CrosserLeft", CrosserLeftPool, HitCrosserLeft, kParkedBelow, ShotsOf(kCrosserLeftShots),
@@ -48,13 +53,13 @@ const KindInfo kCrosserLeftInfo =
 // CrosserRight
 void HitCrosserRight(int slot) { HitEnemySlot(CrosserRightPool, slot); }
 const ShotPoolRow kCrosserRightShots[] = {
-    PoolRow(CrosserRightAimedStream1Pool),
-    PoolRow(CrosserRightAimedStream2Pool),
-    PoolRow(CrosserRightAimedStream3Pool),
-    PoolRow(CrosserRightDropShot1Pool),
-    PoolRow(CrosserRightDropShot2Pool),
-    PoolRow(CrosserRightDropShot3Pool),
-    PoolRow(CrosserRightAimedFan1Pool, kFrameZero),
+    ResetRow(kCrosserRightAimedStream1),
+    ResetRow(kCrosserRightAimedStream2),
+    ResetRow(kCrosserRightAimedStream3),
+    ResetRow(kCrosserRightDropShot1),
+    ResetRow(kCrosserRightDropShot2),
+    ResetRow(kCrosserRightDropShot3),
+    ResetRow(kCrosserRightAimedFan1),
 };
 const KindInfo kCrosserRightInfo =
     Kind("CrosserRight", CrosserRightPool, HitCrosserRight, kParkedBelow, ShotsOf(kCrosserRightShots),
@@ -65,8 +70,8 @@ const KindInfo kCrosserRightInfo =
 // SweeperLeft
 void HitSweeperLeft(int slot) { HitEnemySlot(SweeperLeftPool, slot); }
 const ShotPoolRow kSweeperLeftShots[] = {
-    PoolRow(SweeperLeftAimedShot1Pool), PoolRow(SweeperLeftAimedStream1Pool), PoolRow(SweeperLeftAimedStream2Pool),
-    PoolRow(SweeperLeftDropShot1Pool),  PoolRow(SweeperLeftDropShot2Pool),    PoolRow(SweeperLeftDropShot3Pool),
+    ResetRow(kSweeperLeftAimedShot1), ResetRow(kSweeperLeftAimedStream1), ResetRow(kSweeperLeftAimedStream2),
+    ResetRow(kSweeperLeftDropShot1),  ResetRow(kSweeperLeftDropShot2),    ResetRow(kSweeperLeftDropShot3),
 };
 const KindInfo kSweeperLeftInfo =
     Kind("SweeperLeft", SweeperLeftPool, HitSweeperLeft, kParkedBelow, ShotsOf(kSweeperLeftShots),
@@ -77,8 +82,8 @@ const KindInfo kSweeperLeftInfo =
 // SweeperRight
 void HitSweeperRight(int slot) { HitEnemySlot(SweeperRightPool, slot); }
 const ShotPoolRow kSweeperRightShots[] = {
-    PoolRow(SweeperRightAimedShot1Pool), PoolRow(SweeperRightAimedStream1Pool), PoolRow(SweeperRightAimedStream2Pool),
-    PoolRow(SweeperRightDropShot1Pool),  PoolRow(SweeperRightDropShot2Pool),    PoolRow(SweeperRightDropShot3Pool),
+    ResetRow(kSweeperRightAimedShot1), ResetRow(kSweeperRightAimedStream1), ResetRow(kSweeperRightAimedStream2),
+    ResetRow(kSweeperRightDropShot1),  ResetRow(kSweeperRightDropShot2),    ResetRow(kSweeperRightDropShot3),
 };
 const KindInfo kSweeperRightInfo =
     Kind("SweeperRight", SweeperRightPool, HitSweeperRight, kParkedBelow, ShotsOf(kSweeperRightShots),

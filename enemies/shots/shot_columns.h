@@ -10,7 +10,6 @@
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
 
-constexpr int kColumnShots = 5;
 
 struct ShotColumnGroup {
   DropShotRecord* shots;

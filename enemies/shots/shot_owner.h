@@ -4,7 +4,7 @@
 #pragma once
 
 #include "enemies/enemy_record.h"
-#include "stages/boss_state.h"
+#include "enemies/boss_state.h"
 
 struct ShotOwner {
   const EnemyRecord* ships;  // a kind's pool, or null
