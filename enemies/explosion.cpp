@@ -37,7 +37,7 @@ bool RunExplosion(EnemyRecord& ship, const ExplosionRow& row) {
   if (ship.explosionPass < kPasses) return false;
   ship.alive = 0;
   ship.dying = 0;
-  if (row.freeClearsHitGuard) ship.hitGuard = 0;
+  if (row.guard == FreedGuard::kCleared) ship.hitGuard = 0;
   ship.explosionPass = 0;
   ship.x = kParkedX;
   ship.y = kParkedY;

@@ -45,6 +45,11 @@ constexpr PieceList Pieces(const ExplosionPiece (&pieces)[N]) {
 // One blast cell of ImgZbak2b at the corner: the whole explosion of several
 // kinds, and what most kinds show with EffectsFlag 0.
 inline constexpr ExplosionPiece kSingleBlast[] = {MainPiece(ImgZbak2b)};
+// Five ImgZbak3b cells, one at the corner and four flying out: the jet
+// dropper's whole explosion, and the sweepers' with EffectsFlag 1.
+inline constexpr ExplosionPiece kFiveBlastCluster[] = {MainPiece(ImgZbak3b), BlastPiece(ImgZbak3b, -6, -6),
+                                                       BlastPiece(ImgZbak3b, 6, 2), BlastPiece(ImgZbak3b, -6, 6),
+                                                       BlastPiece(ImgZbak3b, 1, -6)};
 
 // What the explosion does to the wreck's speeds on each of its frames.
 enum class WreckSpeeds {
@@ -53,13 +58,16 @@ enum class WreckSpeeds {
   kKept,                // Move carries the explosion along (gunships, cruisers, single ships)
 };
 
+// Whether freeing the slot writes hitGuard (always 0 in play) too.
+enum class FreedGuard { kCleared, kUntouched };
+
 struct ExplosionRow {
   PieceList full;   // while EffectsFlag is 1
   PieceList plain;  // while it is 0
   int cells;        // per pass
   WreckSpeeds speeds;
   int EnemyRecord::*cell;  // the cell counter: explosionFrame, or animFrame in the large ships
-  bool freeClearsHitGuard;
+  FreedGuard guard;
 };
 
 // One frame of a dying slot's explosion: the pieces of cell f, the speeds,

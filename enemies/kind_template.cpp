@@ -61,14 +61,6 @@ void TakeOff(EnemyRecord& ship, float parkX) {
   ship.y = kParkedY;
 }
 
-void TestStraySight(const SightRow& sights, LockMarkerRecord* sight) {
-  if (!sight) return;
-  const StraySight& b = sights.stray;
-  if (sight->x < b.left || sight->x > b.right || sight->y < b.top || sight->y > b.bottom) {
-    UnlockSight(*sight, b.unlockX, sights.draw.restY);
-  }
-}
-
 void Leave(const EnemyKindRow& kind, EnemyRecord& ship, int slot) {
   const LeaveRow& leave = kind.leave;
   LockMarkerRecord* sight = SightOf(kind, slot);
@@ -76,22 +68,30 @@ void Leave(const EnemyKindRow& kind, EnemyRecord& ship, int slot) {
     if (ship.y > leave.bottom) TakeOff(ship, leave.parkX);
     if (ship.x < leave.left || ship.x > leave.right) {
       TakeOff(ship, leave.parkX);
-      TestStraySight(kind.sights, sight);
+      UnlockStraySight(sight, kind.sights.stray, kind.sights.draw.restY);
     }
     return;
   }
   if (ship.x < leave.left || ship.x > leave.right || ship.y < leave.top || ship.y > leave.bottom) {
     TakeOff(ship, leave.parkX);
-    TestStraySight(kind.sights, sight);
+    UnlockStraySight(sight, kind.sights.stray, kind.sights.draw.restY);
   }
 }
 
 }  // namespace
 
 LockMarkerRecord* SightOf(const EnemyKindRow& kind, int slot) {
-  const KindInfo* owner = kind.sights.owner;
-  if (!owner || !owner->markers || slot >= owner->markerCount) return nullptr;
+  if (!kind.sights.used) return nullptr;
+  const KindInfo* owner = kind.sights.lender ? kind.sights.lender : kind.info;
+  if (!owner->markers || slot < 0 || slot >= owner->markerCount) return nullptr;
   return &owner->markers[slot];
+}
+
+void UnlockStraySight(LockMarkerRecord* sight, const StraySight& b, int restY) {
+  if (!sight) return;
+  if (sight->x < b.left || sight->x > b.right || sight->y < b.top || sight->y > b.bottom) {
+    UnlockSight(*sight, b.unlockX, restY);
+  }
 }
 
 void SteerTowardPlayer(EnemyRecord& ship, float speed) {

@@ -101,13 +101,22 @@ struct StraySight {
 };
 constexpr int kOpenBelow = INT_MIN, kOpenAbove = INT_MAX;
 
+// The lock sights of a kind: marker k for slot k, from the kind's own info
+// row or, for the side divers, from the corner divers' of their side.
 struct SightRow {
-  const KindInfo* owner;  // whose markers the kind uses, marker k for slot k; null: none
+  bool used;
+  const KindInfo* lender;  // whose markers the kind borrows; null: its own
   SightDraw draw;
   bool spawnUnlocks;  // Spawn unlocks the marker and puts it at (290, rest y)
   StraySight stray;
 };
-constexpr SightRow kNoSights = {nullptr, {}, false, {}};
+constexpr SightRow kNoSights = {false, nullptr, {}, false, {}};
+constexpr SightRow OwnSights(SightDraw draw, bool spawnUnlocks, StraySight stray) {
+  return {true, nullptr, draw, spawnUnlocks, stray};
+}
+constexpr SightRow SightsOf(const KindInfo& lender, SightDraw draw, bool spawnUnlocks, StraySight stray) {
+  return {true, &lender, draw, spawnUnlocks, stray};
+}
 
 enum class DrawForm { kPlain, kGuarded };
 
@@ -119,19 +128,20 @@ constexpr DrawRow Plain(ShipLook look) { return {DrawForm::kPlain, look}; }
 constexpr DrawRow Guarded(ShipLook look) { return {DrawForm::kGuarded, look}; }
 
 // The ordinary kinds' explosion: cells counted in explosionFrame, speeds
-// cleared on every frame, hitGuard cleared with the slot where `clearsGuard`.
-constexpr ExplosionRow Explodes(PieceList full, PieceList plain, int cells, bool clearsGuard = true,
+// cleared on every frame unless said otherwise.
+constexpr ExplosionRow Explodes(PieceList full, PieceList plain, int cells, FreedGuard guard,
                                 WreckSpeeds speeds = WreckSpeeds::kCleared) {
-  return {full, plain, cells, speeds, &EnemyRecord::explosionFrame, clearsGuard};
+  return {full, plain, cells, speeds, &EnemyRecord::explosionFrame, guard};
 }
 
+// A kind's row, written in this order in the kinds' files.
 struct EnemyKindRow {
-  const KindInfo* info;  // the pool and its slot count
-  EntryRow entry;
-  MotionRow motion;
-  LeaveRow leave;
-  SightRow sights;
-  DrawRow draw;
+  const KindInfo* info;  // the pool, its slot count and lock sights
+  EntryRow entry;        // every free slot or by schedule; x, y, vx, vy in draw order
+  MotionRow motion;      // the flight of a live ship
+  LeaveRow leave;        // bounds, leave test and park point
+  SightRow sights;       // sight offset and rest y, Spawn's unlock, the stray-sight bounds
+  DrawRow draw;          // plain or guarded form; picture, drawn size, flames
   ExplosionRow explosion;
 };
 
@@ -149,3 +159,6 @@ void DrawKind(const EnemyKindRow& kind);
 void SteerTowardPlayer(EnemyRecord& ship, float speed);
 // The lock sight that a kind's slot uses, or null.
 LockMarkerRecord* SightOf(const EnemyKindRow& kind, int slot);
+// When a ship is taken off: a sight outside the bounds is unlocked and put at
+// (unlockX, restY). Null: nothing.
+void UnlockStraySight(LockMarkerRecord* sight, const StraySight& bounds, int restY);

@@ -36,7 +36,7 @@ constexpr ExplosionPiece kGunshipRightBlast[] = {
     FixedPiece(ImgZbak2b, 55, 115), FixedPiece(ImgZbak2b, -2, -22), FixedPiece(ImgZbak2b, 112, -22),
     FixedPiece(ImgZbak2b, -2, 92),  FixedPiece(ImgZbak3b, 112, 92)};
 constexpr ExplosionRow GunshipExplosion(PieceList pieces) {
-  return Explodes(pieces, pieces, 8, false, WreckSpeeds::kKept);
+  return Explodes(pieces, pieces, 8, FreedGuard::kUntouched, WreckSpeeds::kKept);
 }
 constexpr LeaveRow kGunshipLeave = LeavesBox(-kOpen, kOpen, -kOpen, 600, kParkedX);
 
@@ -132,9 +132,9 @@ const EnemyKindRow kCornerDiverLeftKind = {
     EveryFreeSlot({Fixed(FieldLeft - 90), Fixed(-90), PlusRand(60, 70), PlusRand(70, 70)}),
     Slides(kRightward),
     kDiverLeave,
-    {&kCornerDiverLeftInfo, kDiverSight, true, kDiverStraySight},
+    OwnSights(kDiverSight, true, kDiverStraySight),
     Guarded(Ship(ImgSzak21, 90, 90)),
-    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, false),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
 void SpawnCornerDiverLeft() { SpawnKind(kCornerDiverLeftKind); }
 void MoveCornerDiverLeft() { MoveKind(kCornerDiverLeftKind); }
@@ -158,9 +158,9 @@ const EnemyKindRow kSideDiverLeftKind = {
     EveryFreeSlot({Fixed(FieldLeft - 90), Fixed(60), PlusRand(70, 80), PlusRand(80, 80)}),
     Slides(kRightward),
     kDiverLeave,
-    {&kCornerDiverLeftInfo, kDiverSight, true, kDiverStraySight},
+    SightsOf(kCornerDiverLeftInfo, kDiverSight, true, kDiverStraySight),
     Guarded(Ship(ImgSzak21, 90, 90)),
-    Explodes(Pieces(kSideDiverBlast), Pieces(kSingleBlast), 8, false),
+    Explodes(Pieces(kSideDiverBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
 void SpawnSideDiverLeft() { SpawnKind(kSideDiverLeftKind); }
 void MoveSideDiverLeft() { MoveKind(kSideDiverLeftKind); }
@@ -185,7 +185,7 @@ const EnemyKindRow kDiagonalSquadronLeftKind = {
     kDiagonalLeave,
     kNoSights,
     Guarded(Ship(ImgSzak21, 90, 90)),
-    Explodes(Pieces(kDiagonalSquadronBlast), Pieces(kSingleBlast), 8, false),
+    Explodes(Pieces(kDiagonalSquadronBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
 void SpawnDiagonalSquadronLeftSlot(int slot) { SpawnKindSlot(kDiagonalSquadronLeftKind, slot); }
 void ScheduleDiagonalSquadronLeft() { ScheduleKind(kDiagonalSquadronLeftKind); }
@@ -210,9 +210,9 @@ const EnemyKindRow kCornerDiverRightKind = {
     EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(-90), PlusRand(60, 70), PlusRand(70, 70)}),
     Slides(kLeftward),
     kDiverLeave,
-    {&kCornerDiverRightInfo, kDiverSight, true, kDiverStraySight},
+    OwnSights(kDiverSight, true, kDiverStraySight),
     Guarded(Ship(ImgSzak22, 90, 90)),
-    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, false),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
 void SpawnCornerDiverRight() { SpawnKind(kCornerDiverRightKind); }
 void MoveCornerDiverRight() { MoveKind(kCornerDiverRightKind); }
@@ -234,9 +234,9 @@ const EnemyKindRow kSideDiverRightKind = {
     EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(60), PlusRand(70, 80), PlusRand(80, 80)}),
     Slides(kLeftward),
     kDiverLeave,
-    {&kCornerDiverRightInfo, kDiverSight, true, kDiverStraySight},
+    SightsOf(kCornerDiverRightInfo, kDiverSight, true, kDiverStraySight),
     Guarded(Ship(ImgSzak22, 90, 90)),
-    Explodes(Pieces(kSideDiverBlast), Pieces(kSingleBlast), 8, false),
+    Explodes(Pieces(kSideDiverBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
 void SpawnSideDiverRight() { SpawnKind(kSideDiverRightKind); }
 void MoveSideDiverRight() { MoveKind(kSideDiverRightKind); }
@@ -262,7 +262,7 @@ const EnemyKindRow kDiagonalSquadronRightKind = {
     kDiagonalLeave,
     kNoSights,
     Guarded(Ship(ImgSzak22, 90, 90)),
-    Explodes(Pieces(kDiagonalSquadronBlast), Pieces(kSingleBlast), 8, false),
+    Explodes(Pieces(kDiagonalSquadronBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
 void SpawnDiagonalSquadronRightSlot(int slot) { SpawnKindSlot(kDiagonalSquadronRightKind, slot); }
 void ScheduleDiagonalSquadronRight() { ScheduleKind(kDiagonalSquadronRightKind); }

@@ -36,9 +36,6 @@ const KindInfo kJetDropperInfo =
     Kind("JetDropper", JetDropperPool, HitJetDropper, kParkedBelow, ShotsOf(kJetDropperShots),
          {{-45, -45, -45}, {{-40, 50}, {-60, 70}, {-20, 70}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
-constexpr ExplosionPiece kJetDropperBlast[] = {MainPiece(ImgZbak3b), BlastPiece(ImgZbak3b, -6, -6),
-                                               BlastPiece(ImgZbak3b, 6, 2), BlastPiece(ImgZbak3b, -6, 6),
-                                               BlastPiece(ImgZbak3b, 1, -6)};
 const EnemyKindRow kJetDropperKind = {
     &kJetDropperInfo,
     EveryFreeSlot({PlusRand(FieldLeft + 30, 310), Fixed(-80), Unwritten(), PlusRand(70, 60)}),
@@ -46,7 +43,7 @@ const EnemyKindRow kJetDropperKind = {
     kLeavesBelow,
     kNoSights,
     Plain(Ship(ImgSzak10, 70, 80, FlameOver(ImgZfire1, {25, -55}))),
-    Explodes(Pieces(kJetDropperBlast), Pieces(kJetDropperBlast), 10),
+    Explodes(Pieces(kFiveBlastCluster), Pieces(kFiveBlastCluster), 10, FreedGuard::kCleared),
 };
 void SpawnJetDropper() { SpawnKind(kJetDropperKind); }
 void MoveJetDropper() { MoveKind(kJetDropperKind); }
@@ -66,7 +63,7 @@ const EnemyKindRow kLaneDiverLeftKind = {
     kLeavesBelow,
     kNoSights,
     Plain(Ship(ImgSzak1, 60, 60)),
-    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnLaneDiverLeft() { SpawnKind(kLaneDiverLeftKind); }
 void MoveLaneDiverLeft() { MoveKind(kLaneDiverLeftKind); }
@@ -86,7 +83,7 @@ const EnemyKindRow kLaneDiverRightKind = {
     kLeavesBelow,
     kNoSights,
     Plain(Ship(ImgSzak1, 60, 60)),
-    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnLaneDiverRight() { SpawnKind(kLaneDiverRightKind); }
 void MoveLaneDiverRight() { MoveKind(kLaneDiverRightKind); }
@@ -107,7 +104,7 @@ const EnemyKindRow kTrackerAKind = {
     kLeavesBelow,
     kNoSights,
     Plain(Ship(ImgSzak6, 79, 79)),
-    Explodes(Pieces(kTrackerABlast), Pieces(kTrackerABlast), 8),
+    Explodes(Pieces(kTrackerABlast), Pieces(kTrackerABlast), 8, FreedGuard::kCleared),
 };
 void SpawnTrackerA() { SpawnKind(kTrackerAKind); }
 void MoveTrackerA() { MoveKind(kTrackerAKind); }
@@ -129,7 +126,7 @@ const EnemyKindRow kTrackerBKind = {
     kLeavesBelow,
     kNoSights,
     Plain(Ship(ImgSzak6, 79, 79)),
-    Explodes(Pieces(kTrackerBBlast), Pieces(kTrackerBBlast), 8),
+    Explodes(Pieces(kTrackerBBlast), Pieces(kTrackerBBlast), 8, FreedGuard::kCleared),
 };
 void SpawnTrackerB() { SpawnKind(kTrackerBKind); }
 void MoveTrackerB() { MoveKind(kTrackerBKind); }
@@ -152,7 +149,7 @@ const EnemyKindRow kSlowDropperKind = {
     kLeavesBelow,
     kNoSights,
     Plain(Ship(ImgSzak6, 79, 79)),
-    Explodes(Pieces(kSlowDropperBlast), Pieces(kSingleBlast), 8),
+    Explodes(Pieces(kSlowDropperBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnSlowDropper() { SpawnKind(kSlowDropperKind); }
 void MoveSlowDropper() { MoveKind(kSlowDropperKind); }
@@ -177,7 +174,7 @@ const EnemyKindRow kJetCarrierKind = {
     kLeavesBelow,
     kNoSights,
     Plain(Ship(ImgSzak9, 80, 80, FlamesUnder(ImgZfire2, {5, -54}, {55, -54}))),
-    Explodes(Pieces(kSlowDropperBlast), Pieces(kSingleBlast), 8),
+    Explodes(Pieces(kSlowDropperBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnJetCarrier() { SpawnKind(kJetCarrierKind); }
 void MoveJetCarrier() { MoveKind(kJetCarrierKind); }
@@ -208,7 +205,7 @@ const EnemyKindRow kJetBomberKind = {
     LeavesBox(FieldLeft - 80, kOpen, -kOpen, 600, kParkedX),
     kNoSights,
     Plain(Ship(ImgSzak12, 80, 100, FlamesUnder(ImgZfire2, {1, -46}, {59, -46}))),
-    Explodes(Pieces(kJetBomberBlast), Pieces(kJetBomberBlast), 8),
+    Explodes(Pieces(kJetBomberBlast), Pieces(kJetBomberBlast), 8, FreedGuard::kCleared),
 };
 void SpawnJetBomber() { SpawnKind(kJetBomberKind); }
 void MoveJetBomber() { MoveKind(kJetBomberKind); }

@@ -28,10 +28,6 @@ constexpr StraySight kCrosserStraySight = {FieldLeft - 70, FieldLeft + 440, kOpe
 // The crossers and sweepers leave below (without the sight test) or sideways.
 constexpr LeaveRow kCrosserLeave = LeavesBelowThenSideways(FieldLeft - 90, FieldLeft + 440, 600, FieldLeft + 180);
 
-// With EffectsFlag 1 the sweepers show five ImgZbak3b cells, else one ImgZbak2b cell.
-constexpr ExplosionPiece kSweeperBlast[] = {MainPiece(ImgZbak3b), BlastPiece(ImgZbak3b, -6, -6),
-                                            BlastPiece(ImgZbak3b, 6, 2), BlastPiece(ImgZbak3b, -6, 6),
-                                            BlastPiece(ImgZbak3b, 1, -6)};
 constexpr ExplosionPiece kCrosserBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(-1, 7), Debris(-7, -1),
                                             Debris(-6, 3),         Debris(7, 6),   Debris(5, -8)};
 }  // namespace
@@ -49,9 +45,9 @@ const EnemyKindRow kRiserSmallKind = {
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(480), Fixed(0), MinusRand(-120, 100)}),
     Slides(kLeftward),
     LeavesBox(FieldLeft - 80, FieldLeft + 440, -100, 600, FieldLeft + 180),
-    {&kRiserSmallInfo, {10, 20, 500}, true, kRiserStraySight},
+    OwnSights({10, 20, 500}, true, kRiserStraySight),
     Guarded(Ship(ImgSzak3, 80, 100)),
-    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnRiserSmall() { SpawnKind(kRiserSmallKind); }
 void MoveRiserSmall() { MoveKind(kRiserSmallKind); }
@@ -70,9 +66,9 @@ const EnemyKindRow kRiserLargeKind = {
     EveryFreeSlot({PlusRand(FieldLeft + 0, 340), Fixed(480), Fixed(0), MinusRand(-120, 80)}),
     Slides(kLeftward),
     LeavesBox(FieldLeft - 100, FieldLeft + 440, -120, 600, FieldLeft + 170),
-    {&kRiserLargeInfo, {20, 30, 0}, true, kRiserStraySight},
+    OwnSights({20, 30, 0}, true, kRiserStraySight),
     Guarded(Ship(ImgSzak4, 100, 120)),
-    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnRiserLarge() { SpawnKind(kRiserLargeKind); }
 void MoveRiserLarge() { MoveKind(kRiserLargeKind); }
@@ -100,9 +96,9 @@ const EnemyKindRow kCrosserLeftKind = {
     EveryFreeSlot({Fixed(FieldLeft - 90), PlusRand(0, 100), MinusRand(100, 50), MinusRand(90, 50)}),
     Slides(kRightward),
     kCrosserLeave,
-    {&kCrosserLeftInfo, {10, 10, 0}, false, kCrosserStraySight},
+    OwnSights({10, 10, 0}, false, kCrosserStraySight),
     Guarded(Ship(ImgSzak6, 80, 80)),
-    Explodes(Pieces(kCrosserBlast), Pieces(kSingleBlast), 8),
+    Explodes(Pieces(kCrosserBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnCrosserLeft() { SpawnKind(kCrosserLeftKind); }
 void MoveCrosserLeft() { MoveKind(kCrosserLeftKind); }
@@ -130,9 +126,9 @@ const EnemyKindRow kCrosserRightKind = {
     EveryFreeSlot({Fixed(FieldLeft + 440), PlusRand(0, 100), MinusRand(100, 50), MinusRand(90, 50)}),
     Slides(kLeftward),
     kCrosserLeave,
-    {&kCrosserRightInfo, {10, 10, 0}, false, kCrosserStraySight},
+    OwnSights({10, 10, 0}, false, kCrosserStraySight),
     Guarded(Ship(ImgSzak6, 80, 80)),
-    Explodes(Pieces(kCrosserBlast), Pieces(kSingleBlast), 8),
+    Explodes(Pieces(kCrosserBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnCrosserRight() { SpawnKind(kCrosserRightKind); }
 void MoveCrosserRight() { MoveKind(kCrosserRightKind); }
@@ -155,9 +151,9 @@ const EnemyKindRow kSweeperLeftKind = {
     EveryFreeSlot({Fixed(FieldLeft - 90), PlusRand(0, 200), PlusRand(50, 50), Unwritten()}),
     Sweeps(kRightward),
     kCrosserLeave,
-    {&kSweeperLeftInfo, {10, 10, 0}, false, kCrosserStraySight},
+    OwnSights({10, 10, 0}, false, kCrosserStraySight),
     Guarded(Ship(ImgSzak13, 80, 60)),
-    Explodes(Pieces(kSweeperBlast), Pieces(kSingleBlast), 8),
+    Explodes(Pieces(kFiveBlastCluster), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnSweeperLeft() { SpawnKind(kSweeperLeftKind); }
 void MoveSweeperLeft() { MoveKind(kSweeperLeftKind); }
@@ -180,9 +176,9 @@ const EnemyKindRow kSweeperRightKind = {
     EveryFreeSlot({Fixed(FieldLeft + 440), PlusRand(0, 200), PlusRand(50, 50), Unwritten()}),
     Sweeps(kLeftward),
     kCrosserLeave,
-    {&kSweeperRightInfo, {10, 10, 0}, false, kCrosserStraySight},
+    OwnSights({10, 10, 0}, false, kCrosserStraySight),
     Guarded(Ship(ImgSzak13, 80, 60)),
-    Explodes(Pieces(kSweeperBlast), Pieces(kSingleBlast), 8),
+    Explodes(Pieces(kFiveBlastCluster), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnSweeperRight() { SpawnKind(kSweeperRightKind); }
 void MoveSweeperRight() { MoveKind(kSweeperRightKind); }
