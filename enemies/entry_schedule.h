@@ -11,10 +11,15 @@ enum class TimerWrap {
   kAboveWrap,  // back to 0 only once past it: the key at the wrap fires
 };
 
+// Whether arming a slot starts its timer again from 0, so that its key comes
+// back keyStep × (k + 1) calls after it entered.
+enum class EntryTimer { kRunsOn, kRestartsOnEntry };
+
 struct EntrySchedule {
   int wrap;
   TimerWrap rule;
   int keyStep;  // slot k's key: keyStep × (k + 1)
+  EntryTimer onEntry;
 };
 
 // Advances every slot's timer, free or alive.

@@ -16,13 +16,35 @@ void DrawFlames(const EnemyRecord& ship, const FlameRow& flames, int px, int py)
   }
 }
 
+// The phase ranges of the five sheet cells, both ends inclusive: at a phase
+// of exactly 10, 20, 30 or 40 both neighbours are drawn, earlier first, and
+// above 100 none.
+struct CellRange {
+  float from, to;
+};
+constexpr CellRange kSheetRanges[] = {{0, 10}, {10, 20}, {20, 30}, {30, 40}, {40, 100}};
+constexpr int kSheetCells = 5;
+
+void DrawSheetCells(const EnemyRecord& ship, const ShipLook& look, int px, int py) {
+  for (int i = 0; i < kSheetCells; ++i) {
+    if (ship.phase < kSheetRanges[i].from || ship.phase > kSheetRanges[i].to) continue;
+    const int cell = look.cells == ShipCells::kPhaseForward ? i : kSheetCells - 1 - i;
+    const int left = look.width * cell;
+    engDraw::Put(px, py, *look.picture, left, 0, left + look.width, look.height);
+  }
+}
+
 }  // namespace
 
 void DrawShip(EnemyRecord& ship, const ShipLook& look) {
   const int px = TruncToInt(ship.x), py = TruncToInt(ship.y);
   const FlameRow& flames = look.flames;
   if (flames.strip && flames.underShip) DrawFlames(ship, flames, px, py);
-  engDraw::Put(px, py, *look.picture, 0, 0, look.width, look.height);
+  if (look.cells == ShipCells::kWhole) {
+    engDraw::Put(px, py, *look.picture, 0, 0, look.width, look.height);
+  } else {
+    DrawSheetCells(ship, look, px, py);
+  }
   if (flames.strip && !flames.underShip) DrawFlames(ship, flames, px, py);
   if (!flames.strip) return;
   ship.animFrame += 1;

@@ -32,15 +32,25 @@ constexpr FlameRow FlamesUnder(const int& strip, FlameSpot first, FlameSpot seco
   return {&strip, 2, {first, second}, true};
 }
 
-// The ship's picture, drawn from source (0, 0) to (width, height).
+// Which part of the picture shows the ship: all of it, or one cell of a
+// sheet of five that follows the squadron's phase, cells 0 to 4 in turn
+// (forward) or 4 to 0 (reverse).
+enum class ShipCells { kWhole, kPhaseForward, kPhaseReverse };
+
+// The ship's picture, drawn from source (0, 0) to (width, height), or cell n
+// of a sheet from (n·width, 0) to (n·width + width, height).
 struct ShipLook {
   const int* picture;
   int width, height;
   FlameRow flames;
+  ShipCells cells;
 };
 
 constexpr ShipLook Ship(const int& picture, int width, int height, FlameRow flames = kNoFlames) {
-  return {&picture, width, height, flames};
+  return {&picture, width, height, flames, ShipCells::kWhole};
+}
+constexpr ShipLook PhaseSheet(const int& sheet, int cellSize, ShipCells order) {
+  return {&sheet, cellSize, cellSize, kNoFlames, order};
 }
 
 // The ship and its flames at the slot's whole-pixel corner.

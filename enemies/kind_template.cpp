@@ -22,7 +22,11 @@ void Arm(const EnemyKindRow& kind, EnemyRecord& ship, int slot) {
   ship.alive = 1;
   ship.dying = 0;
   ship.explosionFrame = 0;
-  if (kind.entry.form == EntryForm::kEveryFreeSlot) ship.animFrame = 0;
+  if (kind.motion.path) StartPath(ship, *kind.motion.path);
+  if (kind.info->rule == kContactTarget) ship.hitCount = 0;
+  const bool timerRestarts = kind.entry.form == EntryForm::kScheduled &&
+                             kind.entry.schedule.onEntry == EntryTimer::kRestartsOnEntry;
+  if (kind.entry.form == EntryForm::kEveryFreeSlot || timerRestarts) ship.animFrame = 0;
   LockMarkerRecord* sight = SightOf(kind, slot);
   if (sight && kind.sights.spawnUnlocks) UnlockSight(*sight, kSightRestX, kind.sights.draw.restY);
 }
@@ -52,6 +56,9 @@ void Fly(EnemyRecord& ship, const MotionRow& motion) {
       ship.x += side * d;
       break;
     }
+    case Flight::kPath:
+      FlyPath(ship, *motion.path);
+      break;
   }
 }
 

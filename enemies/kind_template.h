@@ -14,6 +14,7 @@
 #include "enemies/explosion.h"
 #include "enemies/kind_draw.h"
 #include "enemies/kind_info.h"
+#include "enemies/phase_path.h"
 
 // One value that Spawn gives a field: base + sign × (Rand() % range), one
 // draw of the generator when range is above 0; or nothing written at all.
@@ -55,19 +56,23 @@ enum class Flight {
   kSideways,    // x += side·vx·dt
   kTrack,       // y += vy·dt, x += vx·dt, then vx steers toward PlayerX at `steer`
   kDiagonal45,  // d = vy·dt: y += d, x += side·d; one speed on both axes
+  kPath,        // the legs of a path script (the squadrons and single ships)
 };
 
 struct MotionRow {
   Flight flight;
   int side;
   float steer;
+  const PhasePath* path;  // kPath only
 };
 
-constexpr MotionRow Falls() { return {Flight::kFall, 0, 0}; }
-constexpr MotionRow Slides(int side) { return {Flight::kSlide, side, 0}; }
-constexpr MotionRow Sweeps(int side) { return {Flight::kSideways, side, 0}; }
-constexpr MotionRow Tracks(float steer) { return {Flight::kTrack, 1, steer}; }
-constexpr MotionRow Dives45(int side) { return {Flight::kDiagonal45, side, 0}; }
+constexpr MotionRow Falls() { return {Flight::kFall, 0, 0, nullptr}; }
+constexpr MotionRow Slides(int side) { return {Flight::kSlide, side, 0, nullptr}; }
+constexpr MotionRow Sweeps(int side) { return {Flight::kSideways, side, 0, nullptr}; }
+constexpr MotionRow Tracks(float steer) { return {Flight::kTrack, 1, steer, nullptr}; }
+constexpr MotionRow Dives45(int side) { return {Flight::kDiagonal45, side, 0, nullptr}; }
+// Arming starts the path's clock again from its beginning.
+constexpr MotionRow Follows(const PhasePath& path) { return {Flight::kPath, 0, 0, &path}; }
 
 constexpr int kRightward = 1, kLeftward = -1;
 

@@ -1,5 +1,6 @@
 // Shared set-up of the enemy-kind tests: pictures of the sizes the kinds read,
-// the sound loaded, a table of the 22 kinds with their named operations, and
+// the sound loaded, tables of the 22 ordinary kinds and of the twelve squadrons
+// with their named operations, and
 // the draw log read as blits and sounds per call.
 #pragma once
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
+#include "enemies/kinds/squadrons.h"
 #include "engine/frame_pacer.h"
 #include "game/asset_handles.h"
 #include "game/flow_state.h"
@@ -83,8 +85,44 @@ inline const std::vector<KindCase>& Kinds() {
   return kinds;
 }
 
+// The five-ship and lockable squadrons, entered by schedule.
+inline const std::vector<KindCase>& Squadrons() {
+  static const std::vector<KindCase> kinds = {
+      {"SquadronTopLeft", &kSquadronTopLeftKind, nullptr, SpawnSquadronTopLeftSlot, ScheduleSquadronTopLeft,
+       MoveSquadronTopLeft, DrawSquadronTopLeft, HitSquadronTopLeft},
+      {"SquadronTopRight", &kSquadronTopRightKind, nullptr, SpawnSquadronTopRightSlot, ScheduleSquadronTopRight,
+       MoveSquadronTopRight, DrawSquadronTopRight, HitSquadronTopRight},
+      {"SquadronBottomLeft", &kSquadronBottomLeftKind, nullptr, SpawnSquadronBottomLeftSlot,
+       ScheduleSquadronBottomLeft, MoveSquadronBottomLeft, DrawSquadronBottomLeft, HitSquadronBottomLeft},
+      {"SquadronBottomRight", &kSquadronBottomRightKind, nullptr, SpawnSquadronBottomRightSlot,
+       ScheduleSquadronBottomRight, MoveSquadronBottomRight, DrawSquadronBottomRight, HitSquadronBottomRight},
+      {"DipSquadronLeft", &kDipSquadronLeftKind, nullptr, SpawnDipSquadronLeftSlot, ScheduleDipSquadronLeft,
+       MoveDipSquadronLeft, DrawDipSquadronLeft, HitDipSquadronLeft},
+      {"DipSquadronRight", &kDipSquadronRightKind, nullptr, SpawnDipSquadronRightSlot, ScheduleDipSquadronRight,
+       MoveDipSquadronRight, DrawDipSquadronRight, HitDipSquadronRight},
+      {"ClimbSquadronLeft", &kClimbSquadronLeftKind, nullptr, SpawnClimbSquadronLeftSlot, ScheduleClimbSquadronLeft,
+       MoveClimbSquadronLeft, DrawClimbSquadronLeft, HitClimbSquadronLeft},
+      {"ClimbSquadronRight", &kClimbSquadronRightKind, nullptr, SpawnClimbSquadronRightSlot,
+       ScheduleClimbSquadronRight, MoveClimbSquadronRight, DrawClimbSquadronRight, HitClimbSquadronRight},
+      {"LockSquadronTopLeft", &kLockSquadronTopLeftKind, nullptr, SpawnLockSquadronTopLeftSlot,
+       ScheduleLockSquadronTopLeft, MoveLockSquadronTopLeft, DrawLockSquadronTopLeft, HitLockSquadronTopLeft},
+      {"LockSquadronTopRight", &kLockSquadronTopRightKind, nullptr, SpawnLockSquadronTopRightSlot,
+       ScheduleLockSquadronTopRight, MoveLockSquadronTopRight, DrawLockSquadronTopRight, HitLockSquadronTopRight},
+      {"LockSquadronBottomLeft", &kLockSquadronBottomLeftKind, nullptr, SpawnLockSquadronBottomLeftSlot,
+       ScheduleLockSquadronBottomLeft, MoveLockSquadronBottomLeft, DrawLockSquadronBottomLeft,
+       HitLockSquadronBottomLeft},
+      {"LockSquadronBottomRight", &kLockSquadronBottomRightKind, nullptr, SpawnLockSquadronBottomRightSlot,
+       ScheduleLockSquadronBottomRight, MoveLockSquadronBottomRight, DrawLockSquadronBottomRight,
+       HitLockSquadronBottomRight},
+  };
+  return kinds;
+}
+
 inline const KindCase& KindNamed(const std::string& name) {
   for (const KindCase& kind : Kinds()) {
+    if (name == kind.name) return kind;
+  }
+  for (const KindCase& kind : Squadrons()) {
     if (name == kind.name) return kind;
   }
   ADD_FAILURE() << "no kind " << name;
@@ -135,13 +173,19 @@ class EnemyKindTest : public GameAssetsTest {
     sized("IMAGE/SZAK21.BMP", 90, 90);
     sized("IMAGE/SZAK22.BMP", 90, 90);
     sized("IMAGE/SZAK52.BMP", 200, 160);
+    for (const char* sheet : {"IMAGE/SZAK30.BMP", "IMAGE/SZAK31.BMP", "IMAGE/SZAK32.BMP", "IMAGE/SZAK33.BMP"}) {
+      sized(sheet, 500, 100);
+    }
+    sized("IMAGE/SZAK40.BMP", 120, 120);
+    sized("IMAGE/SZAK41.BMP", 120, 120);
     WriteAssets({}, pictures);
     LoadGameAssets();
     names_ = {{ImgZbak2b, "Zbak2b"},   {ImgZbak3b, "Zbak3b"}, {ImgZbak6b, "Zbak6b"}, {ImgZfire1, "Zfire1"},
               {ImgZfire2, "Zfire2"},   {ImgRock1, "Rock1"},   {ImgSzak1, "Szak1"},   {ImgSzak3, "Szak3"},
               {ImgSzak4, "Szak4"},     {ImgSzak6, "Szak6"},   {ImgSzak9, "Szak9"},   {ImgSzak10, "Szak10"},
               {ImgSzak12, "Szak12"},   {ImgSzak13, "Szak13"}, {ImgSzak21, "Szak21"}, {ImgSzak22, "Szak22"},
-              {ImgSzak52, "Szak52"}};
+              {ImgSzak52, "Szak52"},   {ImgSzak30, "Szak30"}, {ImgSzak31, "Szak31"}, {ImgSzak32, "Szak32"},
+              {ImgSzak33, "Szak33"},   {ImgSzak40, "Szak40"}, {ImgSzak41, "Szak41"}};
     ParkEnemyPools();
     ResetLockSights();
     FrameSeconds = 0;

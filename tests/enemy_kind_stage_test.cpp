@@ -73,9 +73,13 @@ TEST_F(EnemyKindStage, EachKindIsArmedMovesIsHitScoresExplodesAndIsFreed) {
       {"SweeperLeft", 200, 8},          {"SweeperRight", 200, 8},          {"DiagonalSquadronLeft", 20, 8},
       {"DiagonalSquadronRight", 20, 8}, {"CornerDiverLeft", 20, 8},        {"CornerDiverRight", 20, 8},
       {"SideDiverLeft", 20, 8},         {"SideDiverRight", 20, 8},         {"GunshipLeft", 100, 8},
-      {"GunshipRight", 100, 8},
+      {"GunshipRight", 100, 8},         {"SquadronTopLeft", 100, 8},       {"SquadronTopRight", 100, 8},
+      {"SquadronBottomLeft", 100, 8},   {"SquadronBottomRight", 100, 8},   {"DipSquadronLeft", 100, 8},
+      {"DipSquadronRight", 100, 8},     {"ClimbSquadronLeft", 100, 8},     {"ClimbSquadronRight", 100, 8},
+      {"LockSquadronTopLeft", 250, 8},  {"LockSquadronTopRight", 250, 8},  {"LockSquadronBottomLeft", 250, 8},
+      {"LockSquadronBottomRight", 250, 8},
   };
-  ASSERT_EQ(std::size(cases), Kinds().size());
+  ASSERT_EQ(std::size(cases), Kinds().size() + kindtest::Squadrons().size());
   const StageRow stage = KindStage();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -92,9 +96,11 @@ TEST_F(EnemyKindStage, EachKindIsArmedMovesIsHitScoresExplodesAndIsFreed) {
     }
     ASSERT_EQ(ship.alive, 1);
     StageTimeline = 2000;  // the window is closed from here on
-    // Brought onto the field, it flies on by its speeds.
+    // Brought onto the field, it flies on by its speeds (a squadron ship
+    // from its second Move, its speeds being 0 on its first).
     ship.x = 200;
     ship.y = 250;
+    RunStageFrame(stage);
     RunStageFrame(stage);
     EXPECT_TRUE(ship.x != 200 || ship.y != 250);
     EXPECT_EQ(ship.dying, 0);

@@ -49,7 +49,7 @@ constexpr ExplosionPiece kSideDiverBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -
 
 // The diagonal squadrons: one ship every 100 Schedule calls; the timers wrap
 // only once past 500, so slot 4's key 500 fires.
-constexpr EntrySchedule kDiagonalEntries = {500, TimerWrap::kAboveWrap, 100};
+constexpr EntrySchedule kDiagonalEntries = {500, TimerWrap::kAboveWrap, 100, EntryTimer::kRunsOn};
 constexpr LeaveRow kDiagonalLeave = LeavesBox(FieldLeft - 90, FieldLeft + 440, -90, 600, kParkedX);
 constexpr ExplosionPiece kDiagonalSquadronBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7),
                                                      Debris(7, -1),         Debris(-6, 3),  Debris(7, 6),

@@ -139,9 +139,6 @@ const KindInfo kSlowDropperInfo =
     Kind("SlowDropper", SlowDropperPool, HitSlowDropper, kParkedBelow, ShotsOf(kSlowDropperShots),
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
-// The jet carrier's debris flies the same way.
-constexpr ExplosionPiece kSlowDropperBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7), Debris(7, -1),
-                                                Debris(-6, 3),         Debris(-7, -6), Debris(5, -8)};
 const EnemyKindRow kSlowDropperKind = {
     &kSlowDropperInfo,
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), Unwritten(), PlusRand(40, 80)}),
@@ -149,7 +146,7 @@ const EnemyKindRow kSlowDropperKind = {
     kLeavesBelow,
     kNoSights,
     Plain(Ship(ImgSzak6, 79, 79)),
-    Explodes(Pieces(kSlowDropperBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+    Explodes(Pieces(kDebrisBurst), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnSlowDropper() { SpawnKind(kSlowDropperKind); }
 void MoveSlowDropper() { MoveKind(kSlowDropperKind); }
@@ -174,7 +171,7 @@ const EnemyKindRow kJetCarrierKind = {
     kLeavesBelow,
     kNoSights,
     Plain(Ship(ImgSzak9, 80, 80, FlamesUnder(ImgZfire2, {5, -54}, {55, -54}))),
-    Explodes(Pieces(kSlowDropperBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+    Explodes(Pieces(kDebrisBurst), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnJetCarrier() { SpawnKind(kJetCarrierKind); }
 void MoveJetCarrier() { MoveKind(kJetCarrierKind); }
@@ -192,10 +189,6 @@ const KindInfo kJetBomberInfo =
     Kind("JetBomber", JetBomberPool, HitJetBomber, kParkedAbove, ShotsOf(kJetBomberShots),
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
-// The main blast is drawn fifth, over four of the pieces.
-constexpr ExplosionPiece kJetBomberBlast[] = {BlastPiece(ImgZbak2b, 6, -1), BlastPiece(ImgZbak2b, 6, 6),
-                                              BlastPiece(ImgZbak2b, -6, 4), BlastPiece(ImgZbak2b, 2, -6),
-                                              MainPiece(ImgZbak2b),         BlastPiece(ImgZbak2b, -6, -6)};
 // Its left exit only catches free slots that the stage reset left at x -500,
 // y -500: a flying bomber never moves sideways.
 const EnemyKindRow kJetBomberKind = {
@@ -205,7 +198,7 @@ const EnemyKindRow kJetBomberKind = {
     LeavesBox(FieldLeft - 80, kOpen, -kOpen, 600, kParkedX),
     kNoSights,
     Plain(Ship(ImgSzak12, 80, 100, FlamesUnder(ImgZfire2, {1, -46}, {59, -46}))),
-    Explodes(Pieces(kJetBomberBlast), Pieces(kJetBomberBlast), 8, FreedGuard::kCleared),
+    Explodes(Pieces(kClimbCluster), Pieces(kClimbCluster), 8, FreedGuard::kCleared),
 };
 void SpawnJetBomber() { SpawnKind(kJetBomberKind); }
 void MoveJetBomber() { MoveKind(kJetBomberKind); }
