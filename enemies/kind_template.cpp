@@ -24,8 +24,8 @@ void Arm(const EnemyKindRow& kind, EnemyRecord& ship, int slot) {
   ship.explosionFrame = 0;
   if (kind.motion.path) StartPath(ship, *kind.motion.path);
   if (kind.info->rule == kContactTarget) ship.hitCount = 0;
-  const bool timerRestarts = kind.entry.form == EntryForm::kScheduled &&
-                             kind.entry.schedule.onEntry == EntryTimer::kRestartsOnEntry;
+  const bool timerRestarts =
+      kind.entry.form == EntryForm::kScheduled && kind.entry.schedule.onEntry == EntryTimer::kRestartsOnEntry;
   if (kind.entry.form == EntryForm::kEveryFreeSlot || timerRestarts) ship.animFrame = 0;
   LockMarkerRecord* sight = SightOf(kind, slot);
   if (sight && kind.sights.spawnUnlocks) UnlockSight(*sight, kSightRestX, kind.sights.draw.restY);

@@ -6,18 +6,6 @@
 
 namespace {
 
-bool Allowed(FireWhen when) {
-  switch (when) {
-    case FireWhen::kAlways:
-      return true;
-    case FireWhen::kExtraAttacks:
-      return ExtraAttacks == 1;
-    case FireWhen::kHardOrExtra:
-      return Difficulty == 2 || ExtraAttacks == 1;
-  }
-  return false;
-}
-
 // Written as two sums so that a step of one term alone rounds as x += v·dt.
 void Step(float& at, const LegStep& step, float speed) {
   if (step.bySpeed != 0) at += step.bySpeed * speed * FrameSeconds;
@@ -30,7 +18,7 @@ void RunLeg(EnemyRecord& ship, const PathLeg& leg) {
   Step(ship.x, leg.x, ship.vx);
   Step(ship.y, leg.y, ship.vy);
   for (const LegFire& fire : leg.fires) {
-    if (fire.fire && Allowed(fire.when)) fire.fire();
+    if (fire.fire && PlayConditionHolds(fire.when)) fire.fire();
   }
 }
 

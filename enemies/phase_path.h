@@ -6,17 +6,12 @@
 #pragma once
 
 #include "enemies/enemy_record.h"
+#include "game/play_mode.h"
 
-// When a leg's fire operation is called (the play mode set when the game starts).
-enum class FireWhen {
-  kAlways,
-  kExtraAttacks,    // ExtraAttacks is 1
-  kHardOrExtra,     // Difficulty is 2 or ExtraAttacks is 1
-};
-
+// A fire operation of a leg and the play mode it is called in.
 struct LegFire {
   void (*fire)();  // null: none
-  FireWhen when;
+  PlayCondition when;
 };
 
 constexpr int kMaxLegFires = 3;
@@ -42,13 +37,11 @@ struct PathLeg {
 };
 
 // The squadrons' legs set both speeds and may fire.
-constexpr PathLeg SpeedLeg(float from, float to, float vx, float vy, LegFire fire = {nullptr, FireWhen::kAlways}) {
+constexpr PathLeg SpeedLeg(float from, float to, float vx, float vy, LegFire fire = {nullptr, PlayCondition::kAlways}) {
   return {from, to, {true, vx}, {true, vy}, {}, {}, {fire, {}, {}}};
 }
 // The single ships' legs move the ship themselves.
-constexpr PathLeg StepLeg(float from, float to, LegStep x, LegStep y) {
-  return {from, to, {}, {}, x, y, {}};
-}
+constexpr PathLeg StepLeg(float from, float to, LegStep x, LegStep y) { return {from, to, {}, {}, x, y, {}}; }
 // A firing leg: stops the ship's sideways entry (vx := 0) and fires.
 constexpr PathLeg HoldLeg(float from, float to, LegFire first, LegFire second = {}, LegFire third = {}) {
   return {from, to, {true, 0}, {}, {}, {}, {first, second, third}};
@@ -56,7 +49,7 @@ constexpr PathLeg HoldLeg(float from, float to, LegFire first, LegFire second = 
 constexpr LegStep BySpeed(float sign) { return {sign, 0}; }
 constexpr LegStep PerSecond(float speed) { return {0, speed}; }
 constexpr LegStep kStill = {0, 0};
-constexpr LegFire Fires(void (*fire)(), FireWhen when = FireWhen::kAlways) { return {fire, when}; }
+constexpr LegFire Fires(void (*fire)(), PlayCondition when = PlayCondition::kAlways) { return {fire, when}; }
 
 // The path clock: the ship's phase, advanced by `rate` per second, or its
 // step counter, advanced by one per Move.

@@ -14,5 +14,3 @@ void RunStageFrame(const StageRow& stage);
 void StartStageFrame();
 // Counts the stage's music frames; starts `midiFile` looping on the first one.
 void AdvanceStageMusic(const char* midiFile);
-// Whether the play mode is `when`.
-bool PlayConditionHolds(PlayCondition when);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "enemies/boss_info.h"
+#include "game/play_mode.h"
 
 // A window of the stage clock (or of a boss's attack counter).
 struct StageWindow {
@@ -14,21 +15,6 @@ struct StageWindow {
 inline bool InClosedWindow(float t, const StageWindow& w) { return t >= w.from && t <= w.to; }
 // Open window: from < t < to.
 inline bool InOpenWindow(float t, const StageWindow& w) { return t > w.from && t < w.to; }
-
-// The play mode a call waits for (PlayLevel, Difficulty and ExtraAttacks are
-// set when a game starts and hold for the whole game).
-enum class PlayCondition {
-  kAlways,
-  kExtraAttacks1,       // ExtraAttacks is 1
-  kExtraAttacksNot0,    // ExtraAttacks is not 0
-  kExtraAttacksNot1,    // unless ExtraAttacks is 1
-  kDifficulty1,         // Difficulty is 1
-  kDifficulty2,         // Difficulty is 2
-  kDifficultyNot1,      // Difficulty is not 1
-  kDifficulty2OrExtra,  // Difficulty is 2 or ExtraAttacks is 1
-  kPlayLevel3,          // PlayLevel is 3
-  kPlayLevel2Or3,       // PlayLevel is 2 or 3
-};
 
 // One call of a script: an operation and the play mode it runs in.
 struct StageCall {

@@ -178,6 +178,8 @@ class EnemyKindTest : public GameAssetsTest {
     }
     sized("IMAGE/SZAK40.BMP", 120, 120);
     sized("IMAGE/SZAK41.BMP", 120, 120);
+    sized("IMAGE/VAL20241.BMP", 480, 20);  // the squadrons' shot strips
+    sized("IMAGE/VAL16241.BMP", 384, 16);
     WriteAssets({}, pictures);
     LoadGameAssets();
     names_ = {{ImgZbak2b, "Zbak2b"},   {ImgZbak3b, "Zbak3b"}, {ImgZbak6b, "Zbak6b"}, {ImgZfire1, "Zfire1"},
@@ -185,7 +187,8 @@ class EnemyKindTest : public GameAssetsTest {
               {ImgSzak4, "Szak4"},     {ImgSzak6, "Szak6"},   {ImgSzak9, "Szak9"},   {ImgSzak10, "Szak10"},
               {ImgSzak12, "Szak12"},   {ImgSzak13, "Szak13"}, {ImgSzak21, "Szak21"}, {ImgSzak22, "Szak22"},
               {ImgSzak52, "Szak52"},   {ImgSzak30, "Szak30"}, {ImgSzak31, "Szak31"}, {ImgSzak32, "Szak32"},
-              {ImgSzak33, "Szak33"},   {ImgSzak40, "Szak40"}, {ImgSzak41, "Szak41"}};
+              {ImgSzak33, "Szak33"},   {ImgSzak40, "Szak40"}, {ImgSzak41, "Szak41"}, {ImgVal20241, "Val20241"},
+              {ImgVal16241, "Val16241"}};
     ParkEnemyPools();
     ResetLockSights();
     FrameSeconds = 0;

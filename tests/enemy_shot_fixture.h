@@ -22,6 +22,8 @@
 #include "enemies/kinds/side_diver_left_shots.h"
 #include "enemies/kinds/side_diver_right_shots.h"
 #include "enemies/kinds/slow_dropper_shots.h"
+#include "enemies/kinds/squadron_aimed_shots.h"
+#include "enemies/kinds/squadron_streams.h"
 #include "enemies/kinds/sweeper_left_shots.h"
 #include "enemies/kinds/sweeper_right_shots.h"
 #include "enemies/kinds/tracker_a_shots.h"
@@ -65,6 +67,16 @@ inline void PlaceAllOwners(float x, float y, int alive = 1, int dying = 0) {
   PlaceShips(CornerDiverRightPool, x, y, alive, dying);
   PlaceShips(SideDiverRightPool, x, y, alive, dying);
   PlaceShips(DiagonalSquadronRightPool, x, y, alive, dying);
+  PlaceShips(SquadronTopLeftPool, x, y, alive, dying);
+  PlaceShips(SquadronTopRightPool, x, y, alive, dying);
+  PlaceShips(SquadronBottomLeftPool, x, y, alive, dying);
+  PlaceShips(SquadronBottomRightPool, x, y, alive, dying);
+  PlaceShips(DipSquadronLeftPool, x, y, alive, dying);
+  PlaceShips(DipSquadronRightPool, x, y, alive, dying);
+  PlaceShips(ClimbSquadronLeftPool, x, y, alive, dying);
+  PlaceShips(ClimbSquadronRightPool, x, y, alive, dying);
+  PlaceShips(LockSquadronTopLeftPool, x, y, alive, dying);
+  PlaceShips(LockSquadronTopRightPool, x, y, alive, dying);
 }
 
 template <class R, std::size_t N>

@@ -223,11 +223,43 @@ const GroupCase kGroups[] = {
      ActiveIn<DiagonalSquadronRightDropShot4Pool>, kKeeps, ResetRow(kDiagonalSquadronRightDropShot4)},
     {"DiagonalSquadronRightDropShot5", FireDiagonalSquadronRightDropShot5, MoveDiagonalSquadronRightDropShot5,
      ActiveIn<DiagonalSquadronRightDropShot5Pool>, kKeeps, ResetRow(kDiagonalSquadronRightDropShot5)},
+    {"SquadronTopLeftAimedStream1", FireSquadronTopLeftAimedStream1, MoveSquadronTopLeftAimedStream1, ActiveIn<SquadronTopLeftAimedStream1Pool>, kClears,
+     ResetRow(kSquadronTopLeftAimedStream1)},
+    {"SquadronTopLeftAimedStream2", FireSquadronTopLeftAimedStream2, MoveSquadronTopLeftAimedStream2, ActiveIn<SquadronTopLeftAimedStream2Pool>, kClears,
+     ResetRow(kSquadronTopLeftAimedStream2)},
+    {"SquadronTopRightAimedStream1", FireSquadronTopRightAimedStream1, MoveSquadronTopRightAimedStream1, ActiveIn<SquadronTopRightAimedStream1Pool>, kClears,
+     ResetRow(kSquadronTopRightAimedStream1)},
+    {"SquadronTopRightAimedStream2", FireSquadronTopRightAimedStream2, MoveSquadronTopRightAimedStream2, ActiveIn<SquadronTopRightAimedStream2Pool>, kClears,
+     ResetRow(kSquadronTopRightAimedStream2)},
+    {"SquadronBottomLeftAimedStream1", FireSquadronBottomLeftAimedStream1, MoveSquadronBottomLeftAimedStream1, ActiveIn<SquadronBottomLeftAimedStream1Pool>, kClears,
+     ResetRow(kSquadronBottomLeftAimedStream1)},
+    {"SquadronBottomLeftAimedStream2", FireSquadronBottomLeftAimedStream2, MoveSquadronBottomLeftAimedStream2, ActiveIn<SquadronBottomLeftAimedStream2Pool>, kClears,
+     ResetRow(kSquadronBottomLeftAimedStream2)},
+    {"SquadronBottomRightAimedStream1", FireSquadronBottomRightAimedStream1, MoveSquadronBottomRightAimedStream1, ActiveIn<SquadronBottomRightAimedStream1Pool>, kClears,
+     ResetRow(kSquadronBottomRightAimedStream1)},
+    {"SquadronBottomRightAimedStream2", FireSquadronBottomRightAimedStream2, MoveSquadronBottomRightAimedStream2, ActiveIn<SquadronBottomRightAimedStream2Pool>, kClears,
+     ResetRow(kSquadronBottomRightAimedStream2)},
+    {"DipSquadronLeftAimedShot1", FireDipSquadronLeftAimedShot1, MoveDipSquadronLeftAimedShot1, ActiveIn<DipSquadronLeftAimedShot1Pool>, kClears,
+     ResetRow(kDipSquadronLeftAimedShot1)},
+    {"DipSquadronRightAimedShot1", FireDipSquadronRightAimedShot1, MoveDipSquadronRightAimedShot1, ActiveIn<DipSquadronRightAimedShot1Pool>, kClears,
+     ResetRow(kDipSquadronRightAimedShot1)},
+    {"ClimbSquadronLeftAimedShot1", FireClimbSquadronLeftAimedShot1, MoveClimbSquadronLeftAimedShot1, ActiveIn<ClimbSquadronLeftAimedShot1Pool>, kClears,
+     ResetRow(kClimbSquadronLeftAimedShot1)},
+    {"ClimbSquadronRightAimedShot1", FireClimbSquadronRightAimedShot1, MoveClimbSquadronRightAimedShot1, ActiveIn<ClimbSquadronRightAimedShot1Pool>, kClears,
+     ResetRow(kClimbSquadronRightAimedShot1)},
+    {"LockSquadronTopLeftAimedStream1", FireLockSquadronTopLeftAimedStream1, MoveLockSquadronTopLeftAimedStream1, ActiveIn<LockSquadronTopLeftAimedStream1Pool>, kKeeps,
+     ResetRow(kLockSquadronTopLeftAimedStream1)},
+    {"LockSquadronTopLeftAimedStream2", FireLockSquadronTopLeftAimedStream2, MoveLockSquadronTopLeftAimedStream2, ActiveIn<LockSquadronTopLeftAimedStream2Pool>, kKeeps,
+     ResetRow(kLockSquadronTopLeftAimedStream2)},
+    {"LockSquadronTopRightAimedStream1", FireLockSquadronTopRightAimedStream1, MoveLockSquadronTopRightAimedStream1, ActiveIn<LockSquadronTopRightAimedStream1Pool>, kKeeps,
+     ResetRow(kLockSquadronTopRightAimedStream1)},
+    {"LockSquadronTopRightAimedStream2", FireLockSquadronTopRightAimedStream2, MoveLockSquadronTopRightAimedStream2, ActiveIn<LockSquadronTopRightAimedStream2Pool>, kKeeps,
+     ResetRow(kLockSquadronTopRightAimedStream2)},
 };
 
 class EnemyShotGroupsTest : public EnemyShotTest {};
 
-TEST_F(EnemyShotGroupsTest, TheTableHoldsEveryGroupOfTheKinds) { EXPECT_EQ(std::size(kGroups), 98u); }
+TEST_F(EnemyShotGroupsTest, TheTableHoldsEveryGroupOfTheKinds) { EXPECT_EQ(std::size(kGroups), 114u); }
 
 // Owners that are exploding (alive 0, dying 1) still fire from where they stand.
 TEST_F(EnemyShotGroupsTest, OneMoveWithTheBombOnEmptiesTheClearingGroupsAndSparesTheOthers) {

@@ -186,9 +186,9 @@ TEST_F(SquadronKinds, ANewShipStandsStillOnItsFirstMove) {
     const char* kind;
     float x, y;
   } starts[] = {
-      {"SquadronTopLeft", 5, -100},     {"SquadronTopRight", 335, -100},     {"SquadronBottomLeft", 5, 600},
-      {"SquadronBottomRight", 335, 600}, {"DipSquadronLeft", -100, 100},     {"DipSquadronRight", 440, 100},
-      {"ClimbSquadronLeft", -100, 240},  {"ClimbSquadronRight", 440, 240},   {"LockSquadronTopLeft", 25, -120},
+      {"SquadronTopLeft", 5, -100},        {"SquadronTopRight", 335, -100},    {"SquadronBottomLeft", 5, 600},
+      {"SquadronBottomRight", 335, 600},   {"DipSquadronLeft", -100, 100},     {"DipSquadronRight", 440, 100},
+      {"ClimbSquadronLeft", -100, 240},    {"ClimbSquadronRight", 440, 240},   {"LockSquadronTopLeft", 25, -120},
       {"LockSquadronTopRight", 315, -120}, {"LockSquadronBottomLeft", 5, 600}, {"LockSquadronBottomRight", 335, 600},
   };
   ASSERT_EQ(std::size(starts), std::size(kCases));
@@ -339,8 +339,8 @@ TEST_F(SquadronKinds, TheSheetCellFollowsThePhaseTwiceAtTheBoundsAndNeverAbove10
     float phase;
     std::vector<int> forward;  // cells drawn, in order
   } cases[] = {
-      {0, {0}},      {5, {0}},  {10, {0, 1}}, {10.5f, {1}}, {20, {1, 2}}, {30, {2, 3}},
-      {40, {3, 4}}, {70, {4}}, {100, {4}},    {100.5f, {}},
+      {0, {0}},     {5, {0}},     {10, {0, 1}}, {10.5f, {1}}, {20, {1, 2}},
+      {30, {2, 3}}, {40, {3, 4}}, {70, {4}},    {100, {4}},   {100.5f, {}},
   };
   const char* sheets[] = {"Szak30", "Szak31", "Szak32", "Szak33", "Szak30", "Szak31", "Szak32", "Szak33"};
   for (int i = 0; i < 8; ++i) {
@@ -382,7 +382,7 @@ TEST_F(SquadronKinds, LockableShipsDrawOneCellAndALockedSightOverThem) {
 // lockable ones at (160, 2550).
 TEST_F(SquadronKinds, ShipsLeaveJustBeyondTheirBoundsAndAreParked) {
   struct Bound {
-    float x, y;   // exactly on a bound
+    float x, y;    // exactly on a bound
     float dx, dy;  // the step beyond it
   };
   const Bound belowOrRight[] = {{440, 300, 0.5f, 0}, {200, 600, 0, 0.5f}};
@@ -446,9 +446,8 @@ TEST_F(SquadronKinds, ALeavingLockableShipUnlocksAStraySightOnly) {
     bool stays;
   };
   for (const Case& c : cases) {
-    const Sight sights[] = {{c.right, 100, true},  {c.right + 1, 100, false}, {-30, 600, true},
-                            {-31, 100, false},     {100, -70, true},          {100, -71, false},
-                            {100, 601, false}};
+    const Sight sights[] = {{c.right, 100, true}, {c.right + 1, 100, false}, {-30, 600, true}, {-31, 100, false},
+                            {100, -70, true},     {100, -71, false},         {100, 601, false}};
     const KindCase& kind = KindNamed(c.kind);
     for (const Sight& s : sights) {
       SCOPED_TRACE(std::string(c.kind) + " sight at " + std::to_string(s.x) + ", " + std::to_string(s.y));
@@ -502,8 +501,13 @@ Blit Bit(int x, int y) { return {"Zbak6b", x, y, 120, 0, 160, 40}; }
 // The dip, climb and lockable wrecks keep their speeds without effects.
 TEST_F(SquadronKinds, EachExplosionRunsSixteenFramesWithTwoSoundsInItsLayout) {
   // (-4, -6), (+1, +7), (+7, -1), (-6, +3), (-7, -6), (+5, -8)
-  const std::vector<Blit> debris = {Blast("Zbak2b", 100, 200), Bit(108, 202), Bit(123, 241), Bit(141, 217),
-                                    Bit(102, 229),             Bit(99, 202),  Bit(135, 196)};
+  const std::vector<Blit> debris = {Blast("Zbak2b", 100, 200),
+                                    Bit(108, 202),
+                                    Bit(123, 241),
+                                    Bit(141, 217),
+                                    Bit(102, 229),
+                                    Bit(99, 202),
+                                    Bit(135, 196)};
   // (-6, +1), (-6, -6), (+6, -4), (-2, +6), the corner, (+6, +6)
   const std::vector<Blit> dive = {Blast("Zbak2b", 102, 223), Blast("Zbak2b", 102, 202), Blast("Zbak2b", 138, 208),
                                   Blast("Zbak2b", 114, 238), Blast("Zbak2b", 100, 200), Blast("Zbak2b", 138, 238)};
@@ -591,8 +595,8 @@ void FireB() { g_calls.push_back("B"); }
 void FireC() { g_calls.push_back("C"); }
 
 constexpr PathLeg kTestLegs[] = {
-    {0, 10, {true, 40}, {true, 50}, {}, {}, {Fires(FireA), Fires(FireB, FireWhen::kExtraAttacks), Fires(FireC)}},
-    SpeedLeg(11, 20, 1, 2, Fires(FireC, FireWhen::kHardOrExtra)),
+    {0, 10, {true, 40}, {true, 50}, {}, {}, {Fires(FireA), Fires(FireB, PlayCondition::kExtraAttacks1), Fires(FireC)}},
+    SpeedLeg(11, 20, 1, 2, Fires(FireC, PlayCondition::kDifficulty2OrExtra)),
 };
 constexpr PhasePath kTestPath = PhaseScript(10, SpeedStep::kBeforeClock, 21, kTestLegs);
 

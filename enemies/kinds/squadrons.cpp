@@ -52,10 +52,10 @@ constexpr int kSheetCell = 100;
 // With EffectsFlag 0 every squadron shows one blast cell at its corner.
 constexpr ExplosionRow kDebrisExplosion =
     Explodes(Pieces(kDebrisBurst), Pieces(kSingleBlast), 8, FreedGuard::kUntouched);
-constexpr ExplosionRow kDiveExplosion = Explodes(Pieces(kDiveCluster), Pieces(kSingleBlast), 8,
-                                                 FreedGuard::kUntouched, WreckSpeeds::kClearedWithEffects);
-constexpr ExplosionRow kClimbExplosion = Explodes(Pieces(kClimbCluster), Pieces(kSingleBlast), 8,
-                                                  FreedGuard::kUntouched, WreckSpeeds::kClearedWithEffects);
+constexpr ExplosionRow kDiveExplosion =
+    Explodes(Pieces(kDiveCluster), Pieces(kSingleBlast), 8, FreedGuard::kUntouched, WreckSpeeds::kClearedWithEffects);
+constexpr ExplosionRow kClimbExplosion =
+    Explodes(Pieces(kClimbCluster), Pieces(kSingleBlast), 8, FreedGuard::kUntouched, WreckSpeeds::kClearedWithEffects);
 
 // Lockable squadrons: out on any side, parked at x 160; a sight left outside
 // the area x -30 to B, y -70 to 600 is then unlocked and put at (190, 0).
@@ -144,8 +144,8 @@ const KindInfo kSquadronBottomLeftInfo = Kind(
 
 constexpr PathLeg kSquadronBottomLeftLegs[] = {
     Leg(0, 0, -220),
-    Leg(1, 110, -220, Fires(FireSquadronBottomLeftAimedStream1, FireWhen::kExtraAttacks)),
-    Leg(2, 210, -220, Fires(FireSquadronBottomLeftAimedStream2, FireWhen::kExtraAttacks)),
+    Leg(1, 110, -220, Fires(FireSquadronBottomLeftAimedStream1, PlayCondition::kExtraAttacks1)),
+    Leg(2, 210, -220, Fires(FireSquadronBottomLeftAimedStream2, PlayCondition::kExtraAttacks1)),
     Leg(3, 310, -220),
     Leg(4, 410, 0),
 };
@@ -177,8 +177,8 @@ const KindInfo kSquadronBottomRightInfo =
 
 constexpr PathLeg kSquadronBottomRightLegs[] = {
     Leg(0, 0, -220),
-    Leg(1, -110, -220, Fires(FireSquadronBottomRightAimedStream1, FireWhen::kExtraAttacks)),
-    Leg(2, -210, -220, Fires(FireSquadronBottomRightAimedStream2, FireWhen::kExtraAttacks)),
+    Leg(1, -110, -220, Fires(FireSquadronBottomRightAimedStream1, PlayCondition::kExtraAttacks1)),
+    Leg(2, -210, -220, Fires(FireSquadronBottomRightAimedStream2, PlayCondition::kExtraAttacks1)),
     Leg(3, -310, -220),
     Leg(4, -410, 0),
 };
@@ -205,10 +205,7 @@ const KindInfo kDipSquadronLeftInfo =
          {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
 constexpr PathLeg kDipSquadronLeftLegs[] = {
-    Leg(0, 220, 0),
-    Leg(1, 220, 110, Fires(FireDipSquadronLeftAimedShot1)),
-    Leg(2, 220, 210),
-    Leg(3, 220, 310),
+    Leg(0, 220, 0), Leg(1, 220, 110, Fires(FireDipSquadronLeftAimedShot1)), Leg(2, 220, 210), Leg(3, 220, 310),
     Leg(4, 0, 410),
 };
 constexpr PhasePath kDipSquadronLeftPath = Legs(30, kDipSquadronLeftLegs);
@@ -234,10 +231,7 @@ const KindInfo kDipSquadronRightInfo =
          {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
 constexpr PathLeg kDipSquadronRightLegs[] = {
-    Leg(0, -220, 0),
-    Leg(1, -220, 110, Fires(FireDipSquadronRightAimedShot1)),
-    Leg(2, -220, 210),
-    Leg(3, -220, 310),
+    Leg(0, -220, 0), Leg(1, -220, 110, Fires(FireDipSquadronRightAimedShot1)), Leg(2, -220, 210), Leg(3, -220, 310),
     Leg(4, 0, 410),
 };
 constexpr PhasePath kDipSquadronRightPath = Legs(25, kDipSquadronRightLegs);
@@ -263,10 +257,8 @@ const KindInfo kClimbSquadronLeftInfo = Kind(
     {{-32, -32, -32}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
 constexpr PathLeg kClimbSquadronLeftLegs[] = {
-    Leg(0, 220, 0),
-    Leg(1, 220, -110, Fires(FireClimbSquadronLeftAimedShot1, FireWhen::kHardOrExtra)),
-    Leg(2, 220, -210),
-    Leg(3, 220, -310),
+    Leg(0, 220, 0),    Leg(1, 220, -110, Fires(FireClimbSquadronLeftAimedShot1, PlayCondition::kDifficulty2OrExtra)),
+    Leg(2, 220, -210), Leg(3, 220, -310),
     Leg(4, 0, -410),
 };
 constexpr PhasePath kClimbSquadronLeftPath = Legs(30, kClimbSquadronLeftLegs);
@@ -292,10 +284,8 @@ const KindInfo kClimbSquadronRightInfo = Kind(
     ShotsOf(kClimbSquadronRightShots), {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
 constexpr PathLeg kClimbSquadronRightLegs[] = {
-    Leg(0, -220, 0),
-    Leg(1, -220, -110, Fires(FireClimbSquadronRightAimedShot1, FireWhen::kHardOrExtra)),
-    Leg(2, -220, -210),
-    Leg(3, -220, -310),
+    Leg(0, -220, 0),    Leg(1, -220, -110, Fires(FireClimbSquadronRightAimedShot1, PlayCondition::kDifficulty2OrExtra)),
+    Leg(2, -220, -210), Leg(3, -220, -310),
     Leg(4, 0, -410),
 };
 constexpr PhasePath kClimbSquadronRightPath = Legs(30, kClimbSquadronRightLegs);
