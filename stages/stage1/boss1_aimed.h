@@ -2,6 +2,8 @@
 // and the gun volley, one row each, and their named operations.
 #pragma once
 
+#include <cstddef>
+
 #include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/shots/aimed_fans.h"
@@ -14,12 +16,17 @@ namespace boss1 {
 
 // Every column is a line of five from a gun 100 below the boss's top edge,
 // the turned ones turned before the half-plane's pi, so that +18 degrees
-// turns clockwise on whichever side the ship is.
-constexpr LineGun ColumnGun(float x, float aimOffset, double turn) {
-  return {BossOf(Boss1State), 0, x, 100, aimOffset, turn, TurnOrder::kBeforePi};
-}
+// turns clockwise on whichever side the ship is. A column flies until its
+// slowest shot has left, is drawn whole, leaves at the screen's right edge
+// and outlives the bomb.
 inline constexpr double kColumnTurn = kPi / 10;  // 18 degrees
-inline constexpr LineSpeeds kColumnSpeeds = {{260, 280, 300, 320, 340}};
+template <std::size_t S>
+constexpr AimedStreamGroup Column(AimedShotRecord (&shots)[S], float x, float aimOffset, double turn,
+                                  ShotPicture picture) {
+  return SingleLine(shots, {BossOf(Boss1State), 0, x, 100, aimOffset, turn, TurnOrder::kBeforePi},
+                    {{260, 280, 300, 320, 340}}, LineFreeing::kWholeLine, FreedShots::kParked, picture,
+                    DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep, kFrameRandom10);
+}
 
 // The fans leave guns near the boss's middle, 130 below its top edge.
 constexpr FanGun FanGunAt(float x, float aimOffset) {
@@ -31,42 +38,21 @@ inline constexpr int kVolleyKeys[] = {100, 200, 300, 440, 500};
 
 }  // namespace boss1
 
-// Aimed columns: pool, gun (x, aim offset, turn), speeds, the whole line freed when slot 0 has
-// left, freed shots parked, picture, every slot drawn, right edge, bomb, reset frame.
-inline constexpr AimedStreamGroup kBoss1AimedStream1 =
-    SingleLine(Boss1AimedStream1Pool, boss1::ColumnGun(90, 20, 0), boss1::kColumnSpeeds, LineFreeing::kWholeLine,
-               FreedShots::kParked, kVal201Strip, DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep, kFrameRandom10);
-inline constexpr AimedStreamGroup kBoss1AimedStream2 =
-    SingleLine(Boss1AimedStream2Pool, boss1::ColumnGun(330, 20, 0), boss1::kColumnSpeeds, LineFreeing::kWholeLine,
-               FreedShots::kParked, kVal201Strip, DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep, kFrameRandom10);
-inline constexpr AimedStreamGroup kBoss1AimedStream3 = SingleLine(
-    Boss1AimedStream3Pool, boss1::ColumnGun(85, 15, +boss1::kColumnTurn), boss1::kColumnSpeeds,
-    LineFreeing::kWholeLine, FreedShots::kParked, kVall301Shot, DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep,
-    kFrameRandom10);
-inline constexpr AimedStreamGroup kBoss1AimedStream4 =
-    SingleLine(Boss1AimedStream4Pool, boss1::ColumnGun(85, 9, 0), boss1::kColumnSpeeds, LineFreeing::kWholeLine,
-               FreedShots::kParked, kVall301Shot, DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep, kFrameRandom10);
-inline constexpr AimedStreamGroup kBoss1AimedStream5 = SingleLine(
-    Boss1AimedStream5Pool, boss1::ColumnGun(85, 9, -boss1::kColumnTurn), boss1::kColumnSpeeds,
-    LineFreeing::kWholeLine, FreedShots::kParked, kVall301Shot, DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep,
-    kFrameRandom10);
-inline constexpr AimedStreamGroup kBoss1AimedStream6 = SingleLine(
-    Boss1AimedStream6Pool, boss1::ColumnGun(325, 15, +boss1::kColumnTurn), boss1::kColumnSpeeds,
-    LineFreeing::kWholeLine, FreedShots::kParked, kVall301Shot, DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep,
-    kFrameRandom10);
-inline constexpr AimedStreamGroup kBoss1AimedStream7 =
-    SingleLine(Boss1AimedStream7Pool, boss1::ColumnGun(325, 15, 0), boss1::kColumnSpeeds, LineFreeing::kWholeLine,
-               FreedShots::kParked, kVall301Shot, DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep, kFrameRandom10);
-inline constexpr AimedStreamGroup kBoss1AimedStream8 = SingleLine(
-    Boss1AimedStream8Pool, boss1::ColumnGun(325, 15, -boss1::kColumnTurn), boss1::kColumnSpeeds,
-    LineFreeing::kWholeLine, FreedShots::kParked, kVall301Shot, DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep,
-    kFrameRandom10);
-inline constexpr AimedStreamGroup kBoss1AimedStream9 =
-    SingleLine(Boss1AimedStream9Pool, boss1::ColumnGun(105, 15, 0), boss1::kColumnSpeeds, LineFreeing::kWholeLine,
-               FreedShots::kParked, kVall301Shot, DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep, kFrameRandom10);
-inline constexpr AimedStreamGroup kBoss1AimedStream10 =
-    SingleLine(Boss1AimedStream10Pool, boss1::ColumnGun(305, 15, 0), boss1::kColumnSpeeds, LineFreeing::kWholeLine,
-               FreedShots::kParked, kVall301Shot, DrawnSlots::kAll, RightEdge::kScreen, OnBomb::kKeep, kFrameRandom10);
+// Aimed columns: pool, gun x, aim offset, turn, picture.
+inline constexpr AimedStreamGroup kBoss1AimedStream1 = boss1::Column(Boss1AimedStream1Pool, 90, 20, 0, kVal201Strip);
+inline constexpr AimedStreamGroup kBoss1AimedStream2 = boss1::Column(Boss1AimedStream2Pool, 330, 20, 0, kVal201Strip);
+inline constexpr AimedStreamGroup kBoss1AimedStream3 =
+    boss1::Column(Boss1AimedStream3Pool, 85, 15, +boss1::kColumnTurn, kVall301Shot);
+inline constexpr AimedStreamGroup kBoss1AimedStream4 = boss1::Column(Boss1AimedStream4Pool, 85, 9, 0, kVall301Shot);
+inline constexpr AimedStreamGroup kBoss1AimedStream5 =
+    boss1::Column(Boss1AimedStream5Pool, 85, 9, -boss1::kColumnTurn, kVall301Shot);
+inline constexpr AimedStreamGroup kBoss1AimedStream6 =
+    boss1::Column(Boss1AimedStream6Pool, 325, 15, +boss1::kColumnTurn, kVall301Shot);
+inline constexpr AimedStreamGroup kBoss1AimedStream7 = boss1::Column(Boss1AimedStream7Pool, 325, 15, 0, kVall301Shot);
+inline constexpr AimedStreamGroup kBoss1AimedStream8 =
+    boss1::Column(Boss1AimedStream8Pool, 325, 15, -boss1::kColumnTurn, kVall301Shot);
+inline constexpr AimedStreamGroup kBoss1AimedStream9 = boss1::Column(Boss1AimedStream9Pool, 105, 15, 0, kVall301Shot);
+inline constexpr AimedStreamGroup kBoss1AimedStream10 = boss1::Column(Boss1AimedStream10Pool, 305, 15, 0, kVall301Shot);
 
 // Aimed fans: pool (waves of <shots>), centred on the aim, gun (x, aim offset), speed, cycle (wrap,
 // key step, waves), picture, every slot drawn, rules (exit margin, box left, box top, reset frame).

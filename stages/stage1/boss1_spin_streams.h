@@ -3,6 +3,8 @@
 // edge, has a stream turning either way; nothing arms the triple streams.
 #pragma once
 
+#include <cstddef>
+
 #include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/shots/shot_pictures.h"
@@ -13,55 +15,52 @@ namespace boss1 {
 inline constexpr float kCentreGun = 210;  // a 20 px shot there is centred on the boss
 inline constexpr float kLeftGun = 210 - 90;
 inline constexpr float kRightGun = 210 + 90;
-inline constexpr float kSpinGunY = 130;
 // One shot every 10 calls; the restart lands on slot 0's key, and slot 35's,
 // 360, never comes.
 inline constexpr SpinKeys kSpinKeys = {360, 10, 10, 1, 0};
-inline constexpr float kRingSpeeds[] = {110, 120, 130};
 // The triple streams' outer rings leave at the first ring's bounds too.
 inline constexpr ShotRules kSpinRules = {
     {20, true, RightEdge::kScreen}, {10, 30, 20, 30}, OnBomb::kClear, kFrameRandom7};
 
+// Every stream leaves its gun 130 below the boss's top edge at 110 px/s (the
+// triple streams' rings at 110, 120 and 130), in animated 20 px shots.
+template <std::size_t N>
+constexpr SpinStreamGroup Spin(AimedShotRecord (&shots)[N], int& counter, float gunX, int sign) {
+  return SpinStream(shots, counter, BossOf(Boss1State), gunX, 130, 110, sign, kSpinKeys, kVal20241Strip, kSpinRules);
+}
+template <std::size_t N>
+constexpr SpinStreamGroup TripleSpin(AimedShotRecord (&shots)[N], int& counter, float gunX, int sign) {
+  return TripleSpinStream(shots, counter, BossOf(Boss1State), gunX, 130, {110, 120, 130}, sign, kSpinKeys,
+                          kVal20241Strip, kSpinRules);
+}
+
 }  // namespace boss1
 
-// Spin streams: pool, counter, owner, gun x, y, speed (the triple streams': by ring), turn sign,
-// keys (threshold, restart, key step, key shift, first keyed slot), picture, rules.
+// Spin streams: pool, counter, gun x, turn sign.
 inline constexpr SpinStreamGroup kBoss1SpinStream1 =
-    SpinStream(Boss1SpinStream1Pool, Boss1SpinStream1Counter, BossOf(Boss1State), boss1::kCentreGun, boss1::kSpinGunY,
-               110, -1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
+    boss1::Spin(Boss1SpinStream1Pool, Boss1SpinStream1Counter, boss1::kCentreGun, -1);
 inline constexpr SpinStreamGroup kBoss1SpinStream2 =
-    SpinStream(Boss1SpinStream2Pool, Boss1SpinStream2Counter, BossOf(Boss1State), boss1::kCentreGun, boss1::kSpinGunY,
-               110, +1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
+    boss1::Spin(Boss1SpinStream2Pool, Boss1SpinStream2Counter, boss1::kCentreGun, +1);
 inline constexpr SpinStreamGroup kBoss1SpinStream3 =
-    SpinStream(Boss1SpinStream3Pool, Boss1SpinStream3Counter, BossOf(Boss1State), boss1::kLeftGun, boss1::kSpinGunY,
-               110, -1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
+    boss1::Spin(Boss1SpinStream3Pool, Boss1SpinStream3Counter, boss1::kLeftGun, -1);
 inline constexpr SpinStreamGroup kBoss1SpinStream4 =
-    SpinStream(Boss1SpinStream4Pool, Boss1SpinStream4Counter, BossOf(Boss1State), boss1::kLeftGun, boss1::kSpinGunY,
-               110, +1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
+    boss1::Spin(Boss1SpinStream4Pool, Boss1SpinStream4Counter, boss1::kLeftGun, +1);
 inline constexpr SpinStreamGroup kBoss1SpinStream5 =
-    SpinStream(Boss1SpinStream5Pool, Boss1SpinStream5Counter, BossOf(Boss1State), boss1::kRightGun, boss1::kSpinGunY,
-               110, +1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
+    boss1::Spin(Boss1SpinStream5Pool, Boss1SpinStream5Counter, boss1::kRightGun, +1);
 inline constexpr SpinStreamGroup kBoss1SpinStream6 =
-    SpinStream(Boss1SpinStream6Pool, Boss1SpinStream6Counter, BossOf(Boss1State), boss1::kRightGun, boss1::kSpinGunY,
-               110, -1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
-inline constexpr SpinStreamGroup kBoss1TripleSpinStream1 = TripleSpinStream(
-    Boss1TripleSpinStream1Pool, Boss1TripleSpinStream1Counter, BossOf(Boss1State), boss1::kCentreGun,
-    boss1::kSpinGunY, boss1::kRingSpeeds, -1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
-inline constexpr SpinStreamGroup kBoss1TripleSpinStream2 = TripleSpinStream(
-    Boss1TripleSpinStream2Pool, Boss1TripleSpinStream2Counter, BossOf(Boss1State), boss1::kCentreGun,
-    boss1::kSpinGunY, boss1::kRingSpeeds, +1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
-inline constexpr SpinStreamGroup kBoss1TripleSpinStream3 = TripleSpinStream(
-    Boss1TripleSpinStream3Pool, Boss1TripleSpinStream3Counter, BossOf(Boss1State), boss1::kLeftGun, boss1::kSpinGunY,
-    boss1::kRingSpeeds, -1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
-inline constexpr SpinStreamGroup kBoss1TripleSpinStream4 = TripleSpinStream(
-    Boss1TripleSpinStream4Pool, Boss1TripleSpinStream4Counter, BossOf(Boss1State), boss1::kLeftGun, boss1::kSpinGunY,
-    boss1::kRingSpeeds, +1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
-inline constexpr SpinStreamGroup kBoss1TripleSpinStream5 = TripleSpinStream(
-    Boss1TripleSpinStream5Pool, Boss1TripleSpinStream5Counter, BossOf(Boss1State), boss1::kRightGun,
-    boss1::kSpinGunY, boss1::kRingSpeeds, -1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
-inline constexpr SpinStreamGroup kBoss1TripleSpinStream6 = TripleSpinStream(
-    Boss1TripleSpinStream6Pool, Boss1TripleSpinStream6Counter, BossOf(Boss1State), boss1::kRightGun,
-    boss1::kSpinGunY, boss1::kRingSpeeds, +1, boss1::kSpinKeys, kVal20241Strip, boss1::kSpinRules);
+    boss1::Spin(Boss1SpinStream6Pool, Boss1SpinStream6Counter, boss1::kRightGun, -1);
+inline constexpr SpinStreamGroup kBoss1TripleSpinStream1 =
+    boss1::TripleSpin(Boss1TripleSpinStream1Pool, Boss1TripleSpinStream1Counter, boss1::kCentreGun, -1);
+inline constexpr SpinStreamGroup kBoss1TripleSpinStream2 =
+    boss1::TripleSpin(Boss1TripleSpinStream2Pool, Boss1TripleSpinStream2Counter, boss1::kCentreGun, +1);
+inline constexpr SpinStreamGroup kBoss1TripleSpinStream3 =
+    boss1::TripleSpin(Boss1TripleSpinStream3Pool, Boss1TripleSpinStream3Counter, boss1::kLeftGun, -1);
+inline constexpr SpinStreamGroup kBoss1TripleSpinStream4 =
+    boss1::TripleSpin(Boss1TripleSpinStream4Pool, Boss1TripleSpinStream4Counter, boss1::kLeftGun, +1);
+inline constexpr SpinStreamGroup kBoss1TripleSpinStream5 =
+    boss1::TripleSpin(Boss1TripleSpinStream5Pool, Boss1TripleSpinStream5Counter, boss1::kRightGun, -1);
+inline constexpr SpinStreamGroup kBoss1TripleSpinStream6 =
+    boss1::TripleSpin(Boss1TripleSpinStream6Pool, Boss1TripleSpinStream6Counter, boss1::kRightGun, +1);
 
 void DrawBoss1SpinStream1();
 void SpawnBoss1SpinStream1(int slot, int step);
