@@ -51,7 +51,7 @@ void Act(const BossBody& boss, const KeyMove& move) {
       state.x = move.x;
       state.y = move.y;
       break;
-    case KeyAction::kDrift:
+    case KeyAction::kVelocity:
       state.y += move.y * FrameSeconds;
       state.x += move.x * FrameSeconds;
       break;

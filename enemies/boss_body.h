@@ -19,21 +19,22 @@ struct BossPicture {
   int width, height;
 };
 
-// One end of a keyframe's range of the move clock.
+// One end of a keyframe's range of the move clock: AtLeast or Above below,
+// AtMost or Below above.
 struct ClockEnd {
   float value;
   bool open;  // the value itself is outside the range
 };
-constexpr ClockEnd From(float value) { return {value, false}; }   // value <= t
-constexpr ClockEnd After(float value) { return {value, true}; }   // value < t
-constexpr ClockEnd To(float value) { return {value, false}; }     // t <= value
-constexpr ClockEnd Before(float value) { return {value, true}; }  // t < value
+constexpr ClockEnd AtLeast(float value) { return {value, false}; }
+constexpr ClockEnd Above(float value) { return {value, true}; }
+constexpr ClockEnd AtMost(float value) { return {value, false}; }
+constexpr ClockEnd Below(float value) { return {value, true}; }
 
 enum class KeyAction {
   kFlybyAt,     // draw the flyby where it is, then put it at (x, y) rising at `speed`
   kFlybyRises,  // draw the flyby, hold it at x and raise it; park it once above y
   kPlaceAt,     // the boss stands at (x, y)
-  kDrift,       // the boss moves by (x, y) px/s
+  kVelocity,    // the boss moves at (x, y) px/s
 };
 
 struct KeyMove {
@@ -44,7 +45,7 @@ struct KeyMove {
 constexpr KeyMove FlybyAt(float x, float y, float speed) { return {KeyAction::kFlybyAt, x, y, speed}; }
 constexpr KeyMove FlybyRises(float x, float parkAbove) { return {KeyAction::kFlybyRises, x, parkAbove, 0}; }
 constexpr KeyMove PlaceAt(float x, float y) { return {KeyAction::kPlaceAt, x, y, 0}; }
-constexpr KeyMove Drift(float vx, float vy) { return {KeyAction::kDrift, vx, vy, 0}; }
+constexpr KeyMove Velocity(float vx, float vy) { return {KeyAction::kVelocity, vx, vy, 0}; }
 
 // Every keyframe whose range holds the clock's new value acts, in table order.
 struct BossKeyframe {

@@ -64,7 +64,7 @@ TEST_F(BossShotTemplates, WideVolleysMoveAsAWholeAndArmSideBySide) {
 
 TEST_F(BossShotTemplates, SlantBlocksDriftOverTheShipWithoutHarm) {
   constexpr SetDropGroup slant =
-      SetDrops<1>(TestBlockPool, Block(kOwner, 90, 400), {200, 10, {10, 20}}, {143, {}, 0, -143},
+      SetDrops<1>(TestBlockPool, BlockAt(kOwner, 90, 400), {200, 10, {10, 20}}, {143, {}, 0, -143},
                   InPlaceOrder(Still(TestPicture, 60, 60)), false, SetRules({-30, 30, -80, 30}, OnBomb::kClear));
   for (int i = 0; i < 10; ++i) ScheduleSetDrops(slant);
   EXPECT_EQ(TestBlockPool[0].x, 190);

@@ -60,7 +60,7 @@ void DrawSetDrops(const SetDropGroup& group) {
       const int k = group.look.order[j];
       DropShotRecord& r = group.shots[v * group.setShots + k];
       ShotPicture cell = group.look.picture;
-      if (cell.cells <= 1) cell.left = group.look.left[k];
+      if (cell.cells <= 1) cell.left += group.look.left[k];
       DrawShotCell(cell, r.x, r.y, r.frame);
     }
   }

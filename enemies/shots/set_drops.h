@@ -48,8 +48,8 @@ struct SetMotion {
 };
 
 // Every slot is drawn, in flight or free. A strip steps every slot's frame;
-// a still picture shows the cell at `left` of the slot's place, the places of
-// a set drawn in `order`.
+// a still picture shows the cell `left` pixels right of its own for the
+// slot's place. The places of a set are drawn in `order`.
 struct SetLook {
   ShotPicture picture;
   int left[kMaxSetShots];
@@ -82,14 +82,14 @@ constexpr SetDropGroup SetDrops(DropShotRecord (&shots)[N], const SetArming& arm
 
 // A pair side by side: every arming puts both shots of the pair back at their
 // x; y only for the armed shot.
-constexpr SetArming Pair(ShotOwner owner, float left, float right, float y) {
+constexpr SetArming PairAt(ShotOwner owner, float left, float right, float y) {
   return {owner, {left, right}, {y, y}, SetWrite::kWholeSet, SetWrite::kArmedShot};
 }
 
 // A volley from one x on a row of heights: every arming puts the whole
 // volley back on its heights; x only for the armed shot.
 template <int Shots>
-constexpr SetArming Volley(ShotOwner owner, float x, const float (&heights)[Shots]) {
+constexpr SetArming VolleyAt(ShotOwner owner, float x, const float (&heights)[Shots]) {
   SetArming at = {owner, {}, {}, SetWrite::kArmedShot, SetWrite::kWholeSet};
   for (int k = 0; k < Shots; ++k) {
     at.x[k] = x;
@@ -99,7 +99,7 @@ constexpr SetArming Volley(ShotOwner owner, float x, const float (&heights)[Shot
 }
 
 // One block at a time.
-constexpr SetArming Block(ShotOwner owner, float x, float y) {
+constexpr SetArming BlockAt(ShotOwner owner, float x, float y) {
   return {owner, {x}, {y}, SetWrite::kArmedShot, SetWrite::kArmedShot};
 }
 

@@ -8,11 +8,11 @@ namespace {
 // The flyby rises through the field, then the boss is put above it, comes
 // down and holds at the top for the rest of the fight.
 constexpr BossKeyframe kKeyframes[] = {
-    {From(0), To(20), FlybyAt(FieldLeft - 20, 600, 400)},
-    {After(21), To(59), FlybyRises(FieldLeft - 20, -480)},
-    {After(60), To(90), PlaceAt(FieldLeft + 0, -360)},
-    {From(91), To(135), Drift(0, 80)},
-    {From(135), To(162), PlaceAt(FieldLeft + 0, 0)},
+    {AtLeast(0), AtMost(20), FlybyAt(FieldLeft - 20, 600, 400)},
+    {Above(21), AtMost(59), FlybyRises(FieldLeft - 20, -480)},
+    {Above(60), AtMost(90), PlaceAt(FieldLeft + 0, -360)},
+    {AtLeast(91), AtMost(135), Velocity(0, 80)},
+    {AtLeast(135), AtMost(162), PlaceAt(FieldLeft + 0, 0)},
 };
 
 constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};

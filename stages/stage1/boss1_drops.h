@@ -33,46 +33,46 @@ inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
 // sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
 // rules (player box, bomb).
 inline constexpr SetDropGroup kBoss1TwinDropNarrow =
-    SetDrops<2>(Boss1TwinDropNarrowPool, Pair(boss1::kOwner, 200 - 80, 200 + 80, 130), boss1::kNarrowBeat,
+    SetDrops<2>(Boss1TwinDropNarrowPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), boss1::kNarrowBeat,
                 Falling(280), InPlaceOrder(boss1::kVal405Cell, {120, 120}), true,
                 SetRules({0, 20, 0, 20}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1SplitDrop =
-    SetDrops<2>(Boss1SplitDropPool, Pair(boss1::kOwner, 200 - 80, 200 + 80, 130), boss1::kNarrowBeat,
+    SetDrops<2>(Boss1SplitDropPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), boss1::kNarrowBeat,
                 Spreading<2>(250, {-120, 120}, 1), InPlaceOrder(boss1::kVal405Cell, {80, 160}), true,
                 SetRules({0, 20, 0, 20}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1TwinDropInner =
-    SetDrops<2>(Boss1TwinDropInnerPool, Pair(boss1::kOwner, 210 - 100, 210 + 100, 170), boss1::kWideBeat,
+    SetDrops<2>(Boss1TwinDropInnerPool, PairAt(boss1::kOwner, 210 - 100, 210 + 100, 170), boss1::kWideBeat,
                 Falling(200), InPlaceOrder(kVall20Shot), true, SetRules(boss1::kSmallBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1TwinDropOuter =
-    SetDrops<2>(Boss1TwinDropOuterPool, Pair(boss1::kOwner, 210 - 135, 210 + 135, 150), boss1::kWideBeat,
+    SetDrops<2>(Boss1TwinDropOuterPool, PairAt(boss1::kOwner, 210 - 135, 210 + 135, 150), boss1::kWideBeat,
                 Falling(200), InPlaceOrder(kVall20Shot), true, SetRules(boss1::kSmallBox, OnBomb::kClear));
 // One block every 10 calls; the timers restart at 10, and slot 19's key, 200, never comes.
 inline constexpr SetDropGroup kBoss1HeavyDropLeft =
-    SetDrops<1>(Boss1HeavyDropLeftPool, Block(boss1::kOwner, 0, 100), KeysEvery(10, 20, 200, 10), Falling(150),
+    SetDrops<1>(Boss1HeavyDropLeftPool, BlockAt(boss1::kOwner, 0, 100), KeysEvery(10, 20, 200, 10), Falling(150),
                 InPlaceOrder(Still(ImgValarm11, 150, 180)), true, SetRules({-120, 30, -140, 30}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1HeavyDropRight =
-    SetDrops<1>(Boss1HeavyDropRightPool, Block(boss1::kOwner, 290, 100), KeysEvery(10, 20, 200, 10), Falling(150),
+    SetDrops<1>(Boss1HeavyDropRightPool, BlockAt(boss1::kOwner, 290, 100), KeysEvery(10, 20, 200, 10), Falling(150),
                 InPlaceOrder(Still(ImgValarm12, 150, 180)), true, SetRules({-120, 30, -140, 30}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1TrioDropLeft =
-    SetDrops<3>(Boss1TrioDropLeftPool, Volley(boss1::kOwner, 210 - 120, boss1::kTrioHeights), KeysEvery(60, 10, 800),
+    SetDrops<3>(Boss1TrioDropLeftPool, VolleyAt(boss1::kOwner, 210 - 120, boss1::kTrioHeights), KeysEvery(60, 10, 800),
                 Spreading(120, boss1::kTrioDriftRight, 3), InPlaceOrder(kVall20Shot), true,
                 SetRules(boss1::kSmallBox, OnBomb::kKeep));
 inline constexpr SetDropGroup kBoss1TrioDropRight =
-    SetDrops<3>(Boss1TrioDropRightPool, Volley(boss1::kOwner, 210 + 120, boss1::kTrioHeights), KeysEvery(60, 10, 800),
+    SetDrops<3>(Boss1TrioDropRightPool, VolleyAt(boss1::kOwner, 210 + 120, boss1::kTrioHeights), KeysEvery(60, 10, 800),
                 Spreading(120, boss1::kTrioDriftLeft, 3), InPlaceOrder(kVall20Shot), true,
                 SetRules(boss1::kSmallBox, OnBomb::kKeep));
 // Shot i of a volley shows cell i of its picture.
 inline constexpr SetDropGroup kBoss1ArcVolley =
-    SetDrops<7>(Boss1ArcVolleyPool, Volley(boss1::kOwner, 200, boss1::kArcHeights), KeysEvery(25, 5, 140),
+    SetDrops<7>(Boss1ArcVolleyPool, VolleyAt(boss1::kOwner, 200, boss1::kArcHeights), KeysEvery(25, 5, 140),
                 Spreading(200, boss1::kArcDrift, 7),
                 InPlaceOrder(Still(ImgVal404, 40, 40), {0, 40, 80, 120, 160, 200, 240}), true,
                 SetRules({-10, 30, 0, 30}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1ArcVolleyLeft =
-    SetDrops<5>(Boss1ArcVolleyLeftPool, Volley(boss1::kOwner, 210 - 60, boss1::kFiveHeights), KeysEvery(30, 10, 340),
+    SetDrops<5>(Boss1ArcVolleyLeftPool, VolleyAt(boss1::kOwner, 210 - 60, boss1::kFiveHeights), KeysEvery(30, 10, 340),
                 Spreading(130, boss1::kFiveDrift, 5), InPlaceOrder(kVall20Shot), true,
                 SetRules(boss1::kSmallBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1ArcVolleyRight =
-    SetDrops<5>(Boss1ArcVolleyRightPool, Volley(boss1::kOwner, 210 + 60, boss1::kFiveHeights), KeysEvery(30, 10, 340),
+    SetDrops<5>(Boss1ArcVolleyRightPool, VolleyAt(boss1::kOwner, 210 + 60, boss1::kFiveHeights), KeysEvery(30, 10, 340),
                 Spreading(130, boss1::kFiveDrift, 5), InPlaceOrder(kVall20Shot), true,
                 SetRules(boss1::kSmallBox, OnBomb::kClear));
 
