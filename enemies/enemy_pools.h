@@ -85,7 +85,8 @@ extern LockMarkerRecord LockSquadronBottomRightLockMarkers[kSquadronLockMarkers]
 
 // The stage reset's parking, kind by kind in the reset's order. Every record
 // cleared (explosion counters, entry timers, phase, hit count and hit guard
-// too) and set to x -500 at the kind's parking height.
+// too), but for the hover ships' spin-stream counters, and set to x -500 at
+// the kind's parking height.
 void ParkEnemyPools();
 // Every shot pool of the kinds; draws the random frames of their records.
 void ParkEnemyShotPools();

@@ -27,12 +27,18 @@ void ParkExplosions(const BossInfo& boss) {
 
 }  // namespace
 
+// The hover ships' spin-stream counters ride in their records but belong to
+// the streams, which keep their turn from stage to stage and game to game.
 void ParkEnemyPools() {
   for (const KindInfo* kind : kEnemyKinds) {
     for (int i = 0; i < kind->slots; ++i) {
-      kind->pool[i] = {};
-      kind->pool[i].x = kParkedX;
-      kind->pool[i].y = kind->parkedY;
+      EnemyRecord& slot = kind->pool[i];
+      const int counter1 = slot.streamCounter1, counter2 = slot.streamCounter2;
+      slot = {};
+      slot.streamCounter1 = counter1;
+      slot.streamCounter2 = counter2;
+      slot.x = kParkedX;
+      slot.y = kind->parkedY;
     }
   }
 }

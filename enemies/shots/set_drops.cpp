@@ -6,6 +6,15 @@ namespace {
 
 int ShotCount(const SetDropGroup& group) { return group.sets * group.setShots; }
 
+// Every slot, in flight or free, drifts by its place's amount, `times` over.
+void Drift(const SetDropGroup& group, int times) {
+  for (int s = 0; s < ShotCount(group); ++s) {
+    const float drift = group.motion.drift[s % group.setShots];
+    if (drift == 0) continue;
+    for (int a = 0; a < times; ++a) group.shots[s].x += drift * FrameSeconds;
+  }
+}
+
 }  // namespace
 
 void ScheduleSetDrops(const SetDropGroup& group) {
@@ -16,6 +25,10 @@ void ScheduleSetDrops(const SetDropGroup& group) {
     for (int s = first; s < first + group.setShots; ++s)
       if (group.shots[s].timer == group.cycle.keys[v]) SpawnSetDrop(group, s, first);
   }
+}
+
+void FireSetDrops(const SetDropGroup& group) {
+  for (int s = 0; s < ShotCount(group); ++s) SpawnSetDrop(group, s, s - s % group.setShots);
 }
 
 // The whole-set writes reach shots of the set that are still falling: a
@@ -35,14 +48,11 @@ void SpawnSetDrop(const SetDropGroup& group, int shot, int first) {
 
 void MoveSetDrops(const SetDropGroup& group) {
   const SetMotion& m = group.motion;
-  for (int s = 0; s < ShotCount(group); ++s) {
-    const float drift = m.drift[s % group.setShots];
-    if (drift == 0) continue;
-    for (int a = 0; a < m.additions; ++a) group.shots[s].x += drift * FrameSeconds;
-  }
+  if (m.additions > 0) Drift(group, m.additions);
   for (int s = 0; s < ShotCount(group); ++s) {
     DropShotRecord& r = group.shots[s];
     if (r.active == 0) continue;
+    if (m.additions == kOncePerArmedShot) Drift(group, 1);
     r.vy = m.fall;
     r.y += r.vy * FrameSeconds;
     if (m.sideways != 0) {

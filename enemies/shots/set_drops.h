@@ -1,7 +1,9 @@
 // Set drops: a boss (or a ship) lets its shots fall in sets armed on one
 // beat: pairs side by side (twin and split drops), volleys on an arc of
 // heights that spread as they fall (arc volleys, trio drops, wide arc
-// volleys), and single blocks one after another (heavy and slant drops).
+// volleys), and single blocks one after another (heavy and slant drops). The
+// large single ships fire theirs from their own flight instead: one block of
+// four or six (quad and spread drops), laid out again whenever a shot is free.
 //
 // Set v owns the slots v * n to v * n + n - 1; a slot's place in its set fixes
 // its arming offsets, its sideways drift and its cell. Every slot keeps a
@@ -38,10 +40,14 @@ struct SetCycle {
   int keys[kMaxSets];  // by set; kNoKey for none
 };
 
+// The formation drops add their drifts once for every armed shot, as the
+// Move reaches it: a full block of four drifts four times as fast.
+constexpr int kOncePerArmedShot = -1;
+
 struct SetMotion {
   float fall;  // px/s, written to vy by every Move
   // Sideways, by place in the set: added `additions` times a frame to every
-  // slot, in flight or free, before the shots fall.
+  // slot, in flight or free, before the shots fall (or kOncePerArmedShot).
   float drift[kMaxSetShots];
   int additions;
   float sideways;  // px/s common to the flying shots, written to vx (0: none)
@@ -68,8 +74,8 @@ struct SetDropGroup {
 };
 
 // They leave only below y 600; the reset gives every slot a random frame.
-constexpr ShotRules SetRules(const PlayerBox& box, OnBomb bomb) {
-  return {{0, false, RightEdge::kField, false}, box, bomb, kFrameRandom10};
+constexpr ShotRules SetRules(const PlayerBox& box, OnBomb bomb, FrameRule resetFrame = kFrameRandom10) {
+  return {{0, false, RightEdge::kField, false}, box, bomb, resetFrame};
 }
 
 // Sets of `Shots` shots over a whole pool.
@@ -98,6 +104,18 @@ constexpr SetArming VolleyAt(ShotOwner owner, float x, const float (&heights)[Sh
   return at;
 }
 
+// A whole block under its owner: every arming puts every shot of it back at
+// its place, armed or free.
+template <int Shots>
+constexpr SetArming FormationAt(ShotOwner owner, const float (&x)[Shots], const float (&y)[Shots]) {
+  SetArming at = {owner, {}, {}, SetWrite::kWholeSet, SetWrite::kWholeSet};
+  for (int k = 0; k < Shots; ++k) {
+    at.x[k] = x[k];
+    at.y[k] = y[k];
+  }
+  return at;
+}
+
 // One block at a time.
 constexpr SetArming BlockAt(ShotOwner owner, float x, float y) {
   return {owner, {x}, {y}, SetWrite::kArmedShot, SetWrite::kArmedShot};
@@ -119,6 +137,13 @@ constexpr SetCycle KeysEvery(int step, int sets, int wrap, int restart = 0) {
   return cycle;
 }
 
+// A group that its owner fires: no keys.
+constexpr SetCycle kFiredByOwner = KeysEvery(0, 0, 0);
+
+// Three pairs 10 calls apart, three more 60 calls later and two more 60 after
+// that; the last two keys lie past the wrap, so the last two pairs never come.
+constexpr SetCycle kPairRuns = {150, 0, {10, 20, 30, 70, 80, 90, 130, 140, 150, 160}};
+
 // The places of a set drawn in place order.
 constexpr SetLook InPlaceOrder(ShotPicture picture, const int (&left)[kMaxSetShots] = {}) {
   SetLook look = {picture, {}, {}};
@@ -130,6 +155,8 @@ constexpr SetLook InPlaceOrder(ShotPicture picture, const int (&left)[kMaxSetSho
 }
 
 void ScheduleSetDrops(const SetDropGroup& group);
+// Arms every free shot, set by set (the owner's Fire).
+void FireSetDrops(const SetDropGroup& group);
 // Arms `shot` of the set that starts at slot `first`.
 void SpawnSetDrop(const SetDropGroup& group, int shot, int first);
 void MoveSetDrops(const SetDropGroup& group);

@@ -11,10 +11,6 @@
 namespace boss1 {
 
 inline constexpr ShotOwner kOwner = BossOf(Boss1State);
-inline constexpr ShotPicture kVal405Cell = Still(ImgVal405, 40, 40);
-// Three pairs, three more 60 calls later and two more 60 after that; the last
-// two keys lie past the wrap, so pairs 8 and 9 never come.
-inline constexpr SetCycle kNarrowBeat = {150, 0, {10, 20, 30, 70, 80, 90, 130, 140, 150, 160}};
 // Runs of five pairs.
 inline constexpr SetCycle kWideBeat = {140, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}};
 inline constexpr float kArcHeights[] = {154, 183, 194, 200, 194, 183, 154};
@@ -33,12 +29,12 @@ inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
 // sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
 // rules (player box, bomb).
 inline constexpr SetDropGroup kBoss1TwinDropNarrow =
-    SetDrops<2>(Boss1TwinDropNarrowPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), boss1::kNarrowBeat,
-                Falling(280), InPlaceOrder(boss1::kVal405Cell, {120, 120}), true,
+    SetDrops<2>(Boss1TwinDropNarrowPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns,
+                Falling(280), InPlaceOrder(kVal405Cell, {120, 120}), true,
                 SetRules({0, 20, 0, 20}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1SplitDrop =
-    SetDrops<2>(Boss1SplitDropPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), boss1::kNarrowBeat,
-                Spreading<2>(250, {-120, 120}, 1), InPlaceOrder(boss1::kVal405Cell, {80, 160}), true,
+    SetDrops<2>(Boss1SplitDropPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns,
+                Spreading<2>(250, {-120, 120}, 1), InPlaceOrder(kVal405Cell, {80, 160}), true,
                 SetRules({0, 20, 0, 20}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1TwinDropInner =
     SetDrops<2>(Boss1TwinDropInnerPool, PairAt(boss1::kOwner, 210 - 100, 210 + 100, 170), boss1::kWideBeat,
