@@ -178,8 +178,16 @@ class EnemyKindTest : public GameAssetsTest {
     }
     sized("IMAGE/SZAK40.BMP", 120, 120);
     sized("IMAGE/SZAK41.BMP", 120, 120);
-    sized("IMAGE/VAL20241.BMP", 480, 20);  // the squadrons' shot strips
+    sized("IMAGE/SZAK50.BMP", 200, 160);
+    sized("IMAGE/SZAK51.BMP", 240, 220);
+    sized("IMAGE/SZAK53.BMP", 200, 160);
+    sized("IMAGE/SZAK54.BMP", 200, 160);
+    sized("IMAGE/SZAK60.BMP", 300, 300);
+    sized("IMAGE/VAL20241.BMP", 480, 20);  // shot strips the squadrons and large ships fire
     sized("IMAGE/VAL16241.BMP", 384, 16);
+    sized("IMAGE/VAL201.BMP", 200, 20);
+    sized("IMAGE/VAL3.BMP", 256, 16);
+    sized("IMAGE/VAL405.BMP", 280, 40);
     WriteAssets({}, pictures);
     LoadGameAssets();
     names_ = {{ImgZbak2b, "Zbak2b"},   {ImgZbak3b, "Zbak3b"}, {ImgZbak6b, "Zbak6b"}, {ImgZfire1, "Zfire1"},
@@ -188,7 +196,9 @@ class EnemyKindTest : public GameAssetsTest {
               {ImgSzak12, "Szak12"},   {ImgSzak13, "Szak13"}, {ImgSzak21, "Szak21"}, {ImgSzak22, "Szak22"},
               {ImgSzak52, "Szak52"},   {ImgSzak30, "Szak30"}, {ImgSzak31, "Szak31"}, {ImgSzak32, "Szak32"},
               {ImgSzak33, "Szak33"},   {ImgSzak40, "Szak40"}, {ImgSzak41, "Szak41"}, {ImgVal20241, "Val20241"},
-              {ImgVal16241, "Val16241"}};
+              {ImgVal16241, "Val16241"}, {ImgSzak50, "Szak50"}, {ImgSzak51, "Szak51"}, {ImgSzak53, "Szak53"},
+              {ImgSzak54, "Szak54"},     {ImgSzak60, "Szak60"}, {ImgVal201, "Val201"}, {ImgVal3, "Val3"},
+              {ImgVal405, "Val405"}};
     ParkEnemyPools();
     ResetLockSights();
     FrameSeconds = 0;

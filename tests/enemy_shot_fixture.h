@@ -9,6 +9,7 @@
 #include "enemies/kinds/corner_diver_left_shots.h"
 #include "enemies/kinds/corner_diver_right_shots.h"
 #include "enemies/kinds/crosser_left_shots.h"
+#include "enemies/kinds/cruiser_shots.h"
 #include "enemies/kinds/crosser_right_shots.h"
 #include "enemies/kinds/diagonal_squadron_left_shots.h"
 #include "enemies/kinds/diagonal_squadron_right_shots.h"
@@ -20,6 +21,7 @@
 #include "enemies/kinds/lane_diver_left_shots.h"
 #include "enemies/kinds/lane_diver_right_shots.h"
 #include "enemies/kinds/side_diver_left_shots.h"
+#include "enemies/kinds/single_ship_shots.h"
 #include "enemies/kinds/side_diver_right_shots.h"
 #include "enemies/kinds/slow_dropper_shots.h"
 #include "enemies/kinds/squadron_aimed_shots.h"
@@ -77,6 +79,15 @@ inline void PlaceAllOwners(float x, float y, int alive = 1, int dying = 0) {
   PlaceShips(ClimbSquadronRightPool, x, y, alive, dying);
   PlaceShips(LockSquadronTopLeftPool, x, y, alive, dying);
   PlaceShips(LockSquadronTopRightPool, x, y, alive, dying);
+  PlaceShips(CruiserAPool, x, y, alive, dying);
+  PlaceShips(CruiserBPool, x, y, alive, dying);
+  PlaceShips(HoverShipLeftPool, x, y, alive, dying);
+  PlaceShips(HoverShipRightPool, x, y, alive, dying);
+  PlaceShips(WhipShipLeftPool, x, y, alive, dying);
+  PlaceShips(WhipShipRightPool, x, y, alive, dying);
+  PlaceShips(DiveShipLeftPool, x, y, alive, dying);
+  PlaceShips(DiveShipRightPool, x, y, alive, dying);
+  PlaceShips(HeavyHoverShipPool, x, y, alive, dying);
 }
 
 template <class R, std::size_t N>

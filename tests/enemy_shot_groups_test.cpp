@@ -255,11 +255,65 @@ const GroupCase kGroups[] = {
      ResetRow(kLockSquadronTopRightAimedStream1)},
     {"LockSquadronTopRightAimedStream2", FireLockSquadronTopRightAimedStream2, MoveLockSquadronTopRightAimedStream2, ActiveIn<LockSquadronTopRightAimedStream2Pool>, kKeeps,
      ResetRow(kLockSquadronTopRightAimedStream2)},
+    {"CruiserAAimedFan1", Times<ScheduleCruiserAAimedFan1, 40>, MoveCruiserAAimedFan1, ActiveIn<CruiserAAimedFan1Pool>, kClears,
+     ResetRow(kCruiserAAimedFan1)},
+    {"CruiserAAimedFan2", Times<ScheduleCruiserAAimedFan2, 20>, MoveCruiserAAimedFan2, ActiveIn<CruiserAAimedFan2Pool>, kClears,
+     ResetRow(kCruiserAAimedFan2)},
+    {"CruiserAAimedFan3", Times<ScheduleCruiserAAimedFan3, 20>, MoveCruiserAAimedFan3, ActiveIn<CruiserAAimedFan3Pool>, kClears,
+     ResetRow(kCruiserAAimedFan3)},
+    {"CruiserAAimedFan4", Times<ScheduleCruiserAAimedFan4, 60>, MoveCruiserAAimedFan4, ActiveIn<CruiserAAimedFan4Pool>, kClears,
+     ResetRow(kCruiserAAimedFan4)},
+    {"CruiserAAimedFan5", Times<ScheduleCruiserAAimedFan5, 60>, MoveCruiserAAimedFan5, ActiveIn<CruiserAAimedFan5Pool>, kClears,
+     ResetRow(kCruiserAAimedFan5)},
+    {"CruiserAAimedFan6", Times<ScheduleCruiserAAimedFan6, 60>, MoveCruiserAAimedFan6, ActiveIn<CruiserAAimedFan6Pool>, kClears,
+     ResetRow(kCruiserAAimedFan6)},
+    {"CruiserBAimedFan1", Times<ScheduleCruiserBAimedFan1, 70>, MoveCruiserBAimedFan1, ActiveIn<CruiserBAimedFan1Pool>, kClears,
+     ResetRow(kCruiserBAimedFan1)},
+    {"CruiserBAimedRing1", Times<ScheduleCruiserBAimedRing1, 60>, MoveCruiserBAimedRing1, ActiveIn<CruiserBAimedRing1Pool>, kClears,
+     ResetRow(kCruiserBAimedRing1)},
+    {"CruiserATwinDrop1", Times<ScheduleCruiserATwinDrop1, 10>, MoveCruiserATwinDrop1, ActiveIn<CruiserATwinDrop1Pool>, kClears,
+     ResetRow(kCruiserATwinDrop1)},
+    {"CruiserASplitDrop1", Times<ScheduleCruiserASplitDrop1, 10>, MoveCruiserASplitDrop1, ActiveIn<CruiserASplitDrop1Pool>, kClears,
+     ResetRow(kCruiserASplitDrop1)},
+    {"CruiserBTwinDrop1", Times<ScheduleCruiserBTwinDrop1, 10>, MoveCruiserBTwinDrop1, ActiveIn<CruiserBTwinDrop1Pool>, kClears,
+     ResetRow(kCruiserBTwinDrop1)},
+    {"CruiserBSplitDrop1", Times<ScheduleCruiserBSplitDrop1, 10>, MoveCruiserBSplitDrop1, ActiveIn<CruiserBSplitDrop1Pool>, kClears,
+     ResetRow(kCruiserBSplitDrop1)},
+    {"HoverShipLeftQuadDrop1", FireHoverShipLeftQuadDrop1, MoveHoverShipLeftQuadDrop1, ActiveIn<HoverShipLeftQuadDrop1Pool>, kClears,
+     ResetRow(kHoverShipLeftQuadDrop1)},
+    {"HoverShipRightQuadDrop1", FireHoverShipRightQuadDrop1, MoveHoverShipRightQuadDrop1, ActiveIn<HoverShipRightQuadDrop1Pool>, kClears,
+     ResetRow(kHoverShipRightQuadDrop1)},
+    {"WhipShipLeftQuadDrop1", FireWhipShipLeftQuadDrop1, MoveWhipShipLeftQuadDrop1, ActiveIn<WhipShipLeftQuadDrop1Pool>, kClears,
+     ResetRow(kWhipShipLeftQuadDrop1)},
+    {"WhipShipRightQuadDrop1", FireWhipShipRightQuadDrop1, MoveWhipShipRightQuadDrop1, ActiveIn<WhipShipRightQuadDrop1Pool>, kClears,
+     ResetRow(kWhipShipRightQuadDrop1)},
+    {"DiveShipLeftSpreadDrop1", FireDiveShipLeftSpreadDrop1, MoveDiveShipLeftSpreadDrop1, ActiveIn<DiveShipLeftSpreadDrop1Pool>, kClears,
+     ResetRow(kDiveShipLeftSpreadDrop1)},
+    {"DiveShipRightSpreadDrop1", FireDiveShipRightSpreadDrop1, MoveDiveShipRightSpreadDrop1, ActiveIn<DiveShipRightSpreadDrop1Pool>, kClears,
+     ResetRow(kDiveShipRightSpreadDrop1)},
+    {"HeavyHoverShipSpreadDrop1", FireHeavyHoverShipSpreadDrop1, MoveHeavyHoverShipSpreadDrop1, ActiveIn<HeavyHoverShipSpreadDrop1Pool>, kClears,
+     ResetRow(kHeavyHoverShipSpreadDrop1)},
+    {"WhipShipLeftWhip1", FireWhipShipLeftWhip1, MoveWhipShipLeftWhip1, ActiveIn<WhipShipLeftWhip1Pool>, kKeeps,
+     ResetRow(kWhipShipLeftWhip1)},
+    {"WhipShipLeftWhip2", FireWhipShipLeftWhip2, MoveWhipShipLeftWhip2, ActiveIn<WhipShipLeftWhip2Pool>, kKeeps,
+     ResetRow(kWhipShipLeftWhip2)},
+    {"WhipShipRightWhip1", FireWhipShipRightWhip1, MoveWhipShipRightWhip1, ActiveIn<WhipShipRightWhip1Pool>, kKeeps,
+     ResetRow(kWhipShipRightWhip1)},
+    {"WhipShipRightWhip2", FireWhipShipRightWhip2, MoveWhipShipRightWhip2, ActiveIn<WhipShipRightWhip2Pool>, kKeeps,
+     ResetRow(kWhipShipRightWhip2)},
+    {"HoverShipLeftSpinStream1", Times<ScheduleHoverShipLeftSpinStream1, 2>, MoveHoverShipLeftSpinStream1, ActiveIn<HoverShipLeftSpinStream1Pool>, kClears,
+     ResetRow(kHoverShipLeftSpinStream1)},
+    {"HoverShipLeftSpinStream2", Times<ScheduleHoverShipLeftSpinStream2, 2>, MoveHoverShipLeftSpinStream2, ActiveIn<HoverShipLeftSpinStream2Pool>, kClears,
+     ResetRow(kHoverShipLeftSpinStream2)},
+    {"HoverShipRightSpinStream1", Times<ScheduleHoverShipRightSpinStream1, 2>, MoveHoverShipRightSpinStream1, ActiveIn<HoverShipRightSpinStream1Pool>, kClears,
+     ResetRow(kHoverShipRightSpinStream1)},
+    {"HoverShipRightSpinStream2", Times<ScheduleHoverShipRightSpinStream2, 2>, MoveHoverShipRightSpinStream2, ActiveIn<HoverShipRightSpinStream2Pool>, kClears,
+     ResetRow(kHoverShipRightSpinStream2)},
 };
 
 class EnemyShotGroupsTest : public EnemyShotTest {};
 
-TEST_F(EnemyShotGroupsTest, TheTableHoldsEveryGroupOfTheKinds) { EXPECT_EQ(std::size(kGroups), 114u); }
+TEST_F(EnemyShotGroupsTest, TheTableHoldsEveryGroupOfTheKinds) { EXPECT_EQ(std::size(kGroups), 141u); }
 
 // Owners that are exploding (alive 0, dying 1) still fire from where they stand.
 TEST_F(EnemyShotGroupsTest, OneMoveWithTheBombOnEmptiesTheClearingGroupsAndSparesTheOthers) {
@@ -277,21 +331,6 @@ TEST_F(EnemyShotGroupsTest, OneMoveWithTheBombOnEmptiesTheClearingGroupsAndSpare
   }
 }
 
-// The stage reset parks most ships at (-500, 2550), the jet carriers and jet
-// bombers at (-500, -500).
-TEST_F(EnemyShotGroupsTest, ShotsOfParkedOwnersAreFreedByTheMoveOfTheFrameThatArmsThem) {
-  for (const GroupCase& group : kGroups) {
-    for (auto park : {std::pair<float, float>{-500, 2550}, std::pair<float, float>{-500, -500}}) {
-      SCOPED_TRACE(std::string(group.name) + " parked at y " + std::to_string(park.second));
-      SetUp();
-      PlaceAllOwners(park.first, park.second, 0, 0);
-      group.arm();
-      group.move();
-      EXPECT_EQ(group.active(), 0);
-    }
-  }
-}
-
 const void* StartOf(const ShotPoolRow& row) {
   switch (row.kind) {
     case ShotRecordKind::Drop:
@@ -306,6 +345,32 @@ const void* StartOf(const ShotPoolRow& row) {
       return row.start.strike;
   }
   return nullptr;
+}
+
+// The kind whose reset list holds the group's pool: its owner.
+const KindInfo* OwnerOf(const GroupCase& group) {
+  for (const KindInfo* kind : kEnemyKinds) {
+    for (int r = 0; r < kind->shots.count; ++r) {
+      const ShotPoolRow& row = kind->shots.rows[r];
+      if (row.kind == group.reset.kind && StartOf(row) == StartOf(group.reset)) return kind;
+    }
+  }
+  return nullptr;
+}
+
+// The stage reset parks most ships at (-500, 2550), the jet carriers, jet
+// bombers and squadrons at (-500, -500).
+TEST_F(EnemyShotGroupsTest, ShotsOfParkedOwnersAreFreedByTheMoveOfTheFrameThatArmsThem) {
+  for (const GroupCase& group : kGroups) {
+    const KindInfo* owner = OwnerOf(group);
+    ASSERT_NE(owner, nullptr) << group.name;
+    SCOPED_TRACE(std::string(group.name) + " parked at y " + std::to_string(owner->parkedY));
+    SetUp();
+    PlaceAllOwners(-500, owner->parkedY, 0, 0);
+    group.arm();
+    group.move();
+    EXPECT_EQ(group.active(), 0);
+  }
 }
 
 // The stage reset parks each group's pool once, with the group's own rules.
