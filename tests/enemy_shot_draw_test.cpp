@@ -2,13 +2,16 @@
 // shot's position truncated toward zero, strips stepping on per drawn frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/blits.h"
+#include "engine/convert.h"
 #include "engine/rotate.h"
 #include "game/asset_handles.h"
+#include "enemies/kinds/single_ship_shots.h"
 #include "tests/enemy_shot_fixture.h"
 #include "tests/game_assets_fixture.h"
 
@@ -123,6 +126,51 @@ TEST_F(EnemyShotDrawTest, TurnedWhipsAreRotatedToTheirHeading) {
         for (int x = 95; x < 135; ++x) direct.push_back(Back(x, y));
       EXPECT_EQ(drawn == direct, degrees == c.degrees) << degrees;
     }
+  }
+}
+
+// The whip ships' second whips turn per frame while their curl clock runs per
+// second: at 0.1 s frames the tip turns 17 times and is drawn at 302 degrees;
+// at 0.001 s frames it turns some 1750 times and 360 minus its heading lies
+// far below 0, which the rotation takes modulo 360 (about 234 degrees).
+TEST_F(EnemyShotDrawTest, AWhipShipsTurnedWhipIsDrawnAtAnyFrameRate) {
+  struct Case {
+    float frameSeconds;
+    int frames;
+    int degrees;  // the turn as drawn, within a degree or two
+  };
+  for (const Case& c : {Case{0.1f, 20, 302}, Case{0.001f, 1800, 234}}) {
+    SCOPED_TRACE(c.frameSeconds);
+    for (CurlShotRecord& s : WhipShipLeftWhip2Pool[0]) s = {};
+    FrameSeconds = c.frameSeconds;
+    PlayerAlive = 0;
+    WhipShipLeftPool[0].x = 100;
+    WhipShipLeftPool[0].y = 100;
+    FireWhipShipLeftWhip2();
+    for (int frame = 0; frame < c.frames; ++frame) MoveWhipShipLeftWhip2();
+    CurlShotRecord& tip = WhipShipLeftWhip2Pool[0][6];
+    ASSERT_EQ(tip.active, 1);
+    const int raw = TruncToInt(360.0 - tip.heading * 180.0 / 3.141592653589793);
+    const int turn = (raw % 360 + 360) % 360;
+    EXPECT_NEAR(turn, c.degrees, 2);
+    EXPECT_EQ(raw < 0, c.frameSeconds < 0.01f);
+
+    // Only the tip drawn, over a clear screen: as the rotation at the turn.
+    for (int j = 0; j < 6; ++j) WhipShipLeftWhip2Pool[0][j].active = 0;
+    tip.x = 100;
+    tip.y = 100;
+    engDraw::ClearScreen();
+    DrawWhipShipLeftWhip2();
+    std::vector<std::uint16_t> drawn;
+    for (int y = 95; y < 135; ++y)
+      for (int x = 95; x < 135; ++x) drawn.push_back(Back(x, y));
+    EXPECT_NE(std::count(drawn.begin(), drawn.end(), 0), static_cast<long>(drawn.size()));
+    engDraw::ClearScreen();
+    engDraw::PutRotate(100, 100, 130, 130, turn, ImgVall3018, 0, 0, 30, 30);
+    std::vector<std::uint16_t> direct;
+    for (int y = 95; y < 135; ++y)
+      for (int x = 95; x < 135; ++x) direct.push_back(Back(x, y));
+    EXPECT_EQ(drawn, direct);
   }
 }
 
