@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "enemies/shots/shot_reset_rows.h"
 #include "enemies/kind_info.h"
@@ -223,76 +224,76 @@ const GroupCase kGroups[] = {
      ActiveIn<DiagonalSquadronRightDropShot4Pool>, kKeeps, ResetRow(kDiagonalSquadronRightDropShot4)},
     {"DiagonalSquadronRightDropShot5", FireDiagonalSquadronRightDropShot5, MoveDiagonalSquadronRightDropShot5,
      ActiveIn<DiagonalSquadronRightDropShot5Pool>, kKeeps, ResetRow(kDiagonalSquadronRightDropShot5)},
-    {"SquadronTopLeftAimedStream1", FireSquadronTopLeftAimedStream1, MoveSquadronTopLeftAimedStream1, ActiveIn<SquadronTopLeftAimedStream1Pool>, kClears,
-     ResetRow(kSquadronTopLeftAimedStream1)},
-    {"SquadronTopLeftAimedStream2", FireSquadronTopLeftAimedStream2, MoveSquadronTopLeftAimedStream2, ActiveIn<SquadronTopLeftAimedStream2Pool>, kClears,
-     ResetRow(kSquadronTopLeftAimedStream2)},
-    {"SquadronTopRightAimedStream1", FireSquadronTopRightAimedStream1, MoveSquadronTopRightAimedStream1, ActiveIn<SquadronTopRightAimedStream1Pool>, kClears,
-     ResetRow(kSquadronTopRightAimedStream1)},
-    {"SquadronTopRightAimedStream2", FireSquadronTopRightAimedStream2, MoveSquadronTopRightAimedStream2, ActiveIn<SquadronTopRightAimedStream2Pool>, kClears,
-     ResetRow(kSquadronTopRightAimedStream2)},
-    {"SquadronBottomLeftAimedStream1", FireSquadronBottomLeftAimedStream1, MoveSquadronBottomLeftAimedStream1, ActiveIn<SquadronBottomLeftAimedStream1Pool>, kClears,
-     ResetRow(kSquadronBottomLeftAimedStream1)},
-    {"SquadronBottomLeftAimedStream2", FireSquadronBottomLeftAimedStream2, MoveSquadronBottomLeftAimedStream2, ActiveIn<SquadronBottomLeftAimedStream2Pool>, kClears,
-     ResetRow(kSquadronBottomLeftAimedStream2)},
-    {"SquadronBottomRightAimedStream1", FireSquadronBottomRightAimedStream1, MoveSquadronBottomRightAimedStream1, ActiveIn<SquadronBottomRightAimedStream1Pool>, kClears,
-     ResetRow(kSquadronBottomRightAimedStream1)},
-    {"SquadronBottomRightAimedStream2", FireSquadronBottomRightAimedStream2, MoveSquadronBottomRightAimedStream2, ActiveIn<SquadronBottomRightAimedStream2Pool>, kClears,
-     ResetRow(kSquadronBottomRightAimedStream2)},
-    {"DipSquadronLeftAimedShot1", FireDipSquadronLeftAimedShot1, MoveDipSquadronLeftAimedShot1, ActiveIn<DipSquadronLeftAimedShot1Pool>, kClears,
-     ResetRow(kDipSquadronLeftAimedShot1)},
-    {"DipSquadronRightAimedShot1", FireDipSquadronRightAimedShot1, MoveDipSquadronRightAimedShot1, ActiveIn<DipSquadronRightAimedShot1Pool>, kClears,
-     ResetRow(kDipSquadronRightAimedShot1)},
-    {"ClimbSquadronLeftAimedShot1", FireClimbSquadronLeftAimedShot1, MoveClimbSquadronLeftAimedShot1, ActiveIn<ClimbSquadronLeftAimedShot1Pool>, kClears,
-     ResetRow(kClimbSquadronLeftAimedShot1)},
-    {"ClimbSquadronRightAimedShot1", FireClimbSquadronRightAimedShot1, MoveClimbSquadronRightAimedShot1, ActiveIn<ClimbSquadronRightAimedShot1Pool>, kClears,
-     ResetRow(kClimbSquadronRightAimedShot1)},
-    {"LockSquadronTopLeftAimedStream1", FireLockSquadronTopLeftAimedStream1, MoveLockSquadronTopLeftAimedStream1, ActiveIn<LockSquadronTopLeftAimedStream1Pool>, kKeeps,
-     ResetRow(kLockSquadronTopLeftAimedStream1)},
-    {"LockSquadronTopLeftAimedStream2", FireLockSquadronTopLeftAimedStream2, MoveLockSquadronTopLeftAimedStream2, ActiveIn<LockSquadronTopLeftAimedStream2Pool>, kKeeps,
-     ResetRow(kLockSquadronTopLeftAimedStream2)},
-    {"LockSquadronTopRightAimedStream1", FireLockSquadronTopRightAimedStream1, MoveLockSquadronTopRightAimedStream1, ActiveIn<LockSquadronTopRightAimedStream1Pool>, kKeeps,
-     ResetRow(kLockSquadronTopRightAimedStream1)},
-    {"LockSquadronTopRightAimedStream2", FireLockSquadronTopRightAimedStream2, MoveLockSquadronTopRightAimedStream2, ActiveIn<LockSquadronTopRightAimedStream2Pool>, kKeeps,
-     ResetRow(kLockSquadronTopRightAimedStream2)},
-    {"CruiserAAimedFan1", Times<ScheduleCruiserAAimedFan1, 40>, MoveCruiserAAimedFan1, ActiveIn<CruiserAAimedFan1Pool>, kClears,
-     ResetRow(kCruiserAAimedFan1)},
-    {"CruiserAAimedFan2", Times<ScheduleCruiserAAimedFan2, 20>, MoveCruiserAAimedFan2, ActiveIn<CruiserAAimedFan2Pool>, kClears,
-     ResetRow(kCruiserAAimedFan2)},
-    {"CruiserAAimedFan3", Times<ScheduleCruiserAAimedFan3, 20>, MoveCruiserAAimedFan3, ActiveIn<CruiserAAimedFan3Pool>, kClears,
-     ResetRow(kCruiserAAimedFan3)},
-    {"CruiserAAimedFan4", Times<ScheduleCruiserAAimedFan4, 60>, MoveCruiserAAimedFan4, ActiveIn<CruiserAAimedFan4Pool>, kClears,
-     ResetRow(kCruiserAAimedFan4)},
-    {"CruiserAAimedFan5", Times<ScheduleCruiserAAimedFan5, 60>, MoveCruiserAAimedFan5, ActiveIn<CruiserAAimedFan5Pool>, kClears,
-     ResetRow(kCruiserAAimedFan5)},
-    {"CruiserAAimedFan6", Times<ScheduleCruiserAAimedFan6, 60>, MoveCruiserAAimedFan6, ActiveIn<CruiserAAimedFan6Pool>, kClears,
-     ResetRow(kCruiserAAimedFan6)},
-    {"CruiserBAimedFan1", Times<ScheduleCruiserBAimedFan1, 70>, MoveCruiserBAimedFan1, ActiveIn<CruiserBAimedFan1Pool>, kClears,
-     ResetRow(kCruiserBAimedFan1)},
-    {"CruiserBAimedRing1", Times<ScheduleCruiserBAimedRing1, 60>, MoveCruiserBAimedRing1, ActiveIn<CruiserBAimedRing1Pool>, kClears,
-     ResetRow(kCruiserBAimedRing1)},
-    {"CruiserATwinDrop1", Times<ScheduleCruiserATwinDrop1, 10>, MoveCruiserATwinDrop1, ActiveIn<CruiserATwinDrop1Pool>, kClears,
-     ResetRow(kCruiserATwinDrop1)},
-    {"CruiserASplitDrop1", Times<ScheduleCruiserASplitDrop1, 10>, MoveCruiserASplitDrop1, ActiveIn<CruiserASplitDrop1Pool>, kClears,
-     ResetRow(kCruiserASplitDrop1)},
-    {"CruiserBTwinDrop1", Times<ScheduleCruiserBTwinDrop1, 10>, MoveCruiserBTwinDrop1, ActiveIn<CruiserBTwinDrop1Pool>, kClears,
-     ResetRow(kCruiserBTwinDrop1)},
-    {"CruiserBSplitDrop1", Times<ScheduleCruiserBSplitDrop1, 10>, MoveCruiserBSplitDrop1, ActiveIn<CruiserBSplitDrop1Pool>, kClears,
-     ResetRow(kCruiserBSplitDrop1)},
-    {"HoverShipLeftQuadDrop1", FireHoverShipLeftQuadDrop1, MoveHoverShipLeftQuadDrop1, ActiveIn<HoverShipLeftQuadDrop1Pool>, kClears,
-     ResetRow(kHoverShipLeftQuadDrop1)},
-    {"HoverShipRightQuadDrop1", FireHoverShipRightQuadDrop1, MoveHoverShipRightQuadDrop1, ActiveIn<HoverShipRightQuadDrop1Pool>, kClears,
-     ResetRow(kHoverShipRightQuadDrop1)},
-    {"WhipShipLeftQuadDrop1", FireWhipShipLeftQuadDrop1, MoveWhipShipLeftQuadDrop1, ActiveIn<WhipShipLeftQuadDrop1Pool>, kClears,
-     ResetRow(kWhipShipLeftQuadDrop1)},
-    {"WhipShipRightQuadDrop1", FireWhipShipRightQuadDrop1, MoveWhipShipRightQuadDrop1, ActiveIn<WhipShipRightQuadDrop1Pool>, kClears,
-     ResetRow(kWhipShipRightQuadDrop1)},
-    {"DiveShipLeftSpreadDrop1", FireDiveShipLeftSpreadDrop1, MoveDiveShipLeftSpreadDrop1, ActiveIn<DiveShipLeftSpreadDrop1Pool>, kClears,
-     ResetRow(kDiveShipLeftSpreadDrop1)},
-    {"DiveShipRightSpreadDrop1", FireDiveShipRightSpreadDrop1, MoveDiveShipRightSpreadDrop1, ActiveIn<DiveShipRightSpreadDrop1Pool>, kClears,
-     ResetRow(kDiveShipRightSpreadDrop1)},
-    {"HeavyHoverShipSpreadDrop1", FireHeavyHoverShipSpreadDrop1, MoveHeavyHoverShipSpreadDrop1, ActiveIn<HeavyHoverShipSpreadDrop1Pool>, kClears,
-     ResetRow(kHeavyHoverShipSpreadDrop1)},
+    {"SquadronTopLeftAimedStream1", FireSquadronTopLeftAimedStream1, MoveSquadronTopLeftAimedStream1,
+     ActiveIn<SquadronTopLeftAimedStream1Pool>, kClears, ResetRow(kSquadronTopLeftAimedStream1)},
+    {"SquadronTopLeftAimedStream2", FireSquadronTopLeftAimedStream2, MoveSquadronTopLeftAimedStream2,
+     ActiveIn<SquadronTopLeftAimedStream2Pool>, kClears, ResetRow(kSquadronTopLeftAimedStream2)},
+    {"SquadronTopRightAimedStream1", FireSquadronTopRightAimedStream1, MoveSquadronTopRightAimedStream1,
+     ActiveIn<SquadronTopRightAimedStream1Pool>, kClears, ResetRow(kSquadronTopRightAimedStream1)},
+    {"SquadronTopRightAimedStream2", FireSquadronTopRightAimedStream2, MoveSquadronTopRightAimedStream2,
+     ActiveIn<SquadronTopRightAimedStream2Pool>, kClears, ResetRow(kSquadronTopRightAimedStream2)},
+    {"SquadronBottomLeftAimedStream1", FireSquadronBottomLeftAimedStream1, MoveSquadronBottomLeftAimedStream1,
+     ActiveIn<SquadronBottomLeftAimedStream1Pool>, kClears, ResetRow(kSquadronBottomLeftAimedStream1)},
+    {"SquadronBottomLeftAimedStream2", FireSquadronBottomLeftAimedStream2, MoveSquadronBottomLeftAimedStream2,
+     ActiveIn<SquadronBottomLeftAimedStream2Pool>, kClears, ResetRow(kSquadronBottomLeftAimedStream2)},
+    {"SquadronBottomRightAimedStream1", FireSquadronBottomRightAimedStream1, MoveSquadronBottomRightAimedStream1,
+     ActiveIn<SquadronBottomRightAimedStream1Pool>, kClears, ResetRow(kSquadronBottomRightAimedStream1)},
+    {"SquadronBottomRightAimedStream2", FireSquadronBottomRightAimedStream2, MoveSquadronBottomRightAimedStream2,
+     ActiveIn<SquadronBottomRightAimedStream2Pool>, kClears, ResetRow(kSquadronBottomRightAimedStream2)},
+    {"DipSquadronLeftAimedShot1", FireDipSquadronLeftAimedShot1, MoveDipSquadronLeftAimedShot1,
+     ActiveIn<DipSquadronLeftAimedShot1Pool>, kClears, ResetRow(kDipSquadronLeftAimedShot1)},
+    {"DipSquadronRightAimedShot1", FireDipSquadronRightAimedShot1, MoveDipSquadronRightAimedShot1,
+     ActiveIn<DipSquadronRightAimedShot1Pool>, kClears, ResetRow(kDipSquadronRightAimedShot1)},
+    {"ClimbSquadronLeftAimedShot1", FireClimbSquadronLeftAimedShot1, MoveClimbSquadronLeftAimedShot1,
+     ActiveIn<ClimbSquadronLeftAimedShot1Pool>, kClears, ResetRow(kClimbSquadronLeftAimedShot1)},
+    {"ClimbSquadronRightAimedShot1", FireClimbSquadronRightAimedShot1, MoveClimbSquadronRightAimedShot1,
+     ActiveIn<ClimbSquadronRightAimedShot1Pool>, kClears, ResetRow(kClimbSquadronRightAimedShot1)},
+    {"LockSquadronTopLeftAimedStream1", FireLockSquadronTopLeftAimedStream1, MoveLockSquadronTopLeftAimedStream1,
+     ActiveIn<LockSquadronTopLeftAimedStream1Pool>, kKeeps, ResetRow(kLockSquadronTopLeftAimedStream1)},
+    {"LockSquadronTopLeftAimedStream2", FireLockSquadronTopLeftAimedStream2, MoveLockSquadronTopLeftAimedStream2,
+     ActiveIn<LockSquadronTopLeftAimedStream2Pool>, kKeeps, ResetRow(kLockSquadronTopLeftAimedStream2)},
+    {"LockSquadronTopRightAimedStream1", FireLockSquadronTopRightAimedStream1, MoveLockSquadronTopRightAimedStream1,
+     ActiveIn<LockSquadronTopRightAimedStream1Pool>, kKeeps, ResetRow(kLockSquadronTopRightAimedStream1)},
+    {"LockSquadronTopRightAimedStream2", FireLockSquadronTopRightAimedStream2, MoveLockSquadronTopRightAimedStream2,
+     ActiveIn<LockSquadronTopRightAimedStream2Pool>, kKeeps, ResetRow(kLockSquadronTopRightAimedStream2)},
+    {"CruiserAAimedFan1", Times<ScheduleCruiserAAimedFan1, 40>, MoveCruiserAAimedFan1, ActiveIn<CruiserAAimedFan1Pool>,
+     kClears, ResetRow(kCruiserAAimedFan1)},
+    {"CruiserAAimedFan2", Times<ScheduleCruiserAAimedFan2, 20>, MoveCruiserAAimedFan2, ActiveIn<CruiserAAimedFan2Pool>,
+     kClears, ResetRow(kCruiserAAimedFan2)},
+    {"CruiserAAimedFan3", Times<ScheduleCruiserAAimedFan3, 20>, MoveCruiserAAimedFan3, ActiveIn<CruiserAAimedFan3Pool>,
+     kClears, ResetRow(kCruiserAAimedFan3)},
+    {"CruiserAAimedFan4", Times<ScheduleCruiserAAimedFan4, 60>, MoveCruiserAAimedFan4, ActiveIn<CruiserAAimedFan4Pool>,
+     kClears, ResetRow(kCruiserAAimedFan4)},
+    {"CruiserAAimedFan5", Times<ScheduleCruiserAAimedFan5, 60>, MoveCruiserAAimedFan5, ActiveIn<CruiserAAimedFan5Pool>,
+     kClears, ResetRow(kCruiserAAimedFan5)},
+    {"CruiserAAimedFan6", Times<ScheduleCruiserAAimedFan6, 60>, MoveCruiserAAimedFan6, ActiveIn<CruiserAAimedFan6Pool>,
+     kClears, ResetRow(kCruiserAAimedFan6)},
+    {"CruiserBAimedFan1", Times<ScheduleCruiserBAimedFan1, 70>, MoveCruiserBAimedFan1, ActiveIn<CruiserBAimedFan1Pool>,
+     kClears, ResetRow(kCruiserBAimedFan1)},
+    {"CruiserBAimedRing1", Times<ScheduleCruiserBAimedRing1, 60>, MoveCruiserBAimedRing1,
+     ActiveIn<CruiserBAimedRing1Pool>, kClears, ResetRow(kCruiserBAimedRing1)},
+    {"CruiserATwinDrop1", Times<ScheduleCruiserATwinDrop1, 10>, MoveCruiserATwinDrop1, ActiveIn<CruiserATwinDrop1Pool>,
+     kClears, ResetRow(kCruiserATwinDrop1)},
+    {"CruiserASplitDrop1", Times<ScheduleCruiserASplitDrop1, 10>, MoveCruiserASplitDrop1,
+     ActiveIn<CruiserASplitDrop1Pool>, kClears, ResetRow(kCruiserASplitDrop1)},
+    {"CruiserBTwinDrop1", Times<ScheduleCruiserBTwinDrop1, 10>, MoveCruiserBTwinDrop1, ActiveIn<CruiserBTwinDrop1Pool>,
+     kClears, ResetRow(kCruiserBTwinDrop1)},
+    {"CruiserBSplitDrop1", Times<ScheduleCruiserBSplitDrop1, 10>, MoveCruiserBSplitDrop1,
+     ActiveIn<CruiserBSplitDrop1Pool>, kClears, ResetRow(kCruiserBSplitDrop1)},
+    {"HoverShipLeftQuadDrop1", FireHoverShipLeftQuadDrop1, MoveHoverShipLeftQuadDrop1,
+     ActiveIn<HoverShipLeftQuadDrop1Pool>, kClears, ResetRow(kHoverShipLeftQuadDrop1)},
+    {"HoverShipRightQuadDrop1", FireHoverShipRightQuadDrop1, MoveHoverShipRightQuadDrop1,
+     ActiveIn<HoverShipRightQuadDrop1Pool>, kClears, ResetRow(kHoverShipRightQuadDrop1)},
+    {"WhipShipLeftQuadDrop1", FireWhipShipLeftQuadDrop1, MoveWhipShipLeftQuadDrop1, ActiveIn<WhipShipLeftQuadDrop1Pool>,
+     kClears, ResetRow(kWhipShipLeftQuadDrop1)},
+    {"WhipShipRightQuadDrop1", FireWhipShipRightQuadDrop1, MoveWhipShipRightQuadDrop1,
+     ActiveIn<WhipShipRightQuadDrop1Pool>, kClears, ResetRow(kWhipShipRightQuadDrop1)},
+    {"DiveShipLeftSpreadDrop1", FireDiveShipLeftSpreadDrop1, MoveDiveShipLeftSpreadDrop1,
+     ActiveIn<DiveShipLeftSpreadDrop1Pool>, kClears, ResetRow(kDiveShipLeftSpreadDrop1)},
+    {"DiveShipRightSpreadDrop1", FireDiveShipRightSpreadDrop1, MoveDiveShipRightSpreadDrop1,
+     ActiveIn<DiveShipRightSpreadDrop1Pool>, kClears, ResetRow(kDiveShipRightSpreadDrop1)},
+    {"HeavyHoverShipSpreadDrop1", FireHeavyHoverShipSpreadDrop1, MoveHeavyHoverShipSpreadDrop1,
+     ActiveIn<HeavyHoverShipSpreadDrop1Pool>, kClears, ResetRow(kHeavyHoverShipSpreadDrop1)},
     {"WhipShipLeftWhip1", FireWhipShipLeftWhip1, MoveWhipShipLeftWhip1, ActiveIn<WhipShipLeftWhip1Pool>, kKeeps,
      ResetRow(kWhipShipLeftWhip1)},
     {"WhipShipLeftWhip2", FireWhipShipLeftWhip2, MoveWhipShipLeftWhip2, ActiveIn<WhipShipLeftWhip2Pool>, kKeeps,
@@ -301,14 +302,14 @@ const GroupCase kGroups[] = {
      ResetRow(kWhipShipRightWhip1)},
     {"WhipShipRightWhip2", FireWhipShipRightWhip2, MoveWhipShipRightWhip2, ActiveIn<WhipShipRightWhip2Pool>, kKeeps,
      ResetRow(kWhipShipRightWhip2)},
-    {"HoverShipLeftSpinStream1", Times<ScheduleHoverShipLeftSpinStream1, 2>, MoveHoverShipLeftSpinStream1, ActiveIn<HoverShipLeftSpinStream1Pool>, kClears,
-     ResetRow(kHoverShipLeftSpinStream1)},
-    {"HoverShipLeftSpinStream2", Times<ScheduleHoverShipLeftSpinStream2, 2>, MoveHoverShipLeftSpinStream2, ActiveIn<HoverShipLeftSpinStream2Pool>, kClears,
-     ResetRow(kHoverShipLeftSpinStream2)},
-    {"HoverShipRightSpinStream1", Times<ScheduleHoverShipRightSpinStream1, 2>, MoveHoverShipRightSpinStream1, ActiveIn<HoverShipRightSpinStream1Pool>, kClears,
-     ResetRow(kHoverShipRightSpinStream1)},
-    {"HoverShipRightSpinStream2", Times<ScheduleHoverShipRightSpinStream2, 2>, MoveHoverShipRightSpinStream2, ActiveIn<HoverShipRightSpinStream2Pool>, kClears,
-     ResetRow(kHoverShipRightSpinStream2)},
+    {"HoverShipLeftSpinStream1", Times<ScheduleHoverShipLeftSpinStream1, 2>, MoveHoverShipLeftSpinStream1,
+     ActiveIn<HoverShipLeftSpinStream1Pool>, kClears, ResetRow(kHoverShipLeftSpinStream1)},
+    {"HoverShipLeftSpinStream2", Times<ScheduleHoverShipLeftSpinStream2, 2>, MoveHoverShipLeftSpinStream2,
+     ActiveIn<HoverShipLeftSpinStream2Pool>, kClears, ResetRow(kHoverShipLeftSpinStream2)},
+    {"HoverShipRightSpinStream1", Times<ScheduleHoverShipRightSpinStream1, 2>, MoveHoverShipRightSpinStream1,
+     ActiveIn<HoverShipRightSpinStream1Pool>, kClears, ResetRow(kHoverShipRightSpinStream1)},
+    {"HoverShipRightSpinStream2", Times<ScheduleHoverShipRightSpinStream2, 2>, MoveHoverShipRightSpinStream2,
+     ActiveIn<HoverShipRightSpinStream2Pool>, kClears, ResetRow(kHoverShipRightSpinStream2)},
 };
 
 class EnemyShotGroupsTest : public EnemyShotTest {};
@@ -347,23 +348,26 @@ const void* StartOf(const ShotPoolRow& row) {
   return nullptr;
 }
 
-// The kind whose reset list holds the group's pool: its owner.
-const KindInfo* OwnerOf(const GroupCase& group) {
+// The rows of the kinds' reset lists that park the group's pool, with their
+// kinds (the group's owner).
+std::vector<std::pair<const KindInfo*, const ShotPoolRow*>> RowsOf(const GroupCase& group) {
+  std::vector<std::pair<const KindInfo*, const ShotPoolRow*>> rows;
   for (const KindInfo* kind : kEnemyKinds) {
     for (int r = 0; r < kind->shots.count; ++r) {
       const ShotPoolRow& row = kind->shots.rows[r];
-      if (row.kind == group.reset.kind && StartOf(row) == StartOf(group.reset)) return kind;
+      if (row.kind == group.reset.kind && StartOf(row) == StartOf(group.reset)) rows.emplace_back(kind, &row);
     }
   }
-  return nullptr;
+  return rows;
 }
 
 // The stage reset parks most ships at (-500, 2550), the jet carriers, jet
 // bombers and squadrons at (-500, -500).
 TEST_F(EnemyShotGroupsTest, ShotsOfParkedOwnersAreFreedByTheMoveOfTheFrameThatArmsThem) {
   for (const GroupCase& group : kGroups) {
-    const KindInfo* owner = OwnerOf(group);
-    ASSERT_NE(owner, nullptr) << group.name;
+    const auto rows = RowsOf(group);
+    ASSERT_FALSE(rows.empty()) << group.name;
+    const KindInfo* owner = rows[0].first;
     SCOPED_TRACE(std::string(group.name) + " parked at y " + std::to_string(owner->parkedY));
     SetUp();
     PlaceAllOwners(-500, owner->parkedY, 0, 0);
@@ -377,18 +381,12 @@ TEST_F(EnemyShotGroupsTest, ShotsOfParkedOwnersAreFreedByTheMoveOfTheFrameThatAr
 TEST(EnemyShotGroups, TheStageResetParksEachGroupOnceWithItsOwnRules) {
   for (const GroupCase& group : kGroups) {
     SCOPED_TRACE(group.name);
-    int found = 0;
-    for (const KindInfo* kind : kEnemyKinds) {
-      for (int r = 0; r < kind->shots.count; ++r) {
-        const ShotPoolRow& row = kind->shots.rows[r];
-        if (row.kind != group.reset.kind || StartOf(row) != StartOf(group.reset)) continue;
-        ++found;
-        EXPECT_EQ(row.count, group.reset.count);
-        EXPECT_EQ(row.frame, group.reset.frame);
-        EXPECT_EQ(row.heading, group.reset.heading);
-      }
-    }
-    EXPECT_EQ(found, 1);
+    const auto rows = RowsOf(group);
+    ASSERT_EQ(rows.size(), 1u);
+    const ShotPoolRow& row = *rows[0].second;
+    EXPECT_EQ(row.count, group.reset.count);
+    EXPECT_EQ(row.frame, group.reset.frame);
+    EXPECT_EQ(row.heading, group.reset.heading);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "game/play_mode.h"
 #include "player/target_test.h"
 #include "tests/enemy_kind_fixture.h"
+#include "tests/enemy_shot_fixture.h"
 
 namespace {
 
@@ -21,18 +22,8 @@ using kindtest::EnemyKindTest;
 
 using LargeShips = EnemyKindTest;
 
-template <class R, std::size_t N>
-int Flying(const R (&pool)[N]) {
-  int n = 0;
-  for (const R& r : pool) n += r.active;
-  return n;
-}
-template <class R, std::size_t A, std::size_t B>
-int Flying(const R (&pool)[A][B]) {
-  int n = 0;
-  for (const auto& row : pool) n += Flying(row);
-  return n;
-}
+using shottest::ActiveIn;
+using shottest::CountActive;
 
 // The one ship of a pool, alive at (x, y).
 EnemyRecord& Ship(EnemyRecord* pool, float x, float y) {
@@ -158,26 +149,21 @@ struct SingleCase {
   int (*whips)();  // null: none
 };
 
-template <auto& Pool>
-int FlyingIn() {
-  return Flying(Pool);
-}
-
 const SingleCase kSingles[] = {
     {"HoverShipLeft", HoverShipLeftPool, SpawnHoverShipLeft, MoveHoverShipLeft, DrawHoverShipLeft, 45, -200, 100, 60,
-     440, 4, 0, 50.05f, 5, -5.6f, FlyingIn<HoverShipLeftQuadDrop1Pool>, nullptr},
+     440, 4, 0, 50.05f, 5, -5.6f, ActiveIn<HoverShipLeftQuadDrop1Pool>, nullptr},
     {"HoverShipRight", HoverShipRightPool, SpawnHoverShipRight, MoveHoverShipRight, DrawHoverShipRight, 45, 440, 100,
-     60, 440, -4, 0, 50.05f, -5, -5.6f, FlyingIn<HoverShipRightQuadDrop1Pool>, nullptr},
+     60, 440, -4, 0, 50.05f, -5, -5.6f, ActiveIn<HoverShipRightQuadDrop1Pool>, nullptr},
     {"WhipShipLeft", WhipShipLeftPool, SpawnWhipShipLeft, MoveWhipShipLeft, DrawWhipShipLeft, 45, -200, 50, 50, 440, 4,
-     0, 50.05f, 5, -5.6f, FlyingIn<WhipShipLeftQuadDrop1Pool>,
-     [] { return Flying(WhipShipLeftWhip1Pool) + Flying(WhipShipLeftWhip2Pool); }},
+     0, 50.05f, 5, -5.6f, ActiveIn<WhipShipLeftQuadDrop1Pool>,
+     [] { return CountActive(WhipShipLeftWhip1Pool) + CountActive(WhipShipLeftWhip2Pool); }},
     {"WhipShipRight", WhipShipRightPool, SpawnWhipShipRight, MoveWhipShipRight, DrawWhipShipRight, 45, 460, 50, 50, 460,
-     -4, 0, 50.05f, -5, -5.6f, FlyingIn<WhipShipRightQuadDrop1Pool>,
-     [] { return Flying(WhipShipRightWhip1Pool) + Flying(WhipShipRightWhip2Pool); }},
+     -4, 0, 50.05f, -5, -5.6f, ActiveIn<WhipShipRightQuadDrop1Pool>,
+     [] { return CountActive(WhipShipRightWhip1Pool) + CountActive(WhipShipRightWhip2Pool); }},
     {"DiveShipLeft", DiveShipLeftPool, SpawnDiveShipLeft, MoveDiveShipLeft, DrawDiveShipLeft, 40, -200, -150, 0, 440, 4,
-     3.4f, 40.1f, 3, 5.6f, FlyingIn<DiveShipLeftSpreadDrop1Pool>, nullptr},
+     3.4f, 40.1f, 3, 5.6f, ActiveIn<DiveShipLeftSpreadDrop1Pool>, nullptr},
     {"DiveShipRight", DiveShipRightPool, SpawnDiveShipRight, MoveDiveShipRight, DrawDiveShipRight, 40, 440, -150, 0,
-     440, -4, 3.4f, 40.1f, -3, 5.6f, FlyingIn<DiveShipRightSpreadDrop1Pool>, nullptr},
+     440, -4, 3.4f, 40.1f, -3, 5.6f, ActiveIn<DiveShipRightSpreadDrop1Pool>, nullptr},
 };
 
 // Spawn: the start (y drawn for the hover and whip ships), vx 200, vy 280,
@@ -293,7 +279,7 @@ TEST_F(LargeShips, AHoverShipEnteringLowHangsAboveTheFieldAndFiresAgain) {
   while (ship.phase < 51) MoveHoverShipLeft();
   EXPECT_EQ(ship.x, x);
   EXPECT_EQ(ship.y, y);
-  EXPECT_EQ(Flying(HoverShipLeftQuadDrop1Pool), 4);
+  EXPECT_EQ(CountActive(HoverShipLeftQuadDrop1Pool), 4);
   EXPECT_EQ(HoverShipLeftQuadDrop1Pool[0].y, y + 90);
   for (int more = 0; more < 200 && ship.alive != 0; ++more) MoveHoverShipLeft();
   EXPECT_EQ(ship.alive, 0);
@@ -368,7 +354,7 @@ TEST_F(LargeShips, TheHeavyHoverShipSinksInStepsCountedInFrames) {
     EXPECT_EQ(ship.stepCounter, s.after);
     EXPECT_FLOAT_EQ(ship.y, s.dy);
     EXPECT_EQ(ship.x, 100);
-    EXPECT_EQ(Flying(HeavyHoverShipSpreadDrop1Pool), s.fires ? 6 : 0);
+    EXPECT_EQ(CountActive(HeavyHoverShipSpreadDrop1Pool), s.fires ? 6 : 0);
     EXPECT_EQ(ship.vx, s.fires ? 0 : 80);
   }
   // Out beyond any side.

@@ -13,6 +13,7 @@
 #include "game/play_mode.h"
 #include "game/stage_reset.h"
 #include "tests/enemy_kind_fixture.h"
+#include "tests/enemy_shot_fixture.h"
 
 namespace {
 
@@ -25,16 +26,8 @@ using kindtest::Squadrons;
 
 using SquadronKinds = EnemyKindTest;
 
-template <std::size_t N>
-int Flying(const AimedShotRecord (&pool)[N]) {
-  int n = 0;
-  for (const AimedShotRecord& shot : pool) n += shot.active;
-  return n;
-}
-template <auto& Pool>
-int FlyingIn() {
-  return Flying(Pool);
-}
+using shottest::ActiveIn;
+using shottest::CountActive;
 
 // Which group a leg fires, and under which play mode.
 enum When { kNever, kAlways, kExtra, kHardOrExtra };
@@ -56,47 +49,47 @@ const SquadronCase kCases[] = {
      25,
      true,
      {{0, 220},
-      {110, 220, FlyingIn<SquadronTopLeftAimedStream1Pool>, kAlways},
-      {210, 220, FlyingIn<SquadronTopLeftAimedStream2Pool>, kAlways},
+      {110, 220, ActiveIn<SquadronTopLeftAimedStream1Pool>, kAlways},
+      {210, 220, ActiveIn<SquadronTopLeftAimedStream2Pool>, kAlways},
       {310, 220},
       {410, 0}}},
     {"SquadronTopRight",
      25,
      true,
      {{0, 220},
-      {-110, 220, FlyingIn<SquadronTopRightAimedStream1Pool>, kAlways},
-      {-210, 220, FlyingIn<SquadronTopRightAimedStream2Pool>, kAlways},
+      {-110, 220, ActiveIn<SquadronTopRightAimedStream1Pool>, kAlways},
+      {-210, 220, ActiveIn<SquadronTopRightAimedStream2Pool>, kAlways},
       {-310, 220},
       {-410, 0}}},
     {"SquadronBottomLeft",
      25,
      true,
      {{0, -220},
-      {110, -220, FlyingIn<SquadronBottomLeftAimedStream1Pool>, kExtra},
-      {210, -220, FlyingIn<SquadronBottomLeftAimedStream2Pool>, kExtra},
+      {110, -220, ActiveIn<SquadronBottomLeftAimedStream1Pool>, kExtra},
+      {210, -220, ActiveIn<SquadronBottomLeftAimedStream2Pool>, kExtra},
       {310, -220},
       {410, 0}}},
     {"SquadronBottomRight",
      25,
      true,
      {{0, -220},
-      {-110, -220, FlyingIn<SquadronBottomRightAimedStream1Pool>, kExtra},
-      {-210, -220, FlyingIn<SquadronBottomRightAimedStream2Pool>, kExtra},
+      {-110, -220, ActiveIn<SquadronBottomRightAimedStream1Pool>, kExtra},
+      {-210, -220, ActiveIn<SquadronBottomRightAimedStream2Pool>, kExtra},
       {-310, -220},
       {-410, 0}}},
     {"DipSquadronLeft",
      30,
      false,
-     {{220, 0}, {220, 110, FlyingIn<DipSquadronLeftAimedShot1Pool>, kAlways}, {220, 210}, {220, 310}, {0, 410}}},
+     {{220, 0}, {220, 110, ActiveIn<DipSquadronLeftAimedShot1Pool>, kAlways}, {220, 210}, {220, 310}, {0, 410}}},
     {"DipSquadronRight",
      25,
      false,
-     {{-220, 0}, {-220, 110, FlyingIn<DipSquadronRightAimedShot1Pool>, kAlways}, {-220, 210}, {-220, 310}, {0, 410}}},
+     {{-220, 0}, {-220, 110, ActiveIn<DipSquadronRightAimedShot1Pool>, kAlways}, {-220, 210}, {-220, 310}, {0, 410}}},
     {"ClimbSquadronLeft",
      30,
      false,
      {{220, 0},
-      {220, -110, FlyingIn<ClimbSquadronLeftAimedShot1Pool>, kHardOrExtra},
+      {220, -110, ActiveIn<ClimbSquadronLeftAimedShot1Pool>, kHardOrExtra},
       {220, -210},
       {220, -310},
       {0, -410}}},
@@ -104,23 +97,23 @@ const SquadronCase kCases[] = {
      30,
      false,
      {{-220, 0},
-      {-220, -110, FlyingIn<ClimbSquadronRightAimedShot1Pool>, kHardOrExtra},
+      {-220, -110, ActiveIn<ClimbSquadronRightAimedShot1Pool>, kHardOrExtra},
       {-220, -210},
       {-220, -310},
       {0, -410}}},
     {"LockSquadronTopLeft",
      40,
      true,
-     {{0, 220, FlyingIn<LockSquadronTopLeftAimedStream1Pool>, kAlways},
-      {110, 220, FlyingIn<LockSquadronTopLeftAimedStream2Pool>, kAlways},
+     {{0, 220, ActiveIn<LockSquadronTopLeftAimedStream1Pool>, kAlways},
+      {110, 220, ActiveIn<LockSquadronTopLeftAimedStream2Pool>, kAlways},
       {210, 220},
       {310, 220},
       {180, 0}}},
     {"LockSquadronTopRight",
      25,
      true,
-     {{0, 220, FlyingIn<LockSquadronTopRightAimedStream1Pool>, kAlways},
-      {-110, 220, FlyingIn<LockSquadronTopRightAimedStream2Pool>, kAlways},
+     {{0, 220, ActiveIn<LockSquadronTopRightAimedStream1Pool>, kAlways},
+      {-110, 220, ActiveIn<LockSquadronTopRightAimedStream2Pool>, kAlways},
       {-210, 220},
       {-310, 220},
       {-180, 0}}},
@@ -130,14 +123,14 @@ const SquadronCase kCases[] = {
 
 // Every shot group the squadrons fire.
 int AllSquadronShots() {
-  return Flying(SquadronTopLeftAimedStream1Pool) + Flying(SquadronTopLeftAimedStream2Pool) +
-         Flying(SquadronTopRightAimedStream1Pool) + Flying(SquadronTopRightAimedStream2Pool) +
-         Flying(SquadronBottomLeftAimedStream1Pool) + Flying(SquadronBottomLeftAimedStream2Pool) +
-         Flying(SquadronBottomRightAimedStream1Pool) + Flying(SquadronBottomRightAimedStream2Pool) +
-         Flying(DipSquadronLeftAimedShot1Pool) + Flying(DipSquadronRightAimedShot1Pool) +
-         Flying(ClimbSquadronLeftAimedShot1Pool) + Flying(ClimbSquadronRightAimedShot1Pool) +
-         Flying(LockSquadronTopLeftAimedStream1Pool) + Flying(LockSquadronTopLeftAimedStream2Pool) +
-         Flying(LockSquadronTopRightAimedStream1Pool) + Flying(LockSquadronTopRightAimedStream2Pool);
+  return CountActive(SquadronTopLeftAimedStream1Pool) + CountActive(SquadronTopLeftAimedStream2Pool) +
+         CountActive(SquadronTopRightAimedStream1Pool) + CountActive(SquadronTopRightAimedStream2Pool) +
+         CountActive(SquadronBottomLeftAimedStream1Pool) + CountActive(SquadronBottomLeftAimedStream2Pool) +
+         CountActive(SquadronBottomRightAimedStream1Pool) + CountActive(SquadronBottomRightAimedStream2Pool) +
+         CountActive(DipSquadronLeftAimedShot1Pool) + CountActive(DipSquadronRightAimedShot1Pool) +
+         CountActive(ClimbSquadronLeftAimedShot1Pool) + CountActive(ClimbSquadronRightAimedShot1Pool) +
+         CountActive(LockSquadronTopLeftAimedStream1Pool) + CountActive(LockSquadronTopLeftAimedStream2Pool) +
+         CountActive(LockSquadronTopRightAimedStream1Pool) + CountActive(LockSquadronTopRightAimedStream2Pool);
 }
 
 TEST_F(SquadronKinds, TheTableHoldsEverySquadron) { EXPECT_EQ(std::size(kCases), Squadrons().size()); }
@@ -329,7 +322,7 @@ TEST_F(SquadronKinds, ADyingShipKeepsItsPhaseRunningAndKeepsFiring) {
   EXPECT_FLOAT_EQ(ship.x, 102.2f);
   EXPECT_FLOAT_EQ(ship.y, 104.4f);
   EXPECT_FLOAT_EQ(ship.phase, 12);
-  EXPECT_EQ(Flying(SquadronTopLeftAimedStream1Pool), 4);
+  EXPECT_EQ(CountActive(SquadronTopLeftAimedStream1Pool), 4);
 }
 
 // The sheet cell follows the phase: both neighbours at 10, 20, 30 and 40,
