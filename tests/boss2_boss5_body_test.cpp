@@ -6,7 +6,6 @@
 // builds.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,17 +18,13 @@
 #include "engine/globals.h"
 #include "engine/layout.h"
 #include "engine/midi.h"
-#include "engine/sound_objects.h"
 #include "game/asset_handles.h"
-#include "game/boss_reset.h"
 #include "game/stage_clock.h"
-#include "platform/audio.h"
 #include "stages/stage2/boss2_body.h"
 #include "stages/stage2/boss2_drops.h"
 #include "stages/stage5/boss5_body.h"
 #include "stages/stage5/boss5_drops.h"
-#include "tests/draw_log.h"
-#include "tests/game_assets_fixture.h"
+#include "tests/boss_test_support.h"
 
 namespace {
 
@@ -37,42 +32,19 @@ using plat::headless::DrawLog;
 using plat::headless::LogEntry;
 using plat::headless::LogKind;
 
-std::uint32_t Solid(int, int) { return 0x00F800u; }
-
-class LaterBossBodies : public GameAssetsTest {
+class LaterBossBodies : public BossPicturesTest {
  protected:
   void SetUp() override {
-    GameAssetsTest::SetUp();
-    std::map<std::string, PictureFile> pictures;
-    pictures["IMAGE/BOSS71.BMP"] = {500, 400, Solid};
-    pictures["IMAGE/BOSS31.BMP"] = {460, 380, Solid};
-    pictures["IMAGE/ZBAK3B.BMP"] = {800, 80, Solid};
-    pictures["IMAGE/ZBAK4B.BMP"] = {800, 80, Solid};
-    pictures["IMAGE/ROCK1.BMP"] = {60, 60, Solid};
-    pictures["IMAGE/BBAK1B.BMP"] = {640, 160, Solid};
-    pictures["IMAGE/ZBAK1B.BMP"] = {600, 60, Solid};
-    WriteAssets({}, pictures);
-    ASSERT_EQ(SoundInit(), 1);
-    SoundEmptySlots();
-    LoadGameAssets();
-    ResetBosses();
+    BossPicturesTest::SetUp();
+    LoadPictures({{"IMAGE/BOSS71.BMP", {500, 400}},
+                  {"IMAGE/BOSS31.BMP", {460, 380}},
+                  {"IMAGE/ZBAK3B.BMP", {800, 80}},
+                  {"IMAGE/ZBAK4B.BMP", {800, 80}},
+                  {"IMAGE/ROCK1.BMP", {60, 60}},
+                  {"IMAGE/BBAK1B.BMP", {640, 160}},
+                  {"IMAGE/ZBAK1B.BMP", {600, 60}}});
     SceneNumber = PreviousScene = 3;
     FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
-  }
-  void TearDown() override {
-    plat::headless::SetDrawLog(false);
-    GameAssetsTest::TearDown();
-  }
-  static std::vector<LogEntry> BlitsOf(int handle) {
-    std::vector<LogEntry> blits;
-    for (const LogEntry& e : DrawLog())
-      if (e.kind == LogKind::kBlit && ObjectOf(e.from) == handle) blits.push_back(e);
-    return blits;
-  }
-  static bool MusicStopped() {
-    for (const std::string& c : plat::headless::MciCommandLog())
-      if (c == "stop midi") return true;
-    return false;
   }
 };
 
@@ -100,8 +72,7 @@ TEST_F(LaterBossBodies, Boss2FliesByComesDownAndSwaysUntilItsClockLoopsIntoTheHo
       {13, FieldLeft - 30, 600},                     // held on the bottom edge
       {14, FieldLeft - 30, 600},                     // between the ranges: nothing moves
       {15, FieldLeft - 30, 550},                     // rising at 500 px/s
-      {35, FieldLeft - 30, -450},
-      {36, -500, 2550},  // above -480: parked
+      {35, FieldLeft - 30, -450}, {36, -500, 2550},  // above -480: parked
       {37, FieldLeft - 30, 2550},
   };
   int clock = 0;

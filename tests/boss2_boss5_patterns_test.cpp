@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@
 #include "engine/layout.h"
 #include "engine/state.h"
 #include "game/asset_handles.h"
-#include "game/boss_reset.h"
 #include "player/bomb_state.h"
 #include "player/ship_state.h"
 #include "stages/stage2/boss2_aimed.h"
@@ -30,17 +28,9 @@
 #include "stages/stage5/boss5_aimed.h"
 #include "stages/stage5/boss5_drops.h"
 #include "stages/stage5/boss5_spreads.h"
-#include "tests/draw_log.h"
-#include "tests/game_assets_fixture.h"
+#include "tests/boss_test_support.h"
 
 namespace {
-
-template <auto& Pool>
-int ActiveIn() {
-  int n = 0;
-  for (const auto& r : Pool) n += r.active != 0 ? 1 : 0;
-  return n;
-}
 
 // Slot 0 of a pool: put in flight at (x, y), and read back.
 template <auto& Pool>
@@ -66,23 +56,15 @@ constexpr FirstSlot First() {
   return {FlyAt<Pool>, SlotZero<Pool>};
 }
 
-void Call(void (*op)(), int times) {
-  for (int i = 0; i < times; ++i) op();
-}
-
 // The right-hand exit of the boss families: the field's edge, or the
 // screen's in the full-screen build.
 constexpr float kRightExit = kFullScreenBuild ? 800.0f : 440.0f;
 
-class LaterBossPatterns : public ::testing::Test {
+class LaterBossPatterns : public BossPatternTest {
  protected:
   void SetUp() override {
-    RestoreProgramStartState();
+    BossPatternTest::SetUp();
     ParkShots();
-    FrameSeconds = 0.1f;
-    PlayerX = 200;
-    PlayerY = 500;
-    PlayerAlive = 1;
   }
   // Every pool parked, both bosses at the field's top-left corner.
   static void ParkShots() {
@@ -724,32 +706,23 @@ TEST_F(LaterBossPatterns, ALineLivesUntilItsSlowestShotLeavesThenParksWhole) {
 
 // What the families draw, from the draw log: every slot, in slot order (the
 // right trio last to first), with the cell of its place or frame.
-class LaterBossShotDraws : public GameAssetsTest {
+class LaterBossShotDraws : public BossPicturesTest {
  protected:
   void SetUp() override {
-    GameAssetsTest::SetUp();
-    const auto solid = [](int, int) { return 0x00F800u; };
-    std::map<std::string, PictureFile> pictures;
-    pictures["IMAGE/VAL405.BMP"] = {280, 40, solid};
-    pictures["IMAGE/VAL402.BMP"] = {200, 40, solid};
-    pictures["IMAGE/VAL40L2.BMP"] = {39, 39, solid};
-    pictures["IMAGE/VAL20241.BMP"] = {480, 20, solid};
-    pictures["IMAGE/VAL1.BMP"] = {256, 16, solid};
-    pictures["IMAGE/VAL12.BMP"] = {16, 16, solid};
-    pictures["IMAGE/VALARM73.BMP"] = {60, 120, solid};
-    pictures["IMAGE/VALL302.BMP"] = {30, 30, solid};
-    WriteAssets({}, pictures);
-    LoadGameAssets();
-    ResetBosses();
+    BossPicturesTest::SetUp();
+    LoadPictures({{"IMAGE/VAL405.BMP", {280, 40}},
+                  {"IMAGE/VAL402.BMP", {200, 40}},
+                  {"IMAGE/VAL40L2.BMP", {39, 39}},
+                  {"IMAGE/VAL20241.BMP", {480, 20}},
+                  {"IMAGE/VAL1.BMP", {256, 16}},
+                  {"IMAGE/VAL12.BMP", {16, 16}},
+                  {"IMAGE/VALARM73.BMP", {60, 120}},
+                  {"IMAGE/VALL302.BMP", {30, 30}}});
     Boss2State.x = Boss2State.y = 0;
     Boss5State.x = Boss5State.y = 0;
     FrameSeconds = 0.1f;
     PlayerX = 200;
     PlayerY = 500;
-  }
-  void TearDown() override {
-    plat::headless::SetDrawLog(false);
-    GameAssetsTest::TearDown();
   }
   // (source left, destination x) of each blit drawn since the log went on.
   static std::vector<std::pair<int, int>> Cells(int handle) {
