@@ -28,8 +28,21 @@ struct HeadlessState {
   bool imeEnabled = true;
   int desktopDepth = 16;
   bool insideHook = false;
+  std::vector<std::string> mciLog;
+  // Audio: no device, only our mixer rendering into memory as the clock moves.
+  bool audioMissing = false;
+  bool audioOpen = false;
+  std::int64_t audioBaseUs = 0;  // frames are counted from this moment on
+  std::int64_t renderedFrames = 0;
+  bool capture = false;
+  std::vector<std::int16_t> captured;
 };
 
 HeadlessState& headless_state();
+
+// The in-memory audio device: opening it starts the count of rendered frames,
+// the catch-up renders up to the virtual clock.
+bool HeadlessOpenAudio(int& rate);
+void HeadlessCatchUpAudio();
 
 }  // namespace plat::detail

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/audio.h"
+
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/headless_state.h"
@@ -17,6 +19,13 @@ namespace {
 
 // One vertical blank every 1/60 s of virtual time.
 constexpr std::int64_t kVblankPeriodUs = 16667;
+
+// Fake sticks 0 and 1; they stay plugged across back-end starts.
+struct FakeStick {
+  bool connected;
+  JoyState state;
+};
+FakeStick g_fakeSticks[kJoystickCount];
 
 class HeadlessBackend final : public Backend {
  public:
@@ -90,6 +99,37 @@ class HeadlessBackend final : public Backend {
     s.vblankWaits++;
     s.nowUs = (s.nowUs / kVblankPeriodUs + 1) * kVblankPeriodUs;
   }
+
+  bool OpenAudioDevice(int& rate) override { return HeadlessOpenAudio(rate); }
+  void CloseAudioDevice() override {}
+  void LockAudio() override { HeadlessCatchUpAudio(); }
+  void UnlockAudio() override {}
+  // The sound plays out in no time: the virtual clock moves by its length.
+  void WaitForSound(int, std::int64_t lengthUs) override { headless_state().nowUs += lengthUs; }
+  void RecordMciCommand(const char* command) override { headless_state().mciLog.push_back(command); }
+
+  bool ReadJoystick(int stick, JoyState& state) override {
+    if (!g_fakeSticks[stick].connected) return false;
+    state = g_fakeSticks[stick].state;
+    return true;
+  }
+  void JoysticksChanged() override {}
+
+  bool AcquireInstanceLock(const char*) override { return !headless_state().otherInstanceRunning; }
+  void SignalInstanceLockHolder(const char*) override { headless_state().raiseRequests++; }
+  void ReleaseInstanceLock() override {}
+
+  std::string ProgramPath() override {
+    const std::string& dir = headless_state().programDirectory;
+    return dir.empty() ? ExecutablePath() : dir + "/shooter";
+  }
+  // Runs must not depend on the machine's time zone.
+  std::tm LocalTime(std::time_t t) override {
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return tm;
+  }
+  int DesktopDepth() override { return headless_state().desktopDepth; }
 };
 
 }  // namespace
@@ -150,6 +190,15 @@ const std::vector<std::uint16_t>& LastFrame(int& width, int& height) {
 
 bool CursorVisible() { return headless_state().cursorVisible; }
 bool WindowOpen() { return headless_state().windowOpen; }
+
+void SetJoystick(int stick, bool connected, std::uint32_t x, std::uint32_t y, std::uint32_t buttons) {
+  if (stick < 0 || stick >= kJoystickCount) return;
+  detail::g_fakeSticks[stick] = {connected, {x, y, buttons}};
+}
+
+void ResetJoysticks() {
+  for (int i = 0; i < kJoystickCount; ++i) SetJoystick(i, false, 0, 0, 0);
+}
 
 void Reset() {
   headless_state() = detail::HeadlessState{};

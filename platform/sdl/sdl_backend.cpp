@@ -10,6 +10,9 @@
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/instance_lock.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_message_box.h"
 
@@ -35,12 +38,14 @@ class SdlBackend final : public Backend {
       return false;
     }
     SDL_StopTextInput();
-    start_ = std::chrono::steady_clock::now();
     return true;
   }
 
   void Stop() override {
     CloseWindow();
+    audio_.Close();
+    ResetAudio();
+    lock_.Release();
     SDL_Quit();
   }
 
@@ -72,7 +77,6 @@ class SdlBackend final : public Backend {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
-    fullScreen_ = desc.fullScreen;
     SDL_GetWindowPosition(window_, &x, &y);
     return true;
   }
@@ -103,7 +107,7 @@ class SdlBackend final : public Backend {
   }
 
   void PumpEvents() override {
-    if (PollInstanceSignal()) RaiseWindow();
+    if (lock_.TakeSignals()) RaiseWindow();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e);
   }
@@ -175,6 +179,29 @@ class SdlBackend final : public Backend {
   void WaitVerticalBlank() override {
     // SDL offers no separate vertical-blank wait; presenting with vsync does it.
   }
+
+  bool OpenAudioDevice(int& rate) override { return audio_.Open(rate); }
+  void CloseAudioDevice() override { audio_.Close(); }
+  void LockAudio() override { audio_.Lock(); }
+  void UnlockAudio() override { audio_.Unlock(); }
+  void WaitForSound(int buffer, std::int64_t lengthUs) override { audio_.WaitForSound(buffer, lengthUs); }
+  void RecordMciCommand(const char*) override {}
+
+  bool ReadJoystick(int stick, JoyState& state) override { return joysticks_.Read(stick, state); }
+  void JoysticksChanged() override { joysticks_.Forget(); }
+
+  bool AcquireInstanceLock(const char* name) override { return lock_.Acquire(name); }
+  void SignalInstanceLockHolder(const char* name) override { InstanceLock::Signal(name); }
+  void ReleaseInstanceLock() override { lock_.Release(); }
+
+  std::string ProgramPath() override { return ExecutablePath(); }
+  std::tm LocalTime(std::time_t t) override {
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+  }
+  // Our surfaces are RGB565 whatever the desktop shows.
+  int DesktopDepth() override { return 16; }
 
  private:
   void PostMove() {
@@ -270,9 +297,10 @@ class SdlBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int logicalW_ = 0, logicalH_ = 0;
-  bool fullScreen_ = false;
   bool closeAsked_ = false;
-  std::chrono::steady_clock::time_point start_;
+  SdlAudio audio_;
+  SdlJoysticks joysticks_;
+  InstanceLock lock_;
 };
 
 }  // namespace
