@@ -86,12 +86,6 @@ void FrameTimerStart() {
   SetFramePacing(1);
 }
 
-FrameTimer::FrameTimer() { FrameTimerStart(); }
-FrameTimer::~FrameTimer() { plat::TimeEndPeriod(1); }
-
-// The one static frame timer: set up before main, given back at exit.
-static FrameTimer TheFrameTimer;
-
 namespace engSystem {
 
 void ResetFrameClock() {
