@@ -203,7 +203,7 @@ TEST(StateTest, RestoreBringsEveryGlobalBack) {
   RestoreProgramStartState();
   EXPECT_EQ(SceneNumber, 0);
   EXPECT_EQ(LastKey, 0);
-  EXPECT_EQ(VsyncWait, 0);  // the frame timer's value before main
+  EXPECT_EQ(FrameSeconds, 0.0f);
 }
 
 }  // namespace
