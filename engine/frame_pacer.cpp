@@ -54,17 +54,29 @@ int FramePacerInit(int framesPerSecond) {
   return 1;
 }
 
+namespace {
+
+// The gate's rule at `tick`: with pacing on, a frame is due once a whole frame period has passed.
+bool FrameDueAt(std::int64_t tick) {
+  return !(FramePacer.PacingOn && tick - FramePacer.LastAcceptedTick < FramePacer.FramePeriod);
+}
+
+}  // namespace
+
 int FramePacerReady() {
   FramePacer.CurrentTick = GateClock();
   std::int64_t elapsed = FramePacer.CurrentTick - FramePacer.LastAcceptedTick;
+  bool due = FrameDueAt(FramePacer.CurrentTick);
   if (elapsed < 0) FramePacer.LastAcceptedTick = FramePacer.CurrentTick;
-  if (FramePacer.PacingOn && elapsed < FramePacer.FramePeriod) return 0;
+  if (!due) return 0;
   FramePacer.LastAcceptedTick = FramePacer.CurrentTick;
   std::uint32_t ms = MillisecondClock();
   FrameSeconds = CappedSeconds(ms - FramePacer.LastFrameMs);
   FramePacer.LastFrameMs = plat::TimeGetTime();
   return 1;
 }
+
+int FramePacerDue() { return FrameDueAt(GateClock()) ? 1 : 0; }
 
 void SetFramePacing(int on) {
   FramePacer.PacingOn = on;

@@ -28,6 +28,8 @@ constexpr float kMaxFrameSeconds = 0.1f;
 
 int FramePacerInit(int framesPerSecond);
 int FramePacerReady();
+// 1 when FramePacerReady would accept a frame now; takes nothing.
+int FramePacerDue();
 void SetFramePacing(int on);
 // Milliseconds the gate will certainly keep refusing (0 when a frame may be due).
 int FramePacerIdleMs();

@@ -15,3 +15,7 @@ extern long long SceneFramesRun;
 // Called after every scene frame; the headless driver's window on the run.
 using SceneFrameObserver = void (*)();
 extern SceneFrameObserver AfterSceneFrame;
+// Called before an idle pass that will run a scene frame; true when it posted
+// messages, which are then dispatched before the frame runs.
+using FrameInputHook = bool (*)();
+extern FrameInputHook BeforeSceneFrame;

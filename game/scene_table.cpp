@@ -11,15 +11,21 @@
 GAME_STATE SceneEntry SceneTable[kSceneCount] = {
     {0, nullptr},  // 0
     {1, RunTitleScene},  // 1
-    {1, RunStage1Scene},  // 2
-    {1, nullptr},  // 3 RunStage2Scene
+    {1, RunStage1Scene, 1},  // 2
+    {1, nullptr, 1},  // 3 RunStage2Scene
     {0, nullptr},  // 4
-    {1, nullptr},  // 5 RunStage3Scene
-    {1, nullptr},  // 6 RunStage4Scene
+    {1, nullptr, 1},  // 5 RunStage3Scene
+    {1, nullptr, 1},  // 6 RunStage4Scene
     {0, nullptr},  // 7
-    {1, nullptr},  // 8 RunStage5Scene
+    {1, nullptr, 1},  // 8 RunStage5Scene
     {0, nullptr},  // 9
     {1, RunEndingScene},  // 10
     {1, RunLevelSelectScene},  // 11
     {1, RunShipSelectScene},  // 12
+};
+
+const SpareStageEntry kSpareStages[kSpareStageCount] = {
+    {"spareA", nullptr},
+    {"spareB", nullptr},
+    {"spareC", nullptr},
 };

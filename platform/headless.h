@@ -20,11 +20,6 @@ void SetProgramDirectory(const std::string& dir);
 // Bits per pixel the desktop reports (16 unless set).
 void SetDesktopDepth(int bitsPerPixel);
 
-// Called whenever PeekMessage finds the queue empty, before it answers; the
-// driver injects that moment's input with PostMessage.
-using IdleHook = void (*)();
-void SetQueueEmptyHook(IdleHook hook);
-
 // Key and mouse input, posted as the SDL back end would post it.
 void PostKey(int vk, bool down);
 void PostMouseMove(int x, int y);

@@ -13,7 +13,6 @@ struct HeadlessState {
   std::int64_t nowUs = 0;
   std::time_t calendar = 1;
   std::string programDirectory;
-  headless::IdleHook queueEmptyHook = nullptr;
   int cursorX = 0, cursorY = 0;
   bool cursorVisible = true;
   std::vector<headless::ShownBox> boxes;
@@ -27,7 +26,6 @@ struct HeadlessState {
   bool windowOpen = false;
   bool imeEnabled = true;
   int desktopDepth = 16;
-  bool insideHook = false;
   std::vector<std::string> mciLog;
   // Audio: no device, only our mixer rendering into memory as the clock moves.
   bool audioMissing = false;

@@ -45,14 +45,8 @@ class HeadlessBackend final : public Backend {
   void ShowWindow(bool) override {}
   void RaiseWindow() override {}
 
-  void PumpEvents() override {
-    HeadlessState& s = headless_state();
-    if (s.queueEmptyHook && !s.insideHook) {
-      s.insideHook = true;
-      s.queueEmptyHook();
-      s.insideHook = false;
-    }
-  }
+  // Input arrives only through the posting calls below.
+  void PumpEvents() override {}
   void WaitEvents(int) override { headless_state().nowUs += 1000; }
   // The driver's step: every idle pass costs one virtual millisecond.
   void IdlePass(int) override { headless_state().nowUs += 1000; }
@@ -149,7 +143,6 @@ std::int64_t NowMicroseconds() { return headless_state().nowUs; }
 void SetCalendarTime(std::time_t t) { headless_state().calendar = t; }
 void SetProgramDirectory(const std::string& dir) { headless_state().programDirectory = dir; }
 void SetDesktopDepth(int bitsPerPixel) { headless_state().desktopDepth = bitsPerPixel; }
-void SetQueueEmptyHook(IdleHook hook) { headless_state().queueEmptyHook = hook; }
 
 void PostKey(int vk, bool down) { detail::EnqueueKey(vk, down, false); }
 

@@ -15,6 +15,8 @@ struct PlaytestOptions {
   std::string assetsDir;    // empty: the program's folder
   long long seed = 1;
   bool timing = false;
+  int startScene = -1;      // --start: the stage's scene number
+  int startSpare = -1;      // or the spare stage's index
 };
 
 // Parses the command line; false with a message in `error` for a bad argument or file.
