@@ -48,6 +48,8 @@ class Backend {
   virtual void CloseAudioDevice() = 0;
   // Around every change the game thread makes to the mixer or the synthesiser.
   virtual void LockAudio() = 0;
+  // The same around the message loop's look for a tune's end.
+  virtual void LockAudioForPoll() = 0;
   virtual void UnlockAudio() = 0;
   // Returns once a sound of `lengthUs` started on `buffer` has played out.
   virtual void WaitForSound(int buffer, std::int64_t lengthUs) = 0;
@@ -83,7 +85,7 @@ void ResetQueue();
 void ResetAudio();
 // The path of this process's executable, from the system.
 std::string ExecutablePath();
-// Game thread: turns a piece's end, flagged by the audio thread, into MM_MCINOTIFY.
+// Game thread: turns a tune's end, flagged by the audio thread, into MM_MCINOTIFY.
 void PollAudioNotifications();
 
 }  // namespace plat::detail

@@ -32,6 +32,7 @@ struct HeadlessState {
   bool audioOpen = false;
   std::int64_t audioBaseUs = 0;  // frames are counted from this moment on
   std::int64_t renderedFrames = 0;
+  std::int64_t deferredFrames = 0;  // rendering put off by polls up to here
   bool capture = false;
   std::vector<std::int16_t> captured;
 };
@@ -42,5 +43,7 @@ HeadlessState& headless_state();
 // the catch-up renders up to the virtual clock.
 bool HeadlessOpenAudio(int& rate);
 void HeadlessCatchUpAudio();
+// The message loop's poll: catches up only when the tune may have ended since.
+void HeadlessPollAudio();
 
 }  // namespace plat::detail

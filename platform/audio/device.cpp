@@ -46,6 +46,7 @@ bool AudioEnsureDevice() {
 int AudioRate() { return g_device.rate; }
 
 AudioLock::AudioLock() { Current().LockAudio(); }
+AudioLock::AudioLock(ForPoll) { Current().LockAudioForPoll(); }
 AudioLock::~AudioLock() { Current().UnlockAudio(); }
 
 void ResetAudio() {

@@ -14,7 +14,7 @@
 namespace plat::detail {
 namespace {
 
-// A file larger than this is no MIDI piece of ours.
+// A file larger than this is no tune of ours.
 constexpr long kMaxMidiBytes = 16L << 20;
 constexpr LParam kSequencerId = 1;
 
@@ -177,7 +177,7 @@ void MciReset() { g_seq = Sequencer{}; }
 
 void PollAudioNotifications() {
   if (!AudioAvailable()) return;
-  AudioLock lock;
+  AudioLock lock{AudioLock::ForPoll{}};
   if (SynthTakeEnded() && g_seq.open && g_seq.notify) {
     g_seq.notify = false;
     Msg m;

@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/synth.h"
 #include "platform/headless.h"
 #include "platform/headless_state.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 // A jump of the virtual clock beyond this is not rendered (skipped silently).
 constexpr std::int64_t kMaxCatchUpSeconds = 30;
+// Polls put rendering off for at most this long.
+constexpr std::int64_t kMaxDeferUs = 500000;
 
 }  // namespace
 
@@ -22,20 +25,28 @@ bool HeadlessOpenAudio(int& rate) {
     s.audioOpen = true;
     s.audioBaseUs = s.nowUs;
     s.renderedFrames = 0;
+    s.deferredFrames = 0;
   }
   rate = headless::kAudioRate;
   return true;
 }
 
-// Renders what the virtual clock says has played since the last call.
+std::int64_t TargetFrames(const HeadlessState& s) {
+  return (s.nowUs - s.audioBaseUs) * headless::kAudioRate / 1000000;
+}
+
+// Renders what the virtual clock says has played since the last call. The part
+// that polls put off renders whole; a jump of the clock after it is cut short.
 void HeadlessCatchUpAudio() {
   HeadlessState& s = headless_state();
   if (!s.audioOpen) return;
-  std::int64_t target = (s.nowUs - s.audioBaseUs) * headless::kAudioRate / 1000000;
+  std::int64_t target = TargetFrames(s);
   std::int64_t due = target - s.renderedFrames;
+  std::int64_t deferred = std::max<std::int64_t>(0, s.deferredFrames - s.renderedFrames);
   s.renderedFrames = target;
+  s.deferredFrames = target;
   if (due <= 0) return;
-  due = std::min(due, kMaxCatchUpSeconds * headless::kAudioRate);
+  due = std::min(due, deferred + kMaxCatchUpSeconds * headless::kAudioRate);
   std::int16_t block[2 * 1024];
   while (due > 0) {
     int n = static_cast<int>(std::min<std::int64_t>(due, 1024));
@@ -43,6 +54,22 @@ void HeadlessCatchUpAudio() {
     if (s.capture) s.captured.insert(s.captured.end(), block, block + 2 * n);
     due -= n;
   }
+}
+
+// Rendering in 1 ms slices, one per idle pass, would cost more than the
+// rendering itself; the poll only needs it once the tune may have ended.
+// Putting it off changes no sample: the mixer and the synthesiser render the
+// same stream in any slices.
+void HeadlessPollAudio() {
+  HeadlessState& s = headless_state();
+  if (!s.audioOpen) return;
+  std::int64_t target = TargetFrames(s);
+  std::int64_t pendingUs = (target - s.renderedFrames) * 1000000 / headless::kAudioRate;
+  if (pendingUs < kMaxDeferUs && pendingUs < SynthQuietUs()) {
+    s.deferredFrames = target;
+    return;
+  }
+  HeadlessCatchUpAudio();
 }
 
 }  // namespace plat::detail

@@ -97,6 +97,7 @@ class HeadlessBackend final : public Backend {
   bool OpenAudioDevice(int& rate) override { return HeadlessOpenAudio(rate); }
   void CloseAudioDevice() override {}
   void LockAudio() override { HeadlessCatchUpAudio(); }
+  void LockAudioForPoll() override { HeadlessPollAudio(); }
   void UnlockAudio() override {}
   // The sound plays out in no time: the virtual clock moves by its length.
   void WaitForSound(int, std::int64_t lengthUs) override { headless_state().nowUs += lengthUs; }

@@ -183,6 +183,7 @@ class SdlBackend final : public Backend {
   bool OpenAudioDevice(int& rate) override { return audio_.Open(rate); }
   void CloseAudioDevice() override { audio_.Close(); }
   void LockAudio() override { audio_.Lock(); }
+  void LockAudioForPoll() override { audio_.Lock(); }
   void UnlockAudio() override { audio_.Unlock(); }
   void WaitForSound(int buffer, std::int64_t lengthUs) override { audio_.WaitForSound(buffer, lengthUs); }
   void RecordMciCommand(const char*) override {}
