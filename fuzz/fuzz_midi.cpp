@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/audio.h"
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!ready) {
     plat::Init(plat::BackendKind::Headless);
     plat::AudioOpen();
+    std::atexit([] { unlink(TuneFile().c_str()); });
     ready = true;
   }
   std::FILE* f = std::fopen(TuneFile().c_str(), "wb");
