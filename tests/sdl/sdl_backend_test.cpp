@@ -28,7 +28,9 @@ namespace {
 class SdlBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "dummy");
+    // No display, no sound card: SDL's own stand-ins (the game started below inherits them).
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     RestoreProgramStartState();
     ASSERT_TRUE(plat::Init(plat::BackendKind::Sdl));
     FrameTimerStart();
