@@ -52,12 +52,24 @@ class SdlBackend final : public Backend {
   bool OpenWindow(const WindowDesc& desc, int& x, int& y) override {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int w = desc.clientWidth, h = desc.clientHeight;
+    int windowW = w, windowH = h;
     if (desc.fullScreen) {
-      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
       w = desc.fullWidth;
       h = desc.fullHeight;
+      // Made as large as the desktop: where nothing honours the full-screen
+      // request (an X server without a window manager) the window keeps the
+      // size it was made with, and SDL would scale for a size it never got.
+      SDL_DisplayMode desktop;
+      if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        windowW = desktop.w;
+        windowH = desktop.h;
+      } else {
+        windowW = w;
+        windowH = h;
+      }
     }
-    window_ = SDL_CreateWindow(desc.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ = SDL_CreateWindow(desc.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH, flags);
     if (!window_) {
       std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
       return false;
