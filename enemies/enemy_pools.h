@@ -1,4 +1,4 @@
-// The pools of every enemy kind, in the order the player's weapons test them.
+// The pools of every enemy kind, and the lock sights of the lockable kinds.
 #pragma once
 
 #include "enemies/enemy_record.h"
@@ -64,3 +64,31 @@ extern EnemyRecord WhipShipRightPool[kSingleShipSlots];
 extern EnemyRecord DiveShipLeftPool[kSingleShipSlots];
 extern EnemyRecord DiveShipRightPool[kSingleShipSlots];
 extern EnemyRecord HeavyHoverShipPool[kSingleShipSlots];
+
+// The lock sights, marker k for slot k. The side divers use markers 0 and 1
+// of the corner divers' arrays.
+constexpr int kEnemyLockMarkers = 3;
+constexpr int kSquadronLockMarkers = 5;
+
+extern LockMarkerRecord RiserSmallLockMarkers[kEnemyLockMarkers];
+extern LockMarkerRecord RiserLargeLockMarkers[kEnemyLockMarkers];
+extern LockMarkerRecord CrosserLeftLockMarkers[kEnemyLockMarkers];
+extern LockMarkerRecord CrosserRightLockMarkers[kEnemyLockMarkers];
+extern LockMarkerRecord SweeperLeftLockMarkers[kEnemyLockMarkers];
+extern LockMarkerRecord SweeperRightLockMarkers[kEnemyLockMarkers];
+extern LockMarkerRecord CornerDiverLeftLockMarkers[kEnemyLockMarkers];
+extern LockMarkerRecord CornerDiverRightLockMarkers[kEnemyLockMarkers];
+extern LockMarkerRecord LockSquadronTopLeftLockMarkers[kSquadronLockMarkers];
+extern LockMarkerRecord LockSquadronTopRightLockMarkers[kSquadronLockMarkers];
+extern LockMarkerRecord LockSquadronBottomLeftLockMarkers[kSquadronLockMarkers];
+extern LockMarkerRecord LockSquadronBottomRightLockMarkers[kSquadronLockMarkers];
+
+// The stage reset's parking, kind by kind in the reset's order. Every record
+// cleared (explosion counters, entry timers, phase, hit count and hit guard
+// too) and set to x -500 at the kind's parking height.
+void ParkEnemyPools();
+// Every shot pool of the kinds; draws the random frames of their records.
+void ParkEnemyShotPools();
+// Every lock sight of the kinds and every lock point of the bosses at x -500,
+// y 500, unlocked.
+void ResetLockSights();

@@ -1,6 +1,13 @@
 // The slot records of the enemy and boss shot groups. A free slot is parked
-// far below the field (x -500, y 2550), outside every blit and player box.
+// far below the field (x -500, y 2550), outside every blit and player box;
+// a curve shot, whose position is whole pixels, at x -500, y 500.
 #pragma once
+
+// A group that holds a set of shots per ship of its owner: a shot column's
+// five, a per-ship line of an aimed stream, a whip's segments.
+constexpr int kColumnShots = 5;
+constexpr int kLineShots = 5;
+constexpr int kWhipSegments = 7;
 
 // A shot moved by a velocity: drop shots, shot columns, quad and spread drops,
 // twin, split, trio, heavy and slant drops, arc volleys, small spreads.
@@ -36,5 +43,20 @@ struct CurlShotRecord {
   float heading;
   float speed;
   float curlClock;  // +20 per second, held above the curl limit once reached
+  int active;
+};
+
+// One shot of a curving stream. Its position is whole pixels: the stream walks
+// it along a step table.
+struct CurveShotRecord {
+  int x, y;
+  float phaseClock;  // 0 while free
+  int active;
+};
+
+// The stage-4 boss's arm strike: a strip flashed for three frames under one arm.
+struct ArmStrikeState {
+  int frame;  // Draw calls since the strike started
+  float x, y;
   int active;
 };

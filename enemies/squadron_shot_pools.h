@@ -1,6 +1,8 @@
-// Shot pools of the squadrons, cruisers and large single ships.
+// Shot pools of the squadrons, cruisers and large single ships; a pool that
+// holds one shot, or one whip, per ship is sized by its kind's slot count.
 #pragma once
 
+#include "enemies/enemy_pools.h"
 #include "enemies/shot_records.h"
 
 extern AimedShotRecord SquadronTopLeftAimedStream1Pool[4];
@@ -11,10 +13,10 @@ extern AimedShotRecord SquadronBottomLeftAimedStream1Pool[4];
 extern AimedShotRecord SquadronBottomLeftAimedStream2Pool[5];
 extern AimedShotRecord SquadronBottomRightAimedStream1Pool[4];
 extern AimedShotRecord SquadronBottomRightAimedStream2Pool[5];
-extern AimedShotRecord DipSquadronLeftAimedShot1Pool[5];
-extern AimedShotRecord DipSquadronRightAimedShot1Pool[5];
-extern AimedShotRecord ClimbSquadronLeftAimedShot1Pool[5];
-extern AimedShotRecord ClimbSquadronRightAimedShot1Pool[5];
+extern AimedShotRecord DipSquadronLeftAimedShot1Pool[kSquadronSlots];
+extern AimedShotRecord DipSquadronRightAimedShot1Pool[kSquadronSlots];
+extern AimedShotRecord ClimbSquadronLeftAimedShot1Pool[kSquadronSlots];
+extern AimedShotRecord ClimbSquadronRightAimedShot1Pool[kSquadronSlots];
 extern AimedShotRecord LockSquadronTopLeftAimedStream1Pool[4];
 extern AimedShotRecord LockSquadronTopLeftAimedStream2Pool[5];
 extern AimedShotRecord LockSquadronTopRightAimedStream1Pool[4];
@@ -37,11 +39,11 @@ extern DropShotRecord HoverShipLeftQuadDrop1Pool[4];
 extern AimedShotRecord HoverShipRightSpinStream1Pool[36];
 extern AimedShotRecord HoverShipRightSpinStream2Pool[36];
 extern DropShotRecord HoverShipRightQuadDrop1Pool[4];
-extern CurlShotRecord WhipShipLeftWhip1Pool[7];
-extern CurlShotRecord WhipShipLeftWhip2Pool[7];
+extern CurlShotRecord WhipShipLeftWhip1Pool[kSingleShipSlots][kWhipSegments];
+extern CurlShotRecord WhipShipLeftWhip2Pool[kSingleShipSlots][kWhipSegments];
 extern DropShotRecord WhipShipLeftQuadDrop1Pool[4];
-extern CurlShotRecord WhipShipRightWhip1Pool[7];
-extern CurlShotRecord WhipShipRightWhip2Pool[7];
+extern CurlShotRecord WhipShipRightWhip1Pool[kSingleShipSlots][kWhipSegments];
+extern CurlShotRecord WhipShipRightWhip2Pool[kSingleShipSlots][kWhipSegments];
 extern DropShotRecord WhipShipRightQuadDrop1Pool[4];
 extern DropShotRecord DiveShipLeftSpreadDrop1Pool[6];
 extern DropShotRecord DiveShipRightSpreadDrop1Pool[6];

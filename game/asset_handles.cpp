@@ -32,3 +32,5 @@ GAME_STATE int ImgBback8s = 0, ImgTitlec = 0, ImgZkcg1 = 0, ImgZkcg2 = 0, ImgLev
 GAME_STATE int ImgContinu1 = 0;
 
 GAME_STATE int SndShot = 0, SndBom = 0;
+
+GAME_STATE int ImgAltBoss2Body = 0, ImgAltBoss5Body = 0;

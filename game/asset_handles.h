@@ -30,3 +30,6 @@ extern int ImgBback3s, ImgBback6s, ImgBback8s, ImgTitlec, ImgZkcg1, ImgZkcg2, Im
 extern int ImgLevel1, ImgContinu1;
 
 extern int SndShot, SndBom;
+
+// Body pictures of two spare bosses; no load fills them, so they stay 0.
+extern int ImgAltBoss2Body, ImgAltBoss5Body;

@@ -4,7 +4,6 @@
 #include "engine/state.h"
 #include "game/asset_handles.h"
 #include "game/big_props.h"
-#include "stages/spare/alt_boss_pictures.h"
 
 GAME_STATE BossPictureRecord BossPictures[kBossPictureCount] = {};
 

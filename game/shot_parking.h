@@ -6,8 +6,6 @@
 #include <cstddef>
 
 #include "enemies/shot_records.h"
-#include "stages/curve_shot_record.h"
-#include "stages/stage4/arm_strike.h"
 
 enum FrameRule {
   kFrameRandom10,  // Rand() % 10

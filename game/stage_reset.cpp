@@ -1,80 +1,32 @@
 #include "game/stage_reset.h"
 
 #include <cstddef>
-#include <initializer_list>
 
+#include "enemies/enemy_pools.h"
 #include "engine/random.h"
-#include "enemies/lock_markers.h"
-#include "game/enemy_pool_parking.h"
-#include "player/ship.h"
-#include "player/ship_death.h"
-#include "player/shots.h"
-#include "stages/spare/alt_boss2_state.h"
-#include "stages/spare/alt_boss4_state.h"
-#include "stages/spare/alt_boss5_state.h"
-#include "stages/stage1/boss1_state.h"
-#include "stages/stage2/boss2_state.h"
-#include "stages/stage3/boss3_state.h"
-#include "stages/stage4/boss4_state.h"
-#include "stages/stage5/boss5_state.h"
 #include "game/backdrop.h"
 #include "game/big_props.h"
-#include "game/enemy_shot_table.h"
 #include "game/flow_state.h"
 #include "game/shot_parking.h"
 #include "game/stage_clock.h"
 #include "game/time_limit.h"
 #include "platform/clock.h"
-#include "player/bomb_pool.h"
+#include "player/bomb_pools.h"
 #include "player/bomb_state.h"
 #include "player/laser_state.h"
-#include "player/lock_area.h"
+#include "player/lock_on_state.h"
 #include "player/missile_state.h"
 #include "player/power_up_state.h"
+#include "player/ship_death_state.h"
 #include "player/ship_state.h"
+#include "player/shot_state.h"
 
 namespace {
-
-struct HomingPool {
-  MissileRecord* first;
-  int count;
-  bool keepsClock;  // arming a laser sets its clock before use
-};
-
-template <std::size_t A, std::size_t B>
-constexpr HomingPool Missiles(MissileRecord (&pool)[A][B]) {
-  return {&pool[0][0], static_cast<int>(A * B), false};
-}
-template <std::size_t N>
-constexpr HomingPool Lasers(MissileRecord (&pool)[N]) {
-  return {&pool[0], static_cast<int>(N), true};
-}
-
-const HomingPool kHomingPools[] = {
-    Missiles(CrosserLeftMissiles),      Missiles(CrosserRightMissiles),
-    Missiles(SweeperLeftMissiles),      Missiles(SweeperRightMissiles),
-    Lasers(RiserSmallLasers),           Lasers(RiserLargeLasers),
-    Lasers(CornerDiverLeftLasers),      Lasers(CornerDiverRightLasers),
-    Lasers(LockSquadronTopLeftLasers),  Lasers(LockSquadronTopRightLasers),
-    Lasers(LockSquadronBottomLeftLasers), Lasers(LockSquadronBottomRightLasers),
-    Lasers(Boss1LeftLasers),            Lasers(Boss1RightLasers),
-    Lasers(AltBoss2LeftLasers),         Lasers(AltBoss2RightLasers),
-    Lasers(Boss3LeftLasers),            Lasers(Boss3RightLasers),
-    Lasers(Boss5LeftLasers),            Lasers(Boss5RightLasers),
-    Lasers(Boss4LeftLasers),            Lasers(Boss4RightLasers),
-    Lasers(Boss2LeftLasers),            Lasers(Boss2RightLasers),
-    Lasers(AltBoss5LeftLasers),         Lasers(AltBoss5RightLasers),
-    Lasers(AltBoss4LeftLasers),         Lasers(AltBoss4RightLasers),
-};
 
 void ReseedRandom() { SeedRand(static_cast<unsigned>(plat::CalendarTime())); }
 
 void ResetStageGlobals() {
   PowerUp = {kParkedX, kParkedY, 0, 0, 0};
-  for (int* counters : {CrosserLeftSalvoCounters, CrosserRightSalvoCounters,
-                        SweeperLeftSalvoCounters, SweeperRightSalvoCounters}) {
-    for (int k = 0; k < kMissileTargets; ++k) counters[k] = 0;
-  }
   StageMusicCounter = 0;
   PlayerVX = 0;
   PlayerVY = 0;
@@ -100,53 +52,6 @@ void ResetStageGlobals() {
   FireReadyB = 1;
   SpecialWeaponActive = 0;
   MuzzleFlashA = 0;
-}
-
-struct MarkerArray {
-  LockMarkerRecord* first;
-  int count;
-};
-
-template <std::size_t N>
-constexpr MarkerArray Sights(LockMarkerRecord (&array)[N]) {
-  return {&array[0], static_cast<int>(N)};
-}
-
-const MarkerArray kLockSights[] = {
-    Sights(RiserSmallLockMarkers),           Sights(RiserLargeLockMarkers),
-    Sights(CrosserLeftLockMarkers),          Sights(CrosserRightLockMarkers),
-    Sights(SweeperLeftLockMarkers),          Sights(SweeperRightLockMarkers),
-    Sights(CornerDiverLeftLockMarkers),      Sights(CornerDiverRightLockMarkers),
-    Sights(LockSquadronTopLeftLockMarkers),  Sights(LockSquadronTopRightLockMarkers),
-    Sights(LockSquadronBottomLeftLockMarkers), Sights(LockSquadronBottomRightLockMarkers),
-    Sights(Boss1LeftLockPoints),    Sights(Boss1RightLockPoints),
-    Sights(AltBoss2LeftLockPoints), Sights(AltBoss2RightLockPoints),
-    Sights(Boss3LeftLockPoints),    Sights(Boss3RightLockPoints),
-    Sights(Boss5LeftLockPoints),    Sights(Boss5RightLockPoints),
-    Sights(Boss4LeftLockPoints),    Sights(Boss4RightLockPoints),
-    Sights(Boss2LeftLockPoints),    Sights(Boss2RightLockPoints),
-    Sights(AltBoss5LeftLockPoints), Sights(AltBoss5RightLockPoints),
-    Sights(AltBoss4LeftLockPoints), Sights(AltBoss4RightLockPoints),
-};
-
-void ResetLockSights() {
-  for (const MarkerArray& array : kLockSights) {
-    for (int i = 0; i < array.count; ++i) array.first[i] = {static_cast<int>(kParkedX), kParkedIntY, 0, 0};
-  }
-}
-
-void ParkHomingWeapons() {
-  for (const HomingPool& pool : kHomingPools) {
-    for (int i = 0; i < pool.count; ++i) {
-      MissileRecord& m = pool.first[i];
-      float clock = pool.keepsClock ? m.clock : 0.0f;
-      m = {};
-      m.x = kParkedX;
-      m.y = kParkedY;
-      m.heading = kParkedHeading;
-      m.clock = clock;
-    }
-  }
 }
 
 template <typename Shot, std::size_t N>
@@ -180,8 +85,6 @@ void ParkBossPictures() {
   }
 }
 
-void ParkEnemyShotPools() { ParkShotPools(kEnemyShotPools, kEnemyShotPoolCount); }
-
 // Four draws per star, in this order.
 void ScatterStarField() {
   for (StarRecord& star : StarField) {
@@ -199,7 +102,9 @@ void ResetStageObjects() {
   ReseedRandom();
   ResetStageGlobals();
   ResetLockSights();
-  ParkHomingWeapons();
+  ParkMissiles();
+  ParkEnemyLasers();
+  ParkBossLasers();
   ParkBombShots();
   ParkBossPictures();
   ParkEnemyPools();

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/draw_log.h"
+
 namespace plat {
 
 namespace {
@@ -45,7 +47,9 @@ void FillRow(std::uint16_t* dst, int n, std::uint16_t value) {
   for (; x < n; ++x) dst[x] = value;
 }
 
-BlitResult BltFast(Surface& to, int x, int y, const Surface& from, const SurfaceRect& src, bool keyed) {
+namespace {
+
+BlitResult CopyRect(Surface& to, int x, int y, const Surface& from, const SurfaceRect& src, bool keyed) {
   if (to.lost || from.lost) return BlitResult::Lost;
   int w = src.right - src.left;
   int h = src.bottom - src.top;
@@ -77,13 +81,27 @@ BlitResult BltFast(Surface& to, int x, int y, const Surface& from, const Surface
   return BlitResult::Done;
 }
 
-BlitResult ColorFill(Surface& to, const SurfaceRect& rect, std::uint16_t value) {
+BlitResult FillRect(Surface& to, const SurfaceRect& rect, std::uint16_t value) {
   if (to.lost) return BlitResult::Lost;
   if (!Inside(to, rect.left, rect.top, rect.right, rect.bottom)) return BlitResult::Refused;
   for (int y = rect.top; y < rect.bottom; ++y) {
     FillRow(to.pixels + static_cast<long>(y) * to.pitch + rect.left, rect.right - rect.left, value);
   }
   return BlitResult::Done;
+}
+
+}  // namespace
+
+BlitResult BltFast(Surface& to, int x, int y, const Surface& from, const SurfaceRect& src, bool keyed) {
+  BlitResult result = CopyRect(to, x, y, from, src, keyed);
+  if (detail::DrawLogOn()) detail::LogBlit(to, x, y, from, src, result);
+  return result;
+}
+
+BlitResult ColorFill(Surface& to, const SurfaceRect& rect, std::uint16_t value) {
+  BlitResult result = FillRect(to, rect, value);
+  if (detail::DrawLogOn()) detail::LogFill(to, rect, result);
+  return result;
 }
 
 void RestoreSurface(Surface& s) { s.lost = false; }

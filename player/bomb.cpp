@@ -8,7 +8,7 @@
 #include "engine/layout.h"
 #include "game/asset_handles.h"
 #include "game/score.h"
-#include "player/bomb_pool.h"
+#include "player/bomb_pools.h"
 #include "player/bomb_state.h"
 #include "player/ship_state.h"
 #include "player/shots.h"
@@ -25,7 +25,7 @@ constexpr int kBombFrames = 48;
 constexpr int kBombSpeed = 40;  // pixels per frame
 constexpr int kBombSize = 80;
 constexpr int kLaunchOffset = 10;  // from the ship's corner to the projectile's
-constexpr int kParkedX = -500, kParkedY = 500;
+constexpr int kFreeX = -500, kFreeY = 500;
 // The full-screen build lets them fly to the display's right edge.
 constexpr int kFieldRight = kFullScreenBuild ? 800 : FieldWidth;
 constexpr int kFieldLeftOut = -kBombSize;  // the same in both builds
@@ -52,10 +52,10 @@ bool OutOfField(const BombShotRecord& shot) {
   return shot.x > kFieldRight || shot.x < kFieldLeftOut || shot.y > kFieldBottom || shot.y < kFieldTop;
 }
 
-void HitBossWithBomb(const TargetRow& row) {
-  row.hit();
-  PayTarget(*row.box, kPassA);
-  row.boss->hitPoints -= row.box->bombDrain * FrameSeconds;
+void HitBossWithBomb(const BossInfo& boss) {
+  boss.mark();
+  PayTarget(boss.box, kPassA);
+  boss.state->hitPoints -= boss.box.bombDrain * FrameSeconds;
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ void MoveBombsAndCollide() {
     }
     if (OutOfField(shot)) {
       shot.active = 0;
-      shot.x = kParkedX;
-      shot.y = kParkedY;
+      shot.x = kFreeX;
+      shot.y = kFreeY;
     }
     if (!shot.active) continue;
     TestTargets(kPassA, shot.x, shot.y, HitBossWithBomb);

@@ -37,6 +37,8 @@ void ArmLeftHomingLaserAtBoss2();
 void ArmRightHomingLaserAtBoss2();
 void ArmLeftHomingLaserAtAltBoss5();
 void ArmRightHomingLaserAtAltBoss5();
+// The lock-on block's arming: all of the above, in this order.
+void ArmBossLasers();
 
 // Steer and move the set's lasers; one that reaches its point hurts the boss.
 void MoveLeftHomingLaserAtBoss1();

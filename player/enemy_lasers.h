@@ -21,6 +21,8 @@ void ArmHomingLaserAtLockSquadronTopLeft();
 void ArmHomingLaserAtLockSquadronTopRight();
 void ArmHomingLaserAtLockSquadronBottomLeft();
 void ArmHomingLaserAtLockSquadronBottomRight();
+// The lock-on block's arming: all of the above, in this order.
+void ArmEnemyLasers();
 
 // Steer, move, free and score the copy's lasers.
 void MoveHomingLaserAtRiserSmall();

@@ -8,13 +8,13 @@
 #include "engine/gdi_draw.h"
 #include "engine/random.h"
 #include "game/asset_handles.h"
+#include "game/shot_parking.h"
 #include "player/bomb_state.h"
 #include "player/ship_state.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kParkedX = -500, kParkedY = 2550;
 constexpr int kMarkerCentre = 20;
 constexpr int kLightningEnd = 29;  // the sight's middle
 constexpr int kWindowBottom = 480;
@@ -40,6 +40,15 @@ void ParkHoming(MissileRecord& m) {
   m.active = 0;
   m.x = kParkedX;
   m.y = kParkedY;
+}
+
+void ResetHoming(MissileRecord& m, bool keepsClock) {
+  float clock = keepsClock ? m.clock : 0.0f;
+  m = {};
+  m.x = kParkedX;
+  m.y = kParkedY;
+  m.heading = kParkedHeading;
+  m.clock = clock;
 }
 
 void FlyOn(MissileRecord& m) {

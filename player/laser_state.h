@@ -1,31 +1,46 @@
 // The homing lightning lasers: one per lock marker of the laser-lockable enemy
-// kinds, and a left and a right set per boss, one per lock point.
+// kinds, and a left and a right set per boss, one per lock point, each
+// sized by its owner.
 #pragma once
 
+#include "enemies/bosses/alt_boss2_state.h"
+#include "enemies/bosses/alt_boss4_state.h"
+#include "enemies/bosses/alt_boss5_state.h"
+#include "enemies/bosses/boss1_state.h"
+#include "enemies/bosses/boss2_state.h"
+#include "enemies/bosses/boss3_state.h"
+#include "enemies/bosses/boss4_state.h"
+#include "enemies/bosses/boss5_state.h"
+#include "enemies/enemy_pools.h"
 #include "player/missile_state.h"
 
-extern MissileRecord RiserSmallLasers[3];
-extern MissileRecord RiserLargeLasers[3];
-extern MissileRecord CornerDiverLeftLasers[3];
-extern MissileRecord CornerDiverRightLasers[3];
-extern MissileRecord LockSquadronTopLeftLasers[5];
-extern MissileRecord LockSquadronTopRightLasers[5];
-extern MissileRecord LockSquadronBottomLeftLasers[5];
-extern MissileRecord LockSquadronBottomRightLasers[5];
+extern MissileRecord RiserSmallLasers[kEnemyLockMarkers];
+extern MissileRecord RiserLargeLasers[kEnemyLockMarkers];
+extern MissileRecord CornerDiverLeftLasers[kEnemyLockMarkers];
+extern MissileRecord CornerDiverRightLasers[kEnemyLockMarkers];
+extern MissileRecord LockSquadronTopLeftLasers[kSquadronLockMarkers];
+extern MissileRecord LockSquadronTopRightLasers[kSquadronLockMarkers];
+extern MissileRecord LockSquadronBottomLeftLasers[kSquadronLockMarkers];
+extern MissileRecord LockSquadronBottomRightLasers[kSquadronLockMarkers];
 
-extern MissileRecord Boss1LeftLasers[3];
-extern MissileRecord Boss1RightLasers[3];
-extern MissileRecord AltBoss2LeftLasers[3];
-extern MissileRecord AltBoss2RightLasers[3];
-extern MissileRecord Boss3LeftLasers[3];
-extern MissileRecord Boss3RightLasers[3];
-extern MissileRecord Boss5LeftLasers[5];
-extern MissileRecord Boss5RightLasers[5];
-extern MissileRecord Boss4LeftLasers[5];
-extern MissileRecord Boss4RightLasers[5];
-extern MissileRecord Boss2LeftLasers[5];
-extern MissileRecord Boss2RightLasers[5];
-extern MissileRecord AltBoss5LeftLasers[5];
-extern MissileRecord AltBoss5RightLasers[5];
-extern MissileRecord AltBoss4LeftLasers[9];
-extern MissileRecord AltBoss4RightLasers[9];
+extern MissileRecord Boss1LeftLasers[kBoss1LockPoints];
+extern MissileRecord Boss1RightLasers[kBoss1LockPoints];
+extern MissileRecord AltBoss2LeftLasers[kAltBoss2LockPoints];
+extern MissileRecord AltBoss2RightLasers[kAltBoss2LockPoints];
+extern MissileRecord Boss3LeftLasers[kBoss3LockPoints];
+extern MissileRecord Boss3RightLasers[kBoss3LockPoints];
+extern MissileRecord Boss5LeftLasers[kBoss5LockPoints];
+extern MissileRecord Boss5RightLasers[kBoss5LockPoints];
+extern MissileRecord Boss4LeftLasers[kBoss4LockPoints];
+extern MissileRecord Boss4RightLasers[kBoss4LockPoints];
+extern MissileRecord Boss2LeftLasers[kBoss2LockPoints];
+extern MissileRecord Boss2RightLasers[kBoss2LockPoints];
+extern MissileRecord AltBoss5LeftLasers[kAltBoss5LockPoints];
+extern MissileRecord AltBoss5RightLasers[kAltBoss5LockPoints];
+extern MissileRecord AltBoss4LeftLasers[kAltBoss4LockPoints];
+extern MissileRecord AltBoss4RightLasers[kAltBoss4LockPoints];
+
+// The stage reset: every laser cleared and parked; a laser keeps its clock,
+// which arming sets before it is used.
+void ParkEnemyLasers();
+void ParkBossLasers();

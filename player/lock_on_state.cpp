@@ -3,3 +3,4 @@
 #include "engine/state.h"
 
 GAME_STATE int LockOnEnabled = 0;
+GAME_STATE LockAreaPoint LockAreaOrigin = {};

@@ -24,3 +24,6 @@ extern int CrosserLeftSalvoCounters[kMissileTargets];
 extern int CrosserRightSalvoCounters[kMissileTargets];
 extern int SweeperLeftSalvoCounters[kMissileTargets];
 extern int SweeperRightSalvoCounters[kMissileTargets];
+
+// The stage reset: every missile cleared and parked, and every salvo counter 0.
+void ParkMissiles();

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
-#include "enemies/lock_markers.h"
+#include "enemies/kind_info.h"
 #include "engine/blits.h"
 #include "engine/convert.h"
 #include "engine/frame_pacer.h"
@@ -37,27 +36,9 @@ struct CurveWindow {
 constexpr CurveWindow kLaunchCurve[] = {{0, 5, -6, 3},    {6, 10, -6, 1},   {11, 15, -7, 0},  {16, 20, -7, -2},
                                         {21, 25, -7, -7}, {26, 30, -3, -7}, {31, 40, -1, -7}, {41, 45, 0, -7}};
 
-struct MissileCopy {
-  EnemyRecord* pool;
-  LockMarkerRecord* markers;
-  MissileRecord (*missiles)[kMissilesPerTarget];
-  int* counters;
-  void (*hit)(int slot);
-  int mirror;      // 1 for the leftward launch curve, -1 for the rightward
-  bool turnOnArm;  // the CrosserLeft copy turns the record round at every launch
-};
+const KindInfo* const kMissileKinds[] = {&kCrosserLeftInfo, &kCrosserRightInfo, &kSweeperLeftInfo, &kSweeperRightInfo};
 
-// clang-format off
-constexpr MissileCopy kCrosserLeftCopy = {CrosserLeftPool, CrosserLeftLockMarkers, CrosserLeftMissiles,
-                                          CrosserLeftSalvoCounters, HitCrosserLeft, 1, true};
-constexpr MissileCopy kCrosserRightCopy = {CrosserRightPool, CrosserRightLockMarkers, CrosserRightMissiles,
-                                           CrosserRightSalvoCounters, HitCrosserRight, -1, false};
-constexpr MissileCopy kSweeperLeftCopy = {SweeperLeftPool, SweeperLeftLockMarkers, SweeperLeftMissiles,
-                                          SweeperLeftSalvoCounters, HitSweeperLeft, 1, false};
-constexpr MissileCopy kSweeperRightCopy = {SweeperRightPool, SweeperRightLockMarkers, SweeperRightMissiles,
-                                           SweeperRightSalvoCounters, HitSweeperRight, -1, false};
-// clang-format on
-
+// Missile k flies at slot k of the kind and its sight k.
 static_assert(kCrosserSlots >= kMissileTargets && kSweeperSlots >= kMissileTargets, "one pool slot per target");
 static_assert(kEnemyLockMarkers >= kMissileTargets, "one lock sight per target");
 
@@ -66,33 +47,33 @@ void FreeMissile(MissileRecord& m) {
   m.clock = 0;
 }
 
-void DrawMissiles(const MissileCopy& copy) {
+void DrawMissiles(const KindInfo& kind) {
   if (ShipType != 1) return;
   for (int k = 0; k < kMissileTargets; ++k) {
-    for (const MissileRecord& m : copy.missiles[k]) {
+    for (const MissileRecord& m : kind.missiles.salvos[k]) {
       if (m.active) engDraw::Put(TruncToInt(m.x), TruncToInt(m.y), ImgZeb10, 0, 0, kMissileSize, kMissileSize);
     }
   }
 }
 
-void ArmMissile(const MissileCopy& copy, int k, int n) {
+void ArmMissile(const KindInfo& kind, int k, int n) {
   if (k < 0 || k >= kMissileTargets || n < 0 || n >= kMissilesPerTarget) return;
-  MissileRecord& m = copy.missiles[k][n];
+  MissileRecord& m = kind.missiles.salvos[k][n];
   if (m.active) return;
   m.active = 1;
   m.x = PlayerX + 20;
   m.y = PlayerY + 10;
   m.clock = 0;
-  if (copy.turnOnArm) m.heading += kPi;
+  if (kind.missiles.turnOnArm) m.heading += kPi;
 }
 
-void FireSalvo(const MissileCopy& copy) {
+void FireSalvo(const KindInfo& kind) {
   for (int k = 0; k < kMissileTargets; ++k) {
-    if (!copy.pool[k].alive) continue;
-    int& counter = copy.counters[k];
+    if (!kind.pool[k].alive) continue;
+    int& counter = kind.missiles.salvoCounters[k];
     counter += 1;
     // Missile 0 is never launched: the counter is 1 on the first frame.
-    if (counter >= 1 && counter < kMissilesPerTarget) ArmMissile(copy, k, counter);
+    if (counter >= 1 && counter < kMissilesPerTarget) ArmMissile(kind, k, counter);
     if (counter >= kSalvoCycle) counter = 0;
   }
 }
@@ -128,14 +109,14 @@ bool AtMarker(const MissileRecord& m, const LockMarkerRecord& marker) {
   return 0 <= rx && rx <= kReach && 0 <= ry && ry <= kReach;
 }
 
-void MoveMissiles(const MissileCopy& copy) {
+void MoveMissiles(const KindInfo& kind) {
   for (int k = 0; k < kMissileTargets; ++k) {
-    const LockMarkerRecord& marker = copy.markers[k];
+    const LockMarkerRecord& marker = kind.markers[k];
     for (int n = 0; n < kMissilesPerTarget; ++n) {
-      MissileRecord& m = copy.missiles[k][n];
+      MissileRecord& m = kind.missiles.salvos[k][n];
       if (m.active) {
         m.clock += kClockRate * FrameSeconds;
-        StepLaunchCurve(m, copy.mirror);
+        StepLaunchCurve(m, kind.missiles.mirror);
         if (m.clock >= kHomingFrom) Home(m, marker);
       }
       if (LeavesField(m)) FreeMissile(m);
@@ -143,7 +124,7 @@ void MoveMissiles(const MissileCopy& copy) {
       if (!m.active || !AtMarker(m, marker)) continue;
       FreeMissile(m);
       if (n == kKillingMissile) {
-        copy.hit(k);
+        kind.hitSlot(k);
         AddScore(kKillPoints);
       }
     }
@@ -152,22 +133,31 @@ void MoveMissiles(const MissileCopy& copy) {
 
 }  // namespace
 
-void DrawMissilesAtCrosserLeft() { DrawMissiles(kCrosserLeftCopy); }
-void DrawMissilesAtCrosserRight() { DrawMissiles(kCrosserRightCopy); }
-void DrawMissilesAtSweeperLeft() { DrawMissiles(kSweeperLeftCopy); }
-void DrawMissilesAtSweeperRight() { DrawMissiles(kSweeperRightCopy); }
+void DrawMissilesAtCrosserLeft() { DrawMissiles(kCrosserLeftInfo); }
+void DrawMissilesAtCrosserRight() { DrawMissiles(kCrosserRightInfo); }
+void DrawMissilesAtSweeperLeft() { DrawMissiles(kSweeperLeftInfo); }
+void DrawMissilesAtSweeperRight() { DrawMissiles(kSweeperRightInfo); }
 
-void ArmMissileAtCrosserLeft(int slot, int n) { ArmMissile(kCrosserLeftCopy, slot, n); }
-void ArmMissileAtCrosserRight(int slot, int n) { ArmMissile(kCrosserRightCopy, slot, n); }
-void ArmMissileAtSweeperLeft(int slot, int n) { ArmMissile(kSweeperLeftCopy, slot, n); }
-void ArmMissileAtSweeperRight(int slot, int n) { ArmMissile(kSweeperRightCopy, slot, n); }
+void ArmMissileAtCrosserLeft(int slot, int n) { ArmMissile(kCrosserLeftInfo, slot, n); }
+void ArmMissileAtCrosserRight(int slot, int n) { ArmMissile(kCrosserRightInfo, slot, n); }
+void ArmMissileAtSweeperLeft(int slot, int n) { ArmMissile(kSweeperLeftInfo, slot, n); }
+void ArmMissileAtSweeperRight(int slot, int n) { ArmMissile(kSweeperRightInfo, slot, n); }
 
-void FireMissileSalvoAtCrosserLeft() { FireSalvo(kCrosserLeftCopy); }
-void FireMissileSalvoAtCrosserRight() { FireSalvo(kCrosserRightCopy); }
-void FireMissileSalvoAtSweeperLeft() { FireSalvo(kSweeperLeftCopy); }
-void FireMissileSalvoAtSweeperRight() { FireSalvo(kSweeperRightCopy); }
+void FireMissileSalvoAtCrosserLeft() { FireSalvo(kCrosserLeftInfo); }
+void FireMissileSalvoAtCrosserRight() { FireSalvo(kCrosserRightInfo); }
+void FireMissileSalvoAtSweeperLeft() { FireSalvo(kSweeperLeftInfo); }
+void FireMissileSalvoAtSweeperRight() { FireSalvo(kSweeperRightInfo); }
 
-void MoveMissilesAtCrosserLeft() { MoveMissiles(kCrosserLeftCopy); }
-void MoveMissilesAtCrosserRight() { MoveMissiles(kCrosserRightCopy); }
-void MoveMissilesAtSweeperLeft() { MoveMissiles(kSweeperLeftCopy); }
-void MoveMissilesAtSweeperRight() { MoveMissiles(kSweeperRightCopy); }
+void MoveMissilesAtCrosserLeft() { MoveMissiles(kCrosserLeftInfo); }
+void MoveMissilesAtCrosserRight() { MoveMissiles(kCrosserRightInfo); }
+void MoveMissilesAtSweeperLeft() { MoveMissiles(kSweeperLeftInfo); }
+void MoveMissilesAtSweeperRight() { MoveMissiles(kSweeperRightInfo); }
+
+void ParkMissiles() {
+  for (const KindInfo* kind : kMissileKinds) {
+    for (int k = 0; k < kMissileTargets; ++k) {
+      for (MissileRecord& m : kind->missiles.salvos[k]) ResetHoming(m, false);
+      kind->missiles.salvoCounters[k] = 0;
+    }
+  }
+}

@@ -2,12 +2,7 @@
 // drawing, the invulnerability and the start of the death sequence.
 #pragma once
 
-extern int ShipBankFrame;       // cell 0..6 of the ship picture; 3 is level
-extern int ShipBankStep;        // -1, 0 or +1, added to the cell on every move
-extern int InvulnerableFrames;  // frames of invulnerability so far
-
-constexpr int kInvulnerableFrames = 249;
-constexpr int kShipLevelCell = 3;
+#include "player/ship_state.h"
 
 // The key-state words the ship reads, in the four states of the key poll.
 struct PlayerKeyStates {

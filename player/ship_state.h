@@ -14,3 +14,10 @@ struct ShipLaunchRecord {
 };
 constexpr int kShipLaunchCount = 2;
 extern ShipLaunchRecord ShipLaunchState[kShipLaunchCount];
+
+extern int ShipBankFrame;       // cell 0..6 of the ship picture; 3 is level
+extern int ShipBankStep;        // -1, 0 or +1, added to the cell on every move
+extern int InvulnerableFrames;  // frames of invulnerability so far
+
+constexpr int kInvulnerableFrames = 249;
+constexpr int kShipLevelCell = 3;

@@ -40,19 +40,19 @@ void PickUpPowerUp() {
 
 // The shot's `active` is cleared when a boss uses it up; it is still tested
 // against the rows that follow.
-void HitBoss(const TargetRow& row, ShotPass pass, int* active) {
-  row.hit();
-  PayTarget(*row.box, pass);
+void HitBoss(const BossInfo& boss, ShotPass pass, int* active) {
+  boss.mark();
+  PayTarget(boss.box, pass);
   if (pass == kPassSpecial) {
-    row.boss->hitPoints -= kBossDrainPerSpecial * FrameSeconds;
+    boss.state->hitPoints -= kBossDrainPerSpecial * FrameSeconds;
   } else {
     *active = 0;
-    row.boss->hitPoints -= kBossDrainPerShot * FrameSeconds;
+    boss.state->hitPoints -= kBossDrainPerShot * FrameSeconds;
   }
 }
 
 void TestShot(ShotPass pass, int sx, int sy, int* active) {
-  TestTargets(pass, sx, sy, [&](const TargetRow& row) { HitBoss(row, pass, active); });
+  TestTargets(pass, sx, sy, [&](const BossInfo& boss) { HitBoss(boss, pass, active); });
 }
 
 void ProcessShotPool(PlayerShotRecord* pool, ShotPass pass) {

@@ -22,13 +22,13 @@ void PayTarget(const TargetBox& box, ShotPass pass) {
     AddScore(box.points[pass]);
 }
 
-void HitEnemyTarget(const TargetRow& row, int slot, ShotPass pass) {
-  if (row.rule == kContactTarget) {
-    EnemyRecord& ship = row.pool[slot];
+void HitEnemyTarget(const KindInfo& kind, int slot, ShotPass pass) {
+  if (kind.rule == kContactTarget) {
+    EnemyRecord& ship = kind.pool[slot];
     ship.hitCount += 1;
     if (ship.hitCount < kHeavyHoverKillContacts) return;
   }
-  if (row.hitSlot) row.hitSlot(slot);
-  if (row.hit) row.hit();
-  PayTarget(*row.box, pass);
+  if (kind.hitSlot) kind.hitSlot(slot);
+  if (kind.hit) kind.hit();
+  PayTarget(kind.box, pass);
 }

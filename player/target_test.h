@@ -8,21 +8,20 @@ bool OverlapsTarget(const TargetBox& box, ShotPass pass, float x, float y, int h
 void PayTarget(const TargetBox& box, ShotPass pass);
 // The row's hit operation and points; the heavy hover ship only from its 25th
 // contact on.
-void HitEnemyTarget(const TargetRow& row, int slot, ShotPass pass);
+void HitEnemyTarget(const KindInfo& kind, int slot, ShotPass pass);
 
-// Tests (sx, sy) against every row in table order: enemy slots are hit here,
-// a boss row that overlaps goes to onBoss(row).
+// Tests (sx, sy) against every target in table order: enemy slots are hit
+// here, a boss that overlaps goes to onBoss(boss).
 template <class OnBoss>
 void TestTargets(ShotPass pass, int sx, int sy, OnBoss&& onBoss) {
-  for (const TargetRow& row : kTargetRows) {
-    if (row.rule == kBossTarget) {
-      const BossState& boss = *row.boss;
-      if (OverlapsTarget(*row.box, pass, boss.x, boss.y, boss.hitGuard, sx, sy)) onBoss(row);
-      continue;
+  for (const KindInfo* kind : kEnemyKinds) {
+    for (int slot = 0; slot < kind->slots; ++slot) {
+      const EnemyRecord& ship = kind->pool[slot];
+      if (OverlapsTarget(kind->box, pass, ship.x, ship.y, ship.hitGuard, sx, sy)) HitEnemyTarget(*kind, slot, pass);
     }
-    for (int slot = 0; slot < row.slots; ++slot) {
-      const EnemyRecord& ship = row.pool[slot];
-      if (OverlapsTarget(*row.box, pass, ship.x, ship.y, ship.hitGuard, sx, sy)) HitEnemyTarget(row, slot, pass);
-    }
+  }
+  for (const BossInfo* boss : kBosses) {
+    const BossState& state = *boss->state;
+    if (OverlapsTarget(boss->box, pass, state.x, state.y, state.hitGuard, sx, sy)) onBoss(*boss);
   }
 }

@@ -1,8 +1,13 @@
 #include "stages/stage_frame.h"
 
+#include "engine/blits.h"
 #include "engine/end_frame.h"
+#include "engine/frame_pacer.h"
+#include "engine/globals.h"
 #include "engine/midi.h"
+#include "game/backdrop.h"
 #include "game/flow_state.h"
+#include "game/play_mode.h"
 #include "game/score.h"
 #include "game/stage_clock.h"
 #include "game/time_limit.h"
@@ -12,13 +17,117 @@
 #include "player/boss_lock_points.h"
 #include "player/enemy_lasers.h"
 #include "player/lock_on_state.h"
-#include "player/missiles.h"
+#include "player/power_up.h"
+#include "player/ship.h"
+#include "player/shot_collision.h"
 #include "player/shots.h"
 
 namespace {
+
 // At this count the counter starts over, so the music is started again.
 constexpr int kMusicRestartCount = 100999999;
+
+void RunCalls(const CallList& list) {
+  for (int i = 0; i < list.count; ++i) {
+    const StageCall& call = list.calls[i];
+    if (PlayConditionHolds(call.when)) call.run();
+  }
+}
+
+void RunSteps(const StepList& list) {
+  for (int i = 0; i < list.count; ++i) {
+    const StageStep& step = list.steps[i];
+    if (step.everyFrame || InOpenWindow(StageTimeline, step.window)) RunCalls(step.calls);
+  }
+}
+
+void DrawBackdrop(const StageRow& stage) {
+  if (BackdropMode != 0 && BackdropMode != 1) return;
+  const BackdropList& list = stage.backdrop[BackdropMode];
+  for (int i = 0; i < list.count; ++i) {
+    const BackdropDraw& draw = list.draws[i];
+    if (draw.layer) {
+      draw.layer();
+    } else {
+      DrawStarField(draw.starsA, draw.starsB);
+    }
+  }
+}
+
+void RunAttackStep(const StageBoss& boss, BossState& state) {
+  if (!(state.hitPoints > 0 && state.hitPoints < boss.attackBelow)) return;
+  state.attackCounter += 1;
+  for (int i = 0; i < boss.attacks.count; ++i) {
+    const AttackWindow& w = boss.attacks.windows[i];
+    if (w.from <= state.attackCounter && state.attackCounter <= w.to) RunCalls(w.calls);
+  }
+  int wrap = PlayLevel == 3 ? boss.attackWrapLevel3 : boss.attackWrap;
+  if (state.attackCounter >= wrap) state.attackCounter = 0;
+}
+
+void RunBossPhase(const StageBoss& boss) {
+  if (!boss.info || !boss.move || !InOpenWindow(StageTimeline, boss.window)) return;
+  BossState& state = *boss.info->state;
+  boss.move();
+  boss.draw();
+  RunAttackStep(boss, state);
+  if (InClosedWindow(StageTimeline, boss.forcedEnd)) {
+    state.hitPoints = 0;
+    boss.defeat();
+  }
+}
+
+void RunPowerUp(const StageRow& stage) {
+  if (stage.powerUpMovesFirst) {
+    MovePowerUp();
+    DrawPowerUp();
+  } else {
+    DrawPowerUp();
+    MovePowerUp();
+  }
+  for (int i = 0; i < stage.powerUps.count; ++i) {
+    if (InClosedWindow(StageTimeline, stage.powerUps.windows[i])) SpawnPowerUp();
+  }
+}
+
+// Repeat shots, arming at the lockable kinds, the boss lock points and every
+// boss's lasers; the same block in every stage that has one.
+void RunLockOnBlock() {
+  if (LockOnEnabled != 1) return;
+  if (ShipType == 1) RepeatShotA();
+  if (ShipType == 2) RepeatShotB();
+  ArmEnemyLasers();
+  LockBossPoints();
+  ArmBossLasers();
+}
+
 }  // namespace
+
+bool PlayConditionHolds(PlayCondition when) {
+  switch (when) {
+    case PlayCondition::kAlways:
+      return true;
+    case PlayCondition::kExtraAttacks1:
+      return ExtraAttacks == 1;
+    case PlayCondition::kExtraAttacksNot0:
+      return ExtraAttacks != 0;
+    case PlayCondition::kExtraAttacksNot1:
+      return ExtraAttacks != 1;
+    case PlayCondition::kDifficulty1:
+      return Difficulty == 1;
+    case PlayCondition::kDifficulty2:
+      return Difficulty == 2;
+    case PlayCondition::kDifficultyNot1:
+      return Difficulty != 1;
+    case PlayCondition::kDifficulty2OrExtra:
+      return Difficulty == 2 || ExtraAttacks == 1;
+    case PlayCondition::kPlayLevel3:
+      return PlayLevel == 3;
+    case PlayCondition::kPlayLevel2Or3:
+      return PlayLevel == 2 || PlayLevel == 3;
+  }
+  return false;
+}
 
 void StartStageFrame() {
   Paused = 0;
@@ -32,60 +141,35 @@ void AdvanceStageMusic(const char* midiFile) {
   if (StageMusicCounter >= kMusicRestartCount) StageMusicCounter = 0;
 }
 
-void EndStageFrame() {
+void RunStageFrame(const StageRow& stage) {
+  if (stage.firstFrameSetup && SceneChanged == 1) StartStageFrame();
+  if (Paused != 0) {
+    ContinueOnYKey(stage.continueBombStock);
+    return;
+  }
+  AdvanceStageMusic(stage.music);
+  engDraw::ClearScreen();
+  StageTimeline += FrameSeconds * stage.clockRate;
+  DrawBackdrop(stage);
+  DrawBombs();
+  RunBossPhase(stage.boss);
+  DrawPlayerShots();
+  RunSteps(stage.enemies);
+  RunPowerUp(stage);
+  UpdatePlayerShip();
+  RunCalls(stage.bossShots);
+  RunCalls(stage.enemyShots);
   DrawScorePanel();
   ShowContinuePrompt();
+  if (stage.sidePanels) DrawSidePanels();
   engDraw::SetVsyncWait(1);
   engDraw::EndFrame();
-}
 
-void MoveEnemyHomingWeapons() {
-  MoveHomingLaserAtRiserSmall();
-  MoveHomingLaserAtRiserLarge();
-  MoveMissilesAtCrosserLeft();
-  MoveMissilesAtCrosserRight();
-  MoveMissilesAtSweeperLeft();
-  MoveMissilesAtSweeperRight();
-  MoveHomingLaserAtCornerDiverLeft();
-  MoveHomingLaserAtCornerDiverRight();
-  MoveHomingLaserAtLockSquadronTopLeft();
-  MoveHomingLaserAtLockSquadronTopRight();
-  MoveHomingLaserAtLockSquadronBottomLeft();
-  MoveHomingLaserAtLockSquadronBottomRight();
-}
-
-void RunLockOnBlock() {
-  if (LockOnEnabled != 1) return;
-  if (ShipType == 1) RepeatShotA();
-  if (ShipType == 2) RepeatShotB();
-  ArmHomingLaserAtRiserSmall();
-  ArmHomingLaserAtRiserLarge();
-  ArmHomingLaserAtCornerDiverLeft();
-  ArmHomingLaserAtCornerDiverRight();
-  ArmHomingLaserAtLockSquadronTopLeft();
-  ArmHomingLaserAtLockSquadronTopRight();
-  ArmHomingLaserAtLockSquadronBottomLeft();
-  ArmHomingLaserAtLockSquadronBottomRight();
-  LockBossPoints();
-  ArmLeftHomingLaserAtBoss1();
-  ArmRightHomingLaserAtBoss1();
-  ArmLeftHomingLaserAtAltBoss2();
-  ArmRightHomingLaserAtAltBoss2();
-  ArmLeftHomingLaserAtBoss5();
-  ArmRightHomingLaserAtBoss5();
-  ArmLeftHomingLaserAtBoss3();
-  ArmRightHomingLaserAtBoss3();
-  ArmLeftHomingLaserAtBoss4();
-  ArmRightHomingLaserAtBoss4();
-  ArmLeftHomingLaserAtAltBoss4();
-  ArmRightHomingLaserAtAltBoss4();
-  ArmLeftHomingLaserAtBoss2();
-  ArmRightHomingLaserAtBoss2();
-  ArmLeftHomingLaserAtAltBoss5();
-  ArmRightHomingLaserAtAltBoss5();
-}
-
-void RunBombStep() {
-  if (BombActive == 1 && FireReadyA == 0) ScheduleBomb();
+  MovePlayerShip();
+  if (BombActive == 1 && (!stage.bombWaitsForFireA || FireReadyA == 0)) ScheduleBomb();
   MoveBombsAndCollide();
+  if (SpecialWeaponActive == 1) RunSpecialWeapon();
+  ProcessPlayerShots();
+  RunCalls(stage.homing);
+  if (stage.lockOnBlock) RunLockOnBlock();
 }

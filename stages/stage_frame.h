@@ -1,28 +1,18 @@
-// Steps every stage frame shares: the first frame, the music, the windows of
-// the stage clock and the presentation.
+// The one stage-frame runner, and the steps the ending shares with it.
 #pragma once
 
-struct StageWindow {
-  float from, to;
-};
+#include "stages/stage_row.h"
 
-// Closed window: from <= t <= to.
-inline bool InClosedWindow(float t, const StageWindow& w) { return t >= w.from && t <= w.to; }
-// Open window: from < t < to.
-inline bool InOpenWindow(float t, const StageWindow& w) { return t > w.from && t < w.to; }
+// One whole frame of the stage `stage`, in the fixed order of the stage
+// frame: first frame, pause and continue, music, clock, backdrop, bombs, boss
+// phase, player shots, enemies and waves, power-up, ship, boss and enemy
+// shots, panel and prompt, presentation; then the ship's move, the bomb, the
+// special weapon, the player's shots, the homing weapons and the lock-on block.
+void RunStageFrame(const StageRow& stage);
 
 // First frame of a stage: no pause, no prompt, no time limit.
 void StartStageFrame();
 // Counts the stage's music frames; starts `midiFile` looping on the first one.
 void AdvanceStageMusic(const char* midiFile);
-// Score panel, continue prompt, vertical-blank wait and present.
-void EndStageFrame();
-
-// After the frame is shown: the homing weapons at the enemy kinds, in their
-// fixed order (each stage then moves its own boss's lasers).
-void MoveEnemyHomingWeapons();
-// The lock-on block, run only while lock-on is enabled: repeat shots, arming
-// at the lockable kinds, the boss lock points and every boss's lasers.
-void RunLockOnBlock();
-// The bomb's step after the frame: its schedule while it runs, its projectiles.
-void RunBombStep();
+// Whether the play mode is `when`.
+bool PlayConditionHolds(PlayCondition when);

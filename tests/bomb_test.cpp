@@ -4,15 +4,15 @@
 
 #include <cstring>
 
+#include "enemies/bosses/alt_boss4_state.h"
+#include "enemies/bosses/boss1_state.h"
+#include "enemies/bosses/boss2_state.h"
 #include "enemies/enemy_pools.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
-#include "player/bomb_pool.h"
+#include "player/bomb_pools.h"
 #include "player/bomb_state.h"
 #include "player/shots.h"
-#include "stages/spare/alt_boss4_state.h"
-#include "stages/stage1/boss1_state.h"
-#include "stages/stage2/boss2_state.h"
 #include "tests/player_fixture.h"
 
 namespace {

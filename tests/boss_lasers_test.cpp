@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "enemies/bosses/alt_boss2_state.h"
+#include "enemies/bosses/alt_boss4_state.h"
+#include "enemies/bosses/alt_boss5_state.h"
+#include "enemies/bosses/boss1_state.h"
+#include "enemies/bosses/boss2_state.h"
+#include "enemies/bosses/boss3_state.h"
+#include "enemies/bosses/boss4_state.h"
+#include "enemies/bosses/boss5_state.h"
 #include "engine/random.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
 #include "player/bomb_state.h"
 #include "player/homing.h"
 #include "player/laser_state.h"
-#include "stages/spare/alt_boss2_state.h"
-#include "stages/spare/alt_boss4_state.h"
-#include "stages/spare/alt_boss5_state.h"
-#include "stages/stage1/boss1_state.h"
-#include "stages/stage2/boss2_state.h"
-#include "stages/stage3/boss3_state.h"
-#include "stages/stage4/boss4_state.h"
-#include "stages/stage5/boss5_state.h"
 #include "tests/homing_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
+#include "enemies/enemy_hits.h"
+
 #include <gtest/gtest.h>
 
-#include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
 #include "player/target_table.h"
 #include "tests/headless_fixture.h"
@@ -11,25 +12,25 @@ using EnemyHitsTest = HeadlessTest;
 
 int DyingSlots() {
   int dying = 0;
-  for (const TargetRow& row : kTargetRows)
-    for (int slot = 0; row.pool && slot < row.slots; ++slot) dying += row.pool[slot].dying;
+  for (const KindInfo* kind : kEnemyKinds)
+    for (int slot = 0; slot < kind->slots; ++slot) dying += kind->pool[slot].dying;
   return dying;
 }
 
 TEST_F(EnemyHitsTest, EachHitMarksOnlyItsOwnSlot) {
-  for (const TargetRow& row : kTargetRows) {
-    if (!row.pool) continue;
-    for (int slot = 0; slot < row.slots; ++slot) {
+  for (const KindInfo* kind : kEnemyKinds) {
+    SCOPED_TRACE(kind->name);
+    for (int slot = 0; slot < kind->slots; ++slot) {
       RestoreProgramStartState();
-      if (row.hitSlot)
-        row.hitSlot(slot);
+      if (kind->hitSlot)
+        kind->hitSlot(slot);
       else
-        row.hit();
-      EXPECT_EQ(row.pool[slot].dying, 1);
-      EXPECT_EQ(row.pool[slot].alive, 0);
+        kind->hit();
+      EXPECT_EQ(kind->pool[slot].dying, 1);
+      EXPECT_EQ(kind->pool[slot].alive, 0);
       EXPECT_EQ(DyingSlots(), 1);
       // A second hit on a dying slot changes nothing.
-      if (row.hitSlot) row.hitSlot(slot);
+      if (kind->hitSlot) kind->hitSlot(slot);
       EXPECT_EQ(DyingSlots(), 1);
     }
   }
@@ -48,16 +49,15 @@ TEST_F(EnemyHitsTest, ASlotOutsideThePoolIsIgnored) {
 }
 
 TEST_F(EnemyHitsTest, EachBossMarkSetsOnlyItsOwnFlag) {
-  for (const TargetRow& row : kTargetRows) {
-    if (!row.boss) continue;
+  for (const BossInfo* boss : kBosses) {
+    SCOPED_TRACE(boss->name);
     RestoreProgramStartState();
-    float hitPoints = row.boss->hitPoints;
-    row.hit();
-    EXPECT_EQ(row.boss->hitFlag, 1);
-    EXPECT_EQ(row.boss->hitPoints, hitPoints);
+    float hitPoints = boss->state->hitPoints;
+    boss->mark();
+    EXPECT_EQ(boss->state->hitFlag, 1);
+    EXPECT_EQ(boss->state->hitPoints, hitPoints);
     int flags = 0;
-    for (const TargetRow& other : kTargetRows)
-      if (other.boss) flags += other.boss->hitFlag;
+    for (const BossInfo* other : kBosses) flags += other->state->hitFlag;
     EXPECT_EQ(flags, 1);
   }
 }

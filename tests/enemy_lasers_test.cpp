@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "enemies/enemy_pools.h"
-#include "enemies/lock_markers.h"
 #include "engine/random.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"

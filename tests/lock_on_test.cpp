@@ -4,19 +4,18 @@
 
 #include <vector>
 
+#include "enemies/bosses/alt_boss2_state.h"
+#include "enemies/bosses/alt_boss4_state.h"
+#include "enemies/bosses/alt_boss5_state.h"
+#include "enemies/bosses/boss1_state.h"
+#include "enemies/bosses/boss2_state.h"
+#include "enemies/bosses/boss3_state.h"
+#include "enemies/bosses/boss4_state.h"
+#include "enemies/bosses/boss5_state.h"
 #include "enemies/enemy_pools.h"
-#include "enemies/lock_markers.h"
 #include "game/stage_reset.h"
 #include "player/boss_lock_points.h"
-#include "player/lock_area.h"
-#include "stages/spare/alt_boss2_state.h"
-#include "stages/spare/alt_boss4_state.h"
-#include "stages/spare/alt_boss5_state.h"
-#include "stages/stage1/boss1_state.h"
-#include "stages/stage2/boss2_state.h"
-#include "stages/stage3/boss3_state.h"
-#include "stages/stage4/boss4_state.h"
-#include "stages/stage5/boss5_state.h"
+#include "player/lock_on_state.h"
 #include "tests/player_fixture.h"
 
 namespace {

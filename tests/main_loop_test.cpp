@@ -6,8 +6,8 @@
 #include "engine/globals.h"
 #include "engine/screen.h"
 #include "engine/shutter.h"
-#include "game/program.h"
-#include "game/scene_table.h"
+#include "flow/program.h"
+#include "flow/scene_table.h"
 #include "platform/headless.h"
 #include "tests/headless_fixture.h"
 

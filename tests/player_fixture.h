@@ -31,15 +31,15 @@ class PlayerTest : public HeadlessTest {
   }
 
   static void ParkAllTargets() {
-    for (const TargetRow& row : kTargetRows) {
-      if (row.boss != nullptr) {
-        row.boss->x = -500;
-        row.boss->y = 2550;
+    for (const KindInfo* kind : kEnemyKinds) {
+      for (int slot = 0; slot < kind->slots; ++slot) {
+        kind->pool[slot].x = -500;
+        kind->pool[slot].y = 2550;
       }
-      for (int slot = 0; row.pool != nullptr && slot < row.slots; ++slot) {
-        row.pool[slot].x = -500;
-        row.pool[slot].y = 2550;
-      }
+    }
+    for (const BossInfo* boss : kBosses) {
+      boss->state->x = -500;
+      boss->state->y = 2550;
     }
   }
 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene_table.h"
+#include "flow/scene_table.h"
 #include "tools/playtest/key_script.h"
 
 namespace {

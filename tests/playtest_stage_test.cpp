@@ -17,6 +17,7 @@ struct Row {
   int scene;
   double timeline, playerX;
   int paused;
+  int bossHp;
 };
 
 std::vector<Row> ReadTrace(const std::string& path) {
@@ -31,7 +32,7 @@ std::vector<Row> ReadTrace(const std::string& path) {
     while (std::getline(f, cell, '\t')) c.push_back(cell);
     if (c.size() < 16) continue;
     rows.push_back({std::stoll(c[0]), std::stoll(c[1]), std::stoi(c[2]), std::stod(c[4]), std::stod(c[9]),
-                    std::stoi(c[12])});
+                    std::stoi(c[12]), std::stoi(c[15])});
   }
   return rows;
 }
@@ -54,6 +55,10 @@ TEST(PlaytestStage, TitleEnterStageOnePauseAndBackToTheTitle) {
 
   EXPECT_EQ(rows[3].scene, 1);
   EXPECT_EQ(rows[10].scene, 2);
+  // boss_hp reads the running stage's boss: none on the title, the stage-1
+  // boss's start hit points in stage 1.
+  EXPECT_EQ(rows[3].bossHp, -1);
+  EXPECT_EQ(rows[10].bossHp, 1020);
   // The stage clock runs at 20 units a second of game time.
   const Row& a = rows[300];
   const Row& b = rows[900];

@@ -1,18 +1,34 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
+#include "enemies/bosses/boss1_state.h"
+#include "enemies/bosses/boss2_state.h"
+#include "enemies/bosses/boss3_state.h"
 #include "enemies/enemy_pools.h"
 #include "player/power_up.h"
 #include "player/shot_collision.h"
 #include "player/shots.h"
 #include "player/target_table.h"
-#include "stages/stage1/boss1_state.h"
-#include "stages/stage2/boss2_state.h"
-#include "stages/stage3/boss3_state.h"
 #include "tests/player_fixture.h"
 
 namespace {
+
+// One target of the table: an enemy kind or a boss, in the table's order.
+struct Target {
+  const KindInfo* kind;
+  const BossInfo* boss;
+  const TargetBox& box() const { return kind ? kind->box : boss->box; }
+  const char* name() const { return kind ? kind->name : boss->name; }
+};
+
+std::vector<Target> TargetsInOrder() {
+  std::vector<Target> targets;
+  for (const KindInfo* kind : kEnemyKinds) targets.push_back({kind, nullptr});
+  for (const BossInfo* boss : kBosses) targets.push_back({nullptr, boss});
+  return targets;
+}
 
 class ShotCollisionTest : public PlayerTest {
  protected:
@@ -31,27 +47,27 @@ class ShotCollisionTest : public PlayerTest {
     std::memset(SpecialShotPool, 0, sizeof(SpecialShotPool));
   }
   // The last slot of the row, where the row's slot count must reach.
-  static void PlaceTarget(const TargetRow& row, float x, float y) {
+  static void PlaceTarget(const Target& row, float x, float y) {
     ParkAllTargets();
     if (row.boss) {
-      row.boss->x = x;
-      row.boss->y = y;
-      row.boss->hitFlag = 0;
+      row.boss->state->x = x;
+      row.boss->state->y = y;
+      row.boss->state->hitFlag = 0;
     } else {
-      EnemyRecord& ship = row.pool[row.slots - 1];
+      EnemyRecord& ship = row.kind->pool[row.kind->slots - 1];
       ship.x = x;
       ship.y = y;
       ship.dying = 0;
     }
   }
-  static bool WasHit(const TargetRow& row) {
-    return row.boss ? row.boss->hitFlag == 1 : row.pool[row.slots - 1].dying == 1;
+  static bool WasHit(const Target& row) {
+    return row.boss ? row.boss->state->hitFlag == 1 : row.kind->pool[row.kind->slots - 1].dying == 1;
   }
-  static void PrimeContacts(const TargetRow& row) {
-    if (row.rule == kContactTarget) row.pool[0].hitCount = kHeavyHoverKillContacts - 1;
+  static void PrimeContacts(const Target& row) {
+    if (row.kind && row.kind->rule == kContactTarget) row.kind->pool[0].hitCount = kHeavyHoverKillContacts - 1;
   }
   // One pass with only this shot and this target; true on a hit.
-  bool Shoot(const TargetRow& row, ShotPass pass, float x, float y, int sx, int sy) {
+  bool Shoot(const Target& row, ShotPass pass, float x, float y, int sx, int sy) {
     ClearShots();
     PlaceTarget(row, x, y);
     PrimeContacts(row);
@@ -63,19 +79,19 @@ class ShotCollisionTest : public PlayerTest {
 
 constexpr ShotPass kPasses[] = {kPassB, kPassA, kPassSpecial};
 
-TEST_F(ShotCollisionTest, TheTableHas52RowsOver144Slots) {
+TEST_F(ShotCollisionTest, TheTableHas44KindsOver136SlotsThen8Bosses) {
   int slots = 0;
-  for (const TargetRow& row : kTargetRows) slots += row.slots;
-  EXPECT_EQ(slots, 144);
+  for (const KindInfo* kind : kEnemyKinds) slots += kind->slots;
+  EXPECT_EQ(slots, 136);
+  EXPECT_EQ(TargetsInOrder().size(), 52u);
 }
 
 TEST_F(ShotCollisionTest, EveryBoxEdgeIsInclusiveAndOnePixelOutMisses) {
   const float ex = 150, ey = 220;
-  for (int r = 0; r < kTargetRowCount; ++r) {
-    const TargetRow& row = kTargetRows[r];
+  for (const Target& row : TargetsInOrder()) {
     for (ShotPass pass : kPasses) {
-      const HitRange& xr = row.box->x[pass];
-      const HitRange& yr = row.box->y;
+      const HitRange& xr = row.box().x[pass];
+      const HitRange& yr = row.box().y;
       struct Probe {
         int sx, sy;
         bool hits;
@@ -86,37 +102,36 @@ TEST_F(ShotCollisionTest, EveryBoxEdgeIsInclusiveAndOnePixelOutMisses) {
       };
       for (const Probe& p : probes) {
         Score = 0;
-        EXPECT_EQ(Shoot(row, pass, ex, ey, p.sx, p.sy), p.hits) << "row " << r << " pass " << pass << " at " << p.sx << "," << p.sy;
-        EXPECT_EQ(Score, p.hits ? row.box->points[pass] : 0) << "row " << r << " pass " << pass;
+        EXPECT_EQ(Shoot(row, pass, ex, ey, p.sx, p.sy), p.hits) << row.name() << " pass " << pass << " at " << p.sx << "," << p.sy;
+        EXPECT_EQ(Score, p.hits ? row.box().points[pass] : 0) << row.name() << " pass " << pass;
       }
     }
   }
 }
 
 TEST_F(ShotCollisionTest, ASlotIsTestedFromItsRowsThresholdOn) {
-  for (int r = 0; r < kTargetRowCount; ++r) {
-    const TargetRow& row = kTargetRows[r];
+  for (const Target& row : TargetsInOrder()) {
     for (ShotPass pass : kPasses) {
-      float from = row.box->visibleFrom[pass];
-      int sx = 150 + row.box->x[pass].lo;
-      int sy = static_cast<int>(from) + row.box->y.lo;
-      EXPECT_TRUE(Shoot(row, pass, 150, from, sx, sy)) << "row " << r << " pass " << pass;
+      float from = row.box().visibleFrom[pass];
+      int sx = 150 + row.box().x[pass].lo;
+      int sy = static_cast<int>(from) + row.box().y.lo;
+      EXPECT_TRUE(Shoot(row, pass, 150, from, sx, sy)) << row.name() << " pass " << pass;
       // Half a pixel higher still truncates to the same corner but is not tested.
-      EXPECT_FALSE(Shoot(row, pass, 150, from - 0.5f, sx, sy)) << "row " << r << " pass " << pass;
+      EXPECT_FALSE(Shoot(row, pass, 150, from - 0.5f, sx, sy)) << row.name() << " pass " << pass;
     }
   }
 }
 
 TEST_F(ShotCollisionTest, TargetCornersTruncateTowardZero) {
-  const TargetRow& row = kTargetRows[0];  // JetDropper: B x -40 ... 50
+  const Target row = {&kJetDropperInfo, nullptr};  // B x -40 ... 50
   EXPECT_TRUE(Shoot(row, kPassB, -12.7f, 100, -12 - 40, 100));
   EXPECT_FALSE(Shoot(row, kPassB, -12.7f, 100, -13 - 40, 100));
 }
 
 TEST_F(ShotCollisionTest, DiverRowsPayPoolBTwentyInEveryPlayMode) {
   int ungatedRows = 0;
-  for (const TargetRow& row : kTargetRows) {
-    if (!row.box->ungatedPoints[kPassB]) continue;
+  for (const Target& row : TargetsInOrder()) {
+    if (!row.box().ungatedPoints[kPassB]) continue;
     ++ungatedRows;
     Difficulty = 0;
     Score = 999999990;
@@ -300,8 +315,8 @@ TEST_F(ShotCollisionTest, AnEmptyPassChangesNothing) {
   ProcessPlayerShots();
   EXPECT_EQ(Score, 77);
   EXPECT_EQ(PowerUp.collected, 0);
-  for (const TargetRow& row : kTargetRows)
-    for (int slot = 0; row.pool && slot < row.slots; ++slot) EXPECT_EQ(row.pool[slot].dying, 0);
+  for (const KindInfo* kind : kEnemyKinds)
+    for (int slot = 0; slot < kind->slots; ++slot) EXPECT_EQ(kind->pool[slot].dying, 0);
 }
 
 TEST_F(ShotCollisionTest, AGuardedTargetIsSkipped) {

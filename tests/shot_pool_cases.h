@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "enemies/bosses/alt_boss2_pools.h"
+#include "enemies/bosses/alt_boss4_pools.h"
+#include "enemies/bosses/alt_boss5_pools.h"
+#include "enemies/bosses/boss1_pools.h"
+#include "enemies/bosses/boss2_pools.h"
+#include "enemies/bosses/boss3_pools.h"
+#include "enemies/bosses/boss4_pools.h"
+#include "enemies/bosses/boss5_pools.h"
 #include "enemies/kind_shot_pools.h"
 #include "enemies/squadron_shot_pools.h"
-#include "stages/stage1/boss1_pools.h"
-#include "stages/spare/alt_boss2_pools.h"
-#include "stages/stage5/boss5_pools.h"
-#include "stages/stage3/boss3_pools.h"
-#include "stages/stage4/boss4_pools.h"
-#include "stages/spare/alt_boss4_pools.h"
-#include "stages/stage2/boss2_pools.h"
-#include "stages/spare/alt_boss5_pools.h"
 
 enum class FrameDraw { kTen, kSeven, kZero, kNone };
 

@@ -3,22 +3,22 @@
 #include <cstring>
 #include <vector>
 
+#include "enemies/boss_info.h"
+#include "enemies/kind_info.h"
 #include "engine/random.h"
 #include "game/backdrop.h"
 #include "game/big_props.h"
 #include "game/boss_reset.h"
-#include "game/boss_reset_table.h"
-#include "game/enemy_shot_table.h"
 #include "game/flow_state.h"
 #include "game/score_state.h"
 #include "game/stage_clock.h"
 #include "game/stage_reset.h"
 #include "game/time_limit.h"
 #include "platform/headless.h"
-#include "player/bomb_pool.h"
+#include "player/bomb_pools.h"
 #include "player/bomb_state.h"
 #include "player/laser_state.h"
-#include "player/lock_area.h"
+#include "player/lock_on_state.h"
 #include "player/missile_state.h"
 #include "player/power_up_state.h"
 #include "player/ship_state.h"
@@ -109,6 +109,13 @@ void FillWithShotsInFlight(const ShotPoolRow* rows, int count) {
   }
 }
 
+// The enemy kinds' shot pools in the order the stage reset parks them.
+std::vector<ShotPoolRow> EnemyShotRows() {
+  std::vector<ShotPoolRow> rows;
+  for (const KindInfo* kind : kEnemyKinds) rows.insert(rows.end(), kind->shots.rows, kind->shots.rows + kind->shots.count);
+  return rows;
+}
+
 class StageReset : public HeadlessTest {
  protected:
   void ResetWithSeed(std::time_t seed) {
@@ -151,16 +158,17 @@ TEST_F(StageReset, EveryPoolHasTheSlotsItsGroupIsSpecifiedWith) {
   }
   EXPECT_EQ(total, 1251);
   int rows = 0;
-  for (int r = 0; r < kEnemyShotPoolCount; ++r) rows += kEnemyShotPools[r].count;
+  for (const ShotPoolRow& row : EnemyShotRows()) rows += row.count;
   EXPECT_EQ(rows, total);
-  EXPECT_EQ(kEnemyShotPoolCount, static_cast<int>(std::size(kEnemyShotCases)));
+  EXPECT_EQ(EnemyShotRows().size(), std::size(kEnemyShotCases));
 }
 
 TEST_F(StageReset, ShotsInFlightAreGoneAndEverySlotIsParked) {
-  FillWithShotsInFlight(kEnemyShotPools, kEnemyShotPoolCount);
+  const std::vector<ShotPoolRow> rows = EnemyShotRows();
+  FillWithShotsInFlight(rows.data(), static_cast<int>(rows.size()));
   ResetWithSeed(5);
-  for (int r = 0; r < kEnemyShotPoolCount; ++r) {
-    const ShotPoolRow& row = kEnemyShotPools[r];
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const ShotPoolRow& row = rows[r];
     int bound = row.frame == kFrameRandom7 ? 7 : row.frame == kFrameZero ? 1 : 10;
     for (int i = 0; i < row.count; ++i) {
       switch (row.kind) {
@@ -327,15 +335,17 @@ TEST_F(StageReset, StarsStartSpreadOverTheirRanges) {
 }
 
 TEST_F(StageReset, TwiceInARowGivesTheSameStateApartFromTheRandomValues) {
-  FillWithShotsInFlight(kEnemyShotPools, kEnemyShotPoolCount);
+  const std::vector<ShotPoolRow> rows = EnemyShotRows();
+  const int count = static_cast<int>(rows.size());
+  FillWithShotsInFlight(rows.data(), count);
   ResetWithSeed(21);
-  std::vector<unsigned char> first = Snapshot(kEnemyShotPools, kEnemyShotPoolCount, false);
-  std::vector<unsigned char> firstFrames = Snapshot(kEnemyShotPools, kEnemyShotPoolCount, true);
+  std::vector<unsigned char> first = Snapshot(rows.data(), count, false);
+  std::vector<unsigned char> firstFrames = Snapshot(rows.data(), count, true);
   ResetWithSeed(22);
-  EXPECT_EQ(Snapshot(kEnemyShotPools, kEnemyShotPoolCount, false), first);
-  EXPECT_NE(Snapshot(kEnemyShotPools, kEnemyShotPoolCount, true), firstFrames);
+  EXPECT_EQ(Snapshot(rows.data(), count, false), first);
+  EXPECT_NE(Snapshot(rows.data(), count, true), firstFrames);
   ResetWithSeed(21);
-  EXPECT_EQ(Snapshot(kEnemyShotPools, kEnemyShotPoolCount, true), firstFrames);
+  EXPECT_EQ(Snapshot(rows.data(), count, true), firstFrames);
 }
 
 using BossReset = StageReset;
@@ -367,9 +377,9 @@ TEST_F(BossReset, EveryBossPoolHasTheSlotsItsPatternIsSpecifiedWith) {
   }
   EXPECT_EQ(total, 9421);
   int rows = 0, pools = 0;
-  for (const BossResetEntry& boss : kBossResetOrder) {
-    pools += boss.shotPoolCount;
-    for (int r = 0; r < boss.shotPoolCount; ++r) rows += boss.shotPools[r].count;
+  for (const BossInfo* boss : kBosses) {
+    pools += boss->shots.count;
+    for (int r = 0; r < boss->shots.count; ++r) rows += boss->shots.rows[r].count;
   }
   EXPECT_EQ(rows, total);
   EXPECT_EQ(pools, static_cast<int>(std::size(kBossShotCases)));
@@ -386,7 +396,7 @@ TEST_F(BossReset, ParksFlybysExplosionsCountersAndEveryPattern) {
   AltBoss5BigExplosions[7] = {3, 1, 2};
   Boss3SmallExplosions[0] = {3, 1, 2};
   Boss4ArmStrikeRightState = {2, 100, 100, 1};
-  for (const BossResetEntry& boss : kBossResetOrder) FillWithShotsInFlight(boss.shotPools, boss.shotPoolCount);
+  for (const BossInfo* boss : kBosses) FillWithShotsInFlight(boss->shots.rows, boss->shots.count);
   ResetWithSeed(8);
   ResetBosses();
   for (const BossFlyby* flyby : {&Boss1Flyby, &Boss4Flyby, &Boss2Flyby}) {
@@ -394,17 +404,17 @@ TEST_F(BossReset, ParksFlybysExplosionsCountersAndEveryPattern) {
     EXPECT_EQ(flyby->y, 2550.0f);
     EXPECT_EQ(flyby->speed, 0.0f);
   }
-  for (const BossResetEntry& boss : kBossResetOrder) {
-    for (int i = 0; i < boss.counterCount; ++i) EXPECT_EQ(*boss.counters[i], 0);
+  for (const BossInfo* boss : kBosses) {
+    for (int i = 0; i < boss->counters.count; ++i) EXPECT_EQ(*boss->counters.counters[i], 0);
     for (int i = 0; i < kBossSmallExplosions; ++i) {
-      EXPECT_EQ(boss.smallExplosions[i].frame, 0);
-      EXPECT_EQ(boss.smallExplosions[i].x, -500.0f);
-      EXPECT_EQ(boss.smallExplosions[i].y, 2550.0f);
+      EXPECT_EQ(boss->smallExplosions[i].frame, 0);
+      EXPECT_EQ(boss->smallExplosions[i].x, -500.0f);
+      EXPECT_EQ(boss->smallExplosions[i].y, 2550.0f);
     }
     for (int i = 0; i < kBossBigExplosions; ++i) {
-      EXPECT_EQ(boss.bigExplosions[i].frame, 0);
-      EXPECT_EQ(boss.bigExplosions[i].x, -500.0f);
-      EXPECT_EQ(boss.bigExplosions[i].y, 2550.0f);
+      EXPECT_EQ(boss->bigExplosions[i].frame, 0);
+      EXPECT_EQ(boss->bigExplosions[i].x, -500.0f);
+      EXPECT_EQ(boss->bigExplosions[i].y, 2550.0f);
     }
   }
   EXPECT_EQ(Boss1TripleSpinStream6Counter + Boss5CurveStream8Counter + Boss3CurveStream1Counter +
@@ -451,13 +461,12 @@ TEST_F(BossReset, MarkedPoolsGetTheFineHeading) {
   EXPECT_EQ(std::size(kFineHeadingPools), 5u);
 }
 
+#include "enemies/bosses/alt_boss4_state.h"
+#include "enemies/bosses/boss1_state.h"
+#include "enemies/bosses/boss5_state.h"
 #include "enemies/enemy_pools.h"
-#include "enemies/lock_markers.h"
 #include "player/ship.h"
 #include "player/shots.h"
-#include "stages/spare/alt_boss4_state.h"
-#include "stages/stage1/boss1_state.h"
-#include "stages/stage5/boss5_state.h"
 
 namespace {
 

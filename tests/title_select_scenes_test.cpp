@@ -2,12 +2,12 @@
 #include "engine/end_frame.h"
 #include "engine/globals.h"
 #include "engine/layout.h"
+#include "flow/select_scenes.h"
+#include "flow/title_scene.h"
 #include "game/asset_handles.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
 #include "game/score_state.h"
-#include "game/select_scenes.h"
-#include "game/title_scene.h"
 #include "tests/pixel_fixture.h"
 
 namespace {

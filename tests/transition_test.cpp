@@ -7,8 +7,8 @@
 #include "engine/end_frame.h"
 #include "engine/random.h"
 #include "engine/transition_draw.h"
-#include "game/program.h"
-#include "game/scene_table.h"
+#include "flow/program.h"
+#include "flow/scene_table.h"
 #include "tests/pixel_fixture.h"
 #include "tools/playtest/driver.h"
 

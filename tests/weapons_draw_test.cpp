@@ -3,19 +3,19 @@
 #include <map>
 #include <string>
 
-#include "enemies/lock_markers.h"
+#include "enemies/bosses/alt_boss5_state.h"
+#include "enemies/bosses/boss3_state.h"
+#include "enemies/enemy_pools.h"
 #include "engine/blits.h"
 #include "game/flow_state.h"
 #include "player/bomb.h"
-#include "player/bomb_pool.h"
+#include "player/bomb_pools.h"
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/laser_state.h"
 #include "player/missile_state.h"
 #include "player/missiles.h"
 #include "player/ship_state.h"
-#include "stages/spare/alt_boss5_state.h"
-#include "stages/stage3/boss3_state.h"
 #include "tests/game_assets_fixture.h"
 
 namespace {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "enemies/bosses/boss1_state.h"
 #include "enemies/enemy_pools.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
 #include "player/bomb.h"
-#include "player/bomb_pool.h"
+#include "player/bomb_pools.h"
 #include "player/bomb_state.h"
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
@@ -14,7 +15,6 @@
 #include "player/missile_state.h"
 #include "player/missiles.h"
 #include "player/ship_state.h"
-#include "stages/stage1/boss1_state.h"
 #include "tests/pixel_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The window procedure and the command keys.
 #include "engine/globals.h"
 #include "engine/keys.h"
+#include "flow/program.h"
+#include "flow/window_proc.h"
 #include "game/flow_state.h"
-#include "game/program.h"
-#include "game/window_proc.h"
 #include "platform/headless.h"
 #include "tests/headless_fixture.h"
 

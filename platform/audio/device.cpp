@@ -8,6 +8,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/synth.h"
 #include "platform/backend.h"
+#include "platform/draw_log.h"
 
 namespace plat::detail {
 namespace {
@@ -83,6 +84,7 @@ void AudioReleaseBuffer(int buffer) {
 }
 
 void AudioPlay(int buffer, bool loop) {
+  if (detail::DrawLogOn()) detail::LogSound(buffer, loop);
   AudioLock lock;
   if (detail::Voice* v = detail::MixerVoice(buffer)) {
     v->playing = true;

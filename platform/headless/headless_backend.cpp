@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 
 #include "platform/backend.h"
+#include "platform/draw_log.h"
 #include "platform/headless.h"
 #include "platform/headless_state.h"
 
@@ -75,6 +76,7 @@ class HeadlessBackend final : public Backend {
 
   void Present(const Surface& back, const PresentRect& src) override {
     HeadlessState& s = headless_state();
+    detail::LogPresent();
     int left = std::max(0, src.left), top = std::max(0, src.top);
     int right = std::min(back.width, src.right), bottom = std::min(back.height, src.bottom);
     s.presents++;
@@ -198,6 +200,7 @@ void Reset() {
   headless_state() = detail::HeadlessState{};
   detail::ResetQueue();
   detail::ResetAudio();
+  detail::ResetDrawLog();
 }
 
 }  // namespace plat::headless

@@ -1,4 +1,9 @@
-// Stage 1 (scene 2): one whole frame per call.
+// Stage 1 (scene 2): its row of the stage-frame runner.
 #pragma once
 
+#include "stages/stage_row.h"
+
+extern const StageRow kStage1;
+
+// One whole frame of stage 1.
 void RunStage1Scene();

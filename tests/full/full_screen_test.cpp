@@ -11,7 +11,7 @@
 #include "engine/screen.h"
 #include "engine/shutdown.h"
 #include "engine/state.h"
-#include "game/program.h"
+#include "flow/program.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "platform/plat.h"

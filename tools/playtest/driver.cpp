@@ -14,10 +14,10 @@
 #include "engine/globals.h"
 #include "engine/screen.h"
 #include "engine/shutdown.h"
-#include "game/program.h"
+#include "flow/program.h"
+#include "flow/scene_table.h"
+#include "flow/title_scene.h"
 #include "game/score_state.h"
-#include "game/scene_table.h"
-#include "game/title_scene.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
@@ -84,12 +84,8 @@ bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error
     return true;
   }
   long long n = 0;
-  if (!ParseWhole(where.c_str(), n) || n < 0 || n >= kSceneCount || !SceneTable[n].stage) {
-    error = "--start " + where + ": no stage; give one of " + StageNames();
-    return false;
-  }
-  if (!SceneTable[n].run) {
-    error = "--start " + where + ": that stage does not exist yet";
+  if (!ParseWhole(where.c_str(), n) || n < 0 || n >= kSceneCount || !SceneTable[n].stage || !SceneTable[n].run) {
+    error = "--start " + where + ": no stage that exists yet; give one of " + StageNames();
     return false;
   }
   o.startScene = static_cast<int>(n);
@@ -101,7 +97,7 @@ int BindSpareStage(int spare) {
   for (int scene = 0; scene < kSceneCount; ++scene) {
     SceneEntry& entry = SceneTable[scene];
     if (entry.listed || entry.run || entry.stage) continue;
-    entry = SceneEntry{1, kSpareStages[spare].run, 1};
+    entry = SceneEntry{1, kSpareStages[spare].run, kSpareStages[spare].stage};
     return scene;
   }
   return -1;

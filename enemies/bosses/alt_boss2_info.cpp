@@ -1,0 +1,39 @@
+// The info row of AltBoss2: what the weapons, the lock-on and the boss reset need of it.
+#include "enemies/boss_info.h"
+#include "enemies/bosses/alt_boss2_pools.h"
+#include "enemies/bosses/alt_boss2_state.h"
+#include "player/laser_state.h"
+
+namespace {
+
+const ShotPoolRow kShots[] = {
+    PoolRow(AltBoss2AimedRingLeftPool), PoolRow(AltBoss2AimedRingRightPool), PoolRow(AltBoss2ArcVolley1Pool),
+    PoolRow(AltBoss2ArcVolley2Pool),    PoolRow(AltBoss2ArcVolley3Pool),     PoolRow(AltBoss2ArcVolley4Pool),
+    PoolRow(AltBoss2ArcVolley5Pool),    PoolRow(AltBoss2SmallSpread2Pool),   PoolRow(AltBoss2SmallSpread3APool),
+    PoolRow(AltBoss2SmallSpread3BPool), PoolRow(AltBoss2SmallSpread3CPool),  PoolRow(AltBoss2SmallSpread4Pool),
+};
+constexpr PointOffset kPointsAt[] = {{190, 160}, {120, 120}, {260, 120}};
+
+}  // namespace
+
+const BossInfo kAltBoss2Info = {
+    "AltBoss2",
+    &AltBoss2State,
+    MarkAltBoss2Hit,
+    kAltBoss2StartHitPoints,
+    false,  // the boss reset keeps its hit flag
+    // Hit boxes and points per shot pass; a bomb projectile's drain per second.
+    {{0, 0, 0}, {{80, 300}, {80, 300}, {80, 340}}, {10, 200}, {100, 50, 50}, {}, 40},
+    // Lock points: the lowest y tested, the reach of the box, where each point goes.
+    LockPoints(AltBoss2LeftLockPoints, AltBoss2RightLockPoints, -10, 400, 340, kPointsAt, kPointsAt),
+    // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.
+    Lasers(AltBoss2LeftLockPoints, AltBoss2LeftLasers, AltBoss2RightLasers, kSwingingLaser, 40, 150, kShip1, kShip1,
+           kShip1),
+    // Intro flyby and defeat explosions.
+    nullptr,
+    AltBoss2SmallExplosions,
+    AltBoss2BigExplosions,
+    // The stream Schedules' counters, then the shot pools in reset order.
+    kNoCounters,
+    ShotsOf(kShots),
+};

@@ -1,0 +1,51 @@
+// The info row of AltBoss4: what the weapons, the lock-on and the boss reset need of it.
+#include "enemies/boss_info.h"
+#include "enemies/bosses/alt_boss4_pools.h"
+#include "enemies/bosses/alt_boss4_state.h"
+#include "player/laser_state.h"
+
+namespace {
+
+const ShotPoolRow kShots[] = {
+    PoolRow(AltBoss4AimedBeam1Pool),         PoolRow(AltBoss4AimedBeam2Pool),
+    PoolRow(AltBoss4AimedBeam3Pool),         PoolRow(AltBoss4AimedBeam4Pool),
+    PoolRow(AltBoss4AimedBeam5Pool),         PoolRow(AltBoss4AimedBeam6Pool),
+    PoolRow(AltBoss4TwinDropInnerPool),      PoolRow(AltBoss4TwinDropOuterPool),
+    PoolRow(AltBoss4ArcVolley1Pool),         PoolRow(AltBoss4ArcVolley2Pool),
+    PoolRow(AltBoss4ArcVolley3Pool),         PoolRow(AltBoss4ArcVolley4Pool),
+    PoolRow(AltBoss4ArcVolley5Pool),         PoolRow(AltBoss4WideArcVolleyLeftPool),
+    PoolRow(AltBoss4WideArcVolleyRightPool), PoolRow(AltBoss4AimedRingPool, kFrameRandom10, kHeadingFine),
+    PoolRow(AltBoss4SmallSpread1Pool),       PoolRow(AltBoss4SmallSpread2Pool),
+    PoolRow(AltBoss4SmallSpread3Pool),       PoolRow(AltBoss4SmallSpread4Pool),
+    PoolRow(AltBoss4SmallSpread5Pool),       PoolRow(AltBoss4SmallSpread6Pool),
+    PoolRow(AltBoss4SmallSpread7Pool),       PoolRow(AltBoss4SmallSpread8Pool),
+    PoolRow(AltBoss4SmallSpread9Pool),
+};
+constexpr PointOffset kLeftPointsAt[] = {{200, 170}, {110, 170}, {290, 170}, {30, 110}, {370, 110},
+                                         {120, 120}, {280, 120}, {80, 70},   {320, -40}};
+constexpr PointOffset kRightPointsAt[] = {{200, 170}, {110, 170}, {290, 170}, {30, 110}, {370, 110},
+                                          {120, 120}, {280, 120}, {80, 70},   {320, 70}};
+
+}  // namespace
+
+const BossInfo kAltBoss4Info = {
+    "AltBoss4",
+    &AltBoss4State,
+    MarkAltBoss4Hit,
+    kAltBoss4StartHitPoints,
+    false,  // the boss reset keeps its hit flag
+    // Hit boxes and points per shot pass; a bomb projectile's drain per second.
+    {{0, 0, 0}, {{50, 330}, {50, 330}, {50, 370}}, {10, 200}, {250, 50, 50}, {}, 35},
+    // Lock points: the lowest y tested, the reach of the box, where each point goes.
+    LockPoints(AltBoss4LeftLockPoints, AltBoss4RightLockPoints, 0, 400, 340, kLeftPointsAt, kRightPointsAt),
+    // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.
+    Lasers(AltBoss4LeftLockPoints, AltBoss4LeftLasers, AltBoss4RightLasers, kStraightLaser, 40, 150, kShip1, kShip1,
+           kShip2),
+    // Intro flyby and defeat explosions.
+    nullptr,
+    AltBoss4SmallExplosions,
+    AltBoss4BigExplosions,
+    // The stream Schedules' counters, then the shot pools in reset order.
+    kNoCounters,
+    ShotsOf(kShots),
+};

@@ -1,0 +1,40 @@
+// The info row of AltBoss5: what the weapons, the lock-on and the boss reset need of it.
+#include "enemies/boss_info.h"
+#include "enemies/bosses/alt_boss5_pools.h"
+#include "enemies/bosses/alt_boss5_state.h"
+#include "player/laser_state.h"
+
+namespace {
+
+const ShotPoolRow kShots[] = {
+    PoolRow(AltBoss5ArcVolley1Pool),   PoolRow(AltBoss5ArcVolley2Pool),   PoolRow(AltBoss5ArcVolley3Pool),
+    PoolRow(AltBoss5ArcVolley4Pool),   PoolRow(AltBoss5ArcVolley5Pool),   PoolRow(AltBoss5SmallSpread1Pool),
+    PoolRow(AltBoss5SmallSpread2Pool), PoolRow(AltBoss5SmallSpread3Pool), PoolRow(AltBoss5SmallSpread4Pool),
+    PoolRow(AltBoss5SmallSpread5Pool), PoolRow(AltBoss5SmallSpread6Pool), PoolRow(AltBoss5SmallSpread7Pool),
+    PoolRow(AltBoss5SmallSpread8Pool), PoolRow(AltBoss5SmallSpread9Pool),
+};
+constexpr PointOffset kPointsAt[] = {{220, 100}, {150, 150}, {290, 150}, {80, 70}, {360, 70}};
+
+}  // namespace
+
+const BossInfo kAltBoss5Info = {
+    "AltBoss5",
+    &AltBoss5State,
+    MarkAltBoss5Hit,
+    kAltBoss5StartHitPoints,
+    false,  // the boss reset keeps its hit flag
+    // Hit boxes and points per shot pass; a bomb projectile's drain per second.
+    {{0, 0, 0}, {{50, 370}, {50, 370}, {50, 410}}, {10, 200}, {100, 50, 50}, {}, 40},
+    // Lock points: the lowest y tested, the reach of the box, where each point goes.
+    LockPoints(AltBoss5LeftLockPoints, AltBoss5RightLockPoints, 0, 440, 340, kPointsAt, kPointsAt),
+    // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.
+    Lasers(AltBoss5LeftLockPoints, AltBoss5LeftLasers, AltBoss5RightLasers, kStraightLaser, 40, 150, kNoShip, kNoShip,
+           kBothShips),
+    // Intro flyby and defeat explosions.
+    nullptr,
+    AltBoss5SmallExplosions,
+    AltBoss5BigExplosions,
+    // The stream Schedules' counters, then the shot pools in reset order.
+    kNoCounters,
+    ShotsOf(kShots),
+};

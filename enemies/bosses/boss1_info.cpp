@@ -1,0 +1,81 @@
+// The info row of Boss1: what the weapons, the lock-on and the boss reset need of it.
+#include "enemies/boss_info.h"
+#include "enemies/bosses/boss1_pools.h"
+#include "enemies/bosses/boss1_state.h"
+#include "player/laser_state.h"
+
+namespace {
+
+const ShotPoolRow kShots[] = {
+    PoolRow(Boss1TwinDropNarrowPool),
+    PoolRow(Boss1SplitDropPool),
+    PoolRow(Boss1TwinDropInnerPool),
+    PoolRow(Boss1TwinDropOuterPool),
+    PoolRow(Boss1HeavyDropLeftPool),
+    PoolRow(Boss1HeavyDropRightPool),
+    PoolRow(Boss1AimedStream1Pool),
+    PoolRow(Boss1AimedStream2Pool),
+    PoolRow(Boss1AimedStream3Pool),
+    PoolRow(Boss1AimedStream4Pool),
+    PoolRow(Boss1AimedStream5Pool),
+    PoolRow(Boss1AimedStream6Pool),
+    PoolRow(Boss1AimedStream7Pool),
+    PoolRow(Boss1AimedStream8Pool),
+    PoolRow(Boss1AimedStream9Pool),
+    PoolRow(Boss1AimedStream10Pool),
+    PoolRow(Boss1GunVolleyPool, kFrameRandom7),
+    PoolRow(Boss1SpinStream1Pool, kFrameRandom7),
+    PoolRow(Boss1SpinStream2Pool, kFrameRandom7),
+    PoolRow(Boss1SpinStream3Pool, kFrameRandom7),
+    PoolRow(Boss1SpinStream4Pool, kFrameRandom7),
+    PoolRow(Boss1SpinStream5Pool, kFrameRandom7),
+    PoolRow(Boss1SpinStream6Pool, kFrameRandom7),
+    PoolRow(Boss1TripleSpinStream1Pool, kFrameRandom7),
+    PoolRow(Boss1TripleSpinStream2Pool, kFrameRandom7),
+    PoolRow(Boss1TripleSpinStream3Pool, kFrameRandom7),
+    PoolRow(Boss1TripleSpinStream4Pool, kFrameRandom7),
+    PoolRow(Boss1TripleSpinStream5Pool, kFrameRandom7),
+    PoolRow(Boss1TripleSpinStream6Pool, kFrameRandom7),
+    PoolRow(Boss1AimedFan1Pool, kFrameRandom7),
+    PoolRow(Boss1AimedFan2Pool, kFrameRandom7),
+    PoolRow(Boss1AimedFan3Pool, kFrameRandom7),
+    PoolRow(Boss1AimedFan4Pool, kFrameRandom7),
+    PoolRow(Boss1TrioDropLeftPool),
+    PoolRow(Boss1TrioDropRightPool),
+    PoolRow(Boss1ArcVolleyPool),
+    PoolRow(Boss1ArcVolleyLeftPool),
+    PoolRow(Boss1ArcVolleyRightPool),
+    PoolRow(Boss1SmallSpread2Pool),
+    PoolRow(Boss1SmallSpread3Pool),
+    PoolRow(Boss1SmallSpread4Pool),
+};
+int* const kCounters[] = {
+    &Boss1SpinStream1Counter,       &Boss1SpinStream2Counter,       &Boss1SpinStream3Counter,
+    &Boss1SpinStream4Counter,       &Boss1SpinStream5Counter,       &Boss1SpinStream6Counter,
+    &Boss1TripleSpinStream1Counter, &Boss1TripleSpinStream2Counter, &Boss1TripleSpinStream3Counter,
+    &Boss1TripleSpinStream4Counter, &Boss1TripleSpinStream5Counter, &Boss1TripleSpinStream6Counter,
+};
+constexpr PointOffset kPointsAt[] = {{190, 150}, {190, 150}, {190, 150}};
+
+}  // namespace
+
+const BossInfo kBoss1Info = {
+    "Boss1",
+    &Boss1State,
+    MarkBoss1Hit,
+    kBoss1StartHitPoints,
+    true,  // the boss reset clears its hit flag
+    // Hit boxes and points per shot pass; a bomb projectile's drain per second.
+    {{0, 0, 0}, {{80, 300}, {80, 300}, {80, 340}}, {10, 200}, {100, 50, 50}, {}, 40},
+    // Lock points: the lowest y tested, the reach of the box, where each point goes.
+    LockPoints(Boss1LeftLockPoints, Boss1RightLockPoints, -10, 400, 320, kPointsAt, kPointsAt, true),
+    // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.
+    Lasers(Boss1LeftLockPoints, Boss1LeftLasers, Boss1RightLasers, kSwingingLaser, 5, 100, kShip1, kShip1, kShip1),
+    // Intro flyby and defeat explosions.
+    &Boss1Flyby,
+    Boss1SmallExplosions,
+    Boss1BigExplosions,
+    // The stream Schedules' counters, then the shot pools in reset order.
+    CountersOf(kCounters),
+    ShotsOf(kShots),
+};

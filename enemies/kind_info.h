@@ -1,0 +1,179 @@
+// One info row per enemy kind: everything the player's weapons, the lock-on
+// and the resets need to know of a kind, written once. The lists that walk
+// them are lists of pointers to these rows: the table order (kEnemyKinds, for
+// the shots, the bomb and the stage reset) here, the lockable kinds and the
+// missile and laser copies beside the weapons that walk them.
+#pragma once
+
+#include "enemies/enemy_record.h"
+#include "enemies/target_box.h"
+#include "game/shot_parking.h"
+#include "player/missile_state.h"
+
+enum TargetRule {
+  kOrdinaryTarget,  // every overlap hits and scores; the shot flies on
+  kContactTarget,   // hits and scores only from the 25th contact
+};
+
+// The part of a ship that the lock area has to overlap, from its truncated corner.
+struct LockBox {
+  int left, right, top, bottom;
+};
+
+// The homing missiles at a kind: one salvo per target slot.
+struct KindMissiles {
+  MissileRecord (*salvos)[kMissilesPerTarget];  // kMissileTargets of them; null: no missiles
+  int* salvoCounters;
+  int mirror;      // 1 for the leftward launch curve, -1 for the rightward
+  bool turnOnArm;  // the record is turned round at every launch
+};
+
+// Swinging lasers launch at their own speed per ship type and keep the launch
+// offsets for the lightning; straight ones share one speed.
+enum LaserForm { kSwingingLaser, kStraightLaser };
+
+constexpr int kMaxKindLasers = 5;
+
+// The homing lasers at a kind: one per lock sight.
+struct KindLasers {
+  MissileRecord* records;  // null: no lasers
+  LaserForm form;
+  int swing[kMaxKindLasers];  // swinging form: -1 left, +1 right
+  int widen;                  // straight form: widens the window, narrows the hit box
+  int startDy;                // below the ship's corner
+};
+
+struct ShotPoolList {
+  const ShotPoolRow* rows;
+  int count;
+};
+
+struct KindInfo {
+  const char* name;
+  EnemyRecord* pool;
+  int slots;
+  float parkedY;         // where the stage reset parks the slots (x -500)
+  void (*hitSlot)(int);  // Hit<Kind>(slot)
+  void (*hit)();         // the one-slot kinds whose Hit takes no slot
+  TargetRule rule;
+  TargetBox box;              // against the player's shots and bomb
+  ShotPoolList shots;         // the kind's shot pools, in the order the stage reset parks them
+  LockMarkerRecord* markers;  // the lock sights, one per slot; null: none
+  int markerCount;
+  bool lockable;  // the lock area locks it, by `lock`
+  LockBox lock;
+  KindMissiles missiles;
+  KindLasers lasers;
+
+  // A kind that the lock area locks: its sights and the box the area must overlap.
+  template <int N>
+  constexpr KindInfo Lockable(LockMarkerRecord (&sights)[N], LockBox box) const {
+    KindInfo kind = *this;
+    kind.markers = sights;
+    kind.markerCount = N;
+    kind.lockable = true;
+    kind.lock = box;
+    return kind;
+  }
+  constexpr KindInfo Missiles(MissileRecord (&salvos)[kMissileTargets][kMissilesPerTarget],
+                              int (&counters)[kMissileTargets], int mirror, bool turnOnArm) const {
+    KindInfo kind = *this;
+    kind.missiles = {salvos, counters, mirror, turnOnArm};
+    return kind;
+  }
+  // One laser per sight: the sights and the lasers have one size.
+  template <int N>
+  constexpr KindInfo SwingingLasers(LockMarkerRecord (&)[N], MissileRecord (&records)[N], int s0, int s1,
+                                    int s2) const {
+    static_assert(N == 3, "three swinging lasers");
+    KindInfo kind = *this;
+    kind.lasers = {records, kSwingingLaser, {s0, s1, s2, 0, 0}, 0, 10};
+    return kind;
+  }
+  template <int N>
+  constexpr KindInfo StraightLasers(LockMarkerRecord (&)[N], MissileRecord (&records)[N], int widen,
+                                    int startDy) const {
+    static_assert(N <= kMaxKindLasers, "laser count");
+    KindInfo kind = *this;
+    kind.lasers = {records, kStraightLaser, {}, widen, startDy};
+    return kind;
+  }
+  // The heavy hover ship: hit only from its 25th contact.
+  constexpr KindInfo ByContact() const {
+    KindInfo kind = *this;
+    kind.rule = kContactTarget;
+    return kind;
+  }
+};
+
+// Parked below the field, or above it (the carriers, bombers and five-ship squadrons).
+constexpr float kParkedBelow = 2550;
+constexpr float kParkedAbove = -500;
+
+template <int N>
+constexpr ShotPoolList ShotsOf(const ShotPoolRow (&rows)[N]) {
+  return {rows, N};
+}
+constexpr ShotPoolList kNoShots = {nullptr, 0};
+
+template <int N>
+constexpr KindInfo Kind(const char* name, EnemyRecord (&pool)[N], void (*hit)(int), float parkedY, ShotPoolList shots,
+                        const TargetBox& box) {
+  return {name, pool, N, parkedY, hit, nullptr, kOrdinaryTarget, box, shots, nullptr, 0, false, {}, {}, {}};
+}
+constexpr KindInfo Kind(const char* name, EnemyRecord (&pool)[1], void (*hit)(), float parkedY, ShotPoolList shots,
+                        const TargetBox& box) {
+  return {name, pool, 1, parkedY, nullptr, hit, kOrdinaryTarget, box, shots, nullptr, 0, false, {}, {}, {}};
+}
+
+constexpr int kHeavyHoverKillContacts = 25;
+
+extern const KindInfo kJetDropperInfo;
+extern const KindInfo kRiserSmallInfo;
+extern const KindInfo kRiserLargeInfo;
+extern const KindInfo kLaneDiverLeftInfo;
+extern const KindInfo kLaneDiverRightInfo;
+extern const KindInfo kTrackerAInfo;
+extern const KindInfo kTrackerBInfo;
+extern const KindInfo kSlowDropperInfo;
+extern const KindInfo kJetCarrierInfo;
+extern const KindInfo kCrosserLeftInfo;
+extern const KindInfo kCrosserRightInfo;
+extern const KindInfo kJetBomberInfo;
+extern const KindInfo kSweeperLeftInfo;
+extern const KindInfo kSweeperRightInfo;
+extern const KindInfo kGunshipLeftInfo;
+extern const KindInfo kGunshipRightInfo;
+extern const KindInfo kCornerDiverLeftInfo;
+extern const KindInfo kSideDiverLeftInfo;
+extern const KindInfo kDiagonalSquadronLeftInfo;
+extern const KindInfo kCornerDiverRightInfo;
+extern const KindInfo kSideDiverRightInfo;
+extern const KindInfo kDiagonalSquadronRightInfo;
+extern const KindInfo kSquadronTopLeftInfo;
+extern const KindInfo kSquadronTopRightInfo;
+extern const KindInfo kSquadronBottomLeftInfo;
+extern const KindInfo kSquadronBottomRightInfo;
+extern const KindInfo kDipSquadronLeftInfo;
+extern const KindInfo kDipSquadronRightInfo;
+extern const KindInfo kClimbSquadronLeftInfo;
+extern const KindInfo kClimbSquadronRightInfo;
+extern const KindInfo kLockSquadronTopLeftInfo;
+extern const KindInfo kLockSquadronTopRightInfo;
+extern const KindInfo kLockSquadronBottomLeftInfo;
+extern const KindInfo kLockSquadronBottomRightInfo;
+extern const KindInfo kCruiserSpareInfo;
+extern const KindInfo kCruiserAInfo;
+extern const KindInfo kCruiserBInfo;
+extern const KindInfo kHoverShipLeftInfo;
+extern const KindInfo kHoverShipRightInfo;
+extern const KindInfo kWhipShipLeftInfo;
+extern const KindInfo kWhipShipRightInfo;
+extern const KindInfo kDiveShipLeftInfo;
+extern const KindInfo kDiveShipRightInfo;
+extern const KindInfo kHeavyHoverShipInfo;
+
+// Every kind, in the order the shot collision, the bomb and the stage reset
+// walk them (the reset draws its shot pools' random frames in this order).
+constexpr int kEnemyKindCount = 44;
+extern const KindInfo* const kEnemyKinds[kEnemyKindCount];

@@ -1,0 +1,54 @@
+// Drop shots: every ship of a kind lets one small shot fall from a fixed point
+// of its picture, at a fixed or random speed, straight down or drifting to one
+// side. Shot i belongs to ship i.
+#pragma once
+
+#include <cstddef>
+
+#include "enemies/enemy_record.h"
+#include "enemies/shot_records.h"
+#include "enemies/shots/shot_picture.h"
+#include "enemies/shots/shot_rules.h"
+
+enum class Drift { kStraight, kLeft, kRight };
+
+// base, plus Rand() % range drawn per armed shot when range is above 0.
+struct FallSpeed {
+  int base, range;
+};
+constexpr FallSpeed FallAt(int speed) { return {speed, 0}; }
+constexpr FallSpeed FallFrom(int base, int range) { return {base, range}; }
+
+struct DropDrift {
+  Drift side;
+  float speed;  // a magnitude; a straight group writes it (0) and never reads it
+};
+constexpr DropDrift Straight() { return {Drift::kStraight, 0}; }
+constexpr DropDrift DriftLeft(float speed) { return {Drift::kLeft, speed}; }
+constexpr DropDrift DriftRight(float speed) { return {Drift::kRight, speed}; }
+
+struct DropShotGroup {
+  DropShotRecord* shots;
+  const EnemyRecord* ships;
+  int count;
+  float offsetX, offsetY;  // from the ship's corner
+  FallSpeed fall;
+  DropDrift drift;
+  ShotPicture picture;  // 16 x 16: a still cell, or a 16-cell strip
+  ShotRules rules;
+};
+
+// Every drop shot leaves at y + 16 < 0 or y > 600, with no side bound, and
+// kills with 14 <= x - PlayerX <= 30 and boxTop <= y - PlayerY <= 30.
+template <std::size_t N>
+constexpr DropShotGroup DropShots(DropShotRecord (&shots)[N], const EnemyRecord (&ships)[N], ShotPicture picture,
+                                  float offsetX, float offsetY, FallSpeed fall, DropDrift drift, float boxTop,
+                                  OnBomb bomb, FrameRule resetFrame) {
+  return {shots,   ships,   static_cast<int>(N),
+          offsetX, offsetY, fall,
+          drift,   picture, {{16, false, RightEdge::kField}, {14, 30, boxTop, 30}, bomb, resetFrame}};
+}
+
+void FireDropShots(const DropShotGroup& group);
+void MoveDropShots(const DropShotGroup& group);
+void DrawDropShots(const DropShotGroup& group);

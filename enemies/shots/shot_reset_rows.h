@@ -1,0 +1,28 @@
+// The stage reset's row for a group's pool, taken from the group's own row:
+// where the records start, how many there are, and the frame and heading the
+// group's records are parked with.
+#pragma once
+
+#include "enemies/shots/aimed_fans.h"
+#include "enemies/shots/aimed_shots.h"
+#include "enemies/shots/aimed_streams.h"
+#include "enemies/shots/drop_shots.h"
+#include "enemies/shots/shot_columns.h"
+#include "enemies/shots/whips.h"
+#include "game/shot_parking.h"
+
+template <class Record>
+constexpr ShotPoolRow ResetRowOf(Record* first, int count, const ShotRules& rules) {
+  return MakeRow(first, static_cast<std::size_t>(count), rules.resetFrame, rules.resetHeading);
+}
+
+constexpr ShotPoolRow ResetRow(const DropShotGroup& g) { return ResetRowOf(g.shots, g.count, g.rules); }
+constexpr ShotPoolRow ResetRow(const ShotColumnGroup& g) {
+  return ResetRowOf(g.shots, g.shipCount * kColumnShots, g.rules);
+}
+constexpr ShotPoolRow ResetRow(const AimedShotGroup& g) { return ResetRowOf(g.shots, g.count, g.rules); }
+constexpr ShotPoolRow ResetRow(const WhipGroup& g) { return ResetRowOf(g.segments, g.whips * kWhipSegments, g.rules); }
+constexpr ShotPoolRow ResetRow(const AimedStreamGroup& g) {
+  return ResetRowOf(g.shots, g.lines * g.lineShots, g.rules);
+}
+constexpr ShotPoolRow ResetRow(const AimedFanGroup& g) { return ResetRowOf(g.shots, g.waves * g.waveShots, g.rules); }

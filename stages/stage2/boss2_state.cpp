@@ -1,9 +1,0 @@
-#include "stages/stage2/boss2_state.h"
-
-#include "engine/state.h"
-
-GAME_STATE BossState Boss2State = ParkedBoss(kBoss2StartHitPoints);
-GAME_STATE LockMarkerRecord Boss2LeftLockPoints[kBoss2LockPoints] = {};
-GAME_STATE LockMarkerRecord Boss2RightLockPoints[kBoss2LockPoints] = {};
-
-void MarkBoss2Hit() { MarkBossHit(Boss2State); }

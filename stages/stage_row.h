@@ -1,0 +1,152 @@
+// One row per stage script: everything in which one stage's frame differs
+// from another's. RunStageFrame walks a row in the fixed order of the stage
+// frame, so a stage is a row, not a copy of the frame.
+#pragma once
+
+#include "enemies/boss_info.h"
+
+// A window of the stage clock (or of a boss's attack counter).
+struct StageWindow {
+  float from, to;
+};
+
+// Closed window: from <= t <= to.
+inline bool InClosedWindow(float t, const StageWindow& w) { return t >= w.from && t <= w.to; }
+// Open window: from < t < to.
+inline bool InOpenWindow(float t, const StageWindow& w) { return t > w.from && t < w.to; }
+
+// The play mode a call waits for (PlayLevel, Difficulty and ExtraAttacks are
+// set when a game starts and hold for the whole game).
+enum class PlayCondition {
+  kAlways,
+  kExtraAttacks1,       // ExtraAttacks is 1
+  kExtraAttacksNot0,    // ExtraAttacks is not 0
+  kExtraAttacksNot1,    // unless ExtraAttacks is 1
+  kDifficulty1,         // Difficulty is 1
+  kDifficulty2,         // Difficulty is 2
+  kDifficultyNot1,      // Difficulty is not 1
+  kDifficulty2OrExtra,  // Difficulty is 2 or ExtraAttacks is 1
+  kPlayLevel3,          // PlayLevel is 3
+  kPlayLevel2Or3,       // PlayLevel is 2 or 3
+};
+
+// One call of a script: an operation and the play mode it runs in.
+struct StageCall {
+  void (*run)();
+  PlayCondition when;
+};
+
+struct CallList {
+  const StageCall* calls;
+  int count;
+};
+template <int N>
+constexpr CallList Calls(const StageCall (&calls)[N]) {
+  return {calls, N};
+}
+constexpr CallList kNoCalls = {nullptr, 0};
+
+// A list of calls run on every frame, or only inside an open window of the
+// stage clock. A row that names two windows is two steps over one list.
+struct StageStep {
+  bool everyFrame;
+  StageWindow window;
+  CallList calls;
+};
+constexpr StageStep EveryFrame(CallList calls) { return {true, {0, 0}, calls}; }
+constexpr StageStep During(float from, float to, CallList calls) { return {false, {from, to}, calls}; }
+
+struct StepList {
+  const StageStep* steps;
+  int count;
+};
+template <int N>
+constexpr StepList Steps(const StageStep (&steps)[N]) {
+  return {steps, N};
+}
+constexpr StepList kNoSteps = {nullptr, 0};
+
+// A closed window of the boss's attack counter and the calls it arms.
+struct AttackWindow {
+  int from, to;
+  CallList calls;
+};
+
+struct AttackList {
+  const AttackWindow* windows;
+  int count;
+};
+template <int N>
+constexpr AttackList Attacks(const AttackWindow (&windows)[N]) {
+  return {windows, N};
+}
+constexpr AttackList kNoAttacks = {nullptr, 0};
+
+// The boss phase: inside its window the boss is moved and drawn; while its
+// hit points lie above 0 and below `attackBelow` its attack counter advances
+// and the attack windows that hold the new value run, then the counter wraps
+// to 0 once it reaches its limit; inside the forced end its hit points go to 0
+// and its defeat runs. A boss whose body (`move`) is not there yet has no
+// phase.
+struct StageBoss {
+  const BossInfo* info;  // also what the trace's boss_hp reads
+  StageWindow window;    // open
+  void (*move)();
+  void (*draw)();
+  float attackBelow;
+  int attackWrap;
+  int attackWrapLevel3;  // the limit while PlayLevel is 3
+  AttackList attacks;
+  StageWindow forcedEnd;  // closed
+  void (*defeat)();
+};
+
+// One drawing of the backdrop: a strip layer, or the star field with its two
+// numbers when `layer` is null.
+struct BackdropDraw {
+  void (*layer)();
+  int starsA, starsB;
+};
+constexpr BackdropDraw Layer(void (*layer)()) { return {layer, 0, 0}; }
+constexpr BackdropDraw Stars(int a, int b) { return {nullptr, a, b}; }
+
+struct BackdropList {
+  const BackdropDraw* draws;
+  int count;
+};
+template <int N>
+constexpr BackdropList Backdrop(const BackdropDraw (&draws)[N]) {
+  return {draws, N};
+}
+
+struct WindowList {
+  const StageWindow* windows;
+  int count;
+};
+template <int N>
+constexpr WindowList Windows(const StageWindow (&windows)[N]) {
+  return {windows, N};
+}
+
+struct StageRow {
+  int scene;
+  const char* music;     // started looping on the stage's first unpaused frame
+  float clockRate;       // stage-clock units per second
+  bool firstFrameSetup;  // clears the pause, the prompt and the time limit on the scene's first frame
+  int continueBombStock;
+  BackdropList backdrop[2];  // for BackdropMode 0 and 1
+  StageBoss boss;
+  StepList enemies;     // the kinds' moves and draws and the timeline's waves, in call order
+  WindowList powerUps;  // closed windows of the stage clock that each release a power-up
+  bool powerUpMovesFirst;
+  CallList bossShots;   // the boss patterns' moves and draws, after the ship
+  CallList enemyShots;  // then the enemy shot groups'
+  bool sidePanels;      // drawn after the continue prompt
+  // The player step after the frame is shown.
+  bool bombWaitsForFireA;  // the bomb's schedule runs only while FireReadyA is 0 too
+  CallList homing;         // after the shots: missile salvos and the homing weapons' moves
+  bool lockOnBlock;        // then the lock-on block, while LockOnEnabled is 1
+  // Where the boss's defeat leads.
+  int nextScene;
+  int transitionSteps;
+};

@@ -1,0 +1,167 @@
+// The stage-frame runner over a test row whose calls write one letter each:
+// windows, play-mode conditions, the boss phase and the per-stage player step.
+#include <string>
+
+#include "enemies/bosses/boss1_state.h"
+#include "engine/frame_pacer.h"
+#include "engine/globals.h"
+#include "game/flow_state.h"
+#include "game/play_mode.h"
+#include "game/score_state.h"
+#include "game/stage_clock.h"
+#include "player/bomb_state.h"
+#include "player/shot_state.h"
+#include "stages/stage_frame.h"
+#include "tests/pixel_fixture.h"
+
+namespace {
+
+std::string g_calls;
+
+template <char C>
+void Note() {
+  g_calls += C;
+}
+
+constexpr PlayCondition kAlways = PlayCondition::kAlways;
+
+// M move, D draw, x extra move (ExtraAttacks 1), S spawn, f fire unless
+// ExtraAttacks 1; B boss move, W boss draw, a and c attacks, X defeat;
+// b boss shot, e enemy shot, d second enemy move (Difficulty not 1);
+// s salvo (PlayLevel 3), h homing move.
+constexpr StageCall kKinds[] = {
+    {Note<'M'>, kAlways}, {Note<'M'>, kAlways}, {Note<'D'>, kAlways}, {Note<'x'>, PlayCondition::kExtraAttacks1}};
+constexpr StageCall kWave[] = {{Note<'S'>, kAlways}, {Note<'f'>, PlayCondition::kExtraAttacksNot1}};
+constexpr StageStep kEnemies[] = {EveryFrame(Calls(kKinds)), During(120, 170, Calls(kWave))};
+constexpr StageCall kAttackA[] = {{Note<'a'>, kAlways}};
+constexpr StageCall kAttackC[] = {{Note<'c'>, kAlways}};
+constexpr AttackWindow kAttacks[] = {{1, 1, Calls(kAttackA)}, {3, 4, Calls(kAttackC)}};
+constexpr StageCall kBossShots[] = {{Note<'b'>, kAlways}};
+constexpr StageCall kEnemyShots[] = {{Note<'e'>, kAlways}, {Note<'d'>, PlayCondition::kDifficultyNot1}};
+constexpr StageCall kHoming[] = {{Note<'s'>, PlayCondition::kPlayLevel3}, {Note<'h'>, kAlways}};
+constexpr BackdropDraw kNoBackdrop[] = {Stars(80, 80)};
+
+StageRow TestRow() {
+  return {
+      2,
+      "MIDI/ZKMG1.MID",
+      20,
+      true,
+      3,
+      {Backdrop(kNoBackdrop), Backdrop(kNoBackdrop)},
+      {&kBoss1Info, {1100, 10100}, Note<'B'>, Note<'W'>, 1010, 4, 5, Attacks(kAttacks), {10000, 10100}, Note<'X'>},
+      Steps(kEnemies),
+      {nullptr, 0},
+      false,
+      Calls(kBossShots),
+      Calls(kEnemyShots),
+      false,
+      true,
+      Calls(kHoming),
+      true,
+      3,
+      30,
+  };
+}
+
+class StageFrameRunner : public PixelTest {
+ protected:
+  void SetUp() override {
+    PixelTest::SetUp();
+    SceneNumber = PreviousScene = 2;
+    SceneChanged = 0;
+    FrameSeconds = 0.0f;  // the clock stays where a case puts it
+    Lives = 999;
+    PlayLevel = 1;
+    Difficulty = 1;
+    ExtraAttacks = 0;
+    g_calls.clear();
+  }
+};
+
+TEST_F(StageFrameRunner, WalksTheRowInFrameOrderUnderItsWindowsAndConditions) {
+  struct Case {
+    float t;
+    int extra, difficulty, level;
+    float hitPoints;
+    int counterBefore;
+    const char* calls;
+    int counterAfter;
+    float hitPointsAfter;
+  } cases[] = {
+      // The wave's open window and the play-mode conditions.
+      {120, 0, 1, 1, 1020, 0, "MMDbeh", 0, 1020},
+      {120.5f, 0, 1, 1, 1020, 0, "MMDSfbeh", 0, 1020},
+      {169.9f, 1, 2, 3, 1020, 0, "MMDxSbedsh", 0, 1020},
+      {170, 0, 1, 1, 1020, 0, "MMDbeh", 0, 1020},
+      // The boss window is open; the attack step waits for the hit points to
+      // fall below its bound and stops again at 0.
+      {1100, 0, 1, 1, 1000, 0, "MMDbeh", 0, 1000},
+      {1100.5f, 0, 1, 1, 1010, 0, "BWMMDbeh", 0, 1010},
+      {2000, 0, 1, 1, 1009, 0, "BWaMMDbeh", 1, 1009},
+      {2000, 0, 1, 1, 0, 2, "BWMMDbeh", 2, 0},
+      // Closed attack windows on the new count, then the wrap (5 at level 3).
+      {2000, 0, 1, 1, 500, 2, "BWcMMDbeh", 3, 500},
+      {2000, 0, 1, 1, 500, 3, "BWcMMDbeh", 0, 500},
+      {2000, 0, 1, 3, 500, 3, "BWcMMDbesh", 4, 500},
+      {2000, 0, 1, 3, 500, 4, "BWMMDbesh", 0, 500},
+      // The forced end: hit points to 0 and the defeat, after the attack step.
+      {10000, 0, 1, 1, 500, 0, "BWaXMMDbeh", 1, 0},
+      {10099.9f, 0, 1, 1, 0, 0, "BWXMMDbeh", 0, 0},
+      {10100, 0, 1, 1, 500, 0, "MMDbeh", 0, 500},
+  };
+  const StageRow row = TestRow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t);
+    StageTimeline = c.t;
+    ExtraAttacks = c.extra;
+    Difficulty = c.difficulty;
+    PlayLevel = c.level;
+    Boss1State.hitPoints = c.hitPoints;
+    Boss1State.attackCounter = c.counterBefore;
+    g_calls.clear();
+    RunStageFrame(row);
+    EXPECT_EQ(g_calls, c.calls);
+    EXPECT_EQ(Boss1State.attackCounter, c.counterAfter);
+    EXPECT_EQ(Boss1State.hitPoints, c.hitPointsAfter);
+  }
+}
+
+TEST_F(StageFrameRunner, ABossWithoutABodyHasNoPhase) {
+  StageRow row = TestRow();
+  row.boss.move = nullptr;
+  StageTimeline = 10050;
+  Boss1State.hitPoints = 500;
+  RunStageFrame(row);
+  EXPECT_EQ(g_calls, "MMDbeh");
+  EXPECT_EQ(Boss1State.hitPoints, 500);
+  EXPECT_EQ(Boss1State.attackCounter, 0);
+}
+
+TEST_F(StageFrameRunner, TheBombsScheduleWaitsForFireReadyAOnlyWhereTheRowSaysSo) {
+  StageRow row = TestRow();
+  for (bool waits : {true, false}) {
+    SCOPED_TRACE(waits);
+    row.bombWaitsForFireA = waits;
+    BombActive = 1;
+    BombStock = 5;
+    BombCounter = 0;
+    FireReadyA = 1;
+    RunStageFrame(row);
+    EXPECT_EQ(BombCounter, waits ? 0 : 1);
+  }
+}
+
+TEST_F(StageFrameRunner, TheContinueGivesTheRowsBombStock) {
+  const StageRow row = TestRow();
+  Paused = 1;
+  ContinuePromptUp = 1;
+  LastKey = 'Y';
+  BombStock = 0;
+  RunStageFrame(row);
+  EXPECT_EQ(Paused, 0);
+  EXPECT_EQ(BombStock, 3);
+  EXPECT_EQ(g_calls, "");
+}
+
+}  // namespace
