@@ -125,8 +125,8 @@ int InitWait(int slot) {
 }
 
 // Deadlines are compared by signed difference, so the 32-bit wrap of the
-// millisecond clock cannot misfire; an idle slot stays idle until the clock
-// has run the idle value's 999999999 ms since it was idled.
+// millisecond clock cannot misfire. An idle slot (not armed) never fires,
+// however long the clock runs.
 int CheckWait(int slot) {
   if (slot < 1 || slot >= kWaitSlotCount) return 0;
   std::uint32_t now = plat::TimeGetTime();

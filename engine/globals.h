@@ -55,5 +55,3 @@ extern int CursorClipped;
 extern char BaseDirectory[256];
 extern char CommandLineCopy[256];
 
-// The window title, also the single-instance lock's name.
-constexpr const char* kWindowTitle = "ZEB KORVANE TELVIRO VUNE VERSION2";

@@ -70,7 +70,7 @@ TEST(BmpReader, EveryDepthInBothRowOrders) {
   for (const DepthCase& c : DepthCases()) {
     for (bool topDown : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.label << " " << c.bpp << (topDown ? " top-down" : " bottom-up"));
-      BmpSpec spec;
+      BmpLayout spec;
       spec.width = kW;
       spec.height = topDown ? -kH : kH;
       spec.bpp = c.bpp;
@@ -90,7 +90,7 @@ TEST(BmpReader, EveryDepthInBothRowOrders) {
 }
 
 TEST(BmpReader, FieldsInTheLargerHeadersAndTheCoreHeader) {
-  BmpSpec v5;
+  BmpLayout v5;
   v5.infoSize = 124;
   v5.width = kW;
   v5.height = kH;
@@ -102,7 +102,7 @@ TEST(BmpReader, FieldsInTheLargerHeadersAndTheCoreHeader) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->pixels[2 * kW + 4], Rgb565Of(Colour(4, 2)));
 
-  BmpSpec core;
+  BmpLayout core;
   core.infoSize = 12;
   core.width = kW;
   core.height = kH;
@@ -117,7 +117,7 @@ TEST(BmpReader, FieldsInTheLargerHeadersAndTheCoreHeader) {
 TEST(BmpReader, RunLengthEncodedRows) {
   // RLE8, 4 x 2 bottom-up: run of 3 of index 1, absolute 1 then end of line;
   // delta to (2, 1) then a run of 2 of index 2; end of bitmap.
-  BmpSpec rle8;
+  BmpLayout rle8;
   rle8.width = 4;
   rle8.height = 2;
   rle8.bpp = 8;
@@ -132,7 +132,7 @@ TEST(BmpReader, RunLengthEncodedRows) {
 
   // RLE4: a run of 3 alternating 1 and 2, then absolute 2, 1, 2 (cut at the
   // row's end); end of bitmap.
-  BmpSpec rle4 = rle8;
+  BmpLayout rle4 = rle8;
   rle4.height = 1;
   rle4.bpp = 4;
   rle4.compression = 2;
@@ -144,7 +144,7 @@ TEST(BmpReader, RunLengthEncodedRows) {
 }
 
 TEST(BmpReader, RefusesBrokenFiles) {
-  BmpSpec good;
+  BmpLayout good;
   good.width = kW;
   good.height = kH;
   good.bpp = 24;
@@ -155,9 +155,9 @@ TEST(BmpReader, RefusesBrokenFiles) {
     const char* label;
     std::function<std::vector<std::uint8_t>()> make;
   };
-  auto with = [good](const std::function<void(BmpSpec&)>& change) {
+  auto with = [good](const std::function<void(BmpLayout&)>& change) {
     return [good, change] {
-      BmpSpec s = good;
+      BmpLayout s = good;
       change(s);
       return BuildBmp(s);
     };
@@ -182,12 +182,12 @@ TEST(BmpReader, RefusesBrokenFiles) {
          f.pop_back();
          return f;
        }},
-      {"width 0", with([](BmpSpec& s) { s.width = 0; })},
-      {"height 0", with([](BmpSpec& s) { s.height = 0; })},
-      {"negative width", with([](BmpSpec& s) { s.width = -5; })},
-      {"7 bits per pixel", with([](BmpSpec& s) { s.bpp = 7; })},
-      {"JPEG compression", with([](BmpSpec& s) { s.compression = 4; })},
-      {"bit fields on 24 bits", with([](BmpSpec& s) { s.compression = 3; s.masks = {0xFF0000, 0xFF00, 0xFF}; })},
+      {"width 0", with([](BmpLayout& s) { s.width = 0; })},
+      {"height 0", with([](BmpLayout& s) { s.height = 0; })},
+      {"negative width", with([](BmpLayout& s) { s.width = -5; })},
+      {"7 bits per pixel", with([](BmpLayout& s) { s.bpp = 7; })},
+      {"JPEG compression", with([](BmpLayout& s) { s.compression = 4; })},
+      {"bit fields on 24 bits", with([](BmpLayout& s) { s.compression = 3; s.masks = {0xFF0000, 0xFF00, 0xFF}; })},
       {"huge size in a small file", patched(18, 100000)},
       {"height beyond the pixel limit", patched(22, 0x7FFFFFFF)},
       {"most negative height", patched(22, 0x80000000u)},
@@ -195,7 +195,7 @@ TEST(BmpReader, RefusesBrokenFiles) {
       {"header size beyond the file", patched(14, 124)},
       {"unknown header size", patched(14, 20)},
       {"palette past the end", [] {
-         BmpSpec s;
+         BmpLayout s;
          s.width = 1;
          s.height = 1;
          s.bpp = 8;
@@ -205,9 +205,9 @@ TEST(BmpReader, RefusesBrokenFiles) {
          f.resize(14 + 40 + 100);
          return f;
        }},
-      {"RLE8 without an end mark", with([](BmpSpec& s) { s.bpp = 8; s.compression = 1; s.palette = {0}; s.pixels = {2, 0, 2, 0}; })},
-      {"RLE8 absolute run past the end", with([](BmpSpec& s) { s.bpp = 8; s.compression = 1; s.palette = {0}; s.pixels = {0, 9, 1}; })},
-      {"RLE top-down", with([](BmpSpec& s) { s.height = -kH; s.bpp = 8; s.compression = 1; s.palette = {0}; s.pixels = {0, 1}; })},
+      {"RLE8 without an end mark", with([](BmpLayout& s) { s.bpp = 8; s.compression = 1; s.palette = {0}; s.pixels = {2, 0, 2, 0}; })},
+      {"RLE8 absolute run past the end", with([](BmpLayout& s) { s.bpp = 8; s.compression = 1; s.palette = {0}; s.pixels = {0, 9, 1}; })},
+      {"RLE top-down", with([](BmpLayout& s) { s.height = -kH; s.bpp = 8; s.compression = 1; s.palette = {0}; s.pixels = {0, 1}; })},
   };
   for (const Broken& c : cases) {
     EXPECT_EQ(Decode(c.make()), nullptr) << c.label;

@@ -67,7 +67,7 @@ TEST_F(MidiTest, PlayAndStopSendTheirCommandsInOrder) {
   EXPECT_EQ(MciCommandLog().size(), 2u);
 }
 
-TEST_F(MidiTest, FinishedPieceLoopsThroughTheNotification) {
+TEST_F(MidiTest, FinishedTuneLoopsThroughTheNotification) {
   soundtest::WriteFile(dir_ + "/MIDI/T.MID", soundtest::TinyMidi(24));  // 0.125 s
   plat::headless::SetAudioCapture(true);
   engSound::PlayMidi("MIDI/T.MID", 1);
@@ -91,7 +91,7 @@ TEST_F(MidiTest, FinishedPieceLoopsThroughTheNotification) {
     EXPECT_TRUE(heard);
   }
 
-  // Without looping the end closes the piece.
+  // Without looping the end closes the tune.
   engSound::PlayMidi("MIDI/T.MID", 0);
   plat::headless::ClearMciCommandLog();
   EXPECT_EQ(Pump(1000), 1);
@@ -145,7 +145,7 @@ TEST_F(MidiTest, SlicesOfRenderingChangeNoSampleNorTheEnd) {
   EXPECT_TRUE(polled == everyMs);
 }
 
-TEST_F(MidiTest, StoppedOrBrokenPiecesNeverNotify) {
+TEST_F(MidiTest, StoppedOrBrokenTunesNeverNotify) {
   soundtest::WriteFile(dir_ + "/MIDI/T.MID", soundtest::TinyMidi(24));
   engSound::PlayMidi("MIDI/T.MID", 1);
   engSound::StopMidi();

@@ -65,7 +65,7 @@ bool inside(const std::vector<Vec2>& pts, float ux, float uy) {
 
 }  // namespace
 
-void paintBoss(Canvas& c, int variant) {
+void PaintBoss(Canvas& c, int variant) {
   const BossDesign& d = kDesigns[kPictureDesign[std::clamp(variant, 0, 7)]];
   const float w = float(c.width()), h = float(c.height());
   const float cx = w * 0.5f, cy = h * 0.5f, sx = w * 0.485f, sy = h * 0.485f;
@@ -78,10 +78,10 @@ void paintBoss(Canvas& c, int variant) {
     if (!inside(outline, ux / 0.93f, uy / 0.93f)) return scaled(d.dark, 1.3f - 0.3f * uy);  // bevelled rim
     bool inner = inside(outline, ux / 0.7f, (uy - 0.02f) / 0.72f);
     float across = 0.6f + 0.4f * std::cos(std::min(1.0f, std::fabs(ux)) * 1.4f);
-    float wear = 0.92f + 0.16f * fractalNoise(x / 24.0f, y / 24.0f, 64, seed, 3);
+    float wear = 0.92f + 0.16f * FractalNoise(x / 24.0f, y / 24.0f, 64, seed, 3);
     Rgb base = inner ? d.plate : d.hull;
     bool seam = std::fmod(y, inner ? 44.0f : 30.0f) < 1.5f ||
-                (std::fmod(std::fabs(x - cx) + 8.0f, 40.0f) < 1.5f && valueNoise(x / 40.0f, y / 30.0f, 64, seed) > 0.6f);
+                (std::fmod(std::fabs(x - cx) + 8.0f, 40.0f) < 1.5f && ValueNoise(x / 40.0f, y / 30.0f, 64, seed) > 0.6f);
     return seam ? d.dark : scaled(base, across * wear - 0.2f * uy);
   });
   // The spine, with running lights.

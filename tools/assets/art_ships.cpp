@@ -1,4 +1,4 @@
-// The player's ship and the enemy ships, from part tables.
+// The player's ship and the enemy ships, from shape tables.
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +10,7 @@ namespace assets {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-using K = PartKind;
+using K = ShapeKind;
 using R = Role;
 
 const ShipModel kPlayerModel = {
@@ -159,41 +159,41 @@ const ShipColours kPlayerColours[] = {
 
 const Rgb kOutline{16, 16, 32};
 
-void enemyInFocus(Canvas& c, const ShipModel& model, const ShipColours& colours, float angleDegrees, float bank) {
-  const float w = float(c.focusWidth()), h = float(c.focusHeight());
+void EnemyInFocus(Canvas& c, const ShipModel& model, const ShipColours& colours, float angleDegrees, float bank) {
+  const float w = float(c.FocusWidth()), h = float(c.FocusHeight());
   const float s = std::min(w, h) * 0.46f;
-  drawShip(c, model, colours, {w * 0.5f, h * 0.5f, s, s, kPi + angleDegrees * kPi / 180.0f, bank});
+  DrawShip(c, model, colours, {w * 0.5f, h * 0.5f, s, s, kPi + angleDegrees * kPi / 180.0f, bank});
   c.bevel(std::max(1, int(s / 24.0f)));
   c.outline(kOutline);
 }
 
 }  // namespace
 
-void paintPlayerShip(Canvas& c, int variant) {
-  c.eachCell(60, 70, [&](int k, int) {
-    drawShip(c, kPlayerModel, kPlayerColours[variant % 2], {30, 35, 29, 32, 0, float(k - 3) / 3.0f});
+void PaintPlayerShip(Canvas& c, int variant) {
+  c.EachCell(60, 70, [&](int k, int) {
+    DrawShip(c, kPlayerModel, kPlayerColours[variant % 2], {30, 35, 29, 32, 0, float(k - 3) / 3.0f});
     c.bevel(1);
     c.glow(30, 68, 6, {96, 200, 248}, 0.8f);
     c.outline(kOutline);
   });
 }
 
-void paintEnemy(Canvas& c, int variant) {
+void PaintEnemy(Canvas& c, int variant) {
   const EnemyDesign& d = kEnemies[std::clamp(variant, 0, int(std::size(kEnemies)) - 1)];
-  enemyInFocus(c, *d.model, d.colours, d.angleDegrees, 0);
+  EnemyInFocus(c, *d.model, d.colours, d.angleDegrees, 0);
 }
 
-void paintSquadron(Canvas& c, int variant) {
+void PaintSquadron(Canvas& c, int variant) {
   const SquadronDesign& d = kSquadrons[std::clamp(variant, 0, 3)];
   const int cell = c.height();
-  c.eachCell(cell, cell, [&](int k, int) {
-    enemyInFocus(c, kDart, d.colours, d.angles[k], std::sin(float(k) * kPi / 4.0f) * (d.angles[0] < 0 ? 0.6f : -0.6f));
+  c.EachCell(cell, cell, [&](int k, int) {
+    EnemyInFocus(c, kDart, d.colours, d.angles[k], std::sin(float(k) * kPi / 4.0f) * (d.angles[0] < 0 ? 0.6f : -0.6f));
   });
 }
 
 // The title and select screens show the player's ship large.
-void drawPlayerShipAt(Canvas& c, int type, float cx, float cy, float size) {
-  drawShip(c, kPlayerModel, kPlayerColours[type % 2], {cx, cy, size, size * 1.1f, 0, 0});
+void DrawPlayerShipAt(Canvas& c, int type, float cx, float cy, float size) {
+  DrawShip(c, kPlayerModel, kPlayerColours[type % 2], {cx, cy, size, size * 1.1f, 0, 0});
   c.glow(cx, cy + size * 1.15f, size * 0.25f, {96, 200, 248}, 0.9f);
 }
 

@@ -7,7 +7,7 @@ namespace assets {
 enum class Look {
   Spare, Explosion, Debris, ShipBurst, PlayerShip, Bomb, PanelStrip, Banner, BigDigits,
   PlayerShot, Flash, WideShot, Orb, Missile, SpinStrip, ShapeStrip, DropStrip, Needle,
-  DiagonalShot, WhipPiece, PowerUp, Block, SlantBlock, ArmStrike, Flame, LockSight, LaserBolt,
+  DiagonalShot, WhipLink, PowerUp, Block, SlantBlock, ArmStrike, Flame, LockSight, LaserBolt,
   Enemy, Squadron, Boss, Backdrop, Title, EndingStill, ShipSelect, LevelSelect, Continue,
 };
 
@@ -170,10 +170,10 @@ inline constexpr PictureEntry kPictures[] = {
     {"IMAGE/VALL3016.BMP", 30, 30, Look::Orb, kYellow + kRinged},
     {"IMAGE/VAL3015A.BMP", kAny, kAny, Look::Spare, 0},
     {"IMAGE/VAL3016A.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/VALL3017.BMP", 30, 30, Look::WhipPiece, kRed * 2 + 1},
-    {"IMAGE/VALL3018.BMP", 30, 30, Look::WhipPiece, kViolet * 2 + 1},
-    {"IMAGE/VAL3017A.BMP", 30, 30, Look::WhipPiece, kRed * 2},
-    {"IMAGE/VAL3018A.BMP", 30, 30, Look::WhipPiece, kViolet * 2},
+    {"IMAGE/VALL3017.BMP", 30, 30, Look::WhipLink, kRed * 2 + 1},
+    {"IMAGE/VALL3018.BMP", 30, 30, Look::WhipLink, kViolet * 2 + 1},
+    {"IMAGE/VAL3017A.BMP", 30, 30, Look::WhipLink, kRed * 2},
+    {"IMAGE/VAL3018A.BMP", 30, 30, Look::WhipLink, kViolet * 2},
     {"IMAGE/VALL302.BMP", 30, 30, Look::Orb, kPink},
     {"IMAGE/VALL3019.BMP", kAny, kAny, Look::Spare, 0},
     {"IMAGE/VALL3020.BMP", kAny, kAny, Look::Spare, 0},

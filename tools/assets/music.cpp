@@ -67,7 +67,7 @@ const Song kSongs[kSongCount] = {
     {156, 67, kDorian, {0, 3, 4, 0}, 87, 95, 38, 80, kRock, kPulse, {7, 0}, {4, 1}, "IABA"},
 };
 
-int scaleKey(const Song& s, int degree, int octaveShift) {
+int ScaleKey(const Song& s, int degree, int octaveShift) {
   int octave = degree >= 0 ? degree / 7 : -((6 - degree) / 7);
   return s.tonic + 12 * (octave + octaveShift) + s.scale[degree - 7 * octave];
 }
@@ -96,19 +96,19 @@ class Composer {
     int bar = 0;
     for (const char* f = s_.form; *f; ++f) {
       const int length = *f == 'I' ? 4 : 8;
-      for (int i = 0; i < length; ++i, ++bar) playBar(*f, bar, i, length);
+      for (int i = 0; i < length; ++i, ++bar) PlayBar(*f, bar, i, length);
     }
     return t_.encode(kBeat, uint32_t(bar) * kBar);
   }
 
  private:
-  void playBar(char section, int bar, int inSection, int sectionLength) {
+  void PlayBar(char section, int bar, int inSection, int sectionLength) {
     const uint32_t start = uint32_t(bar) * kBar;
     const int chord = s_.chords[bar % 4];
     const bool calm = s_.drums == kCalm;
     pad(start, chord, calm ? 58 : 52);
-    bassLine(start, chord);
-    drumBar(start, section, inSection == 0, inSection == sectionLength - 1);
+    BassLine(start, chord);
+    DrumBar(start, section, inSection == 0, inSection == sectionLength - 1);
     if (section == 'B' || calm) arpeggio(start, chord, section == 'B' ? 2 : 4);
     if (section == 'I') return;
     const int* motifs = section == 'A' ? s_.motifA : s_.motifB;
@@ -117,13 +117,13 @@ class Composer {
   }
 
   void pad(uint32_t start, int chord, int velocity) {
-    for (int k = 0; k < 3; ++k) t_.note(start, kPad, fold(scaleKey(s_, chord + 2 * k, -1), 50), velocity, kBar - 10);
+    for (int k = 0; k < 3; ++k) t_.note(start, kPad, fold(ScaleKey(s_, chord + 2 * k, -1), 50), velocity, kBar - 10);
   }
 
   void melody(uint32_t start, int chord, const Motif& motif) {
     for (const MotifNote& n : motif) {
       const int velocity = n.start % 4 == 0 ? 104 : 90;
-      t_.note(start + uint32_t(n.start) * kSixteenth, kLead, fold(scaleKey(s_, chord + n.step, 0), 60), velocity,
+      t_.note(start + uint32_t(n.start) * kSixteenth, kLead, fold(ScaleKey(s_, chord + n.step, 0), 60), velocity,
               uint32_t(n.length) * kSixteenth - 12);
     }
   }
@@ -132,12 +132,12 @@ class Composer {
     const int tones[] = {0, 2, 4, 7, 4, 2};
     int i = 0;
     for (uint32_t at = 0; at < 16; at += stepSixteenths, ++i)
-      t_.note(start + at * kSixteenth, kArp, fold(scaleKey(s_, chord + tones[i % 6], 0), 57), at % 4 == 0 ? 80 : 64,
+      t_.note(start + at * kSixteenth, kArp, fold(ScaleKey(s_, chord + tones[i % 6], 0), 57), at % 4 == 0 ? 80 : 64,
               stepSixteenths * kSixteenth - 8);
   }
 
-  void bassLine(uint32_t start, int chord) {
-    const int root = fold(scaleKey(s_, chord, -2), 31), fifth = root + 7;
+  void BassLine(uint32_t start, int chord) {
+    const int root = fold(ScaleKey(s_, chord, -2), 31), fifth = root + 7;
     auto hit = [&](int sixteenth, int key, int len, int vel) {
       t_.note(start + uint32_t(sixteenth) * kSixteenth, kBass, key, vel, uint32_t(len) * kSixteenth - 10);
     };
@@ -153,7 +153,7 @@ class Composer {
         }
         break;
       case kWalk:
-        for (int b = 0; b < 4; ++b) hit(b * 4, fold(scaleKey(s_, chord + (b == 3 ? 5 : b * 2), -2), 31), 4, 100);
+        for (int b = 0; b < 4; ++b) hit(b * 4, fold(ScaleKey(s_, chord + (b == 3 ? 5 : b * 2), -2), 31), 4, 100);
         break;
       case kHeld:
         hit(0, root, 8, 80);
@@ -162,7 +162,7 @@ class Composer {
     }
   }
 
-  void drumBar(uint32_t start, char section, bool first, bool last) {
+  void DrumBar(uint32_t start, char section, bool first, bool last) {
     auto hit = [&](int sixteenth, int key, int vel) {
       t_.note(start + uint32_t(sixteenth) * kSixteenth, kDrums, key, vel, kSixteenth / 2);
     };
@@ -202,7 +202,7 @@ class Composer {
 
 }  // namespace
 
-Bytes composeSong(int index) {
+Bytes ComposeSong(int index) {
   return Composer(kSongs[std::clamp(index, 0, kSongCount - 1)]).compose();
 }
 

@@ -17,8 +17,8 @@ class Random {
 };
 
 // Smooth value noise in [0, 1], repeating every `period` lattice cells along each axis.
-float valueNoise(float x, float y, int period, uint32_t seed);
+float ValueNoise(float x, float y, int period, uint32_t seed);
 // A few octaves of the same, each twice as fine.
-float fractalNoise(float x, float y, int period, uint32_t seed, int octaves);
+float FractalNoise(float x, float y, int period, uint32_t seed, int octaves);
 
 }  // namespace assets

@@ -5,7 +5,7 @@
 
 namespace assets {
 
-ShotColours shotColours(int palette) {
+ShotColours ColoursOfShots(int palette) {
   static const ShotColours kShots[] = {
       {{200, 24, 16}, {248, 96, 40}, {248, 240, 200}},    // red
       {{176, 16, 160}, {248, 72, 216}, {248, 224, 248}},  // magenta
@@ -25,7 +25,7 @@ Rgb ramp(const std::vector<Rgb>& stops, float t) {
   return mix(stops[i], stops[i + 1], t - float(i));
 }
 
-const std::vector<Rgb>& heatRamp(int index) {
+const std::vector<Rgb>& HeatRamp(int index) {
   static const std::vector<Rgb> kRamps[] = {
       {{64, 12, 8}, {168, 32, 8}, {240, 112, 16}, {248, 208, 64}, {248, 248, 216}},
       {{96, 24, 8}, {216, 72, 8}, {248, 160, 32}, {248, 232, 112}, {248, 248, 248}},
