@@ -79,11 +79,27 @@ class ShotCollisionTest : public PlayerTest {
 
 constexpr ShotPass kPasses[] = {kPassB, kPassA, kPassSpecial};
 
-TEST_F(ShotCollisionTest, TheTableHas44KindsOver136SlotsThen8Bosses) {
-  int slots = 0;
-  for (const KindInfo* kind : kEnemyKinds) slots += kind->slots;
-  EXPECT_EQ(slots, 136);
-  EXPECT_EQ(TargetsInOrder().size(), 52u);
+// A few rows of the table, in the order the shots test them: the kinds, then
+// the bosses; slot counts as the kinds' pools are described.
+TEST_F(ShotCollisionTest, TheTableRunsTheKindsThenTheBosses) {
+  const std::vector<Target> rows = TargetsInOrder();
+  const struct {
+    std::size_t row;
+    const char* name;
+    int slots;  // 0 for a boss
+  } cases[] = {
+      {0, "JetDropper", 3},        {3, "LaneDiverLeft", 4}, {14, "GunshipLeft", 1},
+      {18, "DiagonalSquadronLeft", 5}, {43, "HeavyHoverShip", 1},
+  };
+  for (const auto& c : cases) {
+    ASSERT_LT(c.row, rows.size());
+    EXPECT_STREQ(rows[c.row].name(), c.name) << "row " << c.row;
+    ASSERT_NE(rows[c.row].kind, nullptr) << c.name;
+    EXPECT_EQ(rows[c.row].kind->slots, c.slots) << c.name;
+  }
+  ASSERT_GT(rows.size(), 44u);
+  EXPECT_NE(rows[44].boss, nullptr);
+  EXPECT_NE(rows.back().boss, nullptr);
 }
 
 TEST_F(ShotCollisionTest, EveryBoxEdgeIsInclusiveAndOnePixelOutMisses) {

@@ -493,11 +493,3 @@ inline const PoolCase kBossShotCases[] = {
     {"AltBoss5SmallSpread9Pool", 4, DeclaredSlots<AltBoss5SmallSpread9Pool>(), FrameDraw::kTen, FrameOf<AltBoss5SmallSpread9Pool>},
 };
 
-// The pools whose parked heading is -3pi/580 instead of -pi/60.
-inline const char* const kFineHeadingPools[] = {
-    "Boss3AimedFan22Pool",
-    "Boss3AimedFan23Pool",
-    "Boss4AimedFan3Pool",
-    "Boss4AimedFan4Pool",
-    "AltBoss4AimedRingPool",
-};
