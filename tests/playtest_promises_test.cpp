@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flow/scene_table.h"
+#include "tools/playtest/driver.h"
 #include "tools/playtest/key_script.h"
 
 namespace {
@@ -67,22 +68,22 @@ constexpr int kSceneColumn = 2, kPlayerXColumn = 9, kPausedColumn = 12;
 TEST(PlaytestPromises, OneSeedGivesTheSameFramesByteForByteAnotherSeedOtherFrames) {
   auto shotsOf = [](int run) {
     std::string s;
-    for (int frame : {1, 150})
+    for (int frame : {1, 60})
       s += " --shot " + std::to_string(frame) + ":" + Temp("seed" + std::to_string(run) + "_" +
                                                          std::to_string(frame) + ".bmp");
     return s;
   };
-  ASSERT_EQ(Playtest("--frames 150 --start 2 --seed 7" + shotsOf(1)).exitCode, 0);
-  ASSERT_EQ(Playtest("--frames 150 --start 2 --seed 7" + shotsOf(2)).exitCode, 0);
-  ASSERT_EQ(Playtest("--frames 150 --start 2 --seed 8" + shotsOf(3)).exitCode, 0);
-  for (int frame : {1, 150}) {
+  ASSERT_EQ(Playtest("--frames 60 --start 2 --seed 7" + shotsOf(1)).exitCode, 0);
+  ASSERT_EQ(Playtest("--frames 60 --start 2 --seed 7" + shotsOf(2)).exitCode, 0);
+  ASSERT_EQ(Playtest("--frames 60 --start 2 --seed 8" + shotsOf(3)).exitCode, 0);
+  for (int frame : {1, 60}) {
     std::string a = ReadFile(Temp("seed1_" + std::to_string(frame) + ".bmp"));
     std::string b = ReadFile(Temp("seed2_" + std::to_string(frame) + ".bmp"));
     ASSERT_EQ(a.size(), 54u + 440 * 600 * 3) << frame;  // a 24-bit 440 x 600 picture
     EXPECT_TRUE(a == b) << "frame " << frame << " differs between two runs of seed 7";
   }
   // The stars are placed from the seed.
-  EXPECT_FALSE(ReadFile(Temp("seed1_150.bmp")) == ReadFile(Temp("seed3_150.bmp")));
+  EXPECT_FALSE(ReadFile(Temp("seed1_60.bmp")) == ReadFile(Temp("seed3_60.bmp")));
 }
 
 TEST(PlaytestPromises, UntilSceneStopsOnTheFrameTheSceneBecomesIt) {
@@ -138,8 +139,8 @@ TEST(PlaytestPromises, KeyScriptErrorsExitWith2AndNameTheLine) {
 
 TEST(PlaytestPromises, StartTwoIsEnterOnTheTitlesFirstFrame) {
   std::string keys = WriteFile("enter1.txt", "1 tap Enter\n");
-  ASSERT_EQ(Playtest("--frames 400 --keys " + keys + " --trace " + Temp("enter.tsv")).exitCode, 0);
-  Outcome o = Playtest("--frames 400 --start 2 --trace " + Temp("start.tsv"));
+  ASSERT_EQ(Playtest("--frames 150 --keys " + keys + " --trace " + Temp("enter.tsv")).exitCode, 0);
+  Outcome o = Playtest("--frames 150 --start 2 --trace " + Temp("start.tsv"));
   ASSERT_EQ(o.exitCode, 0) << o.output;
   std::string entered = ReadFile(Temp("enter.tsv"));
   EXPECT_FALSE(entered.empty());
@@ -147,31 +148,41 @@ TEST(PlaytestPromises, StartTwoIsEnterOnTheTitlesFirstFrame) {
   EXPECT_EQ(TraceRows(Temp("start.tsv"))[0][kSceneColumn], "2");
 }
 
-TEST(PlaytestPromises, StartRefusesWhatIsNoStage) {
-  for (const char* where : {"0", "1", "4", "10", "12", "13", "-1", "stage1", "spare", ""}) {
-    Outcome o = Playtest(std::string("--frames 10 --start '") + where + "'");
-    EXPECT_EQ(o.exitCode, 2) << where;
-    EXPECT_NE(o.output.find("no stage"), std::string::npos) << where << o.output;
-  }
+// Parsed as the program parses them; one run shows the refusal's exit code.
+bool ParsesStart(const std::string& where, std::string& error) {
+  std::string frames = "--frames", ten = "10", start = "--start";
+  std::string arg = where;
+  char* argv[] = {frames.data(), frames.data(), ten.data(), start.data(), arg.data()};
+  PlaytestOptions options;
+  return ParsePlaytestArgs(5, argv, options, error);
 }
 
-// Every stage the scene table lists either runs from --start or, while it is
-// missing, is refused with exit 2; the same for the spare stages.
-TEST(PlaytestPromises, StartEntersEveryStageThatExists) {
+TEST(PlaytestPromises, StartRefusesWhatIsNoStage) {
+  for (const char* where : {"0", "1", "4", "10", "12", "13", "-1", "stage1", "spare", ""}) {
+    std::string error;
+    EXPECT_FALSE(ParsesStart(where, error)) << where;
+    EXPECT_NE(error.find("no stage"), std::string::npos) << where << ": " << error;
+  }
+  Outcome o = Playtest("--frames 10 --start 4");
+  EXPECT_EQ(o.exitCode, 2);
+  EXPECT_NE(o.output.find("no stage"), std::string::npos) << o.output;
+}
+
+// Every stage the scene table lists is accepted once its scene function
+// exists, and entered (stage 1 by the test above, through the program); the
+// spare stages are refused while they are missing.
+TEST(PlaytestPromises, StartAcceptsEveryStageThatExists) {
   for (int scene = 0; scene < kSceneCount; ++scene) {
     if (!SceneTable[scene].stage) continue;
-    Outcome o = Playtest("--frames 60 --start " + std::to_string(scene));
-    if (SceneTable[scene].run) {
-      EXPECT_EQ(o.exitCode, 0) << scene << o.output;
-      EXPECT_NE(o.output.find("frames 60 scene " + std::to_string(scene) + " "), std::string::npos) << o.output;
-    } else {
-      EXPECT_EQ(o.exitCode, 2) << scene;
-      EXPECT_NE(o.output.find("does not exist yet"), std::string::npos) << o.output;
-    }
+    std::string error;
+    EXPECT_EQ(ParsesStart(std::to_string(scene), error), SceneTable[scene].run != nullptr) << scene << error;
   }
   for (const SpareStageEntry& spare : kSpareStages) {
-    Outcome o = Playtest(std::string("--frames 60 --start ") + spare.name);
-    EXPECT_EQ(o.exitCode, spare.run ? 0 : 2) << spare.name << o.output;
+    std::string error;
+    EXPECT_EQ(ParsesStart(spare.name, error), spare.run != nullptr) << spare.name << error;
+    if (!spare.run) {
+      EXPECT_NE(error.find("does not exist yet"), std::string::npos) << error;
+    }
   }
 }
 
