@@ -1,6 +1,9 @@
 // The gunships, the divers and the diagonal squadrons that enter ship by ship:
-// their hit operations and info rows. The side divers share the corner
-// divers' lock sights, which the corner divers' rows hold.
+// their info rows, their rows of the enemy-kind template and their
+// operations. The side divers share the corner divers' lock sights, which the
+// corner divers' info rows hold.
+#include "enemies/kinds/divers_gunships.h"
+
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
@@ -15,10 +18,42 @@
 #include "enemies/shots/shot_reset_rows.h"
 #include "enemies/kind_shot_pools.h"
 #include "enemies/squadron_shot_pools.h"
+#include "engine/layout.h"
+#include "game/shot_parking.h"
 #include "player/laser_state.h"
 
 namespace {
 constexpr int L = -1, R = 1;  // the side a swinging laser leaves to
+
+// Eight blast cells at fixed places on the gunship, which flies on while they
+// burn; GunshipRight's seventh comes from ImgZbak2b.
+constexpr ExplosionPiece kGunshipLeftBlast[] = {
+    FixedPiece(ImgZbak2b, -25, 35), FixedPiece(ImgZbak3b, 135, 35), FixedPiece(ImgZbak2b, 55, -45),
+    FixedPiece(ImgZbak2b, 55, 115), FixedPiece(ImgZbak2b, -2, -22), FixedPiece(ImgZbak2b, 112, -22),
+    FixedPiece(ImgZbak3b, -2, 92),  FixedPiece(ImgZbak3b, 112, 92)};
+constexpr ExplosionPiece kGunshipRightBlast[] = {
+    FixedPiece(ImgZbak2b, -25, 35), FixedPiece(ImgZbak3b, 135, 35), FixedPiece(ImgZbak2b, 55, -45),
+    FixedPiece(ImgZbak2b, 55, 115), FixedPiece(ImgZbak2b, -2, -22), FixedPiece(ImgZbak2b, 112, -22),
+    FixedPiece(ImgZbak2b, -2, 92),  FixedPiece(ImgZbak3b, 112, 92)};
+constexpr ExplosionRow GunshipExplosion(PieceList pieces) {
+  return Explodes(pieces, pieces, 8, FreedGuard::kUntouched, WreckSpeeds::kKept);
+}
+constexpr LeaveRow kGunshipLeave = LeavesBox(-kOpen, kOpen, -kOpen, 600, kParkedX);
+
+// A diver leaves on any side, parked at x 175; then its sight is tested.
+constexpr LeaveRow kDiverLeave = LeavesBox(FieldLeft - 90, FieldLeft + 440, -90, 600, FieldLeft + 175);
+constexpr StraySight kDiverStraySight = {FieldLeft - 30, FieldLeft + 440, -70, 600, FieldLeft + 190};
+constexpr SightDraw kDiverSight = {15, 15, 0};
+constexpr ExplosionPiece kSideDiverBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7), Debris(7, -1),
+                                              Debris(-6, 3),         Debris(7, 6),   Debris(5, -8)};
+
+// The diagonal squadrons: one ship every 100 Schedule calls; the timers wrap
+// only once past 500, so slot 4's key 500 fires.
+constexpr EntrySchedule kDiagonalEntries = {500, TimerWrap::kAboveWrap, 100};
+constexpr LeaveRow kDiagonalLeave = LeavesBox(FieldLeft - 90, FieldLeft + 440, -90, 600, kParkedX);
+constexpr ExplosionPiece kDiagonalSquadronBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7),
+                                                     Debris(7, -1),         Debris(-6, 3),  Debris(7, 6),
+                                                     Debris(5, -8)};
 }  // namespace
 
 // GunshipLeft
@@ -37,6 +72,19 @@ const KindInfo kGunshipLeftInfo =
     Kind("GunshipLeft", GunshipLeftPool, HitGunshipLeft, kParkedBelow, ShotsOf(kGunshipLeftShots),
          {{-30, -30, 5}, {{0, 140}, {0, 140}, {0, 180}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
+const EnemyKindRow kGunshipLeftKind = {
+    &kGunshipLeftInfo,
+    EveryFreeSlot({Fixed(FieldLeft - 200), Fixed(-160), Unwritten(), PlusRand(80, 80)}),
+    Dives45(kRightward),
+    kGunshipLeave,
+    kNoSights,
+    Plain(Ship(ImgSzak52, 200, 160)),
+    GunshipExplosion(Pieces(kGunshipLeftBlast)),
+};
+void SpawnGunshipLeft() { SpawnKind(kGunshipLeftKind); }
+void MoveGunshipLeft() { MoveKind(kGunshipLeftKind); }
+void DrawGunshipLeft() { DrawKind(kGunshipLeftKind); }
+
 // GunshipRight
 void HitGunshipRight(int slot) { HitEnemySlot(GunshipRightPool, slot); }
 const ShotPoolRow kGunshipRightShots[] = {
@@ -53,6 +101,19 @@ const KindInfo kGunshipRightInfo =
     Kind("GunshipRight", GunshipRightPool, HitGunshipRight, kParkedBelow, ShotsOf(kGunshipRightShots),
          {{-30, -30, 5}, {{0, 140}, {0, 140}, {0, 180}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
+const EnemyKindRow kGunshipRightKind = {
+    &kGunshipRightInfo,
+    EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(-160), Unwritten(), PlusRand(80, 80)}),
+    Dives45(kLeftward),
+    kGunshipLeave,
+    kNoSights,
+    Plain(Ship(ImgSzak52, 200, 160)),
+    GunshipExplosion(Pieces(kGunshipRightBlast)),
+};
+void SpawnGunshipRight() { SpawnKind(kGunshipRightKind); }
+void MoveGunshipRight() { MoveKind(kGunshipRightKind); }
+void DrawGunshipRight() { DrawKind(kGunshipRightKind); }
+
 // CornerDiverLeft
 void HitCornerDiverLeft(int slot) { HitEnemySlot(CornerDiverLeftPool, slot); }
 const ShotPoolRow kCornerDiverLeftShots[] = {
@@ -66,6 +127,19 @@ const KindInfo kCornerDiverLeftInfo =
         .Lockable(CornerDiverLeftLockMarkers, {30, 60, 30, 60})
         .SwingingLasers(CornerDiverLeftLockMarkers, CornerDiverLeftLasers, L, L, L);
 
+const EnemyKindRow kCornerDiverLeftKind = {
+    &kCornerDiverLeftInfo,
+    EveryFreeSlot({Fixed(FieldLeft - 90), Fixed(-90), PlusRand(60, 70), PlusRand(70, 70)}),
+    Slides(kRightward),
+    kDiverLeave,
+    OwnSights(kDiverSight, true, kDiverStraySight),
+    Guarded(Ship(ImgSzak21, 90, 90)),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
+};
+void SpawnCornerDiverLeft() { SpawnKind(kCornerDiverLeftKind); }
+void MoveCornerDiverLeft() { MoveKind(kCornerDiverLeftKind); }
+void DrawCornerDiverLeft() { DrawKind(kCornerDiverLeftKind); }
+
 // SideDiverLeft
 void HitSideDiverLeft(int slot) { HitEnemySlot(SideDiverLeftPool, slot); }
 const ShotPoolRow kSideDiverLeftShots[] = {
@@ -75,6 +149,22 @@ const ShotPoolRow kSideDiverLeftShots[] = {
 const KindInfo kSideDiverLeftInfo =
     Kind("SideDiverLeft", SideDiverLeftPool, HitSideDiverLeft, kParkedBelow, ShotsOf(kSideDiverLeftShots),
          {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0});
+
+// Side diver slot k uses CornerDiverLeft's marker k: whichever kind resets,
+// moves or draws it last decides where it is.
+static_assert(kSideDiverSlots <= kEnemyLockMarkers, "a side diver slot without a marker");
+const EnemyKindRow kSideDiverLeftKind = {
+    &kSideDiverLeftInfo,
+    EveryFreeSlot({Fixed(FieldLeft - 90), Fixed(60), PlusRand(70, 80), PlusRand(80, 80)}),
+    Slides(kRightward),
+    kDiverLeave,
+    SightsOf(kCornerDiverLeftInfo, kDiverSight, true, kDiverStraySight),
+    Guarded(Ship(ImgSzak21, 90, 90)),
+    Explodes(Pieces(kSideDiverBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
+};
+void SpawnSideDiverLeft() { SpawnKind(kSideDiverLeftKind); }
+void MoveSideDiverLeft() { MoveKind(kSideDiverLeftKind); }
+void DrawSideDiverLeft() { DrawKind(kSideDiverLeftKind); }
 
 // DiagonalSquadronLeft
 void HitDiagonalSquadronLeft(int slot) { HitEnemySlot(DiagonalSquadronLeftPool, slot); }
@@ -87,6 +177,20 @@ const KindInfo kDiagonalSquadronLeftInfo =
     Kind("DiagonalSquadronLeft", DiagonalSquadronLeftPool, HitDiagonalSquadronLeft, kParkedBelow,
          ShotsOf(kDiagonalSquadronLeftShots),
          {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0});
+
+const EnemyKindRow kDiagonalSquadronLeftKind = {
+    &kDiagonalSquadronLeftInfo,
+    BySchedule({Fixed(FieldLeft - 90), Fixed(20), Fixed(200), Fixed(200)}, kDiagonalEntries),
+    Slides(kRightward),
+    kDiagonalLeave,
+    kNoSights,
+    Guarded(Ship(ImgSzak21, 90, 90)),
+    Explodes(Pieces(kDiagonalSquadronBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
+};
+void SpawnDiagonalSquadronLeftSlot(int slot) { SpawnKindSlot(kDiagonalSquadronLeftKind, slot); }
+void ScheduleDiagonalSquadronLeft() { ScheduleKind(kDiagonalSquadronLeftKind); }
+void MoveDiagonalSquadronLeft() { MoveKind(kDiagonalSquadronLeftKind); }
+void DrawDiagonalSquadronLeft() { DrawKind(kDiagonalSquadronLeftKind); }
 
 // CornerDiverRight
 void HitCornerDiverRight(int slot) { HitEnemySlot(CornerDiverRightPool, slot); }
@@ -101,6 +205,19 @@ const KindInfo kCornerDiverRightInfo =
         .Lockable(CornerDiverRightLockMarkers, {30, 60, 30, 60})
         .SwingingLasers(CornerDiverRightLockMarkers, CornerDiverRightLasers, R, R, R);
 
+const EnemyKindRow kCornerDiverRightKind = {
+    &kCornerDiverRightInfo,
+    EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(-90), PlusRand(60, 70), PlusRand(70, 70)}),
+    Slides(kLeftward),
+    kDiverLeave,
+    OwnSights(kDiverSight, true, kDiverStraySight),
+    Guarded(Ship(ImgSzak22, 90, 90)),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
+};
+void SpawnCornerDiverRight() { SpawnKind(kCornerDiverRightKind); }
+void MoveCornerDiverRight() { MoveKind(kCornerDiverRightKind); }
+void DrawCornerDiverRight() { DrawKind(kCornerDiverRightKind); }
+
 // SideDiverRight
 void HitSideDiverRight(int slot) { HitEnemySlot(SideDiverRightPool, slot); }
 const ShotPoolRow kSideDiverRightShots[] = {
@@ -110,6 +227,20 @@ const ShotPoolRow kSideDiverRightShots[] = {
 const KindInfo kSideDiverRightInfo =
     Kind("SideDiverRight", SideDiverRightPool, HitSideDiverRight, kParkedBelow, ShotsOf(kSideDiverRightShots),
          {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0});
+
+// Side diver slot k uses CornerDiverRight's marker k.
+const EnemyKindRow kSideDiverRightKind = {
+    &kSideDiverRightInfo,
+    EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(60), PlusRand(70, 80), PlusRand(80, 80)}),
+    Slides(kLeftward),
+    kDiverLeave,
+    SightsOf(kCornerDiverRightInfo, kDiverSight, true, kDiverStraySight),
+    Guarded(Ship(ImgSzak22, 90, 90)),
+    Explodes(Pieces(kSideDiverBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
+};
+void SpawnSideDiverRight() { SpawnKind(kSideDiverRightKind); }
+void MoveSideDiverRight() { MoveKind(kSideDiverRightKind); }
+void DrawSideDiverRight() { DrawKind(kSideDiverRightKind); }
 
 // DiagonalSquadronRight
 void HitDiagonalSquadronRight(int slot) { HitEnemySlot(DiagonalSquadronRightPool, slot); }
@@ -122,3 +253,18 @@ const KindInfo kDiagonalSquadronRightInfo =
     Kind("DiagonalSquadronRight", DiagonalSquadronRightPool, HitDiagonalSquadronRight, kParkedBelow,
          ShotsOf(kDiagonalSquadronRightShots),
          {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0});
+
+// Stored with its sign: vx -200 flies to the left.
+const EnemyKindRow kDiagonalSquadronRightKind = {
+    &kDiagonalSquadronRightInfo,
+    BySchedule({Fixed(FieldLeft + 440), Fixed(20), Fixed(-200), Fixed(200)}, kDiagonalEntries),
+    Slides(kRightward),
+    kDiagonalLeave,
+    kNoSights,
+    Guarded(Ship(ImgSzak22, 90, 90)),
+    Explodes(Pieces(kDiagonalSquadronBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
+};
+void SpawnDiagonalSquadronRightSlot(int slot) { SpawnKindSlot(kDiagonalSquadronRightKind, slot); }
+void ScheduleDiagonalSquadronRight() { ScheduleKind(kDiagonalSquadronRightKind); }
+void MoveDiagonalSquadronRight() { MoveKind(kDiagonalSquadronRightKind); }
+void DrawDiagonalSquadronRight() { DrawKind(kDiagonalSquadronRightKind); }

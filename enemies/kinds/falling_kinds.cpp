@@ -1,6 +1,9 @@
 // The falling kinds (the jet dropper, the lane divers, the trackers, the slow
-// dropper, the jet carrier and the jet bomber): their hit operations and info
-// rows.
+// dropper, the jet carrier and the jet bomber): their info rows, their rows of
+// the enemy-kind template and their operations. All draw in the plain form
+// and leave below the field.
+#include "enemies/kinds/falling_kinds.h"
+
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
@@ -15,6 +18,12 @@
 #include "enemies/shots/shot_reset_rows.h"
 #include "enemies/kind_shot_pools.h"
 #include "enemies/squadron_shot_pools.h"
+#include "engine/layout.h"
+#include "game/shot_parking.h"
+
+namespace {
+constexpr LeaveRow kLeavesBelow = LeavesBox(-kOpen, kOpen, -kOpen, 600, kParkedX);
+}  // namespace
 
 // JetDropper
 void HitJetDropper(int slot) { HitEnemySlot(JetDropperPool, slot); }
@@ -27,12 +36,38 @@ const KindInfo kJetDropperInfo =
     Kind("JetDropper", JetDropperPool, HitJetDropper, kParkedBelow, ShotsOf(kJetDropperShots),
          {{-45, -45, -45}, {{-40, 50}, {-60, 70}, {-20, 70}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
+const EnemyKindRow kJetDropperKind = {
+    &kJetDropperInfo,
+    EveryFreeSlot({PlusRand(FieldLeft + 30, 310), Fixed(-80), Unwritten(), PlusRand(70, 60)}),
+    Falls(),
+    kLeavesBelow,
+    kNoSights,
+    Plain(Ship(ImgSzak10, 70, 80, FlameOver(ImgZfire1, {25, -55}))),
+    Explodes(Pieces(kFiveBlastCluster), Pieces(kFiveBlastCluster), 10, FreedGuard::kCleared),
+};
+void SpawnJetDropper() { SpawnKind(kJetDropperKind); }
+void MoveJetDropper() { MoveKind(kJetDropperKind); }
+void DrawJetDropper() { DrawKind(kJetDropperKind); }
+
 // LaneDiverLeft
 void HitLaneDiverLeft(int slot) { HitEnemySlot(LaneDiverLeftPool, slot); }
 const ShotPoolRow kLaneDiverLeftShots[] = {ResetRow(kLaneDiverLeftAimedShot1)};
 const KindInfo kLaneDiverLeftInfo =
     Kind("LaneDiverLeft", LaneDiverLeftPool, HitLaneDiverLeft, kParkedBelow, ShotsOf(kLaneDiverLeftShots),
          {{-50, -50, -50}, {{-40, 40}, {-60, 60}, {-20, 60}}, {-60, 50}, {100, 50, 50}, {}, 0});
+
+const EnemyKindRow kLaneDiverLeftKind = {
+    &kLaneDiverLeftInfo,
+    EveryFreeSlot({Fixed(FieldLeft + 40), Fixed(-60), PlusRand(0, 10), PlusRand(60, 180)}),
+    Slides(kRightward),
+    kLeavesBelow,
+    kNoSights,
+    Plain(Ship(ImgSzak1, 60, 60)),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+};
+void SpawnLaneDiverLeft() { SpawnKind(kLaneDiverLeftKind); }
+void MoveLaneDiverLeft() { MoveKind(kLaneDiverLeftKind); }
+void DrawLaneDiverLeft() { DrawKind(kLaneDiverLeftKind); }
 
 // LaneDiverRight
 void HitLaneDiverRight(int slot) { HitEnemySlot(LaneDiverRightPool, slot); }
@@ -41,12 +76,39 @@ const KindInfo kLaneDiverRightInfo =
     Kind("LaneDiverRight", LaneDiverRightPool, HitLaneDiverRight, kParkedBelow, ShotsOf(kLaneDiverRightShots),
          {{-50, -50, -50}, {{-40, 40}, {-60, 60}, {-20, 60}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
+const EnemyKindRow kLaneDiverRightKind = {
+    &kLaneDiverRightInfo,
+    EveryFreeSlot({Fixed(FieldLeft + 340), Fixed(-60), PlusRand(0, 10), PlusRand(60, 180)}),
+    Slides(kLeftward),
+    kLeavesBelow,
+    kNoSights,
+    Plain(Ship(ImgSzak1, 60, 60)),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+};
+void SpawnLaneDiverRight() { SpawnKind(kLaneDiverRightKind); }
+void MoveLaneDiverRight() { MoveKind(kLaneDiverRightKind); }
+void DrawLaneDiverRight() { DrawKind(kLaneDiverRightKind); }
+
 // TrackerA
 void HitTrackerA(int slot) { HitEnemySlot(TrackerAPool, slot); }
 const ShotPoolRow kTrackerAShots[] = {ResetRow(kTrackerAAimedShot1)};
 const KindInfo kTrackerAInfo =
     Kind("TrackerA", TrackerAPool, HitTrackerA, kParkedBelow, ShotsOf(kTrackerAShots),
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+
+constexpr ExplosionPiece kTrackerABlast[] = {MainPiece(ImgZbak2b), Debris(-5, -5), Debris(6, 6), Debris(-6, 4)};
+const EnemyKindRow kTrackerAKind = {
+    &kTrackerAInfo,
+    EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), PlusRand(0, 10), PlusRand(120, 80)}),
+    Tracks(50),
+    kLeavesBelow,
+    kNoSights,
+    Plain(Ship(ImgSzak6, 79, 79)),
+    Explodes(Pieces(kTrackerABlast), Pieces(kTrackerABlast), 8, FreedGuard::kCleared),
+};
+void SpawnTrackerA() { SpawnKind(kTrackerAKind); }
+void MoveTrackerA() { MoveKind(kTrackerAKind); }
+void DrawTrackerA() { DrawKind(kTrackerAKind); }
 
 // TrackerB
 void HitTrackerB(int slot) { HitEnemySlot(TrackerBPool, slot); }
@@ -55,12 +117,43 @@ const KindInfo kTrackerBInfo =
     Kind("TrackerB", TrackerBPool, HitTrackerB, kParkedBelow, ShotsOf(kTrackerBShots),
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
+constexpr ExplosionPiece kTrackerBBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(6, 5),
+                                             Debris(-6, 3),         Debris(6, -6),  Debris(5, -5)};
+const EnemyKindRow kTrackerBKind = {
+    &kTrackerBInfo,
+    EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), PlusRand(0, 10), PlusRand(140, 80)}),
+    Tracks(55),
+    kLeavesBelow,
+    kNoSights,
+    Plain(Ship(ImgSzak6, 79, 79)),
+    Explodes(Pieces(kTrackerBBlast), Pieces(kTrackerBBlast), 8, FreedGuard::kCleared),
+};
+void SpawnTrackerB() { SpawnKind(kTrackerBKind); }
+void MoveTrackerB() { MoveKind(kTrackerBKind); }
+void DrawTrackerB() { DrawKind(kTrackerBKind); }
+
 // SlowDropper
 void HitSlowDropper(int slot) { HitEnemySlot(SlowDropperPool, slot); }
 const ShotPoolRow kSlowDropperShots[] = {ResetRow(kSlowDropperAimedShot1)};
 const KindInfo kSlowDropperInfo =
     Kind("SlowDropper", SlowDropperPool, HitSlowDropper, kParkedBelow, ShotsOf(kSlowDropperShots),
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+
+// The jet carrier's debris flies the same way.
+constexpr ExplosionPiece kSlowDropperBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7), Debris(7, -1),
+                                                Debris(-6, 3),         Debris(-7, -6), Debris(5, -8)};
+const EnemyKindRow kSlowDropperKind = {
+    &kSlowDropperInfo,
+    EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), Unwritten(), PlusRand(40, 80)}),
+    Falls(),
+    kLeavesBelow,
+    kNoSights,
+    Plain(Ship(ImgSzak6, 79, 79)),
+    Explodes(Pieces(kSlowDropperBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+};
+void SpawnSlowDropper() { SpawnKind(kSlowDropperKind); }
+void MoveSlowDropper() { MoveKind(kSlowDropperKind); }
+void DrawSlowDropper() { DrawKind(kSlowDropperKind); }
 
 // JetCarrier
 void HitJetCarrier(int slot) { HitEnemySlot(JetCarrierPool, slot); }
@@ -74,6 +167,19 @@ const KindInfo kJetCarrierInfo =
     Kind("JetCarrier", JetCarrierPool, HitJetCarrier, kParkedAbove, ShotsOf(kJetCarrierShots),
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
+const EnemyKindRow kJetCarrierKind = {
+    &kJetCarrierInfo,
+    EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), Unwritten(), PlusRand(50, 60)}),
+    Falls(),
+    kLeavesBelow,
+    kNoSights,
+    Plain(Ship(ImgSzak9, 80, 80, FlamesUnder(ImgZfire2, {5, -54}, {55, -54}))),
+    Explodes(Pieces(kSlowDropperBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+};
+void SpawnJetCarrier() { SpawnKind(kJetCarrierKind); }
+void MoveJetCarrier() { MoveKind(kJetCarrierKind); }
+void DrawJetCarrier() { DrawKind(kJetCarrierKind); }
+
 // JetBomber
 void HitJetBomber(int slot) { HitEnemySlot(JetBomberPool, slot); }
 const ShotPoolRow kJetBomberShots[] = {
@@ -85,3 +191,22 @@ const ShotPoolRow kJetBomberShots[] = {
 const KindInfo kJetBomberInfo =
     Kind("JetBomber", JetBomberPool, HitJetBomber, kParkedAbove, ShotsOf(kJetBomberShots),
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+
+// The main blast is drawn fifth, over four of the pieces.
+constexpr ExplosionPiece kJetBomberBlast[] = {BlastPiece(ImgZbak2b, 6, -1), BlastPiece(ImgZbak2b, 6, 6),
+                                              BlastPiece(ImgZbak2b, -6, 4), BlastPiece(ImgZbak2b, 2, -6),
+                                              MainPiece(ImgZbak2b),         BlastPiece(ImgZbak2b, -6, -6)};
+// Its left exit only catches free slots that the stage reset left at x -500,
+// y -500: a flying bomber never moves sideways.
+const EnemyKindRow kJetBomberKind = {
+    &kJetBomberInfo,
+    EveryFreeSlot({PlusRand(FieldLeft - 20, 400), Fixed(-100), Unwritten(), PlusRand(52, 68)}),
+    Falls(),
+    LeavesBox(FieldLeft - 80, kOpen, -kOpen, 600, kParkedX),
+    kNoSights,
+    Plain(Ship(ImgSzak12, 80, 100, FlamesUnder(ImgZfire2, {1, -46}, {59, -46}))),
+    Explodes(Pieces(kJetBomberBlast), Pieces(kJetBomberBlast), 8, FreedGuard::kCleared),
+};
+void SpawnJetBomber() { SpawnKind(kJetBomberKind); }
+void MoveJetBomber() { MoveKind(kJetBomberKind); }
+void DrawJetBomber() { DrawKind(kJetBomberKind); }

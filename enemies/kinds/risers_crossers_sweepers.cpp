@@ -1,5 +1,8 @@
-// The risers, crossers and sweepers, the lockable ordinary kinds: their hit
-// operations and info rows.
+// The risers, crossers and sweepers, the lockable ordinary kinds: their info
+// rows, their rows of the enemy-kind template and their operations. All draw
+// in the guarded form, each slot with its own lock sight.
+#include "enemies/kinds/risers_crossers_sweepers.h"
+
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
@@ -10,11 +13,23 @@
 #include "enemies/shots/shot_reset_rows.h"
 #include "enemies/kind_shot_pools.h"
 #include "enemies/squadron_shot_pools.h"
+#include "engine/layout.h"
 #include "player/laser_state.h"
 #include "player/missile_state.h"
 
 namespace {
 constexpr int L = -1, R = 1;  // the side a swinging laser leaves to
+
+// A riser's sight that lies outside these bounds when its ship leaves is
+// unlocked; the crossers and sweepers test x only, from further left.
+constexpr StraySight kRiserStraySight = {FieldLeft - 30, FieldLeft + 440, -70, 600, FieldLeft + 190};
+constexpr StraySight kCrosserStraySight = {FieldLeft - 70, FieldLeft + 440, kOpenBelow, kOpenAbove, FieldLeft + 190};
+
+// The crossers and sweepers leave below (without the sight test) or sideways.
+constexpr LeaveRow kCrosserLeave = LeavesBelowThenSideways(FieldLeft - 90, FieldLeft + 440, 600, FieldLeft + 180);
+
+constexpr ExplosionPiece kCrosserBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(-1, 7), Debris(-7, -1),
+                                            Debris(-6, 3),         Debris(7, 6),   Debris(5, -8)};
 }  // namespace
 
 // RiserSmall
@@ -25,6 +40,19 @@ const KindInfo kRiserSmallInfo =
         .Lockable(RiserSmallLockMarkers, {20, 60, 40, 60})
         .SwingingLasers(RiserSmallLockMarkers, RiserSmallLasers, L, L, R);
 
+const EnemyKindRow kRiserSmallKind = {
+    &kRiserSmallInfo,
+    EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(480), Fixed(0), MinusRand(-120, 100)}),
+    Slides(kLeftward),
+    LeavesBox(FieldLeft - 80, FieldLeft + 440, -100, 600, FieldLeft + 180),
+    OwnSights({10, 20, 500}, true, kRiserStraySight),
+    Guarded(Ship(ImgSzak3, 80, 100)),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+};
+void SpawnRiserSmall() { SpawnKind(kRiserSmallKind); }
+void MoveRiserSmall() { MoveKind(kRiserSmallKind); }
+void DrawRiserSmall() { DrawKind(kRiserSmallKind); }
+
 // RiserLarge
 void HitRiserLarge(int slot) { HitEnemySlot(RiserLargePool, slot); }
 const KindInfo kRiserLargeInfo =
@@ -32,6 +60,19 @@ const KindInfo kRiserLargeInfo =
          {{-30, -30, -30}, {{-40, 80}, {-40, 80}, {0, 80}}, {-60, 60}, {250, 250, 250}, {}, 0})
         .Lockable(RiserLargeLockMarkers, {40, 60, 60, 60})
         .SwingingLasers(RiserLargeLockMarkers, RiserLargeLasers, R, R, L);
+
+const EnemyKindRow kRiserLargeKind = {
+    &kRiserLargeInfo,
+    EveryFreeSlot({PlusRand(FieldLeft + 0, 340), Fixed(480), Fixed(0), MinusRand(-120, 80)}),
+    Slides(kLeftward),
+    LeavesBox(FieldLeft - 100, FieldLeft + 440, -120, 600, FieldLeft + 170),
+    OwnSights({20, 30, 0}, true, kRiserStraySight),
+    Guarded(Ship(ImgSzak4, 100, 120)),
+    Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+};
+void SpawnRiserLarge() { SpawnKind(kRiserLargeKind); }
+void MoveRiserLarge() { MoveKind(kRiserLargeKind); }
+void DrawRiserLarge() { DrawKind(kRiserLargeKind); }
 
 // CrosserLeft
 void HitCrosserLeft(int slot) { HitEnemySlot(CrosserLeftPool, slot); }
@@ -50,6 +91,19 @@ const KindInfo kCrosserLeftInfo =
         .Lockable(CrosserLeftLockMarkers, {20, 60, 20, 60})
         .Missiles(CrosserLeftMissiles, CrosserLeftSalvoCounters, 1, true);
 
+const EnemyKindRow kCrosserLeftKind = {
+    &kCrosserLeftInfo,
+    EveryFreeSlot({Fixed(FieldLeft - 90), PlusRand(0, 100), MinusRand(100, 50), MinusRand(90, 50)}),
+    Slides(kRightward),
+    kCrosserLeave,
+    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    Guarded(Ship(ImgSzak6, 80, 80)),
+    Explodes(Pieces(kCrosserBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+};
+void SpawnCrosserLeft() { SpawnKind(kCrosserLeftKind); }
+void MoveCrosserLeft() { MoveKind(kCrosserLeftKind); }
+void DrawCrosserLeft() { DrawKind(kCrosserLeftKind); }
+
 // CrosserRight
 void HitCrosserRight(int slot) { HitEnemySlot(CrosserRightPool, slot); }
 const ShotPoolRow kCrosserRightShots[] = {
@@ -67,6 +121,19 @@ const KindInfo kCrosserRightInfo =
         .Lockable(CrosserRightLockMarkers, {20, 60, 20, 60})
         .Missiles(CrosserRightMissiles, CrosserRightSalvoCounters, -1, false);
 
+const EnemyKindRow kCrosserRightKind = {
+    &kCrosserRightInfo,
+    EveryFreeSlot({Fixed(FieldLeft + 440), PlusRand(0, 100), MinusRand(100, 50), MinusRand(90, 50)}),
+    Slides(kLeftward),
+    kCrosserLeave,
+    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    Guarded(Ship(ImgSzak6, 80, 80)),
+    Explodes(Pieces(kCrosserBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+};
+void SpawnCrosserRight() { SpawnKind(kCrosserRightKind); }
+void MoveCrosserRight() { MoveKind(kCrosserRightKind); }
+void DrawCrosserRight() { DrawKind(kCrosserRightKind); }
+
 // SweeperLeft
 void HitSweeperLeft(int slot) { HitEnemySlot(SweeperLeftPool, slot); }
 const ShotPoolRow kSweeperLeftShots[] = {
@@ -79,6 +146,19 @@ const KindInfo kSweeperLeftInfo =
         .Lockable(SweeperLeftLockMarkers, {20, 60, 0, 60})
         .Missiles(SweeperLeftMissiles, SweeperLeftSalvoCounters, 1, false);
 
+const EnemyKindRow kSweeperLeftKind = {
+    &kSweeperLeftInfo,
+    EveryFreeSlot({Fixed(FieldLeft - 90), PlusRand(0, 200), PlusRand(50, 50), Unwritten()}),
+    Sweeps(kRightward),
+    kCrosserLeave,
+    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    Guarded(Ship(ImgSzak13, 80, 60)),
+    Explodes(Pieces(kFiveBlastCluster), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+};
+void SpawnSweeperLeft() { SpawnKind(kSweeperLeftKind); }
+void MoveSweeperLeft() { MoveKind(kSweeperLeftKind); }
+void DrawSweeperLeft() { DrawKind(kSweeperLeftKind); }
+
 // SweeperRight
 void HitSweeperRight(int slot) { HitEnemySlot(SweeperRightPool, slot); }
 const ShotPoolRow kSweeperRightShots[] = {
@@ -90,3 +170,16 @@ const KindInfo kSweeperRightInfo =
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {200, 50, 50}, {}, 0})
         .Lockable(SweeperRightLockMarkers, {20, 60, 0, 60})
         .Missiles(SweeperRightMissiles, SweeperRightSalvoCounters, -1, false);
+
+const EnemyKindRow kSweeperRightKind = {
+    &kSweeperRightInfo,
+    EveryFreeSlot({Fixed(FieldLeft + 440), PlusRand(0, 200), PlusRand(50, 50), Unwritten()}),
+    Sweeps(kLeftward),
+    kCrosserLeave,
+    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    Guarded(Ship(ImgSzak13, 80, 60)),
+    Explodes(Pieces(kFiveBlastCluster), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
+};
+void SpawnSweeperRight() { SpawnKind(kSweeperRightKind); }
+void MoveSweeperRight() { MoveKind(kSweeperRightKind); }
+void DrawSweeperRight() { DrawKind(kSweeperRightKind); }

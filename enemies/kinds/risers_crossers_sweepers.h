@@ -1,0 +1,31 @@
+// The risers', crossers' and sweepers' rows of the enemy-kind template and
+// their Spawn, Move and Draw (their Hit operations are in enemies/enemy_hits.h).
+#pragma once
+
+#include "enemies/kind_template.h"
+
+extern const EnemyKindRow kRiserSmallKind;
+extern const EnemyKindRow kRiserLargeKind;
+extern const EnemyKindRow kCrosserLeftKind;
+extern const EnemyKindRow kCrosserRightKind;
+extern const EnemyKindRow kSweeperLeftKind;
+extern const EnemyKindRow kSweeperRightKind;
+
+void SpawnRiserSmall();
+void MoveRiserSmall();
+void DrawRiserSmall();
+void SpawnRiserLarge();
+void MoveRiserLarge();
+void DrawRiserLarge();
+void SpawnCrosserLeft();
+void MoveCrosserLeft();
+void DrawCrosserLeft();
+void SpawnCrosserRight();
+void MoveCrosserRight();
+void DrawCrosserRight();
+void SpawnSweeperLeft();
+void MoveSweeperLeft();
+void DrawSweeperLeft();
+void SpawnSweeperRight();
+void MoveSweeperRight();
+void DrawSweeperRight();
