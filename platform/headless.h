@@ -45,6 +45,8 @@ int PresentCount();
 int VblankWaits();
 // Last presented frame, RGB565, width x height.
 const std::vector<std::uint16_t>& LastFrame(int& width, int& height);
+// Presents keep a copy of the frame for LastFrame unless a run turns it off.
+void SetKeepFrames(bool keep);
 
 bool CursorVisible();
 bool WindowOpen();

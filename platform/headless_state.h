@@ -23,6 +23,7 @@ struct HeadlessState {
   int vblankWaits = 0;
   std::vector<std::uint16_t> frame;
   int frameWidth = 0, frameHeight = 0;
+  bool keepFrames = true;
   bool windowOpen = false;
   bool imeEnabled = true;
   int desktopDepth = 16;

@@ -80,7 +80,7 @@ class HeadlessBackend final : public Backend {
     int left = std::max(0, src.left), top = std::max(0, src.top);
     int right = std::min(back.width, src.right), bottom = std::min(back.height, src.bottom);
     s.presents++;
-    if (right <= left || bottom <= top || !back.pixels) return;
+    if (!s.keepFrames || right <= left || bottom <= top || !back.pixels) return;
     s.frameWidth = right - left;
     s.frameHeight = bottom - top;
     s.frame.resize(static_cast<size_t>(s.frameWidth) * s.frameHeight);
@@ -183,6 +183,8 @@ const std::vector<std::uint16_t>& LastFrame(int& width, int& height) {
   height = headless_state().frameHeight;
   return headless_state().frame;
 }
+
+void SetKeepFrames(bool keep) { headless_state().keepFrames = keep; }
 
 bool CursorVisible() { return headless_state().cursorVisible; }
 bool WindowOpen() { return headless_state().windowOpen; }

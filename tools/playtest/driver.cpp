@@ -226,6 +226,8 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   plat::Init(plat::BackendKind::Headless);
   plat::headless::SetCalendarTime(static_cast<std::time_t>(options.seed));
   if (!options.assetsDir.empty()) plat::headless::SetProgramDirectory(options.assetsDir);
+  // Copying every presented frame costs; only a run that writes frames needs them.
+  plat::headless::SetKeepFrames(!options.shots.empty());
   FrameTimerStart();
   BeforeSceneFrame = InjectInput;
   AfterSceneFrame = AfterFrame;
