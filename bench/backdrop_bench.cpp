@@ -32,7 +32,8 @@ class Scenery : public HeadlessDisplay {
     ImgMymy = SparsePicture(224, 80);
     ResetNewGame();
     SeedRand(1);
-    for (StarRecord& s : StarField) s = {Rand() % 7, static_cast<float>(Rand() % 440), static_cast<float>(Rand() % 480), 0, 150};
+    for (StarRecord& s : StarField)
+      s = {Rand() % 7, static_cast<float>(Rand() % 440), static_cast<float>(Rand() % 480), 0, 150};
     StageTimeline = 500;
     FrameSeconds = 0.016f;
   }

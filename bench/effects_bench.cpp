@@ -60,6 +60,7 @@ struct Case {
   int (*op)(int object);
 };
 
+// clang-format off
 const Case kCases[] = {
     {"PutHalf", [](int o) { return engDraw::PutHalf(100, 100, o, 0, 0, kSide, kSide); }},
     {"PutAlpha", [](int o) { return engDraw::PutAlpha(100, 100, 0.3f, o, 0, 0, kSide, kSide); }},
@@ -72,6 +73,7 @@ const Case kCases[] = {
     {"PutRotateZoom",
      [](int o) { return engDraw::PutRotateZoom(100, 100, 300, 300, 30, 1.5f, o, 0, 0, kSide, kSide); }},
 };
+// clang-format on
 
 const bool kRegistered = [] {
   for (const Case& c : kCases) {

@@ -49,7 +49,7 @@ constexpr const KindInfo* kEnemyKinds[kEnemyKindCount] = {
 };
 
 constexpr const BossInfo* kBosses[kBossCount] = {&kBoss1Info, &kAltBoss2Info, &kBoss5Info, &kBoss3Info,
-                                             &kBoss4Info, &kAltBoss4Info, &kBoss2Info, &kAltBoss5Info};
+                                                 &kBoss4Info, &kAltBoss4Info, &kBoss2Info, &kAltBoss5Info};
 
 namespace {
 

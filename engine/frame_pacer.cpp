@@ -18,9 +18,7 @@ float CappedSeconds(std::uint32_t ms) {
   return s > kMaxFrameSeconds ? kMaxFrameSeconds : s;
 }
 
-std::uint32_t MillisecondClock() {
-  return FramePacer.UseTimeGetTime ? plat::TimeGetTime() : plat::GetTickCount();
-}
+std::uint32_t MillisecondClock() { return FramePacer.UseTimeGetTime ? plat::TimeGetTime() : plat::GetTickCount(); }
 
 std::int64_t GateClock() {
   if (FramePacer.UsePerformanceCounter) {

@@ -45,15 +45,15 @@ struct ShutterKindRow {
 };
 
 constexpr ShutterKindRow kShutterKinds[] = {
-    {Motion::OneEdge, &RectI::top, -1, &RectI::bottom, {}, {}},    // 1 from the bottom up
-    {Motion::OneEdge, &RectI::bottom, 1, &RectI::top, {}, {}},     // 2 from the top down
-    {Motion::OneEdge, &RectI::left, -1, &RectI::right, {}, {}},    // 3 from the right leftwards
-    {Motion::OneEdge, &RectI::right, 1, &RectI::left, {}, {}},     // 4 from the left rightwards
-    {Motion::Pair, nullptr, 0, nullptr, kVertical, {}},            // 5 top and bottom
-    {Motion::Pair, nullptr, 0, nullptr, kHorizontal, {}},          // 6 left and right
+    {Motion::OneEdge, &RectI::top, -1, &RectI::bottom, {}, {}},        // 1 from the bottom up
+    {Motion::OneEdge, &RectI::bottom, 1, &RectI::top, {}, {}},         // 2 from the top down
+    {Motion::OneEdge, &RectI::left, -1, &RectI::right, {}, {}},        // 3 from the right leftwards
+    {Motion::OneEdge, &RectI::right, 1, &RectI::left, {}, {}},         // 4 from the left rightwards
+    {Motion::Pair, nullptr, 0, nullptr, kVertical, {}},                // 5 top and bottom
+    {Motion::Pair, nullptr, 0, nullptr, kHorizontal, {}},              // 6 left and right
     {Motion::BothPairs, nullptr, 0, nullptr, kHorizontal, kVertical},  // 7 all four
-    {Motion::Slit, nullptr, 0, nullptr, kHorizontal, kVertical},   // 8 tall, then wide
-    {Motion::Slit, nullptr, 0, nullptr, kVertical, kHorizontal},   // 9 wide, then tall
+    {Motion::Slit, nullptr, 0, nullptr, kHorizontal, kVertical},       // 8 tall, then wide
+    {Motion::Slit, nullptr, 0, nullptr, kVertical, kHorizontal},       // 9 wide, then tall
 };
 constexpr int kShutterKindCount = static_cast<int>(sizeof(kShutterKinds) / sizeof(kShutterKinds[0]));
 static_assert(kShutterKindCount == 9, "kinds 1 to 9, one row each");
@@ -81,7 +81,9 @@ void OpenPair(const EdgePair& p, int d) {
   }
 }
 
-bool PairOpen(const EdgePair& p) { return ViewRect.*p.lo == SavedViewRect.*p.lo && ViewRect.*p.hi == SavedViewRect.*p.hi; }
+bool PairOpen(const EdgePair& p) {
+  return ViewRect.*p.lo == SavedViewRect.*p.lo && ViewRect.*p.hi == SavedViewRect.*p.hi;
+}
 
 bool OpenStep(int d) {
   const ShutterKindRow* row = KindRow();

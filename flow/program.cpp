@@ -42,8 +42,8 @@ void UpdateCursorVisibility() {
   if (kFullScreenBuild || MessageBoxUp != 0) return;
   int x = 0, y = 0;
   plat::GetCursorPos(x, y);
-  bool inside = x >= WindowOriginX && x < WindowOriginX + FieldWidth && y >= WindowOriginY &&
-                y < WindowOriginY + FieldHeight;
+  bool inside =
+      x >= WindowOriginX && x < WindowOriginX + FieldWidth && y >= WindowOriginY && y < WindowOriginY + FieldHeight;
   if (inside && CursorShown != 0) {
     plat::ShowCursor(false);
     CursorShown = 0;
@@ -157,8 +157,7 @@ int MainLoopPass() {
 }
 
 int RunMainLoop() {
-  while (!MainLoopPass()) {
-  }
+  while (!MainLoopPass()) {}
   return 0;
 }
 

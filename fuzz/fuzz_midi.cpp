@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plat::Msg m;
     for (int ms = 0; ms < 40; ++ms) {
       plat::headless::AdvanceMilliseconds(1);
-      while (plat::PeekMessage(m)) {
-      }
+      while (plat::PeekMessage(m)) {}
     }
     char mode[32];
     plat::MciSendString("status midi mode", mode, sizeof mode);

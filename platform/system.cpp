@@ -59,13 +59,13 @@ bool EnableIme(bool enable) {
 int DesktopBitsPerPixel() { return detail::Current().DesktopDepth(); }
 
 std::uint64_t DiskFreeBytes(const char* path) {
-  struct statvfs st{};
+  struct statvfs st {};
   if (statvfs(path, &st) != 0) return 0;
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
 std::uint64_t FreePhysicalMemoryBytes() {
-  struct sysinfo si{};
+  struct sysinfo si {};
   if (sysinfo(&si) != 0) return 0;
   return static_cast<std::uint64_t>(si.freeram) * si.mem_unit;
 }

@@ -11,11 +11,11 @@
 #include "game/backdrop.h"
 #include "game/flow_state.h"
 #include "game/time_limit.h"
+#include "platform/messages.h"
 #include "player/power_up_state.h"
 #include "player/ship_death.h"
 #include "player/ship_state.h"
 #include "player/shots.h"
-#include "platform/messages.h"
 
 GAME_STATE int ShipBankFrame = kShipLevelCell;
 GAME_STATE int ShipBankStep = 0;
@@ -46,7 +46,8 @@ void SetBackdropDrift(float sign) {
     BackdropTileRecord* tiles;
     float drift;
   };
-  const Layer layers[] = {{SwayBackdropATiles, 50}, {SwayBackdropBTiles, 55}, {BackdropLayer6Tiles, 60}, {SwayBackdropCTiles, 65}};
+  const Layer layers[] = {
+      {SwayBackdropATiles, 50}, {SwayBackdropBTiles, 55}, {BackdropLayer6Tiles, 60}, {SwayBackdropCTiles, 65}};
   for (const Layer& layer : layers)
     for (int i = 0; i < kBackdropTiles; ++i) layer.tiles[i].drift = sign * layer.drift;
 }

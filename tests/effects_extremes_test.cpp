@@ -39,6 +39,7 @@ struct NamedOp {
 #define XY a.i[0], a.i[1]
 #define SRC a.i[2], a.i[3], a.i[4], a.i[5], a.i[6]
 
+// clang-format off
 const NamedOp kOps[] = {
     {"PutHalf", [](const Args& a) { engDraw::PutHalf(XY, SRC); }},
     {"PutAlpha", [](const Args& a) { engDraw::PutAlpha(XY, a.f[0], SRC); }},
@@ -102,13 +103,22 @@ const NamedOp kOps[] = {
     {"ChannelNoiseRect",
      [](const Args& a) { engDraw::ChannelNoiseRect(a.i[8], a.i[9], a.i[10], a.i[7], XY, a.i[5], a.i[6]); }},
 };
+// clang-format on
 
 #undef XY
 #undef SRC
 
 const int kInts[] = {INT_MIN, INT_MIN + 1, -100000, -601, -1, 0, 1, 2, 46, 439, 600, 100000, INT_MAX - 1, INT_MAX};
-const float kFloats[] = {-std::numeric_limits<float>::infinity(), -1e30f, -1.0f, 0.0f, 0.5f, 1.0f, 33.0f, 1e30f,
-                         std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+const float kFloats[] = {-std::numeric_limits<float>::infinity(),
+                         -1e30f,
+                         -1.0f,
+                         0.0f,
+                         0.5f,
+                         1.0f,
+                         33.0f,
+                         1e30f,
+                         std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN()};
 
 // A surface's pixels moved into the middle of a larger block: a write before
 // its first row or after its last lands in a guard band the test checks.
@@ -145,9 +155,7 @@ class GuardedPixels {
 
 class ExtremesTest : public EffectsTest {
  protected:
-  Args Baseline() const {
-    return Args{{100, 100, picture_, 0, 0, 40, 30, 3, 5, 7, 1, 2}, {0.5f, 0.7f, 1.5f}};
-  }
+  Args Baseline() const { return Args{{100, 100, picture_, 0, 0, 40, 30, 3, 5, 7, 1, 2}, {0.5f, 0.7f, 1.5f}}; }
   // Every argument of every operation through every extreme value, one at a time.
   void RunAll() {
     for (const NamedOp& op : kOps) {

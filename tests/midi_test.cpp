@@ -52,8 +52,8 @@ class MidiTest : public HeadlessTest {
 TEST_F(MidiTest, PlayAndStopSendTheirCommandsInOrder) {
   engSound::PlayMidi("MIDI/ZKMG1.MID", 1);
   engSound::PlayMidi("MIDI/ZKMG2.MID", 1);
-  Log expected = {Open("MIDI/ZKMG1.MID"), "seek midi to start", "play midi notify", "stop midi", "close midi",
-                  Open("MIDI/ZKMG2.MID"), "seek midi to start", "play midi notify"};
+  Log expected = {Open("MIDI/ZKMG1.MID"), "seek midi to start",   "play midi notify",   "stop midi",
+                  "close midi",           Open("MIDI/ZKMG2.MID"), "seek midi to start", "play midi notify"};
   EXPECT_EQ(MciCommandLog(), expected);
   EXPECT_EQ(MidiOpen, 1);
 

@@ -73,8 +73,8 @@ TEST_F(ShipTest, TheMoveClampsTheShipToItsArea) {
     int key;
     float wantX, wantY;
   } cases[] = {
-      {379, 400, plat::VK_RIGHT, 380, 400}, {1, 400, plat::VK_LEFT, 0, 400},   {190, 220, plat::VK_UP, 190, 220},
-      {190, 539, plat::VK_DOWN, 190, 540},  {500, 700, 0, 380, 540},     {-50, 100, 0, 0, 220},
+      {379, 400, plat::VK_RIGHT, 380, 400}, {1, 400, plat::VK_LEFT, 0, 400}, {190, 220, plat::VK_UP, 190, 220},
+      {190, 539, plat::VK_DOWN, 190, 540},  {500, 700, 0, 380, 540},         {-50, 100, 0, 0, 220},
   };
   for (const Case& c : cases) {
     if (c.key) HoldAndMove({c.key});

@@ -69,8 +69,8 @@ TEST(PlaytestPromises, OneSeedGivesTheSameFramesByteForByteAnotherSeedOtherFrame
   auto shotsOf = [](int run) {
     std::string s;
     for (int frame : {1, 60})
-      s += " --shot " + std::to_string(frame) + ":" + Temp("seed" + std::to_string(run) + "_" +
-                                                         std::to_string(frame) + ".bmp");
+      s += " --shot " + std::to_string(frame) + ":" +
+           Temp("seed" + std::to_string(run) + "_" + std::to_string(frame) + ".bmp");
     return s;
   };
   ASSERT_EQ(Playtest("--frames 60 --start 2 --seed 7" + shotsOf(1)).exitCode, 0);
@@ -120,9 +120,8 @@ TEST(PlaytestPromises, KeyScriptErrorsExitWith2AndNameTheLine) {
     const char* script;
     int line;
   } cases[] = {
-      {"0 tap Enter\n", 1},            {"5 press Enter\n", 1},       {"# fine\n5 tap Return\n", 2},
-      {"5 tap Enter now\n", 1},        {"five tap Enter\n", 1},      {"5 down\n", 1},
-      {"5 tap Enter\n\n-3 up Left\n", 3},
+      {"0 tap Enter\n", 1},    {"5 press Enter\n", 1}, {"# fine\n5 tap Return\n", 2},      {"5 tap Enter now\n", 1},
+      {"five tap Enter\n", 1}, {"5 down\n", 1},        {"5 tap Enter\n\n-3 up Left\n", 3},
   };
   for (const Case& c : cases) {
     std::vector<KeyEvent> events;

@@ -43,9 +43,10 @@ TEST(PlaytestStage, TitleEnterStageOnePauseAndBackToTheTitle) {
   options.frames = 3000;
   options.assetsDir = SHOOTER_BUILD_DIR;
   std::string why;
-  ASSERT_TRUE(ParseKeyScript("5 tap Enter\n100 down Left\n200 up Left\n1000 tap S\n1100 tap S\n"
-                             "2500 tap T\n2600 tap Enter\n",
-                             options.keys, why))
+  ASSERT_TRUE(
+      ParseKeyScript("5 tap Enter\n100 down Left\n200 up Left\n1000 tap S\n1100 tap S\n"
+                     "2500 tap T\n2600 tap Enter\n",
+                     options.keys, why))
       << why;
   options.tracePath = ::testing::TempDir() + "stage_trace.tsv";
   PlaytestResult r = RunPlaytest(options);

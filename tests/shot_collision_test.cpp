@@ -88,8 +88,8 @@ TEST_F(ShotCollisionTest, TheTableRunsTheKindsThenTheBosses) {
     const char* name;
     int slots;  // 0 for a boss
   } cases[] = {
-      {0, "JetDropper", 3},        {3, "LaneDiverLeft", 4}, {14, "GunshipLeft", 1},
-      {18, "DiagonalSquadronLeft", 5}, {43, "HeavyHoverShip", 1},
+      {0, "JetDropper", 3},      {3, "LaneDiverLeft", 4}, {14, "GunshipLeft", 1}, {18, "DiagonalSquadronLeft", 5},
+      {43, "HeavyHoverShip", 1},
   };
   for (const auto& c : cases) {
     ASSERT_LT(c.row, rows.size());
@@ -118,7 +118,8 @@ TEST_F(ShotCollisionTest, EveryBoxEdgeIsInclusiveAndOnePixelOutMisses) {
       };
       for (const Probe& p : probes) {
         Score = 0;
-        EXPECT_EQ(Shoot(row, pass, ex, ey, p.sx, p.sy), p.hits) << row.name() << " pass " << pass << " at " << p.sx << "," << p.sy;
+        EXPECT_EQ(Shoot(row, pass, ex, ey, p.sx, p.sy), p.hits)
+            << row.name() << " pass " << pass << " at " << p.sx << "," << p.sy;
         EXPECT_EQ(Score, p.hits ? row.box().points[pass] : 0) << row.name() << " pass " << pass;
       }
     }
@@ -274,13 +275,12 @@ TEST_F(ShotCollisionTest, SpecialShotsFollowTheirCurve) {
     int dx, dy;
     bool stillActive;
   } cases[] = {
-      {1, 3.06f, 0, 0, true},       // 3.40: between two steps
-      {1, 2.66f, -6, 0, true},      // 3.00: the first step
-      {51, 2.66f, 6, 0, true},      // mirrored
-      {1, 150, 5, -6, true},        // the large shots' last step
-      {101, 150, 3, -6, true},      // the small shots' last step
-      {151, 240, -3, -6, true},
-      {1, 199.9f, 0, 0, false},     // past the end of its curve: freed
+      {1, 3.06f, 0, 0, true},                                // 3.40: between two steps
+      {1, 2.66f, -6, 0, true},                               // 3.00: the first step
+      {51, 2.66f, 6, 0, true},                               // mirrored
+      {1, 150, 5, -6, true},                                 // the large shots' last step
+      {101, 150, 3, -6, true},                               // the small shots' last step
+      {151, 240, -3, -6, true},   {1, 199.9f, 0, 0, false},  // past the end of its curve: freed
       {101, 249.9f, 0, 0, false},
   };
   for (const Case& c : cases) {
@@ -308,8 +308,8 @@ TEST_F(ShotCollisionTest, ThePowerUpIsPickedUpWithin60PixelsBelow50) {
     int dx, dy;
     bool picked;
   } cases[] = {
-      {200, 60, 60, true},   {200, -60, -60, true}, {200, 61, 0, false},
-      {200, 0, 61, false},   {50.9f, 0, 0, true},   {50, 0, 0, false},
+      {200, 60, 60, true}, {200, -60, -60, true}, {200, 61, 0, false},
+      {200, 0, 61, false}, {50.9f, 0, 0, true},   {50, 0, 0, false},
   };
   for (const Case& c : cases) {
     PowerUp = {100.8f, c.itemY, 100, 1, 0};

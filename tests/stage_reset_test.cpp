@@ -77,11 +77,21 @@ std::vector<unsigned char> Snapshot(const ShotPoolRow* rows, int count, bool wit
   for (int r = 0; r < count; ++r) {
     const ShotPoolRow& row = rows[r];
     switch (row.kind) {
-      case ShotRecordKind::Drop: add(row.start.drop, row.count); break;
-      case ShotRecordKind::Aimed: add(row.start.aimed, row.count); break;
-      case ShotRecordKind::Curl: add(row.start.curl, row.count); break;
-      case ShotRecordKind::Curve: add(row.start.curve, row.count); break;
-      case ShotRecordKind::ArmStrike: add(row.start.strike, row.count); break;
+      case ShotRecordKind::Drop:
+        add(row.start.drop, row.count);
+        break;
+      case ShotRecordKind::Aimed:
+        add(row.start.aimed, row.count);
+        break;
+      case ShotRecordKind::Curl:
+        add(row.start.curl, row.count);
+        break;
+      case ShotRecordKind::Curve:
+        add(row.start.curve, row.count);
+        break;
+      case ShotRecordKind::ArmStrike:
+        add(row.start.strike, row.count);
+        break;
     }
   }
   return bytes;
@@ -100,11 +110,21 @@ void FillWithShotsInFlight(const ShotPoolRow* rows, int count) {
   for (int r = 0; r < count; ++r) {
     const ShotPoolRow& row = rows[r];
     switch (row.kind) {
-      case ShotRecordKind::Drop: fly(row.start.drop, row.count); break;
-      case ShotRecordKind::Aimed: fly(row.start.aimed, row.count); break;
-      case ShotRecordKind::Curl: fly(row.start.curl, row.count); break;
-      case ShotRecordKind::Curve: fly(row.start.curve, row.count); break;
-      case ShotRecordKind::ArmStrike: fly(row.start.strike, row.count); break;
+      case ShotRecordKind::Drop:
+        fly(row.start.drop, row.count);
+        break;
+      case ShotRecordKind::Aimed:
+        fly(row.start.aimed, row.count);
+        break;
+      case ShotRecordKind::Curl:
+        fly(row.start.curl, row.count);
+        break;
+      case ShotRecordKind::Curve:
+        fly(row.start.curve, row.count);
+        break;
+      case ShotRecordKind::ArmStrike:
+        fly(row.start.strike, row.count);
+        break;
     }
   }
 }
@@ -112,7 +132,8 @@ void FillWithShotsInFlight(const ShotPoolRow* rows, int count) {
 // The enemy kinds' shot pools in the order the stage reset parks them.
 std::vector<ShotPoolRow> EnemyShotRows() {
   std::vector<ShotPoolRow> rows;
-  for (const KindInfo* kind : kEnemyKinds) rows.insert(rows.end(), kind->shots.rows, kind->shots.rows + kind->shots.count);
+  for (const KindInfo* kind : kEnemyKinds)
+    rows.insert(rows.end(), kind->shots.rows, kind->shots.rows + kind->shots.count);
   return rows;
 }
 
@@ -256,8 +277,8 @@ TEST_F(StageReset, ResetsTheStageGlobalsAndKeepsWhatCarriesOver) {
   EXPECT_EQ(PowerUp.fallSpeed, 0.0f);
   EXPECT_EQ(PowerUp.active + PowerUp.collected, 0);
   for (int k = 0; k < kMissileTargets; ++k) {
-    EXPECT_EQ(CrosserLeftSalvoCounters[k] + CrosserRightSalvoCounters[k] +
-                  SweeperLeftSalvoCounters[k] + SweeperRightSalvoCounters[k],
+    EXPECT_EQ(CrosserLeftSalvoCounters[k] + CrosserRightSalvoCounters[k] + SweeperLeftSalvoCounters[k] +
+                  SweeperRightSalvoCounters[k],
               0);
   }
   EXPECT_EQ(StageMusicCounter, 0);
@@ -411,9 +432,9 @@ TEST_F(BossReset, ParksFlybysExplosionsCountersAndEveryPattern) {
       EXPECT_EQ(boss->bigExplosions[i].y, 2550.0f);
     }
   }
-  EXPECT_EQ(Boss1TripleSpinStream6Counter + Boss5CurveStream8Counter + Boss3CurveStream1Counter +
-                Boss4CurveStream6Counter,
-            0);
+  EXPECT_EQ(
+      Boss1TripleSpinStream6Counter + Boss5CurveStream8Counter + Boss3CurveStream1Counter + Boss4CurveStream6Counter,
+      0);
   EXPECT_EQ(Boss4ArmStrikeRightState.active, 0);
   EXPECT_EQ(Boss4ArmStrikeRightState.x, -500.0f);
   EXPECT_EQ(Boss4ArmStrikeRightState.y, 2550.0f);

@@ -33,7 +33,7 @@ TEST_F(ServicesTest, PollKeyWalksItsFourStates) {
   struct Step {
     bool down;
     int expected;
-  } steps[] = {{true, KEY_PRESSED}, {true, KEY_HELD},    {true, KEY_HELD}, {false, KEY_RELEASED},
+  } steps[] = {{true, KEY_PRESSED}, {true, KEY_HELD},    {true, KEY_HELD},      {false, KEY_RELEASED},
                {false, KEY_UP},     {true, KEY_PRESSED}, {false, KEY_RELEASED}, {true, KEY_HELD}};
   int i = 0;
   for (const Step& s : steps) {

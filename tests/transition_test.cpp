@@ -71,7 +71,7 @@ TEST_F(TransitionTest, JitterOnTheFirstStepIsMinusOneOrZero) {
   NewFrame();
   engDraw::EndFrame();
   for (int y = 1; y < 26; ++y) {
-    EXPECT_EQ(Back(0, y), kOld);           // shifted by -1 or 0 still covers column 0
+    EXPECT_EQ(Back(0, y), kOld);  // shifted by -1 or 0 still covers column 0
     EXPECT_EQ(Back(438, y), kOld);
   }
   EXPECT_EQ(Back(220, 0), kNew);

@@ -7,7 +7,7 @@
 namespace plat::detail {
 
 struct MidiTiming {
-  int ticksPerQuarter = 0;          // 0: SMPTE time or a file we cannot read
+  int ticksPerQuarter = 0;           // 0: SMPTE time or a file we cannot read
   std::uint32_t fastestTempoUs = 0;  // microseconds per quarter note, default included
 };
 

@@ -31,9 +31,7 @@ bool HeadlessOpenAudio(int& rate) {
   return true;
 }
 
-std::int64_t TargetFrames(const HeadlessState& s) {
-  return (s.nowUs - s.audioBaseUs) * headless::kAudioRate / 1000000;
-}
+std::int64_t TargetFrames(const HeadlessState& s) { return (s.nowUs - s.audioBaseUs) * headless::kAudioRate / 1000000; }
 
 // Renders what the virtual clock says has played since the last call. The part
 // that polls put off renders whole; a jump of the clock after it is cut short.

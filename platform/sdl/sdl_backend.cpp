@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <thread>
 
 #include "platform/backend.h"
@@ -176,8 +176,7 @@ class SdlBackend final : public Backend {
     int bottom = std::min({back.height, src.bottom, top + logicalH_});
     if (right > left && bottom > top) {
       SDL_Rect area{0, 0, right - left, bottom - top};
-      SDL_UpdateTexture(texture_, &area, back.pixels + static_cast<size_t>(top) * back.pitch + left,
-                        back.pitch * 2);
+      SDL_UpdateTexture(texture_, &area, back.pixels + static_cast<size_t>(top) * back.pitch + left, back.pitch * 2);
       SDL_RenderClear(renderer_);
       SDL_RenderCopy(renderer_, texture_, &area, &area);
     }

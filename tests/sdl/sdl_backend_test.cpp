@@ -15,9 +15,9 @@
 #include "engine/layout.h"
 #include "engine/screen.h"
 #include "engine/state.h"
-#include "game/assets.h"
 #include "flow/program.h"
 #include "flow/window_proc.h"
+#include "game/assets.h"
 #include "platform/instance_lock.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
@@ -66,10 +66,18 @@ TEST_F(SdlBackendTest, KeysBecomeTheEnginesVirtualKeys) {
     SDL_Keycode key;
     int vk;
   } cases[] = {
-      {SDLK_RETURN, plat::VK_RETURN}, {SDLK_KP_ENTER, plat::VK_RETURN}, {SDLK_LEFT, plat::VK_LEFT},
-      {SDLK_DOWN, plat::VK_DOWN},     {SDLK_SPACE, plat::VK_SPACE},     {SDLK_ESCAPE, plat::VK_ESCAPE},
-      {SDLK_LSHIFT, plat::VK_SHIFT},  {SDLK_RCTRL, plat::VK_CONTROL},   {SDLK_F5, plat::VK_F5},
-      {SDLK_c, 'C'},                  {SDLK_7, '7'},                    {SDLK_KP_3, plat::VK_NUMPAD0 + 3},
+      {SDLK_RETURN, plat::VK_RETURN},
+      {SDLK_KP_ENTER, plat::VK_RETURN},
+      {SDLK_LEFT, plat::VK_LEFT},
+      {SDLK_DOWN, plat::VK_DOWN},
+      {SDLK_SPACE, plat::VK_SPACE},
+      {SDLK_ESCAPE, plat::VK_ESCAPE},
+      {SDLK_LSHIFT, plat::VK_SHIFT},
+      {SDLK_RCTRL, plat::VK_CONTROL},
+      {SDLK_F5, plat::VK_F5},
+      {SDLK_c, 'C'},
+      {SDLK_7, '7'},
+      {SDLK_KP_3, plat::VK_NUMPAD0 + 3},
   };
   for (const auto& c : cases) {
     PushKey(c.key, true);

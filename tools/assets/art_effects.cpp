@@ -14,8 +14,7 @@ constexpr float kPi = 3.14159265f;
 
 // One frame of a fireball: grows with t, cools from white through the ramp to smoke,
 // then opens up and dissolves.
-void ExplosionCell(Canvas& c, float cx, float cy, float radius, float t,
-                   const std::vector<Rgb>& heat, uint32_t seed) {
+void ExplosionCell(Canvas& c, float cx, float cy, float radius, float t, const std::vector<Rgb>& heat, uint32_t seed) {
   const float reach = radius * (0.3f + 0.7f * std::sqrt(t));
   for (int y = 0; y < c.FocusHeight(); ++y)
     for (int x = 0; x < c.FocusWidth(); ++x) {
@@ -92,8 +91,7 @@ void PaintFlame(Canvas& c, int variant) {
       for (int x = 0; x < cellW; ++x) {
         float v = (base - (y + 0.5f)) / length;
         if (v < -0.08f || v > 1.0f) continue;
-        float half = width * std::pow(std::max(0.0f, 1.0f - v), 0.6f) *
-                     (1.0f + 0.15f * std::sin(v * 9.0f + phase));
+        float half = width * std::pow(std::max(0.0f, 1.0f - v), 0.6f) * (1.0f + 0.15f * std::sin(v * 9.0f + phase));
         float off = std::fabs(x + 0.5f - 10.0f) / std::max(0.5f, half);
         if (off >= 1.0f) continue;
         c.set(x, y, ramp(heat, (1.0f - v) * (1.0f - off * 0.8f) + 0.1f));

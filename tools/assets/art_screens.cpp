@@ -97,7 +97,7 @@ void PaintLevelSelect(Canvas& c, int) {
   space(c, {8, 8, 40}, {24, 16, 56}, 88);
   DrawTextCentred(c, "LEVEL SELECT", 220, 40, 4, GoldFace(40, 68), kInk);
   const char* rows[][2] = {{"F1", "START LEVEL 1"}, {"F2", "START LEVEL 3"}, {"SPACE", "BACKDROP"},
-                           {"M", "MOUSE"},          {"K", "KEYBOARD"},      {"O", "NO DEATH"}};
+                           {"M", "MOUSE"},          {"K", "KEYBOARD"},       {"O", "NO DEATH"}};
   float y = 120;
   for (const auto& row : rows) {
     KeyRow(c, y, row[0], row[1]);

@@ -33,6 +33,7 @@ const ShipModel kDart = {
     {K::Oval, R::Lamp, {{0.0f, 0.9f}, {0.07f, 0.07f}}},
 };
 
+// clang-format off
 const ShipModel kDelta = {
     {K::Hull, R::Body, {{0.0f, -1.0f}, {0.2f, -0.4f}, {0.9f, 0.6f}, {0.9f, 0.8f}, {0.3f, 0.7f}, {0.15f, 0.9f}, {0.0f, 0.85f}}},
     {K::Hull, R::Dark, {{0.0f, -0.5f}, {0.12f, -0.2f}, {0.5f, 0.5f}, {0.12f, 0.6f}, {0.0f, 0.6f}}},
@@ -40,7 +41,9 @@ const ShipModel kDelta = {
     {K::Oval, R::Glass, {{0.0f, -0.3f}, {0.07f, 0.18f}}},
     {K::Oval, R::Lamp, {{0.13f, 0.86f}, {0.06f, 0.05f}}},
 };
+// clang-format on
 
+// clang-format off
 const ShipModel kSaucer = {
     {K::Oval, R::Body, {{0.0f, 0.0f}, {1.0f, 0.62f}}},
     {K::Oval, R::Dark, {{0.0f, 0.0f}, {0.8f, 0.47f}}},
@@ -51,6 +54,7 @@ const ShipModel kSaucer = {
     {K::Oval, R::Lamp, {{0.45f, 0.3f}, {0.06f, 0.06f}}},
     {K::Oval, R::Lamp, {{0.45f, -0.3f}, {0.06f, 0.06f}}},
 };
+// clang-format on
 
 const ShipModel kTwin = {
     {K::Pair, R::Dark, {{0.2f, -0.1f}, {0.6f, -0.2f}, {0.6f, 0.2f}, {0.2f, 0.35f}}},
@@ -91,6 +95,7 @@ const ShipModel kCrab = {
     {K::Oval, R::Lamp, {{0.18f, -0.25f}, {0.08f, 0.08f}}},
 };
 
+// clang-format off
 const ShipModel kCruiser = {
     {K::Pair, R::Body, {{0.5f, 0.1f}, {0.95f, 0.45f}, {0.95f, 0.7f}, {0.5f, 0.6f}}},
     {K::Pair, R::Accent, {{0.8f, 0.33f}, {0.95f, 0.45f}, {0.95f, 0.7f}, {0.8f, 0.66f}}},
@@ -103,6 +108,7 @@ const ShipModel kCruiser = {
     {K::Oval, R::Glass, {{0.0f, 0.15f}, {0.12f, 0.22f}}},
     {K::Oval, R::Lamp, {{0.2f, 0.93f}, {0.07f, 0.05f}}},
 };
+// clang-format on
 
 const ShipModel kGunship = {
     {K::Pair, R::Dark, {{0.4f, -0.2f}, {0.58f, -0.2f}, {0.58f, 0.3f}, {0.4f, 0.3f}}},
@@ -134,11 +140,11 @@ const ShipColours kRust{{176, 96, 80}, {72, 48, 48}, {200, 200, 208}, {96, 200, 
 const ShipColours kGold{{216, 184, 88}, {96, 72, 40}, {168, 56, 200}, {120, 248, 232}, {248, 248, 200}};
 
 const EnemyDesign kEnemies[] = {
-    {&kDart, kRed, 0},        {&kDelta, kGreen, 0},     {&kCruiser, kGreen, 0},  {&kSaucer, kTeal, 0},
-    {&kTwin, kOrange, 0},     {&kLancer, kBlue, 0},     {&kBomber, kOlive, 0},   {&kDelta, kPurple, 0},
-    {&kDart, kOrange, -45},   {&kDart, kOrange, 45},    {&kGunship, kCyan, -20}, {&kGunship, kCyan, 20},
-    {&kCrab, kMagenta, 0},    {&kCruiser, kSteel, 0},   {&kGunship, kRust, 0},   {&kSaucer, kPurple, 0},
-    {&kDelta, kOrange, 0},    {&kSaucer, kGold, 0},
+    {&kDart, kRed, 0},      {&kDelta, kGreen, 0},   {&kCruiser, kGreen, 0},  {&kSaucer, kTeal, 0},
+    {&kTwin, kOrange, 0},   {&kLancer, kBlue, 0},   {&kBomber, kOlive, 0},   {&kDelta, kPurple, 0},
+    {&kDart, kOrange, -45}, {&kDart, kOrange, 45},  {&kGunship, kCyan, -20}, {&kGunship, kCyan, 20},
+    {&kCrab, kMagenta, 0},  {&kCruiser, kSteel, 0}, {&kGunship, kRust, 0},   {&kSaucer, kPurple, 0},
+    {&kDelta, kOrange, 0},  {&kSaucer, kGold, 0},
 };
 
 struct SquadronDesign {

@@ -15,19 +15,20 @@ constexpr float kPi = 3.14159265f;
 // A glowing bolt from tail to head, widening towards the round head.
 void bolt(Canvas& c, Vec2 tail, Vec2 head, float width, const ShotColours& col) {
   float dx = head.x - tail.x, dy = head.y - tail.y, len2 = std::max(1e-3f, dx * dx + dy * dy);
-  c.ShadeBox(std::min(tail.x, head.x) - width, std::min(tail.y, head.y) - width,
-             std::max(tail.x, head.x) + width + 1, std::max(tail.y, head.y) + width + 1,
-             [=](float x, float y) {
-               float u = std::clamp(((x - tail.x) * dx + (y - tail.y) * dy) / len2, 0.0f, 1.0f);
-               float r = width * (0.3f + 0.7f * u);
-               return std::hypot(x - tail.x - u * dx, y - tail.y - u * dy) <= r;
-             },
-             [=](float x, float y) {
-               float u = std::clamp(((x - tail.x) * dx + (y - tail.y) * dy) / len2, 0.0f, 1.0f);
-               float off = std::hypot(x - tail.x - u * dx, y - tail.y - u * dy) / (width * (0.3f + 0.7f * u));
-               Rgb inner = off < 0.4f ? col.core : mix(col.body, col.rim, (off - 0.4f) / 0.6f);
-               return u < 0.35f ? mix(col.rim, inner, u / 0.35f) : inner;
-             });
+  c.ShadeBox(
+      std::min(tail.x, head.x) - width, std::min(tail.y, head.y) - width, std::max(tail.x, head.x) + width + 1,
+      std::max(tail.y, head.y) + width + 1,
+      [=](float x, float y) {
+        float u = std::clamp(((x - tail.x) * dx + (y - tail.y) * dy) / len2, 0.0f, 1.0f);
+        float r = width * (0.3f + 0.7f * u);
+        return std::hypot(x - tail.x - u * dx, y - tail.y - u * dy) <= r;
+      },
+      [=](float x, float y) {
+        float u = std::clamp(((x - tail.x) * dx + (y - tail.y) * dy) / len2, 0.0f, 1.0f);
+        float off = std::hypot(x - tail.x - u * dx, y - tail.y - u * dy) / (width * (0.3f + 0.7f * u));
+        Rgb inner = off < 0.4f ? col.core : mix(col.body, col.rim, (off - 0.4f) / 0.6f);
+        return u < 0.35f ? mix(col.rim, inner, u / 0.35f) : inner;
+      });
 }
 
 float DirectionAngle(int dir) {
@@ -139,8 +140,7 @@ void PaintDropStrip(Canvas& c, int variant) {
   c.EachCell(cell, cell, [&](int k, int count) {
     const float m = cell * 0.5f, a = float(k - count / 2) * 0.35f;  // cell 3 falls straight down
     Vec2 dir{std::sin(a), std::cos(a)};
-    bolt(c, {m - dir.x * m * 0.8f, m - dir.y * m * 0.8f}, {m + dir.x * m * 0.4f, m + dir.y * m * 0.4f},
-         m * 0.5f, col);
+    bolt(c, {m - dir.x * m * 0.8f, m - dir.y * m * 0.8f}, {m + dir.x * m * 0.4f, m + dir.y * m * 0.4f}, m * 0.5f, col);
   });
 }
 
@@ -177,8 +177,7 @@ void PaintPowerUp(Canvas& c, int) {
     return std::sin(std::atan2(y - m, x - m) * 8) > 0 ? Rgb{248, 232, 96} : Rgb{248, 136, 24};
   });
   c.circle(m, m, 18, vertical({248, 96, 72}, {152, 16, 24}, m - 18, m + 18));
-  DrawTextCentred(c, "P", m + 0.5f, m - 13, 4, vertical({248, 248, 248}, {248, 224, 136}, m - 13, m + 14),
-                  {96, 8, 16});
+  DrawTextCentred(c, "P", m + 0.5f, m - 13, 4, vertical({248, 248, 248}, {248, 224, 136}, m - 13, m + 14), {96, 8, 16});
 }
 
 void PaintBlock(Canvas& c, int variant) {
@@ -201,7 +200,8 @@ void PaintSlantBlock(Canvas& c, int variant) {
   const float w = float(c.width()), cx = w * 0.5f, a = (variant % 2 ? -0.45f : 0.45f);
   std::vector<Vec2> shape;
   for (Vec2 p : {Vec2{-0.36f, -0.3f}, Vec2{0.36f, -0.3f}, Vec2{0.36f, 0.2f}, Vec2{0.0f, 0.42f}, Vec2{-0.36f, 0.2f}})
-    shape.push_back({cx + w * (std::cos(a) * p.x - std::sin(a) * p.y), cx + w * (std::sin(a) * p.x + std::cos(a) * p.y)});
+    shape.push_back(
+        {cx + w * (std::cos(a) * p.x - std::sin(a) * p.y), cx + w * (std::sin(a) * p.x + std::cos(a) * p.y)});
   MetalPlate(c, shape, m, variant % 2 != 0);
   c.glow(cx - std::sin(a) * w * 0.35f, cx + std::cos(a) * w * 0.35f, w * 0.14f, {248, 64, 32}, 1.0f);
   c.outline({24, 24, 40});

@@ -7,9 +7,7 @@ namespace assets {
 
 namespace {
 int ClampByte(int v) { return std::clamp(v, 0, 255); }
-Rgb snap(Rgb c) {
-  return {ClampByte(c.r) & 0xF8, ClampByte(c.g) & 0xFC, ClampByte(c.b) & 0xF8};
-}
+Rgb snap(Rgb c) { return {ClampByte(c.r) & 0xF8, ClampByte(c.g) & 0xFC, ClampByte(c.b) & 0xF8}; }
 }  // namespace
 
 Rgb mix(Rgb a, Rgb b, float t) {
@@ -21,9 +19,7 @@ Rgb scaled(Rgb c, float k) {
   return {ClampByte(int(std::lround(c.r * k))), ClampByte(int(std::lround(c.g * k))),
           ClampByte(int(std::lround(c.b * k)))};
 }
-Rgb added(Rgb a, Rgb b) {
-  return {ClampByte(a.r + b.r), ClampByte(a.g + b.g), ClampByte(a.b + b.b)};
-}
+Rgb added(Rgb a, Rgb b) { return {ClampByte(a.r + b.r), ClampByte(a.g + b.g), ClampByte(a.b + b.b)}; }
 bool IsClear(Rgb c) { return c.r == 0 && c.g == 0 && c.b == 0; }
 
 Paint vertical(Rgb top, Rgb bottom, float y0, float y1) {
@@ -31,8 +27,7 @@ Paint vertical(Rgb top, Rgb bottom, float y0, float y1) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), clipW_(width), clipH_(height),
-      px_(size_t(width) * size_t(height)) {}
+    : width_(width), height_(height), clipW_(width), clipH_(height), px_(size_t(width) * size_t(height)) {}
 
 void Canvas::focus(int x, int y, int w, int h) {
   ox_ = x;
@@ -73,8 +68,8 @@ void Canvas::shade(const std::function<bool(float, float)>& inside, const Paint&
   ShadeBox(0, 0, float(clipW_), float(clipH_), inside, p);
 }
 
-void Canvas::ShadeBox(float x0, float y0, float x1, float y1,
-                      const std::function<bool(float, float)>& inside, const Paint& p) {
+void Canvas::ShadeBox(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
+                      const Paint& p) {
   int xa = std::max(0, int(std::floor(x0))), xb = std::min(clipW_, int(std::ceil(x1)));
   int ya = std::max(0, int(std::floor(y0))), yb = std::min(clipH_, int(std::ceil(y1)));
   for (int y = ya; y < yb; ++y)
@@ -89,8 +84,8 @@ void Canvas::fill(const Paint& p) {
 }
 
 void Canvas::rect(float x0, float y0, float x1, float y1, const Paint& p) {
-  ShadeBox(x0, y0, x1, y1,
-           [=](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, p);
+  ShadeBox(
+      x0, y0, x1, y1, [=](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, p);
 }
 
 void Canvas::polygon(const std::vector<Vec2>& pts, const Paint& p) {
@@ -121,27 +116,35 @@ void Canvas::polygon(const std::vector<Vec2>& pts, const Paint& p) {
 
 void Canvas::ellipse(float cx, float cy, float rx, float ry, const Paint& p) {
   if (rx <= 0 || ry <= 0) return;
-  ShadeBox(cx - rx, cy - ry, cx + rx + 1, cy + ry + 1, [=](float x, float y) {
-    float dx = (x - cx) / rx, dy = (y - cy) / ry;
-    return dx * dx + dy * dy <= 1.0f;
-  }, p);
+  ShadeBox(
+      cx - rx, cy - ry, cx + rx + 1, cy + ry + 1,
+      [=](float x, float y) {
+        float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return dx * dx + dy * dy <= 1.0f;
+      },
+      p);
 }
 
 void Canvas::ring(float cx, float cy, float r0, float r1, const Paint& p) {
-  ShadeBox(cx - r1, cy - r1, cx + r1 + 1, cy + r1 + 1, [=](float x, float y) {
-    float d = std::hypot(x - cx, y - cy);
-    return d >= r0 && d <= r1;
-  }, p);
+  ShadeBox(
+      cx - r1, cy - r1, cx + r1 + 1, cy + r1 + 1,
+      [=](float x, float y) {
+        float d = std::hypot(x - cx, y - cy);
+        return d >= r0 && d <= r1;
+      },
+      p);
 }
 
 void Canvas::line(float x0, float y0, float x1, float y1, float width, const Paint& p) {
   float dx = x1 - x0, dy = y1 - y0, len2 = std::max(1e-6f, dx * dx + dy * dy);
   float half = width * 0.5f;
-  ShadeBox(std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half + 1,
-           std::max(y0, y1) + half + 1, [=](float x, float y) {
-    float t = std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0f, 1.0f);
-    return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) <= half;
-  }, p);
+  ShadeBox(
+      std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half + 1, std::max(y0, y1) + half + 1,
+      [=](float x, float y) {
+        float t = std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0f, 1.0f);
+        return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) <= half;
+      },
+      p);
 }
 
 void Canvas::glow(float cx, float cy, float r, Rgb c, float strength) {

@@ -25,8 +25,8 @@ bool IsClear(Rgb c);
 class Paint {
  public:
   Paint(Rgb c) : fn_([c](float, float) { return c; }) {}
-  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Rgb> &&
-                                              !std::is_same_v<std::decay_t<F>, Paint>>>
+  template <class F,
+            class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Rgb> && !std::is_same_v<std::decay_t<F>, Paint>>>
   Paint(F f) : fn_(std::move(f)) {}
   Rgb operator()(float x, float y) const { return fn_(x, y); }
 
@@ -74,8 +74,8 @@ class Canvas {
   // Every pixel of the focus for which `inside` holds gets paint.
   void shade(const std::function<bool(float, float)>& inside, const Paint& p);
   // The same, limited to the box [x0, x1) x [y0, y1).
-  void ShadeBox(float x0, float y0, float x1, float y1,
-                const std::function<bool(float, float)>& inside, const Paint& p);
+  void ShadeBox(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
+                const Paint& p);
 
  private:
   bool InClip(int x, int y) const { return x >= 0 && y >= 0 && x < clipW_ && y < clipH_; }

@@ -44,8 +44,8 @@ const Glyph* FindGlyph(char ch) {
   return nullptr;  // space and anything unknown draw nothing
 }
 
-void strokes(Canvas& canvas, const std::string& text, float x, float y, int scale, float dx,
-             float dy, const Paint& paint) {
+void strokes(Canvas& canvas, const std::string& text, float x, float y, int scale, float dx, float dy,
+             const Paint& paint) {
   float pen = x;
   for (char ch : text) {
     if (const Glyph* g = FindGlyph(ch))
@@ -61,12 +61,9 @@ void strokes(Canvas& canvas, const std::string& text, float x, float y, int scal
 
 }  // namespace
 
-int TextWidth(const std::string& text, int scale) {
-  return text.empty() ? 0 : int(text.size()) * 6 * scale - scale;
-}
+int TextWidth(const std::string& text, int scale) { return text.empty() ? 0 : int(text.size()) * 6 * scale - scale; }
 
-void DrawText(Canvas& canvas, const std::string& text, float x, float y, int scale,
-              const Paint& face, Rgb edge) {
+void DrawText(Canvas& canvas, const std::string& text, float x, float y, int scale, const Paint& face, Rgb edge) {
   if (!IsClear(edge)) {
     float e = float(scale < 3 ? 1 : scale / 3);
     for (int k = 0; k < 9; ++k)
@@ -76,8 +73,8 @@ void DrawText(Canvas& canvas, const std::string& text, float x, float y, int sca
   strokes(canvas, text, x, y, scale, 0, 0, face);
 }
 
-void DrawTextCentred(Canvas& canvas, const std::string& text, float cx, float y, int scale,
-                     const Paint& face, Rgb edge) {
+void DrawTextCentred(Canvas& canvas, const std::string& text, float cx, float y, int scale, const Paint& face,
+                     Rgb edge) {
   DrawText(canvas, text, cx - float(TextWidth(text, scale)) / 2.0f, y, scale, face, edge);
 }
 

@@ -16,8 +16,18 @@ constexpr uint32_t kSixteenth = kBeat / 4;
 constexpr uint32_t kBar = kBeat * 4;
 
 enum Channel { kLead = 0, kPad = 1, kBass = 2, kArp = 3, kDrums = 9 };
-enum Drum { kKick = 36, kStick = 37, kSnare = 38, kClap = 39, kHat = 42, kLowTom = 45, kOpenHat = 46,
-            kHighTom = 50, kCrash = 49, kRide = 51 };
+enum Drum {
+  kKick = 36,
+  kStick = 37,
+  kSnare = 38,
+  kClap = 39,
+  kHat = 42,
+  kLowTom = 45,
+  kOpenHat = 46,
+  kHighTom = 50,
+  kCrash = 49,
+  kRide = 51
+};
 
 const int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
 const int kDorian[7] = {0, 2, 3, 5, 7, 9, 10};
@@ -31,14 +41,14 @@ struct MotifNote {
 };
 using Motif = std::vector<MotifNote>;
 const Motif kMotifs[] = {
-    {{0, 3, 0}, {3, 3, 2}, {6, 2, 4}, {8, 4, 7}, {12, 2, 4}, {14, 2, 2}},              // 0 driving
-    {{0, 2, 4}, {2, 2, 3}, {4, 4, 2}, {8, 2, 0}, {10, 2, 1}, {12, 4, 2}},              // 1 answer
-    {{0, 2, 0}, {2, 1, 0}, {3, 3, 4}, {6, 2, 5}, {8, 6, 4}, {14, 2, 2}},               // 2 syncopated
-    {{0, 6, 4}, {6, 2, 2}, {8, 8, 0}},                                                  // 3 cadence
-    {{0, 2, 0}, {2, 2, 1}, {4, 2, 2}, {6, 2, 4}, {8, 2, 5}, {10, 2, 4}, {12, 4, 2}},   // 4 run
-    {{0, 8, 4}, {8, 4, 2}, {12, 4, 1}},                                                 // 5 calm
-    {{0, 4, 2}, {4, 4, 0}, {8, 8, -1}},                                                 // 6 calm answer
-    {{0, 1, 7}, {2, 1, 7}, {4, 2, 6}, {6, 2, 4}, {8, 3, 4}, {11, 3, 2}, {14, 2, 0}},   // 7 fanfare
+    {{0, 3, 0}, {3, 3, 2}, {6, 2, 4}, {8, 4, 7}, {12, 2, 4}, {14, 2, 2}},             // 0 driving
+    {{0, 2, 4}, {2, 2, 3}, {4, 4, 2}, {8, 2, 0}, {10, 2, 1}, {12, 4, 2}},             // 1 answer
+    {{0, 2, 0}, {2, 1, 0}, {3, 3, 4}, {6, 2, 5}, {8, 6, 4}, {14, 2, 2}},              // 2 syncopated
+    {{0, 6, 4}, {6, 2, 2}, {8, 8, 0}},                                                // 3 cadence
+    {{0, 2, 0}, {2, 2, 1}, {4, 2, 2}, {6, 2, 4}, {8, 2, 5}, {10, 2, 4}, {12, 4, 2}},  // 4 run
+    {{0, 8, 4}, {8, 4, 2}, {12, 4, 1}},                                               // 5 calm
+    {{0, 4, 2}, {4, 4, 0}, {8, 8, -1}},                                               // 6 calm answer
+    {{0, 1, 7}, {2, 1, 7}, {4, 2, 6}, {6, 2, 4}, {8, 3, 4}, {11, 3, 2}, {14, 2, 0}},  // 7 fanfare
 };
 
 enum DrumStyle { kRock, kFourFloor, kBreak, kCalm };
@@ -85,8 +95,8 @@ class Composer {
 
   Bytes compose() {
     t_.tempo(0, s_.bpm);
-    const int programs[][2] = {{kLead, s_.leadProgram}, {kPad, s_.padProgram}, {kBass, s_.bassProgram},
-                               {kArp, s_.arpProgram}};
+    const int programs[][2] = {
+        {kLead, s_.leadProgram}, {kPad, s_.padProgram}, {kBass, s_.bassProgram}, {kArp, s_.arpProgram}};
     for (const auto& p : programs) t_.program(0, p[0], p[1]);
     const int volumes[][2] = {{kLead, 100}, {kPad, 70}, {kBass, 105}, {kArp, 72}, {kDrums, 100}};
     for (const auto& v : volumes) t_.control(0, v[0], 7, v[1]);
@@ -172,19 +182,22 @@ class Composer {
       case kRock:
         for (int e = 0; e < 8; ++e) hit(e * 2, kHat, e % 2 ? 60 : 80);
         for (int k : {0, 8, 10}) hit(k, kKick, 110);
-        if (!light) for (int k : {4, 12}) hit(k, kSnare, 105);
+        if (!light)
+          for (int k : {4, 12}) hit(k, kSnare, 105);
         break;
       case kFourFloor:
         for (int b = 0; b < 4; ++b) {
           hit(b * 4, kKick, 112);
           hit(b * 4 + 2, kOpenHat, light ? 50 : 72);
         }
-        if (!light) for (int k : {4, 12}) hit(k, kClap, 96);
+        if (!light)
+          for (int k : {4, 12}) hit(k, kClap, 96);
         break;
       case kBreak:
         for (int s = 0; s < 16; ++s) hit(s, kHat, s % 4 == 0 ? 80 : s % 2 ? 48 : 64);
         for (int k : {0, 6, 10}) hit(k, kKick, 110);
-        if (!light) for (int k : {4, 12}) hit(k, kSnare, 108);
+        if (!light)
+          for (int k : {4, 12}) hit(k, kSnare, 108);
         break;
       case kCalm:
         for (int b = 0; b < 4; ++b) hit(b * 4, kRide, b == 0 ? 64 : 48);
@@ -202,8 +215,6 @@ class Composer {
 
 }  // namespace
 
-Bytes ComposeSong(int index) {
-  return Composer(kSongs[std::clamp(index, 0, kSongCount - 1)]).compose();
-}
+Bytes ComposeSong(int index) { return Composer(kSongs[std::clamp(index, 0, kSongCount - 1)]).compose(); }
 
 }  // namespace assets

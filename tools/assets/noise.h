@@ -9,8 +9,8 @@ class Random {
  public:
   explicit Random(uint32_t seed) : state_(seed * 2654435761u + 0x9E3779B9u) {}
   uint32_t next();
-  float unit();                      // [0, 1)
-  float range(float lo, float hi);   // [lo, hi)
+  float unit();                     // [0, 1)
+  float range(float lo, float hi);  // [lo, hi)
 
  private:
   uint32_t state_;

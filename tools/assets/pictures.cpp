@@ -11,6 +11,7 @@ struct LookPainter {
   Painter painter;
 };
 
+// clang-format off
 const LookPainter kPainters[] = {
     {Look::Spare, PaintSpare},           {Look::Explosion, PaintExplosion},   {Look::Debris, PaintDebris},
     {Look::ShipBurst, PaintShipBurst},   {Look::PlayerShip, PaintPlayerShip}, {Look::Bomb, PaintBomb},
@@ -25,6 +26,7 @@ const LookPainter kPainters[] = {
     {Look::Backdrop, PaintBackdrop},     {Look::Title, PaintTitle},           {Look::EndingStill, PaintEndingStill},
     {Look::ShipSelect, PaintShipSelect}, {Look::LevelSelect, PaintLevelSelect}, {Look::Continue, PaintContinue},
 };
+// clang-format on
 
 }  // namespace
 

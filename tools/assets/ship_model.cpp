@@ -8,11 +8,16 @@ namespace {
 
 Rgb RoleColour(const ShipColours& c, Role role) {
   switch (role) {
-    case Role::Body: return c.body;
-    case Role::Dark: return c.dark;
-    case Role::Accent: return c.accent;
-    case Role::Glass: return c.glass;
-    case Role::Lamp: return c.lamp;
+    case Role::Body:
+      return c.body;
+    case Role::Dark:
+      return c.dark;
+    case Role::Accent:
+      return c.accent;
+    case Role::Glass:
+      return c.glass;
+    case Role::Lamp:
+      return c.lamp;
   }
   return c.body;
 }
@@ -54,7 +59,8 @@ void DrawShip(Canvas& c, const ShipModel& model, const ShipColours& colours, con
       case ShapeKind::Hull: {
         std::vector<Vec2> pts;
         for (const Vec2& p : shape.pts) pts.push_back(place(p, shape.raised));
-        for (size_t i = shape.pts.size(); i-- > 0;) pts.push_back(place({-shape.pts[i].x, shape.pts[i].y}, shape.raised));
+        for (size_t i = shape.pts.size(); i-- > 0;)
+          pts.push_back(place({-shape.pts[i].x, shape.pts[i].y}, shape.raised));
         c.polygon(pts, paint);
         break;
       }

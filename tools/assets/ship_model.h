@@ -29,9 +29,9 @@ struct ShipColours {
 // Where and how a model lands on the canvas (within the current focus).
 struct Pose {
   float cx, cy;
-  float sx, sy;        // pixels per unit
-  float angle = 0;     // radians; 0 keeps the nose up
-  float bank = 0;      // -1 .. 1, positive rolls to the left
+  float sx, sy;     // pixels per unit
+  float angle = 0;  // radians; 0 keeps the nose up
+  float bank = 0;   // -1 .. 1, positive rolls to the left
 };
 
 void DrawShip(Canvas& c, const ShipModel& model, const ShipColours& colours, const Pose& pose);

@@ -176,8 +176,7 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
       if (!need("FRAME:FILE")) return false;
       std::string v = value;
       size_t colon = v.find(':');
-      if (colon == std::string::npos || !ParseWhole(v.substr(0, colon).c_str(), n) || n < 1 ||
-          colon + 1 >= v.size()) {
+      if (colon == std::string::npos || !ParseWhole(v.substr(0, colon).c_str(), n) || n < 1 || colon + 1 >= v.size()) {
         error = "--shot needs FRAME:FILE with FRAME from 1";
         return false;
       }

@@ -132,8 +132,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     out += src.substr(copied, end + 1 - copied);
-    out += " static_assert(std::is_trivially_copyable_v<decltype(" + name + ")> && !std::is_const_v<decltype(" +
-           name + ")>, \"GAME_STATE " + name + " must be plain data: trivially copyable, not const\");";
+    out += " static_assert(std::is_trivially_copyable_v<decltype(" + name + ")> && !std::is_const_v<decltype(" + name +
+           ")>, \"GAME_STATE " + name + " must be plain data: trivially copyable, not const\");";
     copied = end + 1;
     i = end + 1;
     ++checks;
