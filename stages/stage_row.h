@@ -146,7 +146,4 @@ struct StageRow {
   bool bombWaitsForFireA;  // the bomb's schedule runs only while FireReadyA is 0 too
   CallList homing;         // after the shots: missile salvos and the homing weapons' moves
   bool lockOnBlock;        // then the lock-on block, while LockOnEnabled is 1
-  // Where the boss's defeat leads.
-  int nextScene;
-  int transitionSteps;
 };

@@ -43,9 +43,7 @@ StageRow KindStage() {
           false,
           true,
           kNoCalls,
-          false,
-          3,
-          30};
+          false};
 }
 
 class EnemyKindStage : public EnemyKindTest {

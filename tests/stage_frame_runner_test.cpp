@@ -59,8 +59,6 @@ StageRow TestRow() {
       true,
       Calls(kHoming),
       true,
-      3,
-      30,
   };
 }
 

@@ -1,5 +1,5 @@
-// The cells that the enemy kinds' shot groups draw, one constant per picture
-// and cell geometry.
+// The cells that the shot groups of the enemy kinds and the bosses draw, one
+// constant per picture and cell geometry.
 #pragma once
 
 #include "enemies/shots/shot_picture.h"
@@ -14,6 +14,8 @@ inline constexpr ShotPicture kVal15lNeedle = Still(ImgVal15l, 15, 30);
 inline constexpr ShotPicture kVal151lDownRight = Still(ImgVal151l, 30, 30, 0);
 inline constexpr ShotPicture kVal151lDownLeft = Still(ImgVal151l, 30, 30, 30);
 inline constexpr ShotPicture kVal201Strip = Strip(ImgVal201, 20, 7);
+inline constexpr ShotPicture kVall20Shot = Still(ImgVall20, 20, 20);
+inline constexpr ShotPicture kVal20241Strip = Strip(ImgVal20241, 20, 24);
 inline constexpr ShotPicture kVall301Shot = Still(ImgVall301, 30, 30);
 inline constexpr ShotPicture kVall302Shot = Still(ImgVall302, 30, 30);
 inline constexpr ShotPicture kVall3015Shot = Still(ImgVall3015, 30, 30);

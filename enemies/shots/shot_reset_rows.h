@@ -7,7 +7,11 @@
 #include "enemies/shots/aimed_shots.h"
 #include "enemies/shots/aimed_streams.h"
 #include "enemies/shots/drop_shots.h"
+#include "enemies/shots/gun_volley.h"
+#include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_columns.h"
+#include "enemies/shots/small_spreads.h"
+#include "enemies/shots/spin_streams.h"
 #include "enemies/shots/whips.h"
 #include "game/shot_parking.h"
 
@@ -26,3 +30,7 @@ constexpr ShotPoolRow ResetRow(const AimedStreamGroup& g) {
   return ResetRowOf(g.shots, g.lines * g.lineShots, g.rules);
 }
 constexpr ShotPoolRow ResetRow(const AimedFanGroup& g) { return ResetRowOf(g.shots, g.waves * g.waveShots, g.rules); }
+constexpr ShotPoolRow ResetRow(const SetDropGroup& g) { return ResetRowOf(g.shots, g.sets * g.setShots, g.rules); }
+constexpr ShotPoolRow ResetRow(const GunVolleyGroup& g) { return ResetRowOf(g.shots, g.volleys * g.guns, g.rules); }
+constexpr ShotPoolRow ResetRow(const SmallSpreadGroup& g) { return ResetRowOf(g.shots, g.count, g.rules); }
+constexpr ShotPoolRow ResetRow(const SpinStreamGroup& g) { return ResetRowOf(g.shots, g.slots, g.rules); }

@@ -4,7 +4,7 @@
 #include "player/ship_state.h"
 
 bool LeftField(float x, float y, const FieldExit& exit) {
-  if (y > FieldHeight || y + exit.margin < 0) return true;
+  if (y > FieldHeight || (exit.top && y + exit.margin < 0)) return true;
   return exit.sides && (x + exit.margin < 0 || x > RightBound(exit.right, kFullScreenBuild));
 }
 

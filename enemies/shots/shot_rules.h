@@ -24,6 +24,7 @@ struct FieldExit {
   float margin;
   bool sides;  // drops and columns have none: they fall on unseen beside the field
   RightEdge right;
+  bool top = true;  // the boss's falling sets and spreads leave only at the bottom
 };
 
 // The ship is hit when x - PlayerX lies in [left, right] and y - PlayerY in

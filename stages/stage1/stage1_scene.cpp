@@ -58,8 +58,6 @@ const StageRow kStage1 = {
     true,      // the bomb's schedule waits for FireReadyA 0
     Calls(kHoming),
     true,  // lock-on block
-    3,     // the boss's defeat leads to stage 2
-    30,    // through a transition of 30 steps
 };
 
 void RunStage1Scene() { RunStageFrame(kStage1); }

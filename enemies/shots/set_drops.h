@@ -1,0 +1,136 @@
+// Set drops: a boss (or a ship) lets its shots fall in sets armed on one
+// beat: pairs side by side (twin and split drops), volleys on an arc of
+// heights that spread as they fall (arc volleys, trio drops, wide arc
+// volleys), and single blocks one after another (heavy and slant drops).
+//
+// Set v owns the slots v * n to v * n + n - 1; a slot's place in its set fixes
+// its arming offsets, its sideways drift and its cell. Every slot keeps a
+// cycle timer; all of a group's timers count Schedule calls together, and set
+// v is armed on the call whose timer equals its key.
+#pragma once
+
+#include <cstddef>
+
+#include "enemies/shot_records.h"
+#include "enemies/shots/shot_owner.h"
+#include "enemies/shots/shot_picture.h"
+#include "enemies/shots/shot_rules.h"
+
+constexpr int kMaxSets = 20;
+constexpr int kMaxSetShots = 7;
+constexpr int kNoKey = -1;  // a set that is never armed
+
+// Which shots of its set an arming writes: the armed shot only, or every shot
+// of the set, in flight or not.
+enum class SetWrite { kArmedShot, kWholeSet };
+
+// Where a set is armed: offsets from the owner's corner by place in the set.
+struct SetArming {
+  ShotOwner owner;
+  float x[kMaxSetShots];
+  float y[kMaxSetShots];
+  SetWrite writeX, writeY;
+};
+
+// The timers return to `restart` on the call that reaches `wrap`.
+struct SetCycle {
+  int wrap, restart;
+  int keys[kMaxSets];  // by set; kNoKey for none
+};
+
+struct SetMotion {
+  float fall;  // px/s, written to vy by every Move
+  // Sideways, by place in the set: added `additions` times a frame to every
+  // slot, in flight or free, before the shots fall.
+  float drift[kMaxSetShots];
+  int additions;
+  float sideways;  // px/s common to the flying shots, written to vx (0: none)
+};
+
+// Every slot is drawn, in flight or free. A strip steps every slot's frame;
+// a still picture shows the cell `left` pixels right of its own for the
+// slot's place. The places of a set are drawn in `order`.
+struct SetLook {
+  ShotPicture picture;
+  int left[kMaxSetShots];
+  int order[kMaxSetShots];
+};
+
+struct SetDropGroup {
+  DropShotRecord* shots;
+  int sets, setShots;
+  SetArming arming;
+  SetCycle cycle;
+  SetMotion motion;
+  SetLook look;
+  bool hitsShip;  // the slant drops pass over the ship
+  ShotRules rules;
+};
+
+// They leave only below y 600; the reset gives every slot a random frame.
+constexpr ShotRules SetRules(const PlayerBox& box, OnBomb bomb) {
+  return {{0, false, RightEdge::kField, false}, box, bomb, kFrameRandom10};
+}
+
+// Sets of `Shots` shots over a whole pool.
+template <int Shots, std::size_t N>
+constexpr SetDropGroup SetDrops(DropShotRecord (&shots)[N], const SetArming& arming, const SetCycle& cycle,
+                                const SetMotion& motion, const SetLook& look, bool hitsShip, const ShotRules& rules) {
+  static_assert(Shots > 0 && Shots <= kMaxSetShots && N % Shots == 0 && N / Shots <= kMaxSets, "whole sets");
+  return {shots, static_cast<int>(N / Shots), Shots, arming, cycle, motion, look, hitsShip, rules};
+}
+
+// A pair side by side: every arming puts both shots of the pair back at their
+// x; y only for the armed shot.
+constexpr SetArming PairAt(ShotOwner owner, float left, float right, float y) {
+  return {owner, {left, right}, {y, y}, SetWrite::kWholeSet, SetWrite::kArmedShot};
+}
+
+// A volley from one x on a row of heights: every arming puts the whole
+// volley back on its heights; x only for the armed shot.
+template <int Shots>
+constexpr SetArming VolleyAt(ShotOwner owner, float x, const float (&heights)[Shots]) {
+  SetArming at = {owner, {}, {}, SetWrite::kArmedShot, SetWrite::kWholeSet};
+  for (int k = 0; k < Shots; ++k) {
+    at.x[k] = x;
+    at.y[k] = heights[k];
+  }
+  return at;
+}
+
+// One block at a time.
+constexpr SetArming BlockAt(ShotOwner owner, float x, float y) {
+  return {owner, {x}, {y}, SetWrite::kArmedShot, SetWrite::kArmedShot};
+}
+
+// Straight down, or spreading by drifts added `additions` times a frame.
+constexpr SetMotion Falling(float fall) { return {fall, {}, 0, 0}; }
+template <int Shots>
+constexpr SetMotion Spreading(float fall, const float (&drift)[Shots], int additions) {
+  SetMotion motion = {fall, {}, additions, 0};
+  for (int k = 0; k < Shots; ++k) motion.drift[k] = drift[k];
+  return motion;
+}
+
+// Keys step, 2 step, ... for `sets` sets.
+constexpr SetCycle KeysEvery(int step, int sets, int wrap, int restart = 0) {
+  SetCycle cycle = {wrap, restart, {}};
+  for (int v = 0; v < kMaxSets; ++v) cycle.keys[v] = v < sets ? step * (v + 1) : kNoKey;
+  return cycle;
+}
+
+// The places of a set drawn in place order.
+constexpr SetLook InPlaceOrder(ShotPicture picture, const int (&left)[kMaxSetShots] = {}) {
+  SetLook look = {picture, {}, {}};
+  for (int k = 0; k < kMaxSetShots; ++k) {
+    look.left[k] = left[k];
+    look.order[k] = k;
+  }
+  return look;
+}
+
+void ScheduleSetDrops(const SetDropGroup& group);
+// Arms `shot` of the set that starts at slot `first`.
+void SpawnSetDrop(const SetDropGroup& group, int shot, int first);
+void MoveSetDrops(const SetDropGroup& group);
+void DrawSetDrops(const SetDropGroup& group);

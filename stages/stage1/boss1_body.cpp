@@ -1,0 +1,48 @@
+#include "stages/stage1/boss1_body.h"
+
+#include "engine/layout.h"
+#include "game/asset_handles.h"
+
+namespace {
+
+// The flyby rises through the field, then the boss is put above it, comes
+// down and holds at the top for the rest of the fight.
+constexpr BossKeyframe kKeyframes[] = {
+    {AtLeast(0), AtMost(20), FlybyAt(FieldLeft - 20, 600, 400)},
+    {Above(21), AtMost(59), FlybyRises(FieldLeft - 20, -480)},
+    {Above(60), AtMost(90), PlaceAt(FieldLeft + 0, -360)},
+    {AtLeast(91), AtMost(135), Velocity(0, 80)},
+    {AtLeast(135), AtMost(162), PlaceAt(FieldLeft + 0, 0)},
+};
+
+constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};
+constexpr BurningSpot kSpots[] = {
+    {90, kSpot, 140, 50, 28},
+    {90, kSpot, 220, 50, 28},
+    {70, kSpot, 60, 100, 28},
+    {70, kSpot, 300, 100, 28},
+};
+
+}  // namespace
+
+const BossBody kBoss1Body = {
+    &kBoss1Info,
+    {&ImgBoss11, 440, 360},
+    {&ImgBos111, 480, 480},
+    Keyframes(kKeyframes, 160, 138),
+    Spots(kSpots),
+    SightOrder::kLeftAndRight,
+    // Explosions (picture, cells, x range and offset, y range), the music's
+    // stop window, the end, the transition's steps and the next scene.
+    {{{&ImgBbak1b, 160, 160}, 4, 440, -100, 360},
+     {{&ImgZbak1b, 60, 60}, 10, 440, -40, 360},
+     50,
+     60,
+     70,
+     30,
+     3},
+};
+
+void MoveBoss1() { MoveBoss(kBoss1Body); }
+void DrawBoss1() { DrawBoss(kBoss1Body); }
+void RunBoss1Defeat() { RunBossDefeat(kBoss1Body); }
