@@ -1,6 +1,7 @@
 // What playtest promises, checked on the program itself: the same seed gives
 // the same frames, key scripts and their errors, tap, --until-scene, --start.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -32,7 +33,10 @@ Outcome Playtest(const std::string& args) {
   return o;
 }
 
-std::string Temp(const std::string& name) { return ::testing::TempDir() + "promise_" + name; }
+// Named for this process: other build folders may run the same tests at the same time.
+std::string Temp(const std::string& name) {
+  return ::testing::TempDir() + "promise_" + std::to_string(getpid()) + "_" + name;
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

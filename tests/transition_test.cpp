@@ -228,7 +228,7 @@ TEST(PlaytestShotTest, SameSeedGivesTheSameFrameBytes) {
     PlaytestOptions options;
     options.frames = 12;
     options.seed = seeds[run];
-    shots[run] = ::testing::TempDir() + "shot" + std::to_string(run) + ".bmp";
+    shots[run] = ::testing::TempDir() + "shot" + std::to_string(getpid()) + "_" + std::to_string(run) + ".bmp";
     options.shots.emplace_back(12, shots[run]);
     PlaytestResult r = RunPlaytest(options);
     ASSERT_TRUE(r.error.empty()) << r.error;
