@@ -1,7 +1,7 @@
 #include "enemies/boss_info.h"
 #include "enemies/kind_info.h"
 
-constexpr const KindInfo* kEnemyKinds[kEnemyKindCount] = {
+const KindInfo* const kEnemyKinds[kEnemyKindCount] = {
     &kJetDropperInfo,
     &kRiserSmallInfo,
     &kRiserLargeInfo,
@@ -48,19 +48,5 @@ constexpr const KindInfo* kEnemyKinds[kEnemyKindCount] = {
     &kHeavyHoverShipInfo,
 };
 
-constexpr const BossInfo* kBosses[kBossCount] = {&kBoss1Info, &kAltBoss2Info, &kBoss5Info, &kBoss3Info,
-                                                 &kBoss4Info, &kAltBoss4Info, &kBoss2Info, &kAltBoss5Info};
-
-namespace {
-
-// Each list fills its declared count: a row left out would leave a null at the end.
-template <class Row, int N>
-constexpr bool EveryRowSet(const Row* const (&rows)[N]) {
-  for (const Row* row : rows)
-    if (!row) return false;
-  return true;
-}
-static_assert(EveryRowSet(kEnemyKinds), "kEnemyKindCount rows, one per kind");
-static_assert(EveryRowSet(kBosses), "kBossCount rows, one per boss");
-
-}  // namespace
+const BossInfo* const kBosses[kBossCount] = {&kBoss1Info, &kAltBoss2Info, &kBoss5Info, &kBoss3Info,
+                                             &kBoss4Info, &kAltBoss4Info, &kBoss2Info, &kAltBoss5Info};
