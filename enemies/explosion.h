@@ -54,7 +54,7 @@ inline constexpr ExplosionPiece kFiveBlastCluster[] = {MainPiece(ImgZbak3b), Bla
 // The blast at the corner and six debris cells flying out: the slow dropper's
 // and jet carrier's explosion, and the top and bottom squadrons'.
 inline constexpr ExplosionPiece kDebrisBurst[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7), Debris(7, -1),
-                                                  Debris(-6, 3),         Debris(-7, -6), Debris(5, -8)};
+                                                  Debris(-6, 3),        Debris(-7, -6), Debris(5, -8)};
 // Six ImgZbak2b cells with the corner blast drawn fifth, over four of the
 // pieces: the climb squadrons' explosion and the jet bomber's.
 inline constexpr ExplosionPiece kClimbCluster[] = {BlastPiece(ImgZbak2b, 6, -1), BlastPiece(ImgZbak2b, 6, 6),

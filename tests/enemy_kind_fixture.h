@@ -27,9 +27,9 @@ namespace kindtest {
 struct KindCase {
   const char* name;
   const EnemyKindRow* row;
-  void (*spawn)();          // null for the kinds entered by schedule
-  void (*spawnSlot)(int);   // the scheduled kinds only
-  void (*schedule)();       // the scheduled kinds only
+  void (*spawn)();         // null for the kinds entered by schedule
+  void (*spawnSlot)(int);  // the scheduled kinds only
+  void (*schedule)();      // the scheduled kinds only
   void (*move)();
   void (*draw)();
   void (*hit)(int);
@@ -48,8 +48,8 @@ inline const std::vector<KindCase>& Kinds() {
       {"JetBomber", &kJetBomberKind, SpawnJetBomber, nullptr, nullptr, MoveJetBomber, DrawJetBomber, HitJetBomber},
       {"TrackerA", &kTrackerAKind, SpawnTrackerA, nullptr, nullptr, MoveTrackerA, DrawTrackerA, HitTrackerA},
       {"TrackerB", &kTrackerBKind, SpawnTrackerB, nullptr, nullptr, MoveTrackerB, DrawTrackerB, HitTrackerB},
-      {"LaneDiverLeft", &kLaneDiverLeftKind, SpawnLaneDiverLeft, nullptr, nullptr, MoveLaneDiverLeft,
-       DrawLaneDiverLeft, HitLaneDiverLeft},
+      {"LaneDiverLeft", &kLaneDiverLeftKind, SpawnLaneDiverLeft, nullptr, nullptr, MoveLaneDiverLeft, DrawLaneDiverLeft,
+       HitLaneDiverLeft},
       {"LaneDiverRight", &kLaneDiverRightKind, SpawnLaneDiverRight, nullptr, nullptr, MoveLaneDiverRight,
        DrawLaneDiverRight, HitLaneDiverRight},
       {"RiserSmall", &kRiserSmallKind, SpawnRiserSmall, nullptr, nullptr, MoveRiserSmall, DrawRiserSmall,
@@ -67,14 +67,13 @@ inline const std::vector<KindCase>& Kinds() {
       {"DiagonalSquadronLeft", &kDiagonalSquadronLeftKind, nullptr, SpawnDiagonalSquadronLeftSlot,
        ScheduleDiagonalSquadronLeft, MoveDiagonalSquadronLeft, DrawDiagonalSquadronLeft, HitDiagonalSquadronLeft},
       {"DiagonalSquadronRight", &kDiagonalSquadronRightKind, nullptr, SpawnDiagonalSquadronRightSlot,
-       ScheduleDiagonalSquadronRight, MoveDiagonalSquadronRight, DrawDiagonalSquadronRight,
-       HitDiagonalSquadronRight},
+       ScheduleDiagonalSquadronRight, MoveDiagonalSquadronRight, DrawDiagonalSquadronRight, HitDiagonalSquadronRight},
       {"CornerDiverLeft", &kCornerDiverLeftKind, SpawnCornerDiverLeft, nullptr, nullptr, MoveCornerDiverLeft,
        DrawCornerDiverLeft, HitCornerDiverLeft},
       {"CornerDiverRight", &kCornerDiverRightKind, SpawnCornerDiverRight, nullptr, nullptr, MoveCornerDiverRight,
        DrawCornerDiverRight, HitCornerDiverRight},
-      {"SideDiverLeft", &kSideDiverLeftKind, SpawnSideDiverLeft, nullptr, nullptr, MoveSideDiverLeft,
-       DrawSideDiverLeft, HitSideDiverLeft},
+      {"SideDiverLeft", &kSideDiverLeftKind, SpawnSideDiverLeft, nullptr, nullptr, MoveSideDiverLeft, DrawSideDiverLeft,
+       HitSideDiverLeft},
       {"SideDiverRight", &kSideDiverRightKind, SpawnSideDiverRight, nullptr, nullptr, MoveSideDiverRight,
        DrawSideDiverRight, HitSideDiverRight},
       {"GunshipLeft", &kGunshipLeftKind, SpawnGunshipLeft, nullptr, nullptr, MoveGunshipLeft, DrawGunshipLeft,
@@ -92,8 +91,8 @@ inline const std::vector<KindCase>& Squadrons() {
        MoveSquadronTopLeft, DrawSquadronTopLeft, HitSquadronTopLeft},
       {"SquadronTopRight", &kSquadronTopRightKind, nullptr, SpawnSquadronTopRightSlot, ScheduleSquadronTopRight,
        MoveSquadronTopRight, DrawSquadronTopRight, HitSquadronTopRight},
-      {"SquadronBottomLeft", &kSquadronBottomLeftKind, nullptr, SpawnSquadronBottomLeftSlot,
-       ScheduleSquadronBottomLeft, MoveSquadronBottomLeft, DrawSquadronBottomLeft, HitSquadronBottomLeft},
+      {"SquadronBottomLeft", &kSquadronBottomLeftKind, nullptr, SpawnSquadronBottomLeftSlot, ScheduleSquadronBottomLeft,
+       MoveSquadronBottomLeft, DrawSquadronBottomLeft, HitSquadronBottomLeft},
       {"SquadronBottomRight", &kSquadronBottomRightKind, nullptr, SpawnSquadronBottomRightSlot,
        ScheduleSquadronBottomRight, MoveSquadronBottomRight, DrawSquadronBottomRight, HitSquadronBottomRight},
       {"DipSquadronLeft", &kDipSquadronLeftKind, nullptr, SpawnDipSquadronLeftSlot, ScheduleDipSquadronLeft,
@@ -102,8 +101,8 @@ inline const std::vector<KindCase>& Squadrons() {
        MoveDipSquadronRight, DrawDipSquadronRight, HitDipSquadronRight},
       {"ClimbSquadronLeft", &kClimbSquadronLeftKind, nullptr, SpawnClimbSquadronLeftSlot, ScheduleClimbSquadronLeft,
        MoveClimbSquadronLeft, DrawClimbSquadronLeft, HitClimbSquadronLeft},
-      {"ClimbSquadronRight", &kClimbSquadronRightKind, nullptr, SpawnClimbSquadronRightSlot,
-       ScheduleClimbSquadronRight, MoveClimbSquadronRight, DrawClimbSquadronRight, HitClimbSquadronRight},
+      {"ClimbSquadronRight", &kClimbSquadronRightKind, nullptr, SpawnClimbSquadronRightSlot, ScheduleClimbSquadronRight,
+       MoveClimbSquadronRight, DrawClimbSquadronRight, HitClimbSquadronRight},
       {"LockSquadronTopLeft", &kLockSquadronTopLeftKind, nullptr, SpawnLockSquadronTopLeftSlot,
        ScheduleLockSquadronTopLeft, MoveLockSquadronTopLeft, DrawLockSquadronTopLeft, HitLockSquadronTopLeft},
       {"LockSquadronTopRight", &kLockSquadronTopRightKind, nullptr, SpawnLockSquadronTopRightSlot,
@@ -140,8 +139,8 @@ struct Blit {
   }
 };
 inline std::ostream& operator<<(std::ostream& out, const Blit& b) {
-  return out << b.picture << " at (" << b.x << ", " << b.y << ") from (" << b.left << ", " << b.top << ")-("
-             << b.right << ", " << b.bottom << ")";
+  return out << b.picture << " at (" << b.x << ", " << b.y << ") from (" << b.left << ", " << b.top << ")-(" << b.right
+             << ", " << b.bottom << ")";
 }
 
 // What one call drew and played.
@@ -190,12 +189,12 @@ class EnemyKindTest : public GameAssetsTest {
     sized("IMAGE/VAL405.BMP", 280, 40);
     WriteAssets({}, pictures);
     LoadGameAssets();
-    names_ = {{ImgZbak2b, "Zbak2b"},   {ImgZbak3b, "Zbak3b"}, {ImgZbak6b, "Zbak6b"}, {ImgZfire1, "Zfire1"},
-              {ImgZfire2, "Zfire2"},   {ImgRock1, "Rock1"},   {ImgSzak1, "Szak1"},   {ImgSzak3, "Szak3"},
-              {ImgSzak4, "Szak4"},     {ImgSzak6, "Szak6"},   {ImgSzak9, "Szak9"},   {ImgSzak10, "Szak10"},
-              {ImgSzak12, "Szak12"},   {ImgSzak13, "Szak13"}, {ImgSzak21, "Szak21"}, {ImgSzak22, "Szak22"},
-              {ImgSzak52, "Szak52"},   {ImgSzak30, "Szak30"}, {ImgSzak31, "Szak31"}, {ImgSzak32, "Szak32"},
-              {ImgSzak33, "Szak33"},   {ImgSzak40, "Szak40"}, {ImgSzak41, "Szak41"}, {ImgVal20241, "Val20241"},
+    names_ = {{ImgZbak2b, "Zbak2b"},     {ImgZbak3b, "Zbak3b"}, {ImgZbak6b, "Zbak6b"}, {ImgZfire1, "Zfire1"},
+              {ImgZfire2, "Zfire2"},     {ImgRock1, "Rock1"},   {ImgSzak1, "Szak1"},   {ImgSzak3, "Szak3"},
+              {ImgSzak4, "Szak4"},       {ImgSzak6, "Szak6"},   {ImgSzak9, "Szak9"},   {ImgSzak10, "Szak10"},
+              {ImgSzak12, "Szak12"},     {ImgSzak13, "Szak13"}, {ImgSzak21, "Szak21"}, {ImgSzak22, "Szak22"},
+              {ImgSzak52, "Szak52"},     {ImgSzak30, "Szak30"}, {ImgSzak31, "Szak31"}, {ImgSzak32, "Szak32"},
+              {ImgSzak33, "Szak33"},     {ImgSzak40, "Szak40"}, {ImgSzak41, "Szak41"}, {ImgVal20241, "Val20241"},
               {ImgVal16241, "Val16241"}, {ImgSzak50, "Szak50"}, {ImgSzak51, "Szak51"}, {ImgSzak53, "Szak53"},
               {ImgSzak54, "Szak54"},     {ImgSzak60, "Szak60"}, {ImgVal201, "Val201"}, {ImgVal3, "Val3"},
               {ImgVal405, "Val405"}};

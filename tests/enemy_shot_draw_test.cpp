@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "enemies/kinds/single_ship_shots.h"
 #include "engine/blits.h"
 #include "engine/convert.h"
 #include "engine/rotate.h"
 #include "game/asset_handles.h"
-#include "enemies/kinds/single_ship_shots.h"
 #include "tests/enemy_shot_fixture.h"
 #include "tests/game_assets_fixture.h"
 

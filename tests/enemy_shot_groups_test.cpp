@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "enemies/shots/shot_reset_rows.h"
 #include "enemies/kind_info.h"
+#include "enemies/shots/shot_reset_rows.h"
 #include "tests/enemy_shot_fixture.h"
 
 namespace {

@@ -47,34 +47,32 @@ inline constexpr ShotRules kHoverSpinRules = {
 // Set drops: pool (sets of <shots>), arming (owner, x, y), cycle, motion (fall, sideways drift, additions
 // a frame), look (picture), kills the ship, rules (player box, bomb).
 inline constexpr SetDropGroup kHoverShipLeftQuadDrop1 = SetDrops<4>(
-    HoverShipLeftQuadDrop1Pool, FormationAt(ShipsOf(HoverShipLeftPool), single_ships::kQuadX, single_ships::kQuadY),
+    HoverShipLeftQuadDrop1Pool, RowAt(ShipsOf(HoverShipLeftPool), single_ships::kQuadX, single_ships::kQuadY),
     kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kHoverShipRightQuadDrop1 = SetDrops<4>(
-    HoverShipRightQuadDrop1Pool, FormationAt(ShipsOf(HoverShipRightPool), single_ships::kQuadX, single_ships::kQuadY),
+    HoverShipRightQuadDrop1Pool, RowAt(ShipsOf(HoverShipRightPool), single_ships::kQuadX, single_ships::kQuadY),
     kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
-inline constexpr SetDropGroup kWhipShipLeftQuadDrop1 = SetDrops<4>(
-    WhipShipLeftQuadDrop1Pool, FormationAt(ShipsOf(WhipShipLeftPool), single_ships::kQuadX, single_ships::kQuadY),
-    kFiredByOwner, Spreading(150, single_ships::kQuadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip), true,
-    SetRules(single_ships::kDropBox, OnBomb::kClear));
+inline constexpr SetDropGroup kWhipShipLeftQuadDrop1 =
+    SetDrops<4>(WhipShipLeftQuadDrop1Pool, RowAt(ShipsOf(WhipShipLeftPool), single_ships::kQuadX, single_ships::kQuadY),
+                kFiredByOwner, Spreading(150, single_ships::kQuadOpening, kOncePerArmedShot),
+                InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kWhipShipRightQuadDrop1 = SetDrops<4>(
-    WhipShipRightQuadDrop1Pool, FormationAt(ShipsOf(WhipShipRightPool), single_ships::kQuadX, single_ships::kQuadY),
+    WhipShipRightQuadDrop1Pool, RowAt(ShipsOf(WhipShipRightPool), single_ships::kQuadX, single_ships::kQuadY),
     kFiredByOwner, Spreading(140, single_ships::kQuadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip), true,
     SetRules(single_ships::kDropBox, OnBomb::kClear));
-inline constexpr SetDropGroup kDiveShipLeftSpreadDrop1 =
-    SetDrops<6>(DiveShipLeftSpreadDrop1Pool,
-                FormationAt(ShipsOf(DiveShipLeftPool), single_ships::kDiveSpreadX, single_ships::kSpreadY),
-                kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot),
-                InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
-inline constexpr SetDropGroup kDiveShipRightSpreadDrop1 =
-    SetDrops<6>(DiveShipRightSpreadDrop1Pool,
-                FormationAt(ShipsOf(DiveShipRightPool), single_ships::kDiveSpreadX, single_ships::kSpreadY),
-                kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot),
-                InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
+inline constexpr SetDropGroup kDiveShipLeftSpreadDrop1 = SetDrops<6>(
+    DiveShipLeftSpreadDrop1Pool, RowAt(ShipsOf(DiveShipLeftPool), single_ships::kDiveSpreadX, single_ships::kSpreadY),
+    kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip), true,
+    SetRules(single_ships::kDropBox, OnBomb::kClear));
+inline constexpr SetDropGroup kDiveShipRightSpreadDrop1 = SetDrops<6>(
+    DiveShipRightSpreadDrop1Pool, RowAt(ShipsOf(DiveShipRightPool), single_ships::kDiveSpreadX, single_ships::kSpreadY),
+    kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip), true,
+    SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kHeavyHoverShipSpreadDrop1 =
     SetDrops<6>(HeavyHoverShipSpreadDrop1Pool,
-                FormationAt(ShipsOf(HeavyHoverShipPool), single_ships::kHeavySpreadX, single_ships::kSpreadY),
-                kFiredByOwner, Spreading(180, single_ships::kSpreadClosing, kOncePerArmedShot),
-                InPlaceOrder(kVal201Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
+                RowAt(ShipsOf(HeavyHoverShipPool), single_ships::kHeavySpreadX, single_ships::kSpreadY), kFiredByOwner,
+                Spreading(180, single_ships::kSpreadClosing, kOncePerArmedShot), InPlaceOrder(kVal201Strip), true,
+                SetRules(single_ships::kDropBox, OnBomb::kClear));
 
 // Whips: pool, ships, offset x, y, lash, body and tip pictures, drawing, freed segments.
 inline constexpr WhipGroup kWhipShipLeftWhip1 =

@@ -29,13 +29,11 @@ inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
 // sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
 // rules (player box, bomb).
 inline constexpr SetDropGroup kBoss1TwinDropNarrow =
-    SetDrops<2>(Boss1TwinDropNarrowPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns,
-                Falling(280), InPlaceOrder(kVal405Cell, {120, 120}), true,
-                SetRules({0, 20, 0, 20}, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss1SplitDrop =
-    SetDrops<2>(Boss1SplitDropPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns,
-                Spreading<2>(250, {-120, 120}, 1), InPlaceOrder(kVal405Cell, {80, 160}), true,
-                SetRules({0, 20, 0, 20}, OnBomb::kClear));
+    SetDrops<2>(Boss1TwinDropNarrowPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns, Falling(280),
+                InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules({0, 20, 0, 20}, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss1SplitDrop = SetDrops<2>(
+    Boss1SplitDropPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns, Spreading<2>(250, {-120, 120}, 1),
+    InPlaceOrder(kVal405Cell, {80, 160}), true, SetRules({0, 20, 0, 20}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1TwinDropInner =
     SetDrops<2>(Boss1TwinDropInnerPool, PairAt(boss1::kOwner, 210 - 100, 210 + 100, 170), boss1::kWideBeat,
                 Falling(200), InPlaceOrder(kVall20Shot), true, SetRules(boss1::kSmallBox, OnBomb::kClear));
@@ -58,19 +56,16 @@ inline constexpr SetDropGroup kBoss1TrioDropRight =
                 Spreading(120, boss1::kTrioDriftLeft, 3), InPlaceOrder(kVall20Shot), true,
                 SetRules(boss1::kSmallBox, OnBomb::kKeep));
 // Shot i of a volley shows cell i of its picture.
-inline constexpr SetDropGroup kBoss1ArcVolley =
-    SetDrops<7>(Boss1ArcVolleyPool, VolleyAt(boss1::kOwner, 200, boss1::kArcHeights), KeysEvery(25, 5, 140),
-                Spreading(200, boss1::kArcDrift, 7),
-                InPlaceOrder(Still(ImgVal404, 40, 40), {0, 40, 80, 120, 160, 200, 240}), true,
-                SetRules({-10, 30, 0, 30}, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss1ArcVolleyLeft =
-    SetDrops<5>(Boss1ArcVolleyLeftPool, VolleyAt(boss1::kOwner, 210 - 60, boss1::kFiveHeights), KeysEvery(30, 10, 340),
-                Spreading(130, boss1::kFiveDrift, 5), InPlaceOrder(kVall20Shot), true,
-                SetRules(boss1::kSmallBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss1ArcVolleyRight =
-    SetDrops<5>(Boss1ArcVolleyRightPool, VolleyAt(boss1::kOwner, 210 + 60, boss1::kFiveHeights), KeysEvery(30, 10, 340),
-                Spreading(130, boss1::kFiveDrift, 5), InPlaceOrder(kVall20Shot), true,
-                SetRules(boss1::kSmallBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss1ArcVolley = SetDrops<7>(
+    Boss1ArcVolleyPool, VolleyAt(boss1::kOwner, 200, boss1::kArcHeights), KeysEvery(25, 5, 140),
+    Spreading(200, boss1::kArcDrift, 7), InPlaceOrder(Still(ImgVal404, 40, 40), {0, 40, 80, 120, 160, 200, 240}), true,
+    SetRules({-10, 30, 0, 30}, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss1ArcVolleyLeft = SetDrops<5>(
+    Boss1ArcVolleyLeftPool, VolleyAt(boss1::kOwner, 210 - 60, boss1::kFiveHeights), KeysEvery(30, 10, 340),
+    Spreading(130, boss1::kFiveDrift, 5), InPlaceOrder(kVall20Shot), true, SetRules(boss1::kSmallBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss1ArcVolleyRight = SetDrops<5>(
+    Boss1ArcVolleyRightPool, VolleyAt(boss1::kOwner, 210 + 60, boss1::kFiveHeights), KeysEvery(30, 10, 340),
+    Spreading(130, boss1::kFiveDrift, 5), InPlaceOrder(kVall20Shot), true, SetRules(boss1::kSmallBox, OnBomb::kClear));
 
 void DrawBoss1TwinDropNarrow();
 void SpawnBoss1TwinDropNarrow(int slot, int first);
