@@ -11,11 +11,9 @@
 namespace boss2 {
 
 inline constexpr ShotOwner kOwner = BossOf(Boss2State);
-inline constexpr ShotPicture kVal405Cell = Still(ImgVal405, 40, 40);
-// Pairs about x + 230: runs of five pairs ...
+// Pairs about x + 230: runs of five pairs, or the runs of three, three and
+// two of kPairRuns.
 inline constexpr SetCycle kWideBeat = {140, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}};
-// ... or runs of three, three and two; pairs 8 and 9 never come.
-inline constexpr SetCycle kNarrowBeat = {150, 0, {10, 20, 30, 70, 80, 90, 130, 140, kNoKey, kNoKey}};
 inline constexpr PlayerBox kPairBox = {-10, 30, 0, 30};
 inline constexpr PlayerBox kLargeBox = {0, 20, 0, 20};
 inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
@@ -42,27 +40,26 @@ inline constexpr SetCycle kSideVolleyBeat = {260, 0, {10, 20, 30, 40, 100, 110, 
 // Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
 // sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
 // rules (player box, bomb).
-inline constexpr SetDropGroup kBoss2TwinDropInner = SetDrops<2>(
-    Boss2TwinDropInnerPool, PairAt(boss2::kOwner, 230 - 140, 230 + 140, 180), boss2::kWideBeat, Falling(200),
-    InPlaceOrder(boss2::kVal405Cell, {120, 120}), true, SetRules(boss2::kPairBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2TwinDropOuter = SetDrops<2>(
-    Boss2TwinDropOuterPool, PairAt(boss2::kOwner, 230 - 170, 230 + 170, 160), boss2::kWideBeat, Falling(200),
-    InPlaceOrder(boss2::kVal405Cell, {120, 120}), true, SetRules(boss2::kPairBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2TwinDropInner =
+    SetDrops<2>(Boss2TwinDropInnerPool, PairAt(boss2::kOwner, 230 - 140, 230 + 140, 180), boss2::kWideBeat,
+                Falling(200), InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules(boss2::kPairBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2TwinDropOuter =
+    SetDrops<2>(Boss2TwinDropOuterPool, PairAt(boss2::kOwner, 230 - 170, 230 + 170, 160), boss2::kWideBeat,
+                Falling(200), InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules(boss2::kPairBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss2TwinDropMid =
-    SetDrops<2>(Boss2TwinDropMidPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), boss2::kNarrowBeat, Falling(280),
-                InPlaceOrder(boss2::kVal405Cell, {120, 120}), true, SetRules(boss2::kLargeBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2SplitDrop =
-    SetDrops<2>(Boss2SplitDropPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), boss2::kNarrowBeat,
-                Spreading<2>(250, {-120, 120}, 1), InPlaceOrder(boss2::kVal405Cell, {80, 160}), true,
-                SetRules(boss2::kLargeBox, OnBomb::kClear));
+    SetDrops<2>(Boss2TwinDropMidPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), kPairRuns, Falling(280),
+                InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules(boss2::kLargeBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2SplitDrop = SetDrops<2>(
+    Boss2SplitDropPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), kPairRuns, Spreading<2>(250, {-120, 120}, 1),
+    InPlaceOrder(kVal405Cell, {80, 160}), true, SetRules(boss2::kLargeBox, OnBomb::kClear));
 // The trios outlive the bomb; the right one draws its places last to first.
 inline constexpr SetDropGroup kBoss2TrioDropLeft =
     SetDrops<3>(Boss2TrioDropLeftPool, VolleyAt(boss2::kOwner, 110, boss2::kTrioHeights), boss2::kTrioBeat,
-                Spreading(190, boss2::kTrioDriftRight, 3), InPlaceOrder(boss2::kVal405Cell, {160, 200, 240}), true,
+                Spreading(190, boss2::kTrioDriftRight, 3), InPlaceOrder(kVal405Cell, {160, 200, 240}), true,
                 SetRules(boss2::kLargeBox, OnBomb::kKeep));
 inline constexpr SetDropGroup kBoss2TrioDropRight =
     SetDrops<3>(Boss2TrioDropRightPool, VolleyAt(boss2::kOwner, 350, boss2::kTrioHeights), boss2::kTrioBeat,
-                Spreading(190, boss2::kTrioDriftLeft, 3), InReverseOrder<3>(boss2::kVal405Cell, {80, 40, 0}), true,
+                Spreading(190, boss2::kTrioDriftLeft, 3), InReverseOrder<3>(kVal405Cell, {80, 40, 0}), true,
                 SetRules(boss2::kLargeBox, OnBomb::kKeep));
 inline constexpr SetDropGroup kBoss2ArcVolley1 =
     SetDrops<5>(Boss2ArcVolley1Pool, VolleyAt(boss2::kOwner, 240, boss2::kSmallArc), KeysEvery(20, 10, 230),

@@ -11,7 +11,6 @@
 namespace boss5 {
 
 inline constexpr ShotOwner kOwner = BossOf(Boss5State);
-inline constexpr ShotPicture kVal405Cell = Still(ImgVal405, 40, 40);
 // Runs of five pairs.
 inline constexpr SetCycle kPairBeat = {140, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}};
 inline constexpr PlayerBox kPairBox = {-10, 30, 0, 30};
@@ -31,10 +30,10 @@ inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
 // (player box, bomb). The pairs nest about x + 210.
 inline constexpr SetDropGroup kBoss5TwinDropInner =
     SetDrops<2>(Boss5TwinDropInnerPool, PairAt(boss5::kOwner, 210 - 97, 210 + 97, 200), boss5::kPairBeat, Falling(200),
-                InPlaceOrder(boss5::kVal405Cell, {120, 120}), true, SetRules(boss5::kPairBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss5TwinDropOuter = SetDrops<2>(
-    Boss5TwinDropOuterPool, PairAt(boss5::kOwner, 210 - 147, 210 + 147, 180), boss5::kPairBeat, Falling(200),
-    InPlaceOrder(boss5::kVal405Cell, {120, 120}), true, SetRules(boss5::kPairBox, OnBomb::kClear));
+                InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules(boss5::kPairBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss5TwinDropOuter =
+    SetDrops<2>(Boss5TwinDropOuterPool, PairAt(boss5::kOwner, 210 - 147, 210 + 147, 180), boss5::kPairBeat,
+                Falling(200), InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules(boss5::kPairBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss5ArcVolley1 =
     SetDrops<5>(Boss5ArcVolley1Pool, VolleyAt(boss5::kOwner, 220, boss5::kFastArc), KeysEvery(30, 10, 360),
                 Spreading(230, boss5::kFanDrift, 5), InPlaceOrder(kVal20241Strip), true,
