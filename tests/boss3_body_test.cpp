@@ -3,21 +3,14 @@
 // its defeat's explosions land and where it leads.
 #include "stages/stage3/boss3_body.h"
 
-#include <map>
-#include <string>
 #include <vector>
 
 #include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "engine/end_frame.h"
-#include "engine/frame_pacer.h"
-#include "engine/globals.h"
 #include "engine/layout.h"
 #include "game/asset_handles.h"
-#include "game/boss_reset.h"
-#include "platform/audio.h"
-#include "tests/draw_log.h"
-#include "tests/game_assets_fixture.h"
+#include "tests/boss_body_fixture.h"
 
 namespace {
 
@@ -25,36 +18,9 @@ using plat::headless::DrawLog;
 using plat::headless::LogEntry;
 using plat::headless::LogKind;
 
-std::uint32_t Solid(int, int) { return 0x00F800u; }
-
-class Boss3Body : public GameAssetsTest {
+class Boss3Body : public BossBodyTest {
  protected:
-  void SetUp() override {
-    GameAssetsTest::SetUp();
-    std::map<std::string, PictureFile> pictures;
-    pictures["IMAGE/BOSS41.BMP"] = {440, 380, Solid};
-    pictures["IMAGE/ZBAK3B.BMP"] = {800, 80, Solid};
-    pictures["IMAGE/ROCK1.BMP"] = {60, 60, Solid};
-    pictures["IMAGE/BBAK1B.BMP"] = {640, 160, Solid};
-    pictures["IMAGE/ZBAK1B.BMP"] = {600, 60, Solid};
-    WriteAssets({}, pictures);
-    ASSERT_EQ(SoundInit(), 1);
-    SoundEmptySlots();
-    LoadGameAssets();
-    ResetBosses();
-    SceneNumber = PreviousScene = 5;
-    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
-  }
-  void TearDown() override {
-    plat::headless::SetDrawLog(false);
-    GameAssetsTest::TearDown();
-  }
-  static std::vector<LogEntry> BlitsOf(int handle) {
-    std::vector<LogEntry> blits;
-    for (const LogEntry& e : DrawLog())
-      if (e.kind == LogKind::kBlit && ObjectOf(e.from) == handle) blits.push_back(e);
-    return blits;
-  }
+  void SetUp() override { SetUpBoss({{"IMAGE/BOSS41.BMP", {440, 380, Solid}}}, 5); }
 };
 
 TEST_F(Boss3Body, ComesDownBobsHoldsSwaysAndLoopsBackIntoTheHold) {
