@@ -4,6 +4,7 @@
 // music stopped only inside its window, and the end of the stage.
 #include "stages/stage1/boss1_body.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,17 @@
 #include "enemies/bosses/boss1_state.h"
 #include "engine/blits.h"
 #include "engine/end_frame.h"
+#include "engine/frame_pacer.h"
+#include "engine/globals.h"
 #include "engine/layout.h"
 #include "engine/midi.h"
 #include "engine/random.h"
 #include "engine/sound_objects.h"
 #include "game/asset_handles.h"
+#include "game/boss_reset.h"
 #include "game/stage_clock.h"
-#include "tests/boss_body_fixture.h"
+#include "platform/audio.h"
+#include "tests/boss_test_support.h"
 
 namespace {
 
@@ -25,14 +30,28 @@ using plat::headless::DrawLog;
 using plat::headless::LogEntry;
 using plat::headless::LogKind;
 
-class Boss1Body : public BossBodyTest {
+class Boss1Body : public BossPicturesTest {
  protected:
   void SetUp() override {
-    SetUpBoss({{"IMAGE/BOSS11.BMP", {440, 360, Solid}}, {"IMAGE/BOS111.BMP", {480, 480, Solid}}}, 2);
+    BossPicturesTest::SetUp();
+    // Every picture the boss draws, at its full size.
+    LoadPictures({{"IMAGE/BOSS11.BMP", {440, 360}},
+                  {"IMAGE/BOS111.BMP", {480, 480}},
+                  {"IMAGE/ZBAK3B.BMP", {800, 80}},
+                  {"IMAGE/ROCK1.BMP", {60, 60}},
+                  {"IMAGE/BBAK1B.BMP", {640, 160}},
+                  {"IMAGE/ZBAK1B.BMP", {600, 60}}});
+    SceneNumber = PreviousScene = 2;
+    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
   }
   static void HoldAt(float x, float y) {
     Boss1State.x = x;
     Boss1State.y = y;
+  }
+  // The cell a blit of `width`-wide cells showed, even clipped at the left.
+  static int CellOf(const LogEntry& e, int width) {
+    if (e.x == ViewRect.left && e.rect.right - e.rect.left < width) return (e.rect.right - width) / width;
+    return e.rect.left / width;
   }
 };
 

@@ -10,7 +10,7 @@
 #include "engine/end_frame.h"
 #include "engine/layout.h"
 #include "game/asset_handles.h"
-#include "tests/boss_body_fixture.h"
+#include "tests/boss_test_support.h"
 
 namespace {
 
@@ -18,9 +18,18 @@ using plat::headless::DrawLog;
 using plat::headless::LogEntry;
 using plat::headless::LogKind;
 
-class Boss3Body : public BossBodyTest {
+class Boss3Body : public BossPicturesTest {
  protected:
-  void SetUp() override { SetUpBoss({{"IMAGE/BOSS41.BMP", {440, 380, Solid}}}, 5); }
+  void SetUp() override {
+    BossPicturesTest::SetUp();
+    LoadPictures({{"IMAGE/BOSS41.BMP", {440, 380}},
+                  {"IMAGE/ZBAK3B.BMP", {800, 80}},
+                  {"IMAGE/ROCK1.BMP", {60, 60}},
+                  {"IMAGE/BBAK1B.BMP", {640, 160}},
+                  {"IMAGE/ZBAK1B.BMP", {600, 60}}});
+    SceneNumber = PreviousScene = 5;
+    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
+  }
 };
 
 TEST_F(Boss3Body, ComesDownBobsHoldsSwaysAndLoopsBackIntoTheHold) {

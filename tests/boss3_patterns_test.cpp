@@ -25,6 +25,7 @@
 #include "stages/stage3/boss3_streams.h"
 #include "stages/stage3/boss3_whips.h"
 #include "stages/stage_frame.h"
+#include "tests/boss_test_support.h"
 #include "tests/pixel_fixture.h"
 
 namespace {
@@ -242,7 +243,7 @@ TEST_F(Boss3Patterns, FansSendTheirFirstWaveOnTheirFirstKey) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.gunX);
     PlayerX = FieldLeft + r.gunX - r.aimOffset;
-    for (int i = 0; i < r.calls - 1; ++i) r.schedule();
+    Call(r.schedule, r.calls - 1);
     EXPECT_EQ(r.pool[0].active, 0);
     r.schedule();
     const int middle = r.shots / 2;
@@ -281,7 +282,7 @@ TEST_F(Boss3Patterns, FallingSetsArmOnTheirFirstKeyAndOpenAsTheyFall) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.x0);
-    for (int i = 0; i < r.calls; ++i) r.schedule();
+    Call(r.schedule, r.calls);
     EXPECT_EQ(r.pool[0].x, FieldLeft + r.x0);
     EXPECT_EQ(r.pool[r.last].x, FieldLeft + r.x1);
     EXPECT_EQ(r.pool[0].y, r.y0);

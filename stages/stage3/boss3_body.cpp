@@ -36,7 +36,7 @@ constexpr BurningSpot kSpots[] = {
 const BossBody kBoss3Body = {
     &kBoss3Info,
     {&ImgBoss41, 440, 380},
-    {},  // no flyby
+    kNoFlyby,
     Keyframes(kKeyframes, 331, 80),
     Spots(kSpots),
     SightOrder::kLeftAndRight,

@@ -47,8 +47,7 @@ inline constexpr AimedStreamGroup kBoss3AimedStream4 =
     boss3::Line(Boss3AimedStream4Pool, 85, 100, +2, boss3::kSlowLine);
 inline constexpr AimedStreamGroup kBoss3AimedStream5 =
     boss3::Line(Boss3AimedStream5Pool, 85, 100, +1, boss3::kSlowLine);
-inline constexpr AimedStreamGroup kBoss3AimedStream6 =
-    boss3::Line(Boss3AimedStream6Pool, 85, 100, 0, boss3::kSlowLine);
+inline constexpr AimedStreamGroup kBoss3AimedStream6 = boss3::Line(Boss3AimedStream6Pool, 85, 100, 0, boss3::kSlowLine);
 inline constexpr AimedStreamGroup kBoss3AimedStream7 =
     boss3::Line(Boss3AimedStream7Pool, 85, 100, -1, boss3::kSlowLine);
 inline constexpr AimedStreamGroup kBoss3AimedStream8 =
