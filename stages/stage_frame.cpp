@@ -54,13 +54,20 @@ void DrawBackdrop(const StageRow& stage) {
   }
 }
 
+// Runs, in list order, the windows that hold `value`, both ends in.
+template <class Value>
+void RunWindowsHolding(const AttackList& list, Value value) {
+  for (int i = 0; i < list.count; ++i) {
+    const AttackWindow& w = list.windows[i];
+    if (w.from <= value && value <= w.to) RunCalls(w.calls);
+  }
+}
+
 void RunAttackStep(const StageBoss& boss, BossState& state) {
   if (!(state.hitPoints > 0 && state.hitPoints < boss.attackBelow)) return;
   state.attackCounter += 1;
-  for (int i = 0; i < boss.attacks.count; ++i) {
-    const AttackWindow& w = boss.attacks.windows[i];
-    if (w.from <= state.attackCounter && state.attackCounter <= w.to) RunCalls(w.calls);
-  }
+  RunWindowsHolding(boss.attacks, state.attackCounter);
+  RunWindowsHolding(boss.hitPointWindows, state.hitPoints);
   int wrap = PlayLevel == 3 ? boss.attackWrapLevel3 : boss.attackWrap;
   if (state.attackCounter >= wrap) state.attackCounter = 0;
 }

@@ -70,10 +70,10 @@ constexpr AttackList kNoAttacks = {nullptr, 0};
 
 // The boss phase: inside its window the boss is moved and drawn; while its
 // hit points lie above 0 and below `attackBelow` its attack counter advances
-// and the attack windows that hold the new value run, then the counter wraps
-// to 0 once it reaches its limit; inside the forced end its hit points go to 0
-// and its defeat runs. A boss whose body (`move`) is not there yet has no
-// phase.
+// and the attack windows that hold the new value run, then the windows that
+// hold its hit points, then the counter wraps to 0 once it reaches its limit;
+// inside the forced end its hit points go to 0 and its defeat runs. A boss
+// whose body (`move`) is not there yet has no phase.
 struct StageBoss {
   const BossInfo* info;  // also what the trace's boss_hp reads
   StageWindow window;    // open
@@ -85,6 +85,7 @@ struct StageBoss {
   AttackList attacks;
   StageWindow forcedEnd;  // closed
   void (*defeat)();
+  AttackList hitPointWindows = kNoAttacks;  // closed windows of the hit points, not of the counter
 };
 
 // One drawing of the backdrop: a strip layer, or the star field with its two

@@ -125,6 +125,27 @@ TEST_F(StageFrameRunner, WalksTheRowInFrameOrderUnderItsWindowsAndConditions) {
   }
 }
 
+TEST_F(StageFrameRunner, HitPointWindowsRunAfterTheAttackWindowsAndBeforeTheWrap) {
+  static constexpr StageCall kBand[] = {{Note<'p'>, kAlways}};
+  static constexpr AttackWindow kBands[] = {{400, 500, Calls(kBand)}};
+  StageRow row = TestRow();
+  row.boss.hitPointWindows = Attacks(kBands);
+  StageTimeline = 2000;
+  struct Case {
+    float hitPoints;
+    const char* calls;
+  } cases[] = {{500, "BWcpMMDbeh"}, {500.5f, "BWcMMDbeh"}, {400, "BWcpMMDbeh"}, {399.9f, "BWcMMDbeh"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hitPoints);
+    Boss1State.hitPoints = c.hitPoints;
+    Boss1State.attackCounter = 3;
+    g_calls.clear();
+    RunStageFrame(row);
+    EXPECT_EQ(g_calls, c.calls);
+    EXPECT_EQ(Boss1State.attackCounter, 0);
+  }
+}
+
 TEST_F(StageFrameRunner, ABossWithoutABodyHasNoPhase) {
   StageRow row = TestRow();
   row.boss.move = nullptr;

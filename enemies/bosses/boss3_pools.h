@@ -4,6 +4,7 @@
 
 #include "enemies/boss_state.h"
 #include "enemies/shot_records.h"
+#include "game/shot_parking.h"
 
 extern BossExplosionRecord Boss3SmallExplosions[kBossSmallExplosions];
 extern BossExplosionRecord Boss3BigExplosions[kBossBigExplosions];
@@ -99,3 +100,9 @@ extern DropShotRecord Boss3SmallSpread6Pool[3];
 extern DropShotRecord Boss3SmallSpread7Pool[3];
 extern DropShotRecord Boss3SmallSpread8Pool[3];
 extern DropShotRecord Boss3SmallSpread9Pool[4];
+
+// The boss reset's rows for these pools, in the order it parks them (and
+// draws their random frames), each taken from its group's own row beside the
+// stage-3 script.
+constexpr int kBoss3ShotGroups = 84;
+extern const ShotPoolRow kBoss3ShotResets[kBoss3ShotGroups];

@@ -4,7 +4,8 @@
 //
 // Per-ship lines: line i belongs to ship i and is freed as a whole when its
 // slot 0 leaves the field. Single lines come from one fixed ship or a boss and
-// are freed shot by shot, or as a whole when slot 0 leaves.
+// are freed shot by shot, or as a whole when slot 0 leaves. A bending line
+// swings out to one side while its bend clock runs, then flies straight.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +36,19 @@ struct LineGun {
   TurnOrder turnOrder;
 };
 
+// While its bend clock, 0 when armed, has not passed `limit`, a shot of a
+// bending line also moves speed / sideDivisor to its side and speed /
+// downDivisor down, each px/s; the clock is then held at the limit. Every
+// shot bends in proportion to its own speed, so the line stays straight
+// while its direction from the gun swings.
+struct LineBend {
+  int side;  // -1 out to the left, +1 to the right, 0 a straight line
+  float sideDivisor, downDivisor;
+  float rate;  // clock units a second
+  float limit;
+};
+inline constexpr LineBend kStraightLine = {0, 1, 1, 0, 0};
+
 struct AimedStreamGroup {
   AimedShotRecord* shots;
   int lines;
@@ -46,6 +60,7 @@ struct AimedStreamGroup {
   ShotPicture picture;
   DrawnSlots drawn;
   ShotRules rules;
+  LineBend bend = kStraightLine;
 };
 
 // The exit margin and the box follow the picture: a 30 px shot leaves at
@@ -79,7 +94,8 @@ constexpr AimedStreamGroup PerShipLines(AimedShotRecord (&shots)[N][S], const En
 template <std::size_t S>
 constexpr AimedStreamGroup SingleLine(AimedShotRecord (&shots)[S], const LineGun& gun, LineSpeeds speeds,
                                       LineFreeing freeing, FreedShots freed, ShotPicture picture, DrawnSlots drawn,
-                                      RightEdge right, OnBomb bomb, FrameRule resetFrame) {
+                                      RightEdge right, OnBomb bomb, FrameRule resetFrame,
+                                      const LineBend& bend = kStraightLine) {
   static_assert(S <= kMaxLineShots, "line length");
   return {shots,
           1,
@@ -90,7 +106,8 @@ constexpr AimedStreamGroup SingleLine(AimedShotRecord (&shots)[S], const LineGun
           freed,
           picture,
           drawn,
-          StreamRules(picture, right, bomb, resetFrame)};
+          StreamRules(picture, right, bomb, resetFrame),
+          bend};
 }
 
 // A line from ship `ship` of a kind that fires no turned lines.

@@ -1,0 +1,64 @@
+// The stage-3 boss's small spreads, one row each, and their named
+// operations: bursts of two to four shots from seven points about x + 212,
+// fired while the boss's hit points fall through three bands, and only when
+// Difficulty is not 1.
+#pragma once
+
+#include "enemies/bosses/boss3_pools.h"
+#include "enemies/bosses/boss3_state.h"
+#include "enemies/shots/shot_pictures.h"
+#include "enemies/shots/small_spreads.h"
+#include "stages/stage_row.h"
+
+// Small spreads: pool, owner, fire point, fall, sideways px/s of one pass per slot, picture. A
+// slot's drift per frame is its part times the slot count.
+inline constexpr SmallSpreadGroup kBoss3SmallSpread1 =
+    SmallSpread(Boss3SmallSpread1Pool, BossOf(Boss3State), 212, 200, 140, {-15, 15}, kVal13Shot);
+inline constexpr SmallSpreadGroup kBoss3SmallSpread2 =
+    SmallSpread(Boss3SmallSpread2Pool, BossOf(Boss3State), 182, 110, 140, {-15, 15}, kVal13Shot);
+inline constexpr SmallSpreadGroup kBoss3SmallSpread3 =
+    SmallSpread(Boss3SmallSpread3Pool, BossOf(Boss3State), 242, 110, 140, {-15, 15}, kVal13Shot);
+inline constexpr SmallSpreadGroup kBoss3SmallSpread4 =
+    SmallSpread(Boss3SmallSpread4Pool, BossOf(Boss3State), 212, 200, 120, {-13, 0, 13}, kVal13Shot);
+inline constexpr SmallSpreadGroup kBoss3SmallSpread5 =
+    SmallSpread(Boss3SmallSpread5Pool, BossOf(Boss3State), 162, 150, 120, {-13, 0, 13}, kVal13Shot);
+inline constexpr SmallSpreadGroup kBoss3SmallSpread6 =
+    SmallSpread(Boss3SmallSpread6Pool, BossOf(Boss3State), 262, 150, 120, {-13, 0, 13}, kVal13Shot);
+inline constexpr SmallSpreadGroup kBoss3SmallSpread7 =
+    SmallSpread(Boss3SmallSpread7Pool, BossOf(Boss3State), 132, 110, 120, {-13, 0, 13}, kVal13Shot);
+inline constexpr SmallSpreadGroup kBoss3SmallSpread8 =
+    SmallSpread(Boss3SmallSpread8Pool, BossOf(Boss3State), 292, 110, 120, {-13, 0, 13}, kVal13Shot);
+inline constexpr SmallSpreadGroup kBoss3SmallSpread9 =
+    SmallSpread(Boss3SmallSpread9Pool, BossOf(Boss3State), 212, 200, 110, {-7, 7, -20, 20}, kVal13Shot);
+
+// The bands of the boss's hit points (bounds in) in which the stage fires
+// every spread, each call only while Difficulty is not 1.
+extern const AttackList kBoss3SpreadBands;
+
+void DrawBoss3SmallSpread1();
+void FireBoss3SmallSpread1();
+void MoveBoss3SmallSpread1();
+void DrawBoss3SmallSpread2();
+void FireBoss3SmallSpread2();
+void MoveBoss3SmallSpread2();
+void DrawBoss3SmallSpread3();
+void FireBoss3SmallSpread3();
+void MoveBoss3SmallSpread3();
+void DrawBoss3SmallSpread4();
+void FireBoss3SmallSpread4();
+void MoveBoss3SmallSpread4();
+void DrawBoss3SmallSpread5();
+void FireBoss3SmallSpread5();
+void MoveBoss3SmallSpread5();
+void DrawBoss3SmallSpread6();
+void FireBoss3SmallSpread6();
+void MoveBoss3SmallSpread6();
+void DrawBoss3SmallSpread7();
+void FireBoss3SmallSpread7();
+void MoveBoss3SmallSpread7();
+void DrawBoss3SmallSpread8();
+void FireBoss3SmallSpread8();
+void MoveBoss3SmallSpread8();
+void DrawBoss3SmallSpread9();
+void FireBoss3SmallSpread9();
+void MoveBoss3SmallSpread9();
