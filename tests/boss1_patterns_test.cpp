@@ -24,8 +24,7 @@
 #include "stages/stage1/boss1_drops.h"
 #include "stages/stage1/boss1_spin_streams.h"
 #include "stages/stage1/boss1_spreads.h"
-#include "tests/draw_log.h"
-#include "tests/game_assets_fixture.h"
+#include "tests/boss_fixtures.h"
 
 namespace {
 
@@ -194,13 +193,7 @@ TEST_F(Boss1Patterns, SetDropsFallAndSpreadAndOnlyTheTriosOutliveTheBomb) {
 }
 
 TEST_F(Boss1Patterns, PlayerBoxesIncludeTheirEdges) {
-  struct Case {
-    const char* name;
-    DropShotRecord* shot;
-    void (*move)();
-    float dx, dy;
-    bool kills;
-  } cases[] = {
+  const DropBoxCase cases[] = {
       {"narrow corner", &Boss1TwinDropNarrowPool[0], MoveBoss1TwinDropNarrow, 20, 20, true},
       {"narrow beyond", &Boss1TwinDropNarrowPool[0], MoveBoss1TwinDropNarrow, 20.5f, 20, false},
       {"arc low corner", &Boss1ArcVolleyPool[0], MoveBoss1ArcVolley, -10, 0, true},
@@ -210,18 +203,7 @@ TEST_F(Boss1Patterns, PlayerBoxesIncludeTheirEdges) {
       {"inner", &Boss1TwinDropInnerPool[0], MoveBoss1TwinDropInner, 10, 30, true},
       {"inner beyond", &Boss1TwinDropInnerPool[0], MoveBoss1TwinDropInner, 9.5f, 30, false},
   };
-  FrameSeconds = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetBosses();
-    PlayerAlive = 1;
-    c.shot->active = 1;
-    c.shot->x = PlayerX + c.dx;
-    c.shot->y = PlayerY + c.dy;
-    c.move();
-    EXPECT_EQ(PlayerAlive, c.kills ? 0 : 1);
-    EXPECT_EQ(c.shot->active, 1);  // the shot flies on
-  }
+  ExpectDropBoxes(cases);
 }
 
 TEST_F(Boss1Patterns, GunVolleyAimsEachShotFromItsOwnGunAndPutsTheVolleyBack) {
@@ -442,45 +424,21 @@ TEST_F(Boss1Patterns, TripleSpinStreamsReleaseOneHeadingOnThreeRings) {
 
 // What the patterns draw: the cell of each place of a set, still pictures and
 // strips that step on for every slot, flying or parked.
-class Boss1PatternDraws : public GameAssetsTest {
+class Boss1PatternDraws : public BossPatternDrawTest {
  protected:
   void SetUp() override {
     GameAssetsTest::SetUp();
-    auto solid = [](int, int) { return 0x00F800u; };
-    std::map<std::string, PictureFile> pictures;
-    pictures["IMAGE/VAL405.BMP"] = {280, 40, solid};
-    pictures["IMAGE/VAL404.BMP"] = {280, 40, solid};
-    pictures["IMAGE/VAL40L.BMP"] = {40, 40, solid};
-    pictures["IMAGE/VAL20241.BMP"] = {480, 20, solid};
-    pictures["IMAGE/VALARM12.BMP"] = {150, 180, solid};
-    WriteAssets({}, pictures);
-    LoadGameAssets();
-    ResetBosses();
-    plat::headless::SetDrawLog(true);
-  }
-  void TearDown() override {
-    plat::headless::SetDrawLog(false);
-    GameAssetsTest::TearDown();
+    SetUpPictures({{"IMAGE/VAL405.BMP", {280, 40, SolidPicture}},
+                   {"IMAGE/VAL404.BMP", {280, 40, SolidPicture}},
+                   {"IMAGE/VAL40L.BMP", {40, 40, SolidPicture}},
+                   {"IMAGE/VAL20241.BMP", {480, 20, SolidPicture}},
+                   {"IMAGE/VALARM12.BMP", {150, 180, SolidPicture}}});
   }
   template <class R>
   static void Fly(R& shot, float x, float y) {
     shot.active = 1;
     shot.x = x;
     shot.y = y;
-  }
-  struct Blit {
-    int x, y, left, right, bottom;
-    bool operator==(const Blit& o) const {
-      return x == o.x && y == o.y && left == o.left && right == o.right && bottom == o.bottom;
-    }
-  };
-  static std::vector<Blit> Blits() {
-    std::vector<Blit> blits;
-    for (const plat::headless::LogEntry& e : plat::headless::DrawLog())
-      if (e.kind == plat::headless::LogKind::kBlit) blits.push_back({e.x, e.y, e.rect.left, e.rect.right, e.rect.bottom});
-    plat::headless::SetDrawLog(false);
-    plat::headless::SetDrawLog(true);
-    return blits;
   }
 };
 
