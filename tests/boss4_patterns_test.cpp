@@ -2,7 +2,9 @@
 // of three cells and an unseen end, the random first count after the reset,
 // their single player test at Fire; the fans' keys, points and spread; the
 // arc volleys' first armings, drifts and common sideways speeds, boxes and
-// cells; the small spreads' fire points, drifts and still cell.
+// cells; the small spreads' fire points, drifts and still cell; the curving
+// streams' three hooks from two points and that they never kill; the whips'
+// arming point, mirror images and pictures.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,8 +20,10 @@
 #include "player/ship_state.h"
 #include "stages/stage4/boss4_aimed.h"
 #include "stages/stage4/boss4_arm_strikes.h"
+#include "stages/stage4/boss4_curve_streams.h"
 #include "stages/stage4/boss4_drops.h"
 #include "stages/stage4/boss4_spreads.h"
+#include "stages/stage4/boss4_whips.h"
 #include "tests/boss_fixtures.h"
 
 namespace {
@@ -111,7 +115,10 @@ class Boss4PatternDraws : public BossPatternDrawTest {
     SetUpPictures({{"IMAGE/VALARM51.BMP", {270, 400, SolidPicture}},
                    {"IMAGE/VAL402.BMP", {200, 40, SolidPicture}},
                    {"IMAGE/VAL20241.BMP", {480, 20, SolidPicture}},
-                   {"IMAGE/VAL13.BMP", {16, 16, SolidPicture}}});
+                   {"IMAGE/VAL13.BMP", {16, 16, SolidPicture}},
+                   {"IMAGE/ZEB3.BMP", {20, 20, SolidPicture}},
+                   {"IMAGE/VAL3017A.BMP", {30, 30, SolidPicture}},
+                   {"IMAGE/VALL3017.BMP", {30, 30, SolidPicture}}});
     StartPatterns(0);
   }
 };
@@ -201,6 +208,12 @@ TEST_F(Boss4Patterns, SevenShotFansComeFourPerCycleAndFiveShotFansFive) {
   MoveBoss4AimedFan4();
   EXPECT_EQ(Boss4AimedFan4Pool[22].y, 145);  // 150 px/s
 }
+
+// The six curving streams in number order.
+void (*const kCurveMoves[])() = {MoveBoss4CurveStream1, MoveBoss4CurveStream2, MoveBoss4CurveStream3,
+                                 MoveBoss4CurveStream4, MoveBoss4CurveStream5, MoveBoss4CurveStream6};
+CurveShotRecord* const kCurvePools[] = {Boss4CurveStream1Pool, Boss4CurveStream2Pool, Boss4CurveStream3Pool,
+                                        Boss4CurveStream4Pool, Boss4CurveStream5Pool, Boss4CurveStream6Pool};
 
 struct Piece {
   float x, y;
@@ -336,6 +349,97 @@ TEST_F(Boss4Patterns, SmallSpreadsLeaveSevenPointsAndFanOut) {
   }
 }
 
+// Streams 1, 3 and 5 leave one point together, and 2, 4 and 6 another 140
+// px to the right, mirrored. With the clock one phase unit a frame, the three
+// hooks go as one up to phase 24; from 25 the middle and long ones swing back
+// faster than the short one (+4 against +3 a frame), from 28 to 30 those two
+// go alike (+5), and from 31 the long one is faster (+6).
+TEST_F(Boss4Patterns, CurveStreamsPartAlongTheirThreeHooks) {
+  void (*const schedules[])() = {ScheduleBoss4CurveStream1, ScheduleBoss4CurveStream2, ScheduleBoss4CurveStream3,
+                                 ScheduleBoss4CurveStream4, ScheduleBoss4CurveStream5, ScheduleBoss4CurveStream6};
+  Boss4State.x = 10.9f;  // truncated before the offset
+  Boss4State.y = 0.9f;
+  for (int call = 0; call < 3; ++call)
+    for (auto schedule : schedules) schedule();
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(kCurvePools[i][0].active, 0);
+    EXPECT_EQ(kCurvePools[i][1].active, 1);
+    EXPECT_EQ(kCurvePools[i][1].x, i % 2 == 0 ? 120 : 260);
+    EXPECT_EQ(kCurvePools[i][1].y, 140);
+  }
+  FrameSeconds = 0.05f;  // 20 phase units a second: one a frame
+  // x of each left stream's shot from its spawn point after the frame of
+  // phase p; the right ones move the other way. Every stream has fallen 9 px
+  // by phase 6 and 6 a frame from then on.
+  struct Phase {
+    int phase;
+    int shortX, middleX, longX;
+  } phases[] = {
+      {3, -18, -18, -18}, {12, -63, -63, -63}, {24, -45, -45, -45}, {25, -42, -41, -41},
+      {27, -36, -33, -33}, {28, -33, -28, -28}, {30, -27, -18, -18}, {31, -24, -13, -12},
+  };
+  int phase = 0;
+  for (const Phase& p : phases) {
+    SCOPED_TRACE(p.phase);
+    for (; phase < p.phase; ++phase)
+      for (auto move : kCurveMoves) move();
+    const int x[] = {p.shortX, p.shortX, p.middleX, p.middleX, p.longX, p.longX};
+    for (int i = 0; i < 6; ++i) {
+      const int side = i % 2 == 0 ? 1 : -1;
+      EXPECT_EQ(kCurvePools[i][1].x, (i % 2 == 0 ? 120 : 260) + side * x[i]) << i;
+      EXPECT_EQ(kCurvePools[i][1].y, 140 + (p.phase <= 3 ? 0 : 9 + 6 * (p.phase - 6)));
+    }
+  }
+}
+
+// None of the six has a player box, and the bomb leaves them alone.
+TEST_F(Boss4Patterns, CurveStreamsNeverKillTheShip) {
+  FrameSeconds = 0;
+  BombActive = 1;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    kCurvePools[i][7] = {200 + 20, 500 + 25, 300, 1};  // past every window: it stands in the middle of the box
+    kCurveMoves[i]();
+    EXPECT_EQ(PlayerAlive, 1);
+    EXPECT_EQ(kCurvePools[i][7].active, 1);
+  }
+}
+
+// Both leave (175, 30) under the boss, all seven segments at once, and fly as
+// mirror images about x 175; a whip is freed where it stands.
+TEST_F(Boss4Patterns, WhipsSwingOutToEitherSideFromOnePoint) {
+  FireBoss4Whip1();
+  FireBoss4Whip2();
+  const float speeds[] = {163, 171, 178, 184, 188, 191, 193};
+  for (int j = 0; j < 7; ++j) {
+    EXPECT_EQ(Boss4Whip1Pool[j].x, 175);
+    EXPECT_EQ(Boss4Whip2Pool[j].y, 30);
+    EXPECT_EQ(Boss4Whip1Pool[j].speed, speeds[j]);
+    EXPECT_EQ(Boss4Whip1Pool[j].heading, -0.628318548f);  // 36 degrees
+    EXPECT_EQ(Boss4Whip2Pool[j].heading, 0.628318548f);
+  }
+  PlayerY = 0;
+  MoveBoss4Whip1();
+  MoveBoss4Whip2();
+  // Segment 0 leaves 36 degrees below the horizontal: 16.3 px this frame.
+  EXPECT_NEAR(Boss4Whip1Pool[0].x, 175 - 13.187f, 1e-3);
+  EXPECT_NEAR(Boss4Whip1Pool[0].y, 30 + 9.581f, 1e-3);
+  for (int frame = 0; frame < 12; ++frame) {
+    MoveBoss4Whip1();
+    MoveBoss4Whip2();
+  }
+  for (int j = 0; j < 7; ++j) {
+    EXPECT_NEAR(Boss4Whip1Pool[j].x + Boss4Whip2Pool[j].x, 350, 1e-3) << j;
+    EXPECT_NEAR(Boss4Whip1Pool[j].y, Boss4Whip2Pool[j].y, 1e-3) << j;
+  }
+  const float x3 = Boss4Whip2Pool[3].x;
+  Boss4Whip2Pool[0].y = 600.5f;
+  MoveBoss4Whip2();
+  EXPECT_EQ(CountActive(Boss4Whip2Pool), 0);
+  EXPECT_GT(Boss4Whip2Pool[3].x, x3);  // its last step, then left where it was
+  EXPECT_LT(Boss4Whip2Pool[3].x, 440);
+}
+
 TEST_F(Boss4PatternDraws, VolleysShowTheirPiecesAndSpreadsTheirStillCell) {
   Call(ScheduleBoss4ArcVolley3, 10);
   DrawBoss4ArcVolley3();
@@ -357,6 +461,28 @@ TEST_F(Boss4PatternDraws, VolleysShowTheirPiecesAndSpreadsTheirStillCell) {
   DrawBoss4SmallSpread9();
   EXPECT_EQ(Blits(), std::vector<Blit>(4, Blit{182, 200, 0, 16, 16}));
   EXPECT_EQ(Boss4SmallSpread9Pool[1].frame, 5);  // a still cell does not step
+}
+
+// A stream draws its flying shots only, a 20 px cell; a whip its segments
+// with the tip's own picture last.
+TEST_F(Boss4PatternDraws, StreamsAndWhipsDrawTheirFlyingShots) {
+  Boss4CurveStream5Pool[4] = {100, 200, 3, 1};
+  Boss4CurveStream5Pool[5] = {150, 200, 0, 0};  // free, on the field
+  DrawBoss4CurveStream5();
+  EXPECT_EQ(Blits(), (std::vector<Blit>{{100, 200, 0, 20, 20}}));
+
+  FireBoss4Whip1();
+  DrawBoss4Whip1();
+  int body = 0, tip = 0, last = -1;
+  for (const plat::headless::LogEntry& e : plat::headless::DrawLog()) {
+    if (e.kind != plat::headless::LogKind::kBlit) continue;
+    last = ObjectOf(e.from);
+    body += last == ImgVal3017a ? 1 : 0;
+    tip += last == ImgVall3017 ? 1 : 0;
+  }
+  EXPECT_EQ(body, 6);
+  EXPECT_EQ(tip, 1);
+  EXPECT_EQ(last, ImgVall3017);
 }
 
 }  // namespace

@@ -20,3 +20,7 @@ inline constexpr ShotPicture kVall301Shot = Still(ImgVall301, 30, 30);
 inline constexpr ShotPicture kVall302Shot = Still(ImgVall302, 30, 30);
 inline constexpr ShotPicture kVall3015Shot = Still(ImgVall3015, 30, 30);
 inline constexpr ShotPicture kVall3016Shot = Still(ImgVall3016, 30, 30);
+inline constexpr ShotPicture kVal3017aShot = Still(ImgVal3017a, 30, 30);
+inline constexpr ShotPicture kVall3017Shot = Still(ImgVall3017, 30, 30);
+inline constexpr ShotPicture kVal3018aShot = Still(ImgVal3018a, 30, 30);
+inline constexpr ShotPicture kVall3018Shot = Still(ImgVall3018, 30, 30);

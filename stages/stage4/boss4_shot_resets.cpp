@@ -3,20 +3,22 @@
 #include "enemies/shots/shot_reset_rows.h"
 #include "stages/stage4/boss4_aimed.h"
 #include "stages/stage4/boss4_arm_strikes.h"
+#include "stages/stage4/boss4_curve_streams.h"
 #include "stages/stage4/boss4_drops.h"
 #include "stages/stage4/boss4_spreads.h"
+#include "stages/stage4/boss4_whips.h"
 
 const ShotPoolRow kBoss4ShotResets[kBoss4ShotGroups] = {
     ResetRow(kBoss4ArmStrikeLeft),
     ResetRow(kBoss4ArmStrikeRight),
-    PoolRow(Boss4CurveStream1Pool),
-    PoolRow(Boss4CurveStream2Pool),
-    PoolRow(Boss4CurveStream3Pool),
-    PoolRow(Boss4CurveStream4Pool),
-    PoolRow(Boss4CurveStream5Pool),
-    PoolRow(Boss4CurveStream6Pool),
-    PoolRow(Boss4Whip1Pool),
-    PoolRow(Boss4Whip2Pool),
+    ResetRow(kBoss4CurveStream1),
+    ResetRow(kBoss4CurveStream2),
+    ResetRow(kBoss4CurveStream3),
+    ResetRow(kBoss4CurveStream4),
+    ResetRow(kBoss4CurveStream5),
+    ResetRow(kBoss4CurveStream6),
+    ResetRow(kBoss4Whip1),
+    ResetRow(kBoss4Whip2),
     ResetRow(kBoss4AimedFan1),
     ResetRow(kBoss4AimedFan2),
     ResetRow(kBoss4AimedFan3),
