@@ -22,7 +22,7 @@
 #include "game/boss_reset.h"
 #include "game/stage_clock.h"
 #include "platform/audio.h"
-#include "tests/boss_fixtures.h"
+#include "tests/boss_test_support.h"
 
 namespace {
 
@@ -30,25 +30,23 @@ using plat::headless::DrawLog;
 using plat::headless::LogEntry;
 using plat::headless::LogKind;
 
-class Boss1Body : public BossBodyTest {
+class Boss1Body : public BossPicturesTest {
  protected:
   void SetUp() override {
-    GameAssetsTest::SetUp();
-    SetUpBoss("IMAGE/BOSS11.BMP", 440, 360, "IMAGE/BOS111.BMP", 2);
+    BossPicturesTest::SetUp();
+    // Every picture the boss draws, at its full size.
+    LoadPictures({{"IMAGE/BOSS11.BMP", {440, 360}},
+                  {"IMAGE/BOS111.BMP", {480, 480}},
+                  {"IMAGE/ZBAK3B.BMP", {800, 80}},
+                  {"IMAGE/ROCK1.BMP", {60, 60}},
+                  {"IMAGE/BBAK1B.BMP", {640, 160}},
+                  {"IMAGE/ZBAK1B.BMP", {600, 60}}});
+    SceneNumber = PreviousScene = 2;
+    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
   }
   static void HoldAt(float x, float y) {
     Boss1State.x = x;
     Boss1State.y = y;
-  }
-  static int SoundsOf(int handle) {
-    int n = 0;
-    for (const LogEntry& e : DrawLog()) n += e.kind == LogKind::kSound && SoundOf(e.buffer).slot == handle ? 1 : 0;
-    return n;
-  }
-  static bool MusicStopped() {
-    for (const std::string& c : plat::headless::MciCommandLog())
-      if (c == "stop midi") return true;
-    return false;
   }
   // The cell a blit of `width`-wide cells showed, even clipped at the left.
   static int CellOf(const LogEntry& e, int width) {

@@ -24,35 +24,21 @@
 #include "stages/stage1/boss1_drops.h"
 #include "stages/stage1/boss1_spin_streams.h"
 #include "stages/stage1/boss1_spreads.h"
-#include "tests/boss_fixtures.h"
+#include "tests/boss_test_support.h"
 
 namespace {
 
-template <class R, std::size_t N>
-int CountActive(const R (&pool)[N]) {
-  int n = 0;
-  for (const R& r : pool) n += r.active != 0 ? 1 : 0;
-  return n;
-}
-
-class Boss1Patterns : public ::testing::Test {
+class Boss1Patterns : public BossPatternTest {
  protected:
   void SetUp() override {
-    RestoreProgramStartState();
+    BossPatternTest::SetUp();
     ParkShots();
-    FrameSeconds = 0.1f;
-    PlayerX = 200;
-    PlayerY = 500;
-    PlayerAlive = 1;
   }
   // Every pool parked, the boss holding at the top, as it does while it attacks.
   static void ParkShots() {
     ResetBosses();
     Boss1State.x = 0;
     Boss1State.y = 0;
-  }
-  static void Call(void (*op)(), int times) {
-    for (int i = 0; i < times; ++i) op();
   }
 };
 
@@ -424,15 +410,16 @@ TEST_F(Boss1Patterns, TripleSpinStreamsReleaseOneHeadingOnThreeRings) {
 
 // What the patterns draw: the cell of each place of a set, still pictures and
 // strips that step on for every slot, flying or parked.
-class Boss1PatternDraws : public BossPatternDrawTest {
+class Boss1PatternDraws : public BossPicturesTest {
  protected:
   void SetUp() override {
-    GameAssetsTest::SetUp();
-    SetUpPictures({{"IMAGE/VAL405.BMP", {280, 40, SolidPicture}},
-                   {"IMAGE/VAL404.BMP", {280, 40, SolidPicture}},
-                   {"IMAGE/VAL40L.BMP", {40, 40, SolidPicture}},
-                   {"IMAGE/VAL20241.BMP", {480, 20, SolidPicture}},
-                   {"IMAGE/VALARM12.BMP", {150, 180, SolidPicture}}});
+    BossPicturesTest::SetUp();
+    LoadPictures({{"IMAGE/VAL405.BMP", {280, 40}},
+                  {"IMAGE/VAL404.BMP", {280, 40}},
+                  {"IMAGE/VAL40L.BMP", {40, 40}},
+                  {"IMAGE/VAL20241.BMP", {480, 20}},
+                  {"IMAGE/VALARM12.BMP", {150, 180}}});
+    plat::headless::SetDrawLog(true);
   }
   template <class R>
   static void Fly(R& shot, float x, float y) {

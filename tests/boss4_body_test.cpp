@@ -11,17 +11,25 @@
 #include "engine/end_frame.h"
 #include "engine/layout.h"
 #include "game/asset_handles.h"
-#include "tests/boss_fixtures.h"
+#include "engine/globals.h"
+#include "tests/boss_test_support.h"
 
 namespace {
 
 using plat::headless::LogEntry;
 
-class Boss4Body : public BossBodyTest {
+class Boss4Body : public BossPicturesTest {
  protected:
   void SetUp() override {
-    GameAssetsTest::SetUp();
-    SetUpBoss("IMAGE/BOSS51.BMP", 380, 460, "IMAGE/BOS511.BMP", 6);
+    BossPicturesTest::SetUp();
+    LoadPictures({{"IMAGE/BOSS51.BMP", {380, 460}},
+                  {"IMAGE/BOS511.BMP", {480, 480}},
+                  {"IMAGE/ZBAK3B.BMP", {800, 80}},
+                  {"IMAGE/ROCK1.BMP", {60, 60}},
+                  {"IMAGE/BBAK1B.BMP", {640, 160}},
+                  {"IMAGE/ZBAK1B.BMP", {600, 60}}});
+    SceneNumber = PreviousScene = 6;
+    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
   }
   static void HoldAt(float x, float y) {
     Boss4State.x = x;

@@ -24,20 +24,9 @@
 #include "stages/stage4/boss4_drops.h"
 #include "stages/stage4/boss4_spreads.h"
 #include "stages/stage4/boss4_whips.h"
-#include "tests/boss_fixtures.h"
+#include "tests/boss_test_support.h"
 
 namespace {
-
-template <class R, std::size_t N>
-int CountActive(const R (&pool)[N]) {
-  int n = 0;
-  for (const R& r : pool) n += r.active != 0 ? 1 : 0;
-  return n;
-}
-
-void Call(void (*op)(), int times) {
-  for (int i = 0; i < times; ++i) op();
-}
 
 // Every pool parked, the boss at the top left, as a test starts it.
 void ParkShots() {
@@ -46,20 +35,12 @@ void ParkShots() {
   Boss4State.y = 0;
 }
 
-// Tenth-of-a-second frames, the ship alive at (200, shipY).
-void StartPatterns(float shipY) {
-  ParkShots();
-  FrameSeconds = 0.1f;
-  PlayerX = 200;
-  PlayerY = shipY;
-  PlayerAlive = 1;
-}
 
-class Boss4Patterns : public ::testing::Test {
+class Boss4Patterns : public BossPatternTest {
  protected:
   void SetUp() override {
-    RestoreProgramStartState();
-    StartPatterns(500);
+    BossPatternTest::SetUp();
+    ParkShots();
   }
 };
 
@@ -108,18 +89,23 @@ TEST_F(Boss4Patterns, AnArmStrikeTestsTheShipOnceAsItStarts) {
 }
 
 // What the patterns draw, from the draw log.
-class Boss4PatternDraws : public BossPatternDrawTest {
+class Boss4PatternDraws : public BossPicturesTest {
  protected:
   void SetUp() override {
-    GameAssetsTest::SetUp();
-    SetUpPictures({{"IMAGE/VALARM51.BMP", {270, 400, SolidPicture}},
-                   {"IMAGE/VAL402.BMP", {200, 40, SolidPicture}},
-                   {"IMAGE/VAL20241.BMP", {480, 20, SolidPicture}},
-                   {"IMAGE/VAL13.BMP", {16, 16, SolidPicture}},
-                   {"IMAGE/ZEB3.BMP", {20, 20, SolidPicture}},
-                   {"IMAGE/VAL3017A.BMP", {30, 30, SolidPicture}},
-                   {"IMAGE/VALL3017.BMP", {30, 30, SolidPicture}}});
-    StartPatterns(0);
+    BossPicturesTest::SetUp();
+    LoadPictures({{"IMAGE/VALARM51.BMP", {270, 400}},
+                  {"IMAGE/VAL402.BMP", {200, 40}},
+                  {"IMAGE/VAL20241.BMP", {480, 20}},
+                  {"IMAGE/VAL13.BMP", {16, 16}},
+                  {"IMAGE/ZEB3.BMP", {20, 20}},
+                  {"IMAGE/VALL3017.BMP", {30, 30}},
+                  {"IMAGE/VAL3017A.BMP", {30, 30}}});
+    ParkShots();
+    FrameSeconds = 0.1f;
+    PlayerX = 200;
+    PlayerY = 0;
+    PlayerAlive = 1;
+    plat::headless::SetDrawLog(true);
   }
 };
 
