@@ -9,9 +9,9 @@
 #include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "engine/end_frame.h"
+#include "engine/globals.h"
 #include "engine/layout.h"
 #include "game/asset_handles.h"
-#include "engine/globals.h"
 #include "tests/boss_test_support.h"
 
 namespace {

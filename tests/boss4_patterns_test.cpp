@@ -35,7 +35,6 @@ void ParkShots() {
   Boss4State.y = 0;
 }
 
-
 class Boss4Patterns : public BossPatternTest {
  protected:
   void SetUp() override {
@@ -51,7 +50,7 @@ TEST_F(Boss4Patterns, AnArmStrikeTestsTheShipOnceAsItStarts) {
     float dx, dy;
     bool kills;
   } cases[] = {
-      {-60, 30, true},  {30, -220, true},   {0, 0, true},       {-60.5f, 0, false},
+      {-60, 30, true},   {30, -220, true},    {0, 0, true},      {-60.5f, 0, false},
       {30.5f, 0, false}, {0, -220.5f, false}, {0, 30.5f, false},
   };
   for (const Case& c : cases) {
@@ -116,8 +115,8 @@ TEST_F(Boss4PatternDraws, ArmStrikesFlashThreeFramesOutOfFour) {
   using Blits3 = std::vector<Blit>;
   Boss4ArmStrikeLeftState.frame = 0;
   const Blits3 expected[] = {
-      {{36, 205, 0, 90, 395}},  {{36, 205, 90, 180, 395}}, {{36, 205, 180, 270, 395}},
-      {},                       {{46, 205, 0, 90, 395}},   {{46, 205, 90, 180, 395}},
+      {{36, 205, 0, 90, 395}}, {{36, 205, 90, 180, 395}}, {{36, 205, 180, 270, 395}}, {},
+      {{46, 205, 0, 90, 395}}, {{46, 205, 90, 180, 395}},
   };
   for (int frame = 0; frame < 6; ++frame) {
     SCOPED_TRACE(frame);
@@ -361,7 +360,7 @@ TEST_F(Boss4Patterns, CurveStreamsPartAlongTheirThreeHooks) {
     int phase;
     int shortX, middleX, longX;
   } phases[] = {
-      {3, -18, -18, -18}, {12, -63, -63, -63}, {24, -45, -45, -45}, {25, -42, -41, -41},
+      {3, -18, -18, -18},  {12, -63, -63, -63}, {24, -45, -45, -45}, {25, -42, -41, -41},
       {27, -36, -33, -33}, {28, -33, -28, -28}, {30, -27, -18, -18}, {31, -24, -13, -12},
   };
   int phase = 0;

@@ -43,13 +43,7 @@ const BossBody kBoss4Body = {
     SightOrder::kLeftAndRight,
     // Explosions (picture, cells, x range and offset, y range), the music's
     // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 380, -100, 320},
-     {{&ImgZbak1b, 60, 60}, 10, 380, -40, 320},
-     50,
-     60,
-     70,
-     30,
-     8},
+    {{{&ImgBbak1b, 160, 160}, 4, 380, -100, 320}, {{&ImgZbak1b, 60, 60}, 10, 380, -40, 320}, 50, 60, 70, 30, 8},
 };
 
 void MoveBoss4() { MoveBoss(kBoss4Body); }

@@ -16,10 +16,12 @@ constexpr WhipLash BossLash(float hand) { return {hand, 280, 17, 18, {163, 171, 
 }  // namespace boss4
 
 // Whips: segments, owner, arming point, lash (hand), segment and tip pictures, upright, freed in place.
-inline constexpr WhipGroup kBoss4Whip1 = Whip(Boss4Whip1Pool, BossOf(Boss4State), 175, 30, boss4::BossLash(-1),
-                                              kVal3017aShot, kVall3017Shot, WhipDraw::kUpright, FreedShots::kLeftInPlace);
-inline constexpr WhipGroup kBoss4Whip2 = Whip(Boss4Whip2Pool, BossOf(Boss4State), 175, 30, boss4::BossLash(+1),
-                                              kVal3018aShot, kVall3018Shot, WhipDraw::kUpright, FreedShots::kLeftInPlace);
+inline constexpr WhipGroup kBoss4Whip1 =
+    Whip(Boss4Whip1Pool, BossOf(Boss4State), 175, 30, boss4::BossLash(-1), kVal3017aShot, kVall3017Shot,
+         WhipDraw::kUpright, FreedShots::kLeftInPlace);
+inline constexpr WhipGroup kBoss4Whip2 =
+    Whip(Boss4Whip2Pool, BossOf(Boss4State), 175, 30, boss4::BossLash(+1), kVal3018aShot, kVall3018Shot,
+         WhipDraw::kUpright, FreedShots::kLeftInPlace);
 
 void DrawBoss4Whip1();
 void FireBoss4Whip1();
