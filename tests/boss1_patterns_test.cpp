@@ -179,13 +179,7 @@ TEST_F(Boss1Patterns, SetDropsFallAndSpreadAndOnlyTheTriosOutliveTheBomb) {
 }
 
 TEST_F(Boss1Patterns, PlayerBoxesIncludeTheirEdges) {
-  struct Case {
-    const char* name;
-    DropShotRecord* shot;
-    void (*move)();
-    float dx, dy;
-    bool kills;
-  } cases[] = {
+  const DropBoxCase cases[] = {
       {"narrow corner", &Boss1TwinDropNarrowPool[0], MoveBoss1TwinDropNarrow, 20, 20, true},
       {"narrow beyond", &Boss1TwinDropNarrowPool[0], MoveBoss1TwinDropNarrow, 20.5f, 20, false},
       {"arc low corner", &Boss1ArcVolleyPool[0], MoveBoss1ArcVolley, -10, 0, true},
@@ -195,18 +189,7 @@ TEST_F(Boss1Patterns, PlayerBoxesIncludeTheirEdges) {
       {"inner", &Boss1TwinDropInnerPool[0], MoveBoss1TwinDropInner, 10, 30, true},
       {"inner beyond", &Boss1TwinDropInnerPool[0], MoveBoss1TwinDropInner, 9.5f, 30, false},
   };
-  FrameSeconds = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetBosses();
-    PlayerAlive = 1;
-    c.shot->active = 1;
-    c.shot->x = PlayerX + c.dx;
-    c.shot->y = PlayerY + c.dy;
-    c.move();
-    EXPECT_EQ(PlayerAlive, c.kills ? 0 : 1);
-    EXPECT_EQ(c.shot->active, 1);  // the shot flies on
-  }
+  ExpectDropBoxes(cases);
 }
 
 TEST_F(Boss1Patterns, GunVolleyAimsEachShotFromItsOwnGunAndPutsTheVolleyBack) {
@@ -443,21 +426,6 @@ class Boss1PatternDraws : public BossPicturesTest {
     shot.active = 1;
     shot.x = x;
     shot.y = y;
-  }
-  struct Blit {
-    int x, y, left, right, bottom;
-    bool operator==(const Blit& o) const {
-      return x == o.x && y == o.y && left == o.left && right == o.right && bottom == o.bottom;
-    }
-  };
-  static std::vector<Blit> Blits() {
-    std::vector<Blit> blits;
-    for (const plat::headless::LogEntry& e : plat::headless::DrawLog())
-      if (e.kind == plat::headless::LogKind::kBlit)
-        blits.push_back({e.x, e.y, e.rect.left, e.rect.right, e.rect.bottom});
-    plat::headless::SetDrawLog(false);
-    plat::headless::SetDrawLog(true);
-    return blits;
   }
 };
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "enemies/shot_records.h"
 #include "engine/frame_pacer.h"
 #include "engine/sound_objects.h"
 #include "engine/state.h"
@@ -34,6 +35,32 @@ int CountActive(const R (&pool)[N]) {
 template <auto& Pool>
 int ActiveIn() {
   return CountActive(Pool);
+}
+
+// A drop shot put at (dx, dy) from the ship's corner and moved with no time
+// passing: it kills the ship or not, and flies on either way.
+struct DropBoxCase {
+  const char* name;
+  DropShotRecord* shot;
+  void (*move)();
+  float dx, dy;
+  bool kills;
+};
+
+template <std::size_t N>
+void ExpectDropBoxes(const DropBoxCase (&cases)[N]) {
+  FrameSeconds = 0;
+  for (const DropBoxCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetBosses();
+    PlayerAlive = 1;
+    c.shot->active = 1;
+    c.shot->x = PlayerX + c.dx;
+    c.shot->y = PlayerY + c.dy;
+    c.move();
+    EXPECT_EQ(PlayerAlive, c.kills ? 0 : 1);
+    EXPECT_EQ(c.shot->active, 1);  // a hit does not use the shot up
+  }
 }
 
 // Program-start state, frames of 0.1 s and the ship alive at (200, 500),
@@ -84,5 +111,23 @@ class BossPicturesTest : public GameAssetsTest {
     for (const std::string& c : plat::headless::MciCommandLog())
       if (c == "stop midi") return true;
     return false;
+  }
+  // A blit as the pattern tests compare it: where, and the source's left,
+  // right and bottom.
+  struct Blit {
+    int x, y, left, right, bottom;
+    bool operator==(const Blit& o) const {
+      return x == o.x && y == o.y && left == o.left && right == o.right && bottom == o.bottom;
+    }
+  };
+  // The blits since the log was switched on; the log starts again.
+  static std::vector<Blit> Blits() {
+    std::vector<Blit> blits;
+    for (const plat::headless::LogEntry& e : plat::headless::DrawLog())
+      if (e.kind == plat::headless::LogKind::kBlit)
+        blits.push_back({e.x, e.y, e.rect.left, e.rect.right, e.rect.bottom});
+    plat::headless::SetDrawLog(false);
+    plat::headless::SetDrawLog(true);
+    return blits;
   }
 };

@@ -6,38 +6,6 @@
 
 namespace {
 
-const ShotPoolRow kShots[] = {
-    PoolRow(Boss4ArmStrikeLeftState),
-    PoolRow(Boss4ArmStrikeRightState),
-    PoolRow(Boss4CurveStream1Pool),
-    PoolRow(Boss4CurveStream2Pool),
-    PoolRow(Boss4CurveStream3Pool),
-    PoolRow(Boss4CurveStream4Pool),
-    PoolRow(Boss4CurveStream5Pool),
-    PoolRow(Boss4CurveStream6Pool),
-    PoolRow(Boss4Whip1Pool),
-    PoolRow(Boss4Whip2Pool),
-    PoolRow(Boss4AimedFan1Pool, kFrameRandom7),
-    PoolRow(Boss4AimedFan2Pool, kFrameRandom7),
-    PoolRow(Boss4AimedFan3Pool, kFrameRandom7, kHeadingFine),
-    PoolRow(Boss4AimedFan4Pool, kFrameRandom7, kHeadingFine),
-    PoolRow(Boss4ArcVolley1Pool),
-    PoolRow(Boss4ArcVolley2Pool),
-    PoolRow(Boss4ArcVolley3Pool),
-    PoolRow(Boss4ArcVolley4Pool),
-    PoolRow(Boss4ArcVolley5Pool),
-    PoolRow(Boss4ArcVolley6Pool),
-    PoolRow(Boss4ArcVolley7Pool),
-    PoolRow(Boss4SmallSpread1Pool),
-    PoolRow(Boss4SmallSpread2Pool),
-    PoolRow(Boss4SmallSpread3Pool),
-    PoolRow(Boss4SmallSpread4Pool),
-    PoolRow(Boss4SmallSpread5Pool),
-    PoolRow(Boss4SmallSpread6Pool),
-    PoolRow(Boss4SmallSpread7Pool),
-    PoolRow(Boss4SmallSpread8Pool),
-    PoolRow(Boss4SmallSpread9Pool),
-};
 int* const kCounters[] = {
     &Boss4CurveStream1Counter, &Boss4CurveStream2Counter, &Boss4CurveStream3Counter,
     &Boss4CurveStream4Counter, &Boss4CurveStream5Counter, &Boss4CurveStream6Counter,
@@ -64,5 +32,5 @@ const BossInfo kBoss4Info = {
     Boss4BigExplosions,
     // The stream Schedules' counters, then the shot pools in reset order.
     CountersOf(kCounters),
-    ShotsOf(kShots),
+    ShotsOf(kBoss4ShotResets),
 };
