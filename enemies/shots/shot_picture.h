@@ -19,6 +19,9 @@ constexpr ShotPicture Still(const int& handle, int width, int height, int left =
 }
 constexpr ShotPicture Strip(const int& handle, int size, int cells) { return {&handle, 0, 0, size, size, cells}; }
 
+// Blits cell `cell` of the picture with its corner at (x, y).
+void PutShotCell(const ShotPicture& picture, int cell, int x, int y);
+
 // Blits the shot at its position truncated toward zero. A strip shows cell
 // `frame` and then advances it; a frame at or above the cell count (the
 // stage reset draws frames up to 9 for shorter strips) returns to 0 after

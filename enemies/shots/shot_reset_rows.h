@@ -7,6 +7,7 @@
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/aimed_shots.h"
 #include "enemies/shots/aimed_streams.h"
+#include "enemies/shots/curve_streams.h"
 #include "enemies/shots/drop_shots.h"
 #include "enemies/shots/gun_volley.h"
 #include "enemies/shots/set_drops.h"
@@ -36,3 +37,4 @@ constexpr ShotPoolRow ResetRow(const SetDropGroup& g) { return ResetRowOf(g.shot
 constexpr ShotPoolRow ResetRow(const GunVolleyGroup& g) { return ResetRowOf(g.shots, g.volleys * g.guns, g.rules); }
 constexpr ShotPoolRow ResetRow(const SmallSpreadGroup& g) { return ResetRowOf(g.shots, g.count, g.rules); }
 constexpr ShotPoolRow ResetRow(const SpinStreamGroup& g) { return ResetRowOf(g.shots, g.slots, g.rules); }
+constexpr ShotPoolRow ResetRow(const CurveStreamGroup& g) { return ResetRowOf(g.shots, g.slots, g.rules); }
