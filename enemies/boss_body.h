@@ -19,6 +19,9 @@ struct BossPicture {
   int width, height;
 };
 
+// The flyby picture of a boss that has none: its keyframes never show it.
+constexpr BossPicture kNoFlyby = {nullptr, 0, 0};
+
 // One end of a keyframe's range of the move clock: AtLeast or Above below,
 // AtMost or Below above.
 struct ClockEnd {

@@ -61,6 +61,13 @@ class Boss1Body : public GameAssetsTest {
     Boss1State.x = x;
     Boss1State.y = y;
   }
+  // The blits of picture `handle` since the log was switched on.
+  static std::vector<LogEntry> BlitsOf(int handle) {
+    std::vector<LogEntry> blits;
+    for (const LogEntry& e : DrawLog())
+      if (e.kind == LogKind::kBlit && ObjectOf(e.from) == handle) blits.push_back(e);
+    return blits;
+  }
   static int SoundsOf(int handle) {
     int n = 0;
     for (const LogEntry& e : DrawLog()) n += e.kind == LogKind::kSound && SoundOf(e.buffer).slot == handle ? 1 : 0;

@@ -26,9 +26,15 @@
 #include "stages/stage1/boss1_spreads.h"
 #include "tests/draw_log.h"
 #include "tests/game_assets_fixture.h"
-#include "tests/shot_count.h"
 
 namespace {
+
+template <class R, std::size_t N>
+int CountActive(const R (&pool)[N]) {
+  int n = 0;
+  for (const R& r : pool) n += r.active != 0 ? 1 : 0;
+  return n;
+}
 
 class Boss1Patterns : public ::testing::Test {
  protected:

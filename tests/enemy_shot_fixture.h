@@ -28,7 +28,6 @@
 #include "enemies/kinds/tracker_b_shots.h"
 #include "engine/frame_pacer.h"
 #include "engine/state.h"
-#include "tests/shot_count.h"
 #include "player/bomb_state.h"
 #include "player/ship_state.h"
 
@@ -68,6 +67,18 @@ inline void PlaceAllOwners(float x, float y, int alive = 1, int dying = 0) {
   PlaceShips(DiagonalSquadronRightPool, x, y, alive, dying);
 }
 
+template <class R, std::size_t N>
+int CountActive(const R (&pool)[N]) {
+  int n = 0;
+  for (const R& r : pool) n += r.active != 0 ? 1 : 0;
+  return n;
+}
+template <class R, std::size_t A, std::size_t B>
+int CountActive(const R (&pool)[A][B]) {
+  int n = 0;
+  for (const auto& row : pool) n += CountActive(row);
+  return n;
+}
 template <auto& Pool>
 int ActiveIn() {
   return CountActive(Pool);

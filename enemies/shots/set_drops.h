@@ -98,13 +98,13 @@ constexpr SetArming VolleyAt(ShotOwner owner, float x, const float (&heights)[Sh
   return at;
 }
 
-// A row of shots side by side on a row of heights: every arming puts the
-// whole set back on its places.
+// A row side by side on a row of heights: every arming puts the whole row
+// back, x and y.
 template <int Shots>
-constexpr SetArming RowAt(ShotOwner owner, const float (&xs)[Shots], const float (&heights)[Shots]) {
+constexpr SetArming RowAt(ShotOwner owner, const float (&x)[Shots], const float (&heights)[Shots]) {
   SetArming at = {owner, {}, {}, SetWrite::kWholeSet, SetWrite::kWholeSet};
   for (int k = 0; k < Shots; ++k) {
-    at.x[k] = xs[k];
+    at.x[k] = x[k];
     at.y[k] = heights[k];
   }
   return at;
@@ -121,14 +121,6 @@ template <int Shots>
 constexpr SetMotion Spreading(float fall, const float (&drift)[Shots], int additions) {
   SetMotion motion = {fall, {}, additions, 0};
   for (int k = 0; k < Shots; ++k) motion.drift[k] = drift[k];
-  return motion;
-}
-
-// Spreading while the whole set slides sideways at `sideways` px/s.
-template <int Shots>
-constexpr SetMotion SpreadingAside(float fall, const float (&drift)[Shots], int additions, float sideways) {
-  SetMotion motion = Spreading(fall, drift, additions);
-  motion.sideways = sideways;
   return motion;
 }
 

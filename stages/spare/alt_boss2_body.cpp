@@ -36,7 +36,7 @@ const BossBody kAltBoss2Body = {
     &kAltBoss2Info,
     // No load fills the body's handle: it draws from the engine's work surface.
     {&ImgAltBoss2Body, 440, 380},
-    {},  // no flyby
+    kNoFlyby,
     Keyframes(kKeyframes, 281, 0),
     Spots(kSpots),
     SightOrder::kLeftAndRight,

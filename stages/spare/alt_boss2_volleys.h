@@ -19,6 +19,12 @@ inline constexpr float kSlowOpening[] = {-16, -8, 0, 8, 16};
 inline constexpr float kOpening[] = {-20, -10, 0, 10, 20};
 // Three volleys ten calls apart, then a pause, three more, a pause and four.
 inline constexpr SetCycle kInnerBeat = {170, 0, {10, 20, 30, 60, 70, 80, 110, 120, 130, 140}};
+// Opening at the common rate while the whole volley slides sideways.
+constexpr SetMotion SlidingOpen(float fall, float sideways) {
+  SetMotion motion = Spreading(fall, kOpening, 5);
+  motion.sideways = sideways;
+  return motion;
+}
 inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
 inline constexpr ShotRules kVolleyRules = SetRules(kSmallBox, OnBomb::kClear);
 
@@ -31,19 +37,19 @@ inline constexpr SetDropGroup kAltBoss2ArcVolley1 =
                 Spreading(176, alt_boss2::kSlowOpening, 5), InPlaceOrder(kVall20Shot), true, alt_boss2::kVolleyRules);
 inline constexpr SetDropGroup kAltBoss2ArcVolley2 =
     SetDrops<5>(AltBoss2ArcVolley2Pool, VolleyAt(alt_boss2::kOwner, 150, alt_boss2::kMiddleArc), alt_boss2::kInnerBeat,
-                SpreadingAside(100, alt_boss2::kOpening, 5, 90), InPlaceOrder(kVall20Shot), true,
+                alt_boss2::SlidingOpen(100, 90), InPlaceOrder(kVall20Shot), true,
                 alt_boss2::kVolleyRules);
 inline constexpr SetDropGroup kAltBoss2ArcVolley3 =
     SetDrops<5>(AltBoss2ArcVolley3Pool, VolleyAt(alt_boss2::kOwner, 270, alt_boss2::kMiddleArc), alt_boss2::kInnerBeat,
-                SpreadingAside(100, alt_boss2::kOpening, 5, -90), InPlaceOrder(kVall20Shot), true,
+                alt_boss2::SlidingOpen(100, -90), InPlaceOrder(kVall20Shot), true,
                 alt_boss2::kVolleyRules);
 inline constexpr SetDropGroup kAltBoss2ArcVolley4 =
     SetDrops<5>(AltBoss2ArcVolley4Pool, VolleyAt(alt_boss2::kOwner, 90, alt_boss2::kHighArc), KeysEvery(30, 10, 370),
-                SpreadingAside(180, alt_boss2::kOpening, 5, 45), InPlaceOrder(kVall20Shot), true,
+                alt_boss2::SlidingOpen(180, 45), InPlaceOrder(kVall20Shot), true,
                 alt_boss2::kVolleyRules);
 inline constexpr SetDropGroup kAltBoss2ArcVolley5 =
     SetDrops<5>(AltBoss2ArcVolley5Pool, VolleyAt(alt_boss2::kOwner, 330, alt_boss2::kHighArc), KeysEvery(30, 10, 370),
-                SpreadingAside(180, alt_boss2::kOpening, 5, -45), InPlaceOrder(kVall20Shot), true,
+                alt_boss2::SlidingOpen(180, -45), InPlaceOrder(kVall20Shot), true,
                 alt_boss2::kVolleyRules);
 
 void DrawAltBoss2ArcVolley1();

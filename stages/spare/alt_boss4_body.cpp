@@ -33,7 +33,7 @@ constexpr BurningSpot kSpots[] = {
 const BossBody kAltBoss4Body = {
     &kAltBoss4Info,
     {&ImgBoss61, 460, 400},
-    {},  // no flyby
+    kNoFlyby,
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kRightOnly,

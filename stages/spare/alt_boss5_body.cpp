@@ -32,7 +32,7 @@ const BossBody kAltBoss5Body = {
     // which in the windowed build is narrower than the body, so the blit is
     // refused wherever the clip leaves it wider than 440.
     {&ImgAltBoss5Body, 480, 400},
-    {},  // no flyby
+    kNoFlyby,
     Keyframes(kKeyframes, 221, 80),
     Spots(kSpots),
     SightOrder::kRightOnly,
