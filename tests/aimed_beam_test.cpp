@@ -78,11 +78,11 @@ TEST_F(AimedBeams, FireAllSixPointsAtTheGunTurnedAboutTheAim) {
     float gunX;
     double heading;
   } cases[] = {
-      {0, 305, 250, 205, 45 * kDegree - 12 * kDegree},    // down right of the left gun, turned anticlockwise
-      {1, 345, 250, 245, 45 * kDegree + 12 * kDegree},    // down right of the right gun, turned clockwise
-      {2, 105, 250, 205, 135 * kDegree - 24 * kDegree},   // down left: pi is added after the turn
-      {3, 245, 250, 245, 90 * kDegree + 24 * kDegree},    // straight below
-      {4, 205, 125, 205, 270 * kDegree - 36 * kDegree},   // straight above counts as up
+      {0, 305, 250, 205, 45 * kDegree - 12 * kDegree},   // down right of the left gun, turned anticlockwise
+      {1, 345, 250, 245, 45 * kDegree + 12 * kDegree},   // down right of the right gun, turned clockwise
+      {2, 105, 250, 205, 135 * kDegree - 24 * kDegree},  // down left: pi is added after the turn
+      {3, 245, 250, 245, 90 * kDegree + 24 * kDegree},   // straight below
+      {4, 205, 125, 205, 270 * kDegree - 36 * kDegree},  // straight above counts as up
       {5, 345, 250, 245, 45 * kDegree + 36 * kDegree},
   };
   for (const Case& c : cases) {

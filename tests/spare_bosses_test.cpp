@@ -96,8 +96,8 @@ TEST_F(SpareBosses, AltBoss2EntersDiamondsSweepsAndLoopsBackToItsEntry) {
                              {74, 0, -36.8f},
                              {75, 0, 0},  // the slide's last step, then the rest puts it at y 0
                              {100, 0, 0},
-                             {110, 100, 50},  // the diamond: down right,
-                             {120, 0, 0},     // up left,
+                             {110, 100, 50},   // the diamond: down right,
+                             {120, 0, 0},      // up left,
                              {130, -100, 50},  // down left,
                              {140, 0, 0},      // up right
                              {160, 0, 0},

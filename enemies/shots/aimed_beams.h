@@ -22,8 +22,8 @@ struct BeamSegment {
 
 struct BeamLook {
   int passes;
-  int red;   // before the darkening
-  int blue;  // never darkened
+  int red;    // before the darkening
+  int blue;   // never darkened
   int range;  // each darkening is a random value below it
   BeamSegment segments[kMaxLineShots - 1];
 };

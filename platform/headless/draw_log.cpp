@@ -48,8 +48,7 @@ void LogSound(int buffer, bool loop) {
 
 void LogPresent() {
   if (!State().on) return;
-  State().entries.push_back(
-      {headless::LogKind::kPresent, nullptr, nullptr, {0, 0, 0, 0}, 0, 0, true, 0, false, 0, 0});
+  State().entries.push_back({headless::LogKind::kPresent, nullptr, nullptr, {0, 0, 0, 0}, 0, 0, true, 0, false, 0, 0});
 }
 
 void ResetDrawLog() { State() = DrawLogState{}; }

@@ -37,20 +37,16 @@ inline constexpr SetDropGroup kAltBoss2ArcVolley1 =
                 Spreading(176, alt_boss2::kSlowOpening, 5), InPlaceOrder(kVall20Shot), true, alt_boss2::kVolleyRules);
 inline constexpr SetDropGroup kAltBoss2ArcVolley2 =
     SetDrops<5>(AltBoss2ArcVolley2Pool, VolleyAt(alt_boss2::kOwner, 150, alt_boss2::kMiddleArc), alt_boss2::kInnerBeat,
-                alt_boss2::SlidingOpen(100, 90), InPlaceOrder(kVall20Shot), true,
-                alt_boss2::kVolleyRules);
+                alt_boss2::SlidingOpen(100, 90), InPlaceOrder(kVall20Shot), true, alt_boss2::kVolleyRules);
 inline constexpr SetDropGroup kAltBoss2ArcVolley3 =
     SetDrops<5>(AltBoss2ArcVolley3Pool, VolleyAt(alt_boss2::kOwner, 270, alt_boss2::kMiddleArc), alt_boss2::kInnerBeat,
-                alt_boss2::SlidingOpen(100, -90), InPlaceOrder(kVall20Shot), true,
-                alt_boss2::kVolleyRules);
+                alt_boss2::SlidingOpen(100, -90), InPlaceOrder(kVall20Shot), true, alt_boss2::kVolleyRules);
 inline constexpr SetDropGroup kAltBoss2ArcVolley4 =
     SetDrops<5>(AltBoss2ArcVolley4Pool, VolleyAt(alt_boss2::kOwner, 90, alt_boss2::kHighArc), KeysEvery(30, 10, 370),
-                alt_boss2::SlidingOpen(180, 45), InPlaceOrder(kVall20Shot), true,
-                alt_boss2::kVolleyRules);
+                alt_boss2::SlidingOpen(180, 45), InPlaceOrder(kVall20Shot), true, alt_boss2::kVolleyRules);
 inline constexpr SetDropGroup kAltBoss2ArcVolley5 =
     SetDrops<5>(AltBoss2ArcVolley5Pool, VolleyAt(alt_boss2::kOwner, 330, alt_boss2::kHighArc), KeysEvery(30, 10, 370),
-                alt_boss2::SlidingOpen(180, -45), InPlaceOrder(kVall20Shot), true,
-                alt_boss2::kVolleyRules);
+                alt_boss2::SlidingOpen(180, -45), InPlaceOrder(kVall20Shot), true, alt_boss2::kVolleyRules);
 
 void DrawAltBoss2ArcVolley1();
 void SpawnAltBoss2ArcVolley1(int slot, int first);
