@@ -10,7 +10,7 @@
 #include "stages/spare/alt_boss2_volleys.h"
 #include "stages/spare/alt_boss4_drops.h"
 #include "stages/spare/alt_boss4_ring.h"
-#include "tests/shot_count.h"
+#include "tests/enemy_shot_fixture.h"
 
 namespace {
 
