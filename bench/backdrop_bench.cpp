@@ -2,16 +2,13 @@
 // star field, with mostly transparent strip pictures as the generator makes.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
 #include "engine/blits.h"
-#include "engine/frame_pacer.h"
-#include "engine/object_table.h"
 #include "engine/random.h"
-#include "engine/screen.h"
 #include "game/asset_handles.h"
 #include "game/backdrop.h"
 #include "game/new_game_reset.h"
 #include "game/stage_clock.h"
-#include "platform/plat.h"
 
 namespace {
 
@@ -24,11 +21,9 @@ int SparsePicture(int width, int height) {
   return slot;
 }
 
-class Scenery {
+class Scenery : public HeadlessDisplay {
  public:
   Scenery() {
-    plat::Init(plat::BackendKind::Headless);
-    engDraw::Screen(440, 600, 2);
     ImgBback1s = SparsePicture(440, 480);
     ImgBback2s = SparsePicture(440, 480);
     ImgBback3s = SparsePicture(440, 480);
@@ -37,13 +32,10 @@ class Scenery {
     ImgMymy = SparsePicture(224, 80);
     ResetNewGame();
     SeedRand(1);
-    for (StarRecord& s : StarField) s = {Rand() % 7, static_cast<float>(Rand() % 440), static_cast<float>(Rand() % 480), 0, 150};
+    for (StarRecord& s : StarField)
+      s = {Rand() % 7, static_cast<float>(Rand() % 440), static_cast<float>(Rand() % 480), 0, 150};
     StageTimeline = 500;
     FrameSeconds = 0.016f;
-  }
-  ~Scenery() {
-    engDraw::ReleaseAll();
-    plat::Quit();
   }
 };
 
@@ -61,6 +53,7 @@ void AllLayersAndStars() {
 
 void BM_AllBackdropLayersAndStars(benchmark::State& state) {
   Scenery scenery;
+  if (!Draws(state, BackSurface, AllLayersAndStars)) return;
   for (auto _ : state) {
     AllLayersAndStars();
     benchmark::DoNotOptimize(BackSurface->pixels);
@@ -69,24 +62,30 @@ void BM_AllBackdropLayersAndStars(benchmark::State& state) {
 BENCHMARK(BM_AllBackdropLayersAndStars)->Unit(benchmark::kMicrosecond);
 
 // What stage 1 draws: layer 8, the stars, layer 1.
+void Stage1Scenery() {
+  ScrollBackdropLayer8();
+  DrawStarField(80, 80);
+  ScrollBackdropLayer1();
+}
+
 void BM_Stage1Scenery(benchmark::State& state) {
   Scenery scenery;
+  if (!Draws(state, BackSurface, Stage1Scenery)) return;
   for (auto _ : state) {
-    ScrollBackdropLayer8();
-    DrawStarField(80, 80);
-    ScrollBackdropLayer1();
+    Stage1Scenery();
     benchmark::DoNotOptimize(BackSurface->pixels);
   }
 }
 BENCHMARK(BM_Stage1Scenery)->Unit(benchmark::kMicrosecond);
 
-// Only the walk: every tile lies above the field, so nothing is copied.
+// Only the walk: every tile lies above the field, so only the stars are drawn.
 void BM_AllLayersOffField(benchmark::State& state) {
   Scenery scenery;
   for (BackdropTileRecord* pool : {BackdropLayer1Tiles, BackdropLayer2Tiles, BackdropLayer3Tiles, SwayBackdropATiles,
                                    SwayBackdropBTiles, BackdropLayer6Tiles, SwayBackdropCTiles, BackdropLayer8Tiles})
     for (int i = 0; i < kBackdropTiles; ++i) pool[i].y -= 1e6f;
   FrameSeconds = 0;
+  if (!Draws(state, BackSurface, AllLayersAndStars)) return;
   for (auto _ : state) {
     AllLayersAndStars();
     benchmark::DoNotOptimize(BackSurface->pixels);

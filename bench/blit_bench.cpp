@@ -2,8 +2,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "bench/bench_fixture.h"
 #include "platform/surface.h"
 #include "platform/surface_blit.h"
 
@@ -33,6 +35,11 @@ void BM_OursKeyed(benchmark::State& state) {
   plat::Surface* src = plat::CreateSurface(w, h);
   FillSprite(src->pixels, src->pitch, w, h);
   src->colorKey = 0;
+  if (!Draws(state, dst, [&] { plat::BltFast(*dst, 0, 0, *src, {0, 0, w, h}, true); })) {
+    plat::DestroySurface(src);
+    plat::DestroySurface(dst);
+    return;
+  }
   int i = 0;
   for (auto _ : state) {
     int x = Position(i, kDestWidth - w + 1), y = Position(i * 3, kDestHeight - h + 1);
@@ -51,6 +58,13 @@ void BM_SdlKeyed(benchmark::State& state) {
   SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, w, h, 16, SDL_PIXELFORMAT_RGB565);
   FillSprite(static_cast<std::uint16_t*>(src->pixels), src->pitch / 2, w, h);
   SDL_SetColorKey(src, SDL_TRUE, 0);
+  // The same check as ours, on SDL's surface: the first blit must change a pixel.
+  auto* pixels = static_cast<std::uint16_t*>(dst->pixels);
+  std::fill(pixels, pixels + dst->pitch / 2 * kDestHeight, std::uint16_t{0x0821});
+  SDL_BlitSurface(src, nullptr, dst, nullptr);
+  if (std::all_of(pixels, pixels + dst->pitch / 2 * kDestHeight, [](std::uint16_t p) { return p == 0x0821; })) {
+    state.SkipWithError("the call drew nothing: a figure would time nothing");
+  }
   int i = 0;
   for (auto _ : state) {
     SDL_Rect to{Position(i, kDestWidth - w + 1), Position(i * 3, kDestHeight - h + 1), w, h};

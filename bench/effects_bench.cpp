@@ -5,48 +5,49 @@
 #include <cstring>
 #include <functional>
 
+#include "bench/bench_fixture.h"
 #include "engine/blend_effects.h"
-#include "engine/globals.h"
-#include "engine/object_table.h"
 #include "engine/rotate.h"
-#include "engine/screen.h"
-#include "platform/plat.h"
 
 namespace {
 
 constexpr int kSide = 200;
 
-// The display and one picture, made once for every benchmark.
-int Picture() {
-  static int slot = 0;
-  if (slot == 0) {
-    plat::Init(plat::BackendKind::Headless);
-    FullScreen = 0;
-    engDraw::Screen(440, 600, 2);
+// The display and one opaque picture of distinct pixels.
+class Picture : public HeadlessDisplay {
+ public:
+  Picture() {
     slot = engDraw::CreateObject(kSide, kSide, 1);
     plat::Surface* s = ObjectTable[slot].surface;
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) s->pixels[y * s->pitch + x] = static_cast<std::uint16_t>(1 + x * 97 + y * 31);
     }
   }
-  return slot;
+  int slot = 0;
+};
+
+void CopyRows(const plat::Surface* s) {
+  for (int y = 0; y < kSide; ++y) {
+    std::memcpy(BackSurface->pixels + (100 + y) * BackSurface->pitch + 100, s->pixels + y * s->pitch,
+                kSide * sizeof(std::uint16_t));
+  }
 }
 
 void BM_Memcpy(benchmark::State& state) {
-  int slot = Picture();
-  const plat::Surface* s = ObjectTable[slot].surface;
+  Picture picture;
+  const plat::Surface* s = ObjectTable[picture.slot].surface;
+  if (!Draws(state, BackSurface, [s] { CopyRows(s); })) return;
   for (auto _ : state) {
-    for (int y = 0; y < kSide; ++y) {
-      std::memcpy(BackSurface->pixels + (100 + y) * BackSurface->pitch + 100, s->pixels + y * s->pitch,
-                  kSide * sizeof(std::uint16_t));
-    }
+    CopyRows(s);
     benchmark::DoNotOptimize(BackSurface->pixels);
   }
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 
 void Run(benchmark::State& state, int (*op)(int)) {
-  int slot = Picture();
+  Picture picture;
+  int slot = picture.slot;
+  if (!Draws(state, BackSurface, [op, slot] { op(slot); })) return;
   for (auto _ : state) {
     benchmark::DoNotOptimize(op(slot));
     benchmark::DoNotOptimize(BackSurface->pixels);
@@ -59,6 +60,7 @@ struct Case {
   int (*op)(int object);
 };
 
+// clang-format off
 const Case kCases[] = {
     {"PutHalf", [](int o) { return engDraw::PutHalf(100, 100, o, 0, 0, kSide, kSide); }},
     {"PutAlpha", [](int o) { return engDraw::PutAlpha(100, 100, 0.3f, o, 0, 0, kSide, kSide); }},
@@ -71,6 +73,7 @@ const Case kCases[] = {
     {"PutRotateZoom",
      [](int o) { return engDraw::PutRotateZoom(100, 100, 300, 300, 30, 1.5f, o, 0, 0, kSide, kSide); }},
 };
+// clang-format on
 
 const bool kRegistered = [] {
   for (const Case& c : kCases) {

@@ -2,23 +2,26 @@
 // backdrop, stars, shots, power-up, ship, panel, present and the player step.
 #include <benchmark/benchmark.h>
 
-#include "engine/frame_pacer.h"
-#include "engine/globals.h"
+#include "bench/bench_fixture.h"
 #include "game/assets.h"
 #include "game/boss_reset.h"
 #include "game/new_game_reset.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
 #include "platform/headless.h"
-#include "platform/plat.h"
 #include "stages/stage1/stage1_scene.h"
 
 namespace {
 
+void RunFrame() {
+  Lives = 999;  // keep the continue prompt away
+  RunStage1Scene();
+  SceneChanged = 0;
+}
+
 void BM_Stage1Frame(benchmark::State& state) {
-  plat::Init(plat::BackendKind::Headless);
+  HeadlessProgram program;
   plat::headless::SetProgramDirectory(SHOOTER_BUILD_DIR);
-  FrameTimerStart();
   LoadGameAssets();
   ResetNewGame();
   ResetStageObjects();
@@ -26,12 +29,9 @@ void BM_Stage1Frame(benchmark::State& state) {
   SceneNumber = PreviousScene = 2;
   SceneChanged = 1;
   FrameSeconds = 1.0f / 60.0f;
-  for (auto _ : state) {
-    Lives = 999;  // keep the continue prompt away
-    RunStage1Scene();
-    SceneChanged = 0;
-  }
-  plat::Quit();
+  // The first frame starts the stage's music: the synthesiser loads its soundfont.
+  if (!Draws(state, BackSurface, RunFrame)) return;
+  for (auto _ : state) RunFrame();
 }
 BENCHMARK(BM_Stage1Frame)->Unit(benchmark::kMicrosecond);
 

@@ -11,8 +11,7 @@ constexpr int kSightSize = 60;
 void DrawFlames(const EnemyRecord& ship, const FlameRow& flames, int px, int py) {
   const int left = kFlameWidth * ship.animFrame;
   for (int i = 0; i < flames.count; ++i) {
-    engDraw::Put(px + flames.at[i].dx, py + flames.at[i].dy, *flames.strip, left, 0, left + kFlameWidth,
-                 kFlameHeight);
+    engDraw::Put(px + flames.at[i].dx, py + flames.at[i].dy, *flames.strip, left, 0, left + kFlameWidth, kFlameHeight);
   }
 }
 
@@ -43,8 +42,8 @@ void DrawPlainSlot(EnemyRecord& ship, const ShipLook& look, const ExplosionRow& 
   }
 }
 
-void DrawGuardedSlot(EnemyRecord& ship, const ShipLook& look, const ExplosionRow& explosion,
-                     LockMarkerRecord* sight, const SightDraw& at) {
+void DrawGuardedSlot(EnemyRecord& ship, const ShipLook& look, const ExplosionRow& explosion, LockMarkerRecord* sight,
+                     const SightDraw& at) {
   if (ship.dying > 0 && ship.alive != 0) {
     if (RunExplosion(ship, explosion) && sight) UnlockSight(*sight, kSightRestX, at.restY);
     return;

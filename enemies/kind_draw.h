@@ -63,5 +63,5 @@ void DrawPlainSlot(EnemyRecord& ship, const ShipLook& look, const ExplosionRow& 
 // Dying and alive: the explosion, and when it ends the sight is unlocked and
 // put at (290, rest y). Otherwise, alive: the ship, and a locked sight moved
 // onto it and drawn. `sight` is null for a kind without markers.
-void DrawGuardedSlot(EnemyRecord& ship, const ShipLook& look, const ExplosionRow& explosion,
-                     LockMarkerRecord* sight, const SightDraw& at);
+void DrawGuardedSlot(EnemyRecord& ship, const ShipLook& look, const ExplosionRow& explosion, LockMarkerRecord* sight,
+                     const SightDraw& at);

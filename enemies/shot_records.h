@@ -15,9 +15,9 @@ struct DropShotRecord {
   int frame;  // animation cell of an animated group
   int timer;  // cycle timer of the groups with a Schedule
   float x, y;
-  float vx;     // sideways, pixels per second
-  float vy;     // downward, pixels per second
-  int spare;    // written 0 by the resets, read by nothing
+  float vx;   // sideways, pixels per second
+  float vy;   // downward, pixels per second
+  int spare;  // written 0 by the resets, read by nothing
   int active;
 };
 

@@ -20,9 +20,12 @@ template <class Rule>
 int BlendWalk(const SourceRect& a, const Rule& rule) {
   EffectFrame f;
   switch (OpenEffectFrame(a.x, a.y, a.object, a.sx1, a.sy1, a.sx2, a.sy2, f)) {
-    case FrameOpen::Invisible: return 1;
-    case FrameOpen::LockFailed: return 0;
-    case FrameOpen::Ready: break;
+    case FrameOpen::Invisible:
+      return 1;
+    case FrameOpen::LockFailed:
+      return 0;
+    case FrameOpen::Ready:
+      break;
   }
   for (int r = 0; r < f.h; ++r) {
     const std::uint16_t* s = f.SrcRow(r);
@@ -181,7 +184,7 @@ struct SmoothRule {
     unsigned sum[3] = {sc[0], sc[1], sc[2]};
     unsigned count = 1;
     const int dc[4] = {-1, 1, 0, 0}, dr[4] = {0, 0, -1, 1};
-    const bool present[4] = {c > 0, c < f.w - 1, r > 0, r < f.h - 1};
+    const bool present[4] = {c > 0, c<f.w - 1, r> 0, r < f.h - 1};
     for (int i = 0; i < 4; ++i) {
       if (!present[i] || f.SrcRow(r + dr[i])[c + dc[i]] != 0) continue;
       const std::uint8_t* n = ComponentTable[f.DstRow(r + dr[i])[c + dc[i]]];
@@ -218,9 +221,12 @@ constexpr int kBlurLimit = 45;
 int Warp(const SourceRect& a, int amplitude, int frequency, int step, float scale, float shear) {
   EffectFrame f;
   switch (OpenEffectFrame(a.x, a.y, a.object, a.sx1, a.sy1, a.sx2, a.sy2, f)) {
-    case FrameOpen::Invisible: return 1;
-    case FrameOpen::LockFailed: return 0;
-    case FrameOpen::Ready: break;
+    case FrameOpen::Invisible:
+      return 1;
+    case FrameOpen::LockFailed:
+      return 0;
+    case FrameOpen::Ready:
+      break;
   }
   if (step < 1 || f.fullW < 1 || f.fullH < 1) return 1;
   const float fullW = static_cast<float>(f.fullW), fullH = static_cast<float>(f.fullH);
@@ -233,7 +239,8 @@ int Warp(const SourceRect& a, int amplitude, int frequency, int step, float scal
       float rho = static_cast<float>(std::sqrt(static_cast<double>(nx * nx + ny * ny)));
       float wave = static_cast<float>(std::cos(static_cast<double>(rho * static_cast<float>(frequency))));
       float v = (wave * e + 1.0f) * static_cast<float>(amplitude) / 2.0f + static_cast<float>(r);
-      long long px = static_cast<long long>(f.x) + TruncToInt((static_cast<float>(k) + static_cast<float>(r) * shear) * scale);
+      long long px =
+          static_cast<long long>(f.x) + TruncToInt((static_cast<float>(k) + static_cast<float>(r) * shear) * scale);
       long long py = static_cast<long long>(f.y) + TruncToInt(v * scale);
       if (px < ViewRect.left || px >= ViewRect.right || py < ViewRect.top || py >= ViewRect.bottom) continue;
       if (!InsideSurface(f.dst, px, py)) continue;
@@ -249,18 +256,18 @@ namespace engDraw {
 
 int PutHalf(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
   const std::uint32_t half = HalfMask;
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, [half](const EffectFrame&, int, int, std::uint16_t s,
-                                                               std::uint16_t d) {
-    return static_cast<std::uint16_t>(((s >> 1) & half) + ((d >> 1) & half));
-  });
+  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2},
+                   [half](const EffectFrame&, int, int, std::uint16_t s, std::uint16_t d) {
+                     return static_cast<std::uint16_t>(((s >> 1) & half) + ((d >> 1) & half));
+                   });
 }
 
 int PutAlpha(int x, int y, float alpha, int object, int sx1, int sy1, int sx2, int sy2) {
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, AlphaWeights(alpha, alpha, alpha));
 }
 
-int PutAlphaRgb(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int object, int sx1, int sy1,
-                int sx2, int sy2) {
+int PutAlphaRgb(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int object, int sx1, int sy1, int sx2,
+                int sy2) {
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, AlphaWeights(alphaRed, alphaGreen, alphaBlue));
 }
 
@@ -275,8 +282,8 @@ int PutCrossfadeEx(int x, int y, int levelRed, int levelGreen, int levelBlue, in
 
 int PutAlphaRamp(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int vertical, std::uint16_t start,
                  int every, int object, int sx1, int sy1, int sx2, int sy2) {
-  AlphaRampRule rule{{1.0f - alphaRed, 1.0f - alphaGreen, 1.0f - alphaBlue}, vertical != 0, start, every,
-                     DisplayFormat()};
+  AlphaRampRule rule{
+      {1.0f - alphaRed, 1.0f - alphaGreen, 1.0f - alphaBlue}, vertical != 0, start, every, DisplayFormat()};
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, rule);
 }
 

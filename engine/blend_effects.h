@@ -9,8 +9,8 @@
 namespace engDraw {
 int PutHalf(int x, int y, int object, int sx1, int sy1, int sx2, int sy2);
 int PutAlpha(int x, int y, float alpha, int object, int sx1, int sy1, int sx2, int sy2);
-int PutAlphaRgb(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int object, int sx1, int sy1,
-                int sx2, int sy2);
+int PutAlphaRgb(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int object, int sx1, int sy1, int sx2,
+                int sy2);
 int PutCrossfade(int x, int y, int level, int object, int sx1, int sy1, int sx2, int sy2);
 int PutCrossfadeEx(int x, int y, int levelRed, int levelGreen, int levelBlue, int object, int sx1, int sy1, int sx2,
                    int sy2);
@@ -25,14 +25,12 @@ int PutAddLevel(int x, int y, float level, int object, int sx1, int sy1, int sx2
 // Subtracts the source's red from every destination channel.
 int PutSub(int x, int y, int object, int sx1, int sy1, int sx2, int sy2);
 int PutSmooth(int x, int y, int object, int sx1, int sy1, int sx2, int sy2);
-int PutChannels(int x, int y, int keepRed, int keepGreen, int keepBlue, int object, int sx1, int sy1, int sx2,
-                int sy2);
+int PutChannels(int x, int y, int keepRed, int keepGreen, int keepBlue, int object, int sx1, int sy1, int sx2, int sy2);
 int PutBright(int x, int y, float factor, int object, int sx1, int sy1, int sx2, int sy2);
 int PutColorScale(int x, int y, float factorRed, float factorGreen, float factorBlue, int object, int sx1, int sy1,
                   int sx2, int sy2);
 int PutSubLevel(int x, int y, int level, int object, int sx1, int sy1, int sx2, int sy2);
-int PutSubEx(int x, int y, int levelRed, int levelGreen, int levelBlue, int object, int sx1, int sy1, int sx2,
-             int sy2);
+int PutSubEx(int x, int y, int levelRed, int levelGreen, int levelBlue, int object, int sx1, int sy1, int sx2, int sy2);
 // Box blur of n x n source pixels, 1 <= n <= 45 (others draw nothing).
 int PutBlur(int x, int y, int n, int object, int sx1, int sy1, int sx2, int sy2);
 int PutGreyscale(int x, int y, int object, int sx1, int sy1, int sx2, int sy2);

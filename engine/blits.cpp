@@ -30,8 +30,7 @@ void ClippedBlt(plat::Surface* to, long long x, long long y, int object, long lo
   // Clipped away, or to nothing: no copy is asked for.
   if (sx2 <= sx1 || sy2 <= sy1) return;
   plat::Surface* from = engDraw::ObjectSurface(object);
-  if (!to || !from || !FitsInt(x) || !FitsInt(y) || !FitsInt(sx1) || !FitsInt(sy1) || !FitsInt(sx2) ||
-      !FitsInt(sy2)) {
+  if (!to || !from || !FitsInt(x) || !FitsInt(y) || !FitsInt(sx1) || !FitsInt(sy1) || !FitsInt(sx2) || !FitsInt(sy2)) {
     ++refused;
     return;
   }

@@ -137,7 +137,8 @@ bool Decoder::ParseHeader() {
   }
   if (h_.bpp <= 8) {
     int full = 1 << h_.bpp;
-    int entries = colorsUsed == 0 || colorsUsed > static_cast<std::uint32_t>(full) ? full : static_cast<int>(colorsUsed);
+    int entries =
+        colorsUsed == 0 || colorsUsed > static_cast<std::uint32_t>(full) ? full : static_cast<int>(colorsUsed);
     if (!ReadPalette(paletteAt, entries, paletteEntry)) return false;
   }
   return h_.pixelOffset < size_;

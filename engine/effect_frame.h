@@ -36,9 +36,7 @@ FrameOpen OpenEffectFrame(long long x, long long y, int object, long long sx1, l
 // Whether a surface can be "locked": present and not lost.
 inline bool Lockable(const plat::Surface* s) { return s && !s->lost; }
 
-inline int ClampInt(long long v) {
-  return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v);
-}
+inline int ClampInt(long long v) { return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v); }
 
 inline int ClampRange(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -46,9 +44,7 @@ inline bool InsideSurface(const plat::Surface* s, long long x, long long y) {
   return x >= 0 && y >= 0 && x < s->width && y < s->height;
 }
 
-inline std::uint16_t& PixelAt(plat::Surface* s, long long x, long long y) {
-  return s->pixels[y * s->pitch + x];
-}
+inline std::uint16_t& PixelAt(plat::Surface* s, long long x, long long y) { return s->pixels[y * s->pitch + x]; }
 
 // The 5-bit components put back at their places in a pixel.
 std::uint16_t Pack5(unsigned red, unsigned green, unsigned blue);

@@ -37,8 +37,7 @@ void AdvanceTransition() {
   }
   DrawTransition(t.type, t.counter, t.steps);
   t.counter += t.direction;
-  if ((t.direction == -1 && t.counter < 1) || (t.direction == 1 && t.counter > kClosedStep) ||
-      t.direction == 0) {
+  if ((t.direction == -1 && t.counter < 1) || (t.direction == 1 && t.counter > kClosedStep) || t.direction == 0) {
     t.counter = 0;
     t.direction = 0;
   }
@@ -47,8 +46,7 @@ void AdvanceTransition() {
 void DrawScrollWindow() {
   for (int i = 0; i <= 10; ++i) {
     for (int j = 0; j <= 10; ++j) {
-      engDraw::Put(i * 64 + TruncToInt(ScrollTileX), j * 48 + TruncToInt(ScrollTileY), ScrollTileObject, 0, 0, 64,
-                   48);
+      engDraw::Put(i * 64 + TruncToInt(ScrollTileX), j * 48 + TruncToInt(ScrollTileY), ScrollTileObject, 0, 0, 64, 48);
     }
   }
   int top = TruncToInt(ScrollY);
@@ -59,11 +57,20 @@ void DrawScrollWindow() {
   if (ScrollTileX <= -64.0f) ScrollTileX += 64.0f;
   if (ScrollTileY <= -48.0f) ScrollTileY += 48.0f;
   switch (ScrollKey) {
-    case plat::VK_UP: ScrollY -= 100.0f * FrameSeconds; break;
-    case plat::VK_LEFT: ScrollY -= 300.0f * FrameSeconds; break;
-    case plat::VK_DOWN: ScrollY += 100.0f * FrameSeconds; break;
-    case plat::VK_RIGHT: ScrollY += 300.0f * FrameSeconds; break;
-    default: break;
+    case plat::VK_UP:
+      ScrollY -= 100.0f * FrameSeconds;
+      break;
+    case plat::VK_LEFT:
+      ScrollY -= 300.0f * FrameSeconds;
+      break;
+    case plat::VK_DOWN:
+      ScrollY += 100.0f * FrameSeconds;
+      break;
+    case plat::VK_RIGHT:
+      ScrollY += 300.0f * FrameSeconds;
+      break;
+    default:
+      break;
   }
   if (ScrollY < 0.0f) ScrollY = 0.0f;
   float lowest = static_cast<float>(ScrollContentHeight - (ViewRect.bottom - ViewRect.top));

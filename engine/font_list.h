@@ -5,8 +5,8 @@
 #include "platform/gdi.h"
 
 struct FontListEntry {
-  char face[36];      // CP932, empty in a free entry
-  int fontClass;      // 1 Shift-JIS, 3 symbol, 2 other, -1 free
+  char face[36];  // CP932, empty in a free entry
+  int fontClass;  // 1 Shift-JIS, 3 symbol, 2 other, -1 free
   std::uint8_t charSet;
 };
 

@@ -18,9 +18,7 @@ float CappedSeconds(std::uint32_t ms) {
   return s > kMaxFrameSeconds ? kMaxFrameSeconds : s;
 }
 
-std::uint32_t MillisecondClock() {
-  return FramePacer.UseTimeGetTime ? plat::TimeGetTime() : plat::GetTickCount();
-}
+std::uint32_t MillisecondClock() { return FramePacer.UseTimeGetTime ? plat::TimeGetTime() : plat::GetTickCount(); }
 
 std::int64_t GateClock() {
   if (FramePacer.UsePerformanceCounter) {
@@ -54,17 +52,29 @@ int FramePacerInit(int framesPerSecond) {
   return 1;
 }
 
+namespace {
+
+// The gate's rule at `tick`: with pacing on, a frame is due once a whole frame period has passed.
+bool FrameDueAt(std::int64_t tick) {
+  return !(FramePacer.PacingOn && tick - FramePacer.LastAcceptedTick < FramePacer.FramePeriod);
+}
+
+}  // namespace
+
 int FramePacerReady() {
   FramePacer.CurrentTick = GateClock();
   std::int64_t elapsed = FramePacer.CurrentTick - FramePacer.LastAcceptedTick;
+  bool due = FrameDueAt(FramePacer.CurrentTick);
   if (elapsed < 0) FramePacer.LastAcceptedTick = FramePacer.CurrentTick;
-  if (FramePacer.PacingOn && elapsed < FramePacer.FramePeriod) return 0;
+  if (!due) return 0;
   FramePacer.LastAcceptedTick = FramePacer.CurrentTick;
   std::uint32_t ms = MillisecondClock();
   FrameSeconds = CappedSeconds(ms - FramePacer.LastFrameMs);
   FramePacer.LastFrameMs = plat::TimeGetTime();
   return 1;
 }
+
+int FramePacerDue() { return FrameDueAt(GateClock()) ? 1 : 0; }
 
 void SetFramePacing(int on) {
   FramePacer.PacingOn = on;
@@ -85,12 +95,6 @@ void FrameTimerStart() {
   FramePacerInit(60);
   SetFramePacing(1);
 }
-
-FrameTimer::FrameTimer() { FrameTimerStart(); }
-FrameTimer::~FrameTimer() { plat::TimeEndPeriod(1); }
-
-// The one static frame timer: set up before main, given back at exit.
-static FrameTimer TheFrameTimer;
 
 namespace engSystem {
 
@@ -119,8 +123,8 @@ int InitWait(int slot) {
 }
 
 // Deadlines are compared by signed difference, so the 32-bit wrap of the
-// millisecond clock cannot misfire; an idle slot stays idle until the clock
-// has run the idle value's 999999999 ms since it was idled.
+// millisecond clock cannot misfire. An idle slot (not armed) never fires,
+// however long the clock runs.
 int CheckWait(int slot) {
   if (slot < 1 || slot >= kWaitSlotCount) return 0;
   std::uint32_t now = plat::TimeGetTime();

@@ -28,17 +28,15 @@ constexpr float kMaxFrameSeconds = 0.1f;
 
 int FramePacerInit(int framesPerSecond);
 int FramePacerReady();
+// 1 when FramePacerReady would accept a frame now; takes nothing.
+int FramePacerDue();
 void SetFramePacing(int on);
 // Milliseconds the gate will certainly keep refusing (0 when a frame may be due).
 int FramePacerIdleMs();
 
-// The static frame timer's start-up: timer resolution, 60 frames per second, pacing on.
+// The frame timer's start-up: timer resolution, 60 frames per second, pacing on.
+// Each entry point calls it once, after the back end has started.
 void FrameTimerStart();
-
-struct FrameTimer {
-  FrameTimer();
-  ~FrameTimer();
-};
 
 namespace engSystem {
 void ResetFrameClock();

@@ -44,7 +44,7 @@ struct ScreenRectRecord {
 extern ScreenRectRecord WindowScreenRect;
 extern int MutexHandle;  // 1 while the single-instance lock is held
 extern int ShutdownDone;
-extern int CloseState;  // 0 open, 1 closing by WM_CLOSE, 2 engine released
+extern int CloseState;    // 0 open, 1 closing by WM_CLOSE, 2 engine released
 extern int ShutdownRuns;  // times the shutdown released the engine (at most once)
 
 // Services of the error box and key machine.
@@ -54,6 +54,3 @@ extern int AltKeyMode;
 extern int CursorClipped;
 extern char BaseDirectory[256];
 extern char CommandLineCopy[256];
-
-// The window title, also the single-instance lock's name.
-constexpr const char* kWindowTitle = "ZEB KORVANE TELVIRO VUNE VERSION2";

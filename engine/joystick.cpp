@@ -118,10 +118,8 @@ void JoystickSetRamp(int stick, float axisRate, float holdRate) {
 }
 
 void JoystickGetCentre(int stick, int* x, int* y) {
-  if (ValidStick(stick))
-    Out2(x, y, JoystickCentreX[stick], JoystickCentreY[stick]);
-  else
-    Out2(x, y, 0, 0);
+  if (ValidStick(stick)) Out2(x, y, JoystickCentreX[stick], JoystickCentreY[stick]);
+  else Out2(x, y, 0, 0);
 }
 
 int JoystickButton(int stick, int n) {

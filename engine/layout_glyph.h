@@ -1,4 +1,4 @@
-// Pieces shared by the plain and the smooth layout.
+// What the plain and the smooth layout share.
 #pragma once
 #include <cstdint>
 

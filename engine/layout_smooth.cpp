@@ -109,8 +109,9 @@ void LayoutTextSmooth(int x, int y, int right, int bottom, const char* text, std
     if (line.y >= bottom) break;
   }
   if (line.segW != 0) Flush(line, bottom, true);
-  if (LayoutBlitAfter) engDraw::Put(GlyphRects[0].left, GlyphRects[0].top, kFontSurface, GlyphRects[0].left,
-                                    GlyphRects[0].top, GlyphRects[0].right, GlyphRects[0].bottom);
+  if (LayoutBlitAfter)
+    engDraw::Put(GlyphRects[0].left, GlyphRects[0].top, kFontSurface, GlyphRects[0].left, GlyphRects[0].top,
+                 GlyphRects[0].right, GlyphRects[0].bottom);
   layout::FinishLayout();
 }
 

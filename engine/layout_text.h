@@ -12,9 +12,9 @@ constexpr int kGlyphRectCount = 3200;
 constexpr int kKinsokuCount = 15;
 
 // Characters (CP932) that may hang past the right edge instead of starting the next line.
-constexpr const char* KinsokuTable[kKinsokuCount] = {
-    "\x81\x41", "\x81\x42", "\x81\x43", "\x81\x44", "\x81\x45", "\x81\x63", "\x81\x64", "\x81\x68",
-    "\x81\x66", "\x81\x69", "\x81\x76", ",",        ".",        "\x81\x40", " "};
+constexpr const char* KinsokuTable[kKinsokuCount] = {"\x81\x41", "\x81\x42", "\x81\x43", "\x81\x44", "\x81\x45",
+                                                     "\x81\x63", "\x81\x64", "\x81\x68", "\x81\x66", "\x81\x69",
+                                                     "\x81\x76", ",",        ".",        "\x81\x40", " "};
 
 // Layout flags: bits 0-7 extra line spacing; shadow in TextBackColor; thicken
 // one pixel right; thicken one pixel down.

@@ -58,11 +58,18 @@ int CheckWindowDepth(const char* fileName) {
   static const char* const kColours[4] = {"16", "256", "65536", "1670万"};
   int required;
   switch (FullScreenDepth) {
-    case 8: required = 1; break;
-    case 16: required = 2; break;
+    case 8:
+      required = 1;
+      break;
+    case 16:
+      required = 2;
+      break;
     case 24:
-    case 32: required = 3; break;
-    default: return 1;
+    case 32:
+      required = 3;
+      break;
+    default:
+      return 1;
   }
   if (!(FullScreen == 0 && DesktopDepth() < FullScreenDepth)) return 1;
   WarningBox("%s%s\n%s%s", "　ウィンドウ状態で実行しようとしていますが、",
@@ -71,7 +78,8 @@ int CheckWindowDepth(const char* fileName) {
              "フルスクリーンで実行させて下さい。");
   const char* question = nullptr;
   if (fileName && fileName[0] != 0) {
-    question = std::strcmp(fileName, "*") == 0 ? "フルスクリーンに切り換えますか？" : "フルスクリーンに設定し直しますか？";
+    question =
+        std::strcmp(fileName, "*") == 0 ? "フルスクリーンに切り換えますか？" : "フルスクリーンに設定し直しますか？";
   }
   if (!question || !QuestionBox("%s", question)) {
     Shutdown();

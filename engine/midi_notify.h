@@ -1,4 +1,4 @@
-// The end of a MIDI piece, reported to the window procedure.
+// The end of a MIDI tune, reported to the window procedure.
 #pragma once
 
 // When the device is open and reports "stopped", replays or closes the music.

@@ -46,7 +46,8 @@ void KeyNewPicture(ObjectRecord& r) {
 // Steps shared by the load and the swap: path, bitmap, key.
 int LoadIntoSlot(const char* operation, ObjectRecord& r) {
   std::string path = std::string(engSystem::ModuleDirectory(0)) + r.name;
-  if (path.size() <= kPathLimit) r.surface = engDraw::LoadBitmapSurface(path.c_str(), &r.width, &r.height, r.memoryKind);
+  if (path.size() <= kPathLimit)
+    r.surface = engDraw::LoadBitmapSurface(path.c_str(), &r.width, &r.height, r.memoryKind);
   // No program resources to fall back on here: a file that gives no bitmap fails.
   if (!r.surface) return engSystem::ErrorBox(operation, kCannotLoad);
   KeyNewPicture(r);

@@ -251,7 +251,8 @@ void AppendToPack(const char* packName, const char* path) {
     char upper[32];
     UpperPackName(name, upper, sizeof(upper));
     std::vector<unsigned char> bytes = {static_cast<unsigned char>(r.width), static_cast<unsigned char>(r.width >> 8),
-                                        static_cast<unsigned char>(r.height), static_cast<unsigned char>(r.height >> 8)};
+                                        static_cast<unsigned char>(r.height),
+                                        static_cast<unsigned char>(r.height >> 8)};
     bytes.insert(bytes.end(), upper, upper + std::strlen(upper) + 1);
     for (int y = 0; y < r.height; ++y) {
       for (int x = 0; x < r.width; ++x) {

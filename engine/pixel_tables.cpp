@@ -113,8 +113,7 @@ void BuildSineTable() {
 
 void BuildBlendTables() {
   BuildComponentTable();
-  BuildFadeTable(CrossfadeTable,
-                 [](int k, int a, int b) { return std::max(a - k, 0) + std::max(b - (31 - k), 0); });
+  BuildFadeTable(CrossfadeTable, [](int k, int a, int b) { return std::max(a - k, 0) + std::max(b - (31 - k), 0); });
   BuildFadeTable(AdditiveTable, [](int k, int a, int b) { return std::min(std::max(a - k, 0) + b, 31); });
   for (int ch = 0; ch < 3; ++ch) {
     for (int a = 0; a < 32; ++a) {

@@ -23,13 +23,20 @@ const double kPi = 3.14159265358979323846;
 float Distance(int metric, float dx, float dy, float cx) {
   float ax = std::fabs(dx), ay = std::fabs(dy);
   switch (metric) {
-    case 0: return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
-    case 1: return std::max(ax, ay);
-    case 2: return (ax + ay) / 2.0f;
-    case 3: return std::min(ax, ay);
-    case 4: return ax;
-    case 5: return ay;
-    default: return cx;
+    case 0:
+      return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+    case 1:
+      return std::max(ax, ay);
+    case 2:
+      return (ax + ay) / 2.0f;
+    case 3:
+      return std::min(ax, ay);
+    case 4:
+      return ax;
+    case 5:
+      return ay;
+    default:
+      return cx;
   }
 }
 
@@ -37,12 +44,24 @@ float Amplitude(int mode, double base, float dx, float dy) {
   float ax = std::fabs(dx), ay = std::fabs(dy);
   double a;
   switch (mode) {
-    case 1: a = base / ((ay + 1.0f) / 10.0f); break;
-    case 2: a = base / ((ax + 1.0f) / 10.0f); break;
-    case 3: a = base / std::max(ax, ay); break;
-    case 4: a = base / ((ax + ay) / 2.0f); break;
-    case 5: a = base / std::min(ax, ay); break;
-    default: a = base / 32.0; break;
+    case 1:
+      a = base / ((ay + 1.0f) / 10.0f);
+      break;
+    case 2:
+      a = base / ((ax + 1.0f) / 10.0f);
+      break;
+    case 3:
+      a = base / std::max(ax, ay);
+      break;
+    case 4:
+      a = base / ((ax + ay) / 2.0f);
+      break;
+    case 5:
+      a = base / std::min(ax, ay);
+      break;
+    default:
+      a = base / 32.0;
+      break;
   }
   return std::fabs(static_cast<float>(a));
 }
@@ -61,8 +80,8 @@ int Wrap(double value, int size) {
 
 namespace engDraw {
 
-void MakePolarMap(int textureWidth, int textureHeight, int columns, int rows, int centreX, int centreY,
-                  int divisions, int motion, int metric, int amplitudeMode) {
+void MakePolarMap(int textureWidth, int textureHeight, int columns, int rows, int centreX, int centreY, int divisions,
+                  int motion, int metric, int amplitudeMode) {
   bool fits = columns >= 0 && rows >= 0 && static_cast<long long>(columns) * rows <= kPolarMapCells &&
               textureWidth >= 1 && textureWidth <= 32767 && textureHeight >= 1 && textureHeight <= 32767;
   if (!fits) columns = rows = textureWidth = textureHeight = 0;

@@ -18,8 +18,8 @@ namespace engDraw {
 // -1 for centreX, centreY or divisions takes the default (grid centre, 8).
 // A grid larger than the table, or a texture side outside 1 to 32767, builds
 // an empty table.
-void MakePolarMap(int textureWidth, int textureHeight, int columns, int rows, int centreX, int centreY,
-                  int divisions, int motion, int metric, int amplitudeMode);
+void MakePolarMap(int textureWidth, int textureHeight, int columns, int rows, int centreX, int centreY, int divisions,
+                  int motion, int metric, int amplitudeMode);
 // Draws the table's grid at (x, y) from the object's texture, offset by du, dv;
 // only cells on the back surface and texels inside the picture are used.
 int PutPolarMap(int x, int y, int du, int dv, int object);

@@ -18,9 +18,9 @@ struct RectArgs {
 
 // What sets the five rotated blits apart.
 struct RotateMode {
-  bool repeat;       // the source tiles the rectangle instead of ending
-  bool zoomed;       // source coordinates are divided by the zoom factors
-  bool centreZoomed; // the centring offset uses the zoomed source width
+  bool repeat;        // the source tiles the rectangle instead of ending
+  bool zoomed;        // source coordinates are divided by the zoom factors
+  bool centreZoomed;  // the centring offset uses the zoomed source width
   float zoomX, zoomXStep, zoomY, zoomYStep;
   bool recolour;
   float scale[3];
@@ -128,8 +128,8 @@ int PutRotateZoomEx(int x1, int y1, int x2, int y2, int angle, float zoom, int o
 }
 
 int PutRotateZoomColor(int x1, int y1, int x2, int y2, int angle, float zoomX, float zoomXStep, float zoomY,
-                       float zoomYStep, float redScale, float greenScale, float blueScale, int object, int sx1,
-                       int sy1, int sx2, int sy2) {
+                       float zoomYStep, float redScale, float greenScale, float blueScale, int object, int sx1, int sy1,
+                       int sx2, int sy2) {
   RotateMode m{true, true, false, zoomX, zoomXStep, zoomY, zoomYStep, true, {redScale, greenScale, blueScale}};
   return RotateBlit({x1, y1, x2, y2, sx1, sy1, sx2, sy2}, angle, object, m);
 }

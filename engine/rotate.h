@@ -15,6 +15,6 @@ int PutRotateZoomEx(int x1, int y1, int x2, int y2, int angle, float zoom, int o
                     int sy2);
 // Zoom factors that change row by row and per-channel colour scales.
 int PutRotateZoomColor(int x1, int y1, int x2, int y2, int angle, float zoomX, float zoomXStep, float zoomY,
-                       float zoomYStep, float redScale, float greenScale, float blueScale, int object, int sx1,
-                       int sy1, int sx2, int sy2);
+                       float zoomYStep, float redScale, float greenScale, float blueScale, int object, int sx1, int sy1,
+                       int sx2, int sy2);
 }  // namespace engDraw

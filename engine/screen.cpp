@@ -6,14 +6,14 @@
 #include "engine/cursor.h"
 #include "engine/error_box.h"
 #include "engine/font_list.h"
-#include "engine/joystick.h"
-#include "engine/midi.h"
-#include "engine/sound_objects.h"
 #include "engine/globals.h"
+#include "engine/joystick.h"
 #include "engine/keys.h"
 #include "engine/machine.h"
+#include "engine/midi.h"
 #include "engine/object_table.h"
 #include "engine/pixel_tables.h"
+#include "engine/sound_objects.h"
 #include "engine/state.h"
 
 GAME_STATE plat::Surface* BackSurface = nullptr;

@@ -17,156 +17,180 @@ GAME_STATE int ShutterClosed = 0;
 
 namespace {
 
-int MidX() { return (SavedViewRect.right - SavedViewRect.left) / 2 + SavedViewRect.left; }
-int MidY() { return (SavedViewRect.bottom - SavedViewRect.top) / 2 + SavedViewRect.top; }
+// A pair of opposite edges of a rectangle.
+struct EdgePair {
+  int RectI::*lo;
+  int RectI::*hi;
+};
+constexpr EdgePair kVertical = {&RectI::top, &RectI::bottom};
+constexpr EdgePair kHorizontal = {&RectI::left, &RectI::right};
+
+enum class Motion {
+  OneEdge,    // one edge sweeps across the whole view
+  Pair,       // two opposite edges from the middle outwards
+  BothPairs,  // both pairs to and from the centre point: `other` first when opening, `pair` when closing
+  Slit,       // a slit `ShutterGap` long: one pair to and from it, the other pair from the middle
+};
+
+// How each kind moves. OneEdge: `edge` opens by moving towards `sign` and
+// closes towards the opposite edge `far`. Slit: `pair` holds the slit, `other`
+// closes to the middle.
+struct ShutterKindRow {
+  Motion motion;
+  int RectI::*edge;
+  int sign;
+  int RectI::*far;
+  EdgePair pair;
+  EdgePair other;
+};
+
+constexpr ShutterKindRow kShutterKinds[] = {
+    {Motion::OneEdge, &RectI::top, -1, &RectI::bottom, {}, {}},        // 1 from the bottom up
+    {Motion::OneEdge, &RectI::bottom, 1, &RectI::top, {}, {}},         // 2 from the top down
+    {Motion::OneEdge, &RectI::left, -1, &RectI::right, {}, {}},        // 3 from the right leftwards
+    {Motion::OneEdge, &RectI::right, 1, &RectI::left, {}, {}},         // 4 from the left rightwards
+    {Motion::Pair, nullptr, 0, nullptr, kVertical, {}},                // 5 top and bottom
+    {Motion::Pair, nullptr, 0, nullptr, kHorizontal, {}},              // 6 left and right
+    {Motion::BothPairs, nullptr, 0, nullptr, kHorizontal, kVertical},  // 7 all four
+    {Motion::Slit, nullptr, 0, nullptr, kHorizontal, kVertical},       // 8 tall, then wide
+    {Motion::Slit, nullptr, 0, nullptr, kVertical, kHorizontal},       // 9 wide, then tall
+};
+constexpr int kShutterKindCount = static_cast<int>(sizeof(kShutterKinds) / sizeof(kShutterKinds[0]));
+static_assert(kShutterKindCount == 9, "kinds 1 to 9, one row each");
+
+const ShutterKindRow* KindRow() {
+  return ShutterKind >= 1 && ShutterKind <= kShutterKindCount ? &kShutterKinds[ShutterKind - 1] : nullptr;
+}
+
+int Middle(const EdgePair& p) {
+  const RectI& s = SavedViewRect;
+  return (s.*p.hi - s.*p.lo) / 2 + s.*p.lo;
+}
 int HalfGap() { return ShutterGap / 2; }
 
 // One opening step of a pair of edges; both snap to their saved values as soon
 // as either reaches it.
-void OpenPair(int& lo, int& hi, int savedLo, int savedHi, int d) {
-  lo -= d;
-  hi += d;
-  if (lo <= savedLo || hi >= savedHi) {
-    lo = savedLo;
-    hi = savedHi;
+void OpenPair(const EdgePair& p, int d) {
+  RectI& v = ViewRect;
+  const RectI& s = SavedViewRect;
+  v.*p.lo -= d;
+  v.*p.hi += d;
+  if (v.*p.lo <= s.*p.lo || v.*p.hi >= s.*p.hi) {
+    v.*p.lo = s.*p.lo;
+    v.*p.hi = s.*p.hi;
   }
 }
 
-bool PairOpen(int lo, int hi, int savedLo, int savedHi) { return lo == savedLo && hi == savedHi; }
+bool PairOpen(const EdgePair& p) {
+  return ViewRect.*p.lo == SavedViewRect.*p.lo && ViewRect.*p.hi == SavedViewRect.*p.hi;
+}
 
 bool OpenStep(int d) {
+  const ShutterKindRow* row = KindRow();
+  if (!row) return true;  // no geometry to animate: done at once
   RectI& v = ViewRect;
   const RectI& s = SavedViewRect;
-  switch (ShutterKind) {
-    case 1:
-      v.top -= d;
-      if (v.top <= s.top) return v.top = s.top, true;
+  switch (row->motion) {
+    case Motion::OneEdge:
+      v.*row->edge += row->sign * d;
+      if (row->sign * (v.*row->edge - s.*row->edge) >= 0) return v.*row->edge = s.*row->edge, true;
       return false;
-    case 2:
-      v.bottom += d;
-      if (v.bottom >= s.bottom) return v.bottom = s.bottom, true;
-      return false;
-    case 3:
-      v.left -= d;
-      if (v.left <= s.left) return v.left = s.left, true;
-      return false;
-    case 4:
-      v.right += d;
-      if (v.right >= s.right) return v.right = s.right, true;
-      return false;
-    case 5:
-      OpenPair(v.top, v.bottom, s.top, s.bottom, d);
-      return PairOpen(v.top, v.bottom, s.top, s.bottom);
-    case 6:
-      OpenPair(v.left, v.right, s.left, s.right, d);
-      return PairOpen(v.left, v.right, s.left, s.right);
-    case 7:
-      if (!PairOpen(v.top, v.bottom, s.top, s.bottom)) OpenPair(v.top, v.bottom, s.top, s.bottom, d);
-      if (!PairOpen(v.left, v.right, s.left, s.right)) OpenPair(v.left, v.right, s.left, s.right, d);
+    case Motion::Pair:
+      OpenPair(row->pair, d);
+      return PairOpen(row->pair);
+    case Motion::BothPairs:
+      if (!PairOpen(row->other)) OpenPair(row->other, d);
+      if (!PairOpen(row->pair)) OpenPair(row->pair, d);
       break;
-    case 8:
-      if (!PairOpen(v.top, v.bottom, s.top, s.bottom)) OpenPair(v.top, v.bottom, s.top, s.bottom, d);
-      else OpenPair(v.left, v.right, s.left, s.right, d);
+    case Motion::Slit:
+      if (!PairOpen(row->other)) OpenPair(row->other, d);
+      else OpenPair(row->pair, d);
       break;
-    case 9:
-      if (!PairOpen(v.left, v.right, s.left, s.right)) OpenPair(v.left, v.right, s.left, s.right, d);
-      else OpenPair(v.top, v.bottom, s.top, s.bottom, d);
-      break;
-    default:
-      return true;  // no geometry to animate: done at once
   }
-  return PairOpen(v.top, v.bottom, s.top, s.bottom) && PairOpen(v.left, v.right, s.left, s.right);
+  return PairOpen(kVertical) && PairOpen(kHorizontal);
 }
 
 // Closing a pair towards a slit: both snap to the slit edges as soon as either passes.
-void ClosePairToSlit(int& lo, int& hi, int slitLo, int slitHi, int d) {
-  lo += d;
-  hi -= d;
-  if (lo >= slitLo || hi <= slitHi) {
-    lo = slitLo;
-    hi = slitHi;
+void ClosePairToSlit(const EdgePair& p, int slitLo, int slitHi, int d) {
+  RectI& v = ViewRect;
+  v.*p.lo += d;
+  v.*p.hi -= d;
+  if (v.*p.lo >= slitLo || v.*p.hi <= slitHi) {
+    v.*p.lo = slitLo;
+    v.*p.hi = slitHi;
   }
 }
 
-// Kind 7: a pair that meets or crosses is set to its middle.
-void ClosePairToMiddle(int& lo, int& hi, int mid, int d) {
-  if (lo == hi) return;
-  lo += d;
-  hi -= d;
-  if (lo >= hi) lo = hi = mid;
+// A pair that meets or crosses is set to its middle.
+void ClosePairToMiddle(const EdgePair& p, int d) {
+  RectI& v = ViewRect;
+  if (v.*p.lo == v.*p.hi) return;
+  v.*p.lo += d;
+  v.*p.hi -= d;
+  if (v.*p.lo >= v.*p.hi) v.*p.lo = v.*p.hi = Middle(p);
+}
+
+// A pair that closes without snapping: done once it meets or crosses.
+bool ClosePair(const EdgePair& p, int d) {
+  RectI& v = ViewRect;
+  v.*p.lo += d;
+  v.*p.hi -= d;
+  return v.*p.lo >= v.*p.hi;
 }
 
 bool CloseStep(int d) {
   RectI& v = ViewRect;
-  const RectI& s = SavedViewRect;
-  switch (ShutterKind) {
-    case 1:
-      v.top += d;
-      return v.top >= s.bottom;
-    case 2:
-      v.bottom -= d;
-      return v.bottom <= s.top;
-    case 3:
-      v.left += d;
-      return v.left >= s.right;
-    case 4:
-      v.right -= d;
-      return v.right <= s.left;
-    case 5:
-      v.top += d;
-      v.bottom -= d;
-      return v.top >= v.bottom;
-    case 6:
-      v.left += d;
-      v.right -= d;
-      return v.left >= v.right;
-    case 7:
-      ClosePairToMiddle(v.left, v.right, MidX(), d);
-      ClosePairToMiddle(v.top, v.bottom, MidY(), d);
-      return v.left == v.right && v.top == v.bottom;
-    case 8: {
-      int slitLo = MidX() - HalfGap(), slitHi = MidX() + HalfGap();
-      if (v.left != slitLo && v.right != slitHi) {
-        ClosePairToSlit(v.left, v.right, slitLo, slitHi, d);
-        return false;
-      }
-      v.top += d;
-      v.bottom -= d;
-      return v.top >= v.bottom;
-    }
-    case 9: {
-      int slitLo = MidY() - HalfGap(), slitHi = MidY() + HalfGap();
-      if (v.top != slitLo && v.bottom != slitHi) {
-        ClosePairToSlit(v.top, v.bottom, slitLo, slitHi, d);
-        return false;
-      }
-      v.left += d;
-      v.right -= d;
-      return v.left >= v.right;
-    }
-    default:
-      // No geometry to animate: shut at once.
-      v.right = v.left;
-      v.bottom = v.top;
-      return true;
+  const ShutterKindRow* row = KindRow();
+  if (!row) {
+    // No geometry to animate: shut at once.
+    v.right = v.left;
+    v.bottom = v.top;
+    return true;
   }
+  const RectI& s = SavedViewRect;
+  switch (row->motion) {
+    case Motion::OneEdge:
+      v.*row->edge -= row->sign * d;
+      return -row->sign * (v.*row->edge - s.*row->far) >= 0;
+    case Motion::Pair:
+      return ClosePair(row->pair, d);
+    case Motion::BothPairs:
+      ClosePairToMiddle(row->pair, d);
+      ClosePairToMiddle(row->other, d);
+      return v.left == v.right && v.top == v.bottom;
+    case Motion::Slit: {
+      int slitLo = Middle(row->pair) - HalfGap(), slitHi = Middle(row->pair) + HalfGap();
+      if (v.*row->pair.lo != slitLo && v.*row->pair.hi != slitHi) {
+        ClosePairToSlit(row->pair, slitLo, slitHi, d);
+        return false;
+      }
+      return ClosePair(row->other, d);
+    }
+  }
+  return true;
 }
 
 void SetOpeningShape() {
+  const ShutterKindRow* row = KindRow();
+  if (!row) return;
   RectI& v = ViewRect;
   const RectI& s = SavedViewRect;
-  int mx = MidX(), my = MidY(), hg = HalfGap();
-  switch (ShutterKind) {
-    case 1: v.top = s.bottom; break;
-    case 2: v.bottom = s.top; break;
-    case 3: v.left = s.right; break;
-    case 4: v.right = s.left; break;
-    case 5: v.top = v.bottom = my; break;
-    case 6: v.left = v.right = mx; break;
-    case 7: v.left = v.right = mx; v.top = v.bottom = my; break;
-    case 8: v.left = mx - hg; v.right = mx + hg; v.top = v.bottom = my; break;
-    case 9: v.top = my - hg; v.bottom = my + hg; v.left = v.right = mx; break;
-    default: break;
+  switch (row->motion) {
+    case Motion::OneEdge:
+      v.*row->edge = s.*row->far;
+      break;
+    case Motion::Pair:
+      v.*row->pair.lo = v.*row->pair.hi = Middle(row->pair);
+      break;
+    case Motion::BothPairs:
+      v.*row->pair.lo = v.*row->pair.hi = Middle(row->pair);
+      v.*row->other.lo = v.*row->other.hi = Middle(row->other);
+      break;
+    case Motion::Slit:
+      v.*row->pair.lo = Middle(row->pair) - HalfGap();
+      v.*row->pair.hi = Middle(row->pair) + HalfGap();
+      v.*row->other.lo = v.*row->other.hi = Middle(row->other);
+      break;
   }
 }
 

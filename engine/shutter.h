@@ -3,8 +3,8 @@
 #pragma once
 #include "engine/rect.h"
 
-extern int ShutterState;    // 0 idle, 1 opening, 2 closing, -1 held shut
-extern RectI SavedViewRect; // the full view the shutter opens to and closes from
+extern int ShutterState;     // 0 idle, 1 opening, 2 closing, -1 held shut
+extern RectI SavedViewRect;  // the full view the shutter opens to and closes from
 extern int ShutterClosing;
 extern int ShutterKind;     // 1 to 9
 extern float ShutterSpeed;  // pixels per second

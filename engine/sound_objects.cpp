@@ -236,8 +236,11 @@ int LoadObject(const char* name, int copies) {
 int SelectFormat(int channels, int rate, int bits) {
   if (!SoundEnabled) return 1;
   SoundRelease();
-  std::uint32_t hz = rate == 8 ? 8000 : rate == 11 ? 11025 : rate == 22 ? 22050 : rate == 44 ? 44100
-                                                                                            : static_cast<std::uint32_t>(rate);
+  std::uint32_t hz = rate == 8    ? 8000
+                     : rate == 11 ? 11025
+                     : rate == 22 ? 22050
+                     : rate == 44 ? 44100
+                                  : static_cast<std::uint32_t>(rate);
   if (!plat::AudioSetPrimaryFormat(channels, hz, bits)) {
     engSystem::ErrorBox("engSound::SelectFormat", "再生フォーマットを変更できません");
     return 0;

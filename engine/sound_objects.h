@@ -17,12 +17,12 @@ struct SoundStreamRecord {
   std::uint32_t loopPos;    // pack offset reading resumes at after the last byte
   std::uint32_t filePos;    // pack offset of the next byte to read
   std::uint32_t dataSize;
-  std::uint32_t bytesRead;  // counted from dataStart
-  std::uint32_t fillStart;  // ring offset where the latest fill began
-  std::uint32_t writePos;   // ring offset of the next fill
-  std::uint32_t halfSize;   // one fill: two seconds
-  std::uint32_t bufferSize; // the ring: four seconds
-  std::int32_t wrapCursor;  // play cursor when a fill wrapped; -1 otherwise
+  std::uint32_t bytesRead;   // counted from dataStart
+  std::uint32_t fillStart;   // ring offset where the latest fill began
+  std::uint32_t writePos;    // ring offset of the next fill
+  std::uint32_t halfSize;    // one fill: two seconds
+  std::uint32_t bufferSize;  // the ring: four seconds
+  std::int32_t wrapCursor;   // play cursor when a fill wrapped; -1 otherwise
   std::uint32_t lastCursor;
   std::uint8_t tailCountdown;  // 2 after the last data of a one-shot stream
   std::uint32_t blockAlign;    // bytes of one frame: fills stay whole frames
@@ -40,7 +40,7 @@ struct SoundSlotRecord {
   std::int32_t echoStep;  // -1 cannot echo, 0 idle, 1.. next echo
   float echoClock;        // ms since the last echo
   std::int32_t echoLooping;
-  float echoPan;          // -30 to 30, hundreds of pan units
+  float echoPan;  // -30 to 30, hundreds of pan units
   std::int32_t echoPanDirection;
   std::int32_t playLooped;
   std::int32_t volume[kSoundMaxBuffers];

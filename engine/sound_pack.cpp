@@ -168,7 +168,7 @@ void AppendWaveToPack(const char* packName, const char* waveName) {
     PutLe(head, dataSize, 4);
     PutLe(block, kWaveFormatSize, 4);
     const WaveFormatBlock& f = *format;
-    const std::uint32_t fields[] = {f.formatTag, f.channels, f.samplesPerSec, f.avgBytesPerSec,
+    const std::uint32_t fields[] = {f.formatTag,  f.channels,      f.samplesPerSec, f.avgBytesPerSec,
                                     f.blockAlign, f.bitsPerSample, f.cbSize};
     const int widths[] = {2, 2, 4, 4, 2, 2, 2};
     std::uint8_t* p = block + 4;

@@ -65,9 +65,12 @@ constexpr ControlRange kRanges[] = {{100, 100000}, {-10000, 10000}, {-10000, 0}}
 
 std::int64_t Stored(const SoundSlotRecord& s, Control c, int b) {
   switch (c) {
-    case Control::Frequency: return s.frequency[b];
-    case Control::Pan: return s.pan[b];
-    default: return s.volume[b];
+    case Control::Frequency:
+      return s.frequency[b];
+    case Control::Pan:
+      return s.pan[b];
+    default:
+      return s.volume[b];
   }
 }
 
@@ -172,14 +175,20 @@ void SoundAddFrequency(int slot, int hertz, int index) {
 void SoundSetFrequencyOffset(int slot, int n, int index) {
   UpdateControl(slot, index, Control::Frequency, Mode::FromBase, Hundreds(n), true);
 }
-void SoundResetFrequency(int slot, int index) { UpdateControl(slot, index, Control::Frequency, Mode::FromBase, 0, false); }
+void SoundResetFrequency(int slot, int index) {
+  UpdateControl(slot, index, Control::Frequency, Mode::FromBase, 0, false);
+}
 void SoundAddPan(int slot, int n, int index) { UpdateControl(slot, index, Control::Pan, Mode::Add, Hundreds(n), true); }
 void SoundSetPan(int slot, int n, int index) { UpdateControl(slot, index, Control::Pan, Mode::Set, Hundreds(n), true); }
 void SoundResetPan(int slot, int index) { UpdateControl(slot, index, Control::Pan, Mode::Set, 0, false); }
 void SoundPanLeft(int slot, int index) { UpdateControl(slot, index, Control::Pan, Mode::Set, -10000, false); }
 void SoundPanRight(int slot, int index) { UpdateControl(slot, index, Control::Pan, Mode::Set, 10000, false); }
-void SoundAddVolume(int slot, int n, int index) { UpdateControl(slot, index, Control::Volume, Mode::Add, Hundreds(n), true); }
-void SoundSetVolume(int slot, int n, int index) { UpdateControl(slot, index, Control::Volume, Mode::Set, Hundreds(n), true); }
+void SoundAddVolume(int slot, int n, int index) {
+  UpdateControl(slot, index, Control::Volume, Mode::Add, Hundreds(n), true);
+}
+void SoundSetVolume(int slot, int n, int index) {
+  UpdateControl(slot, index, Control::Volume, Mode::Set, Hundreds(n), true);
+}
 void SoundResetVolume(int slot, int index) { UpdateControl(slot, index, Control::Volume, Mode::Set, 0, false); }
 
 void SoundEchoStep(int slot, int interval, int repeats, int volumeStep) {

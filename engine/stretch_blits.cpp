@@ -25,8 +25,7 @@ bool Inside(const plat::Surface* s, long long left, long long top, long long rig
 
 // The display's stretching blit: nearest source pixel, not clipped to the
 // view; a rectangle off either surface is refused whole.
-void HardwareStretch(bool keyed, int x, int y, int object, int sx1, int sy1, int sx2, int sy2, int width,
-                     int height) {
+void HardwareStretch(bool keyed, int x, int y, int object, int sx1, int sy1, int sx2, int sy2, int width, int height) {
   plat::Surface* from = engDraw::ObjectSurface(object);
   if (!from || !BackSurface) return;
   if (from->lost || BackSurface->lost) {

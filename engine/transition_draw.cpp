@@ -50,15 +50,33 @@ void DrawTransition(int type, int counter, int steps) {
   if (p < 1) p = 1;
   const int W = ScreenWidth, H = ScreenHeight;
   switch (type) {
-    case 0: DrawTileFade(n); break;
-    case 1: DrawRows(n, p, false); break;
-    case 2: DrawBands(n, p, s, false); break;
-    case 3: DrawRows(n, p, true); break;
-    case 4: DrawBands(n, p, s, true); break;
-    case 5: DrawWhole(0, ((-H) / s) * p); break;
-    case 6: DrawWhole(0, (H / s) * p); break;
-    case 7: DrawWhole(((-W) / s) * p, 0); break;
-    case 8: DrawWhole((W / s) * p, 0); break;
+    case 0:
+      DrawTileFade(n);
+      break;
+    case 1:
+      DrawRows(n, p, false);
+      break;
+    case 2:
+      DrawBands(n, p, s, false);
+      break;
+    case 3:
+      DrawRows(n, p, true);
+      break;
+    case 4:
+      DrawBands(n, p, s, true);
+      break;
+    case 5:
+      DrawWhole(0, ((-H) / s) * p);
+      break;
+    case 6:
+      DrawWhole(0, (H / s) * p);
+      break;
+    case 7:
+      DrawWhole(((-W) / s) * p, 0);
+      break;
+    case 8:
+      DrawWhole((W / s) * p, 0);
+      break;
     case 9:
       engDraw::PutOpaque(0, ((-H) / 2 / s) * p, kSnap, 0, 0, W, H / 2);
       engDraw::PutOpaque(0, H / 2 + ((H / 2) / s) * p, kSnap, 0, H / 2, W, H);
@@ -67,8 +85,13 @@ void DrawTransition(int type, int counter, int steps) {
       engDraw::PutOpaque(((-W) / 2 / s) * p, 0, kSnap, 0, 0, W / 2, H);
       engDraw::PutOpaque(W / 2 + ((W / 2) / s) * p, 0, kSnap, W / 2, 0, W, H);
       break;
-    case 11: engDraw::PutOpaque(0, 0, kSnap, 0, 0, (W / s) * n, H); break;
-    case 12: engDraw::PutOpaque((W / s) * p, 0, kSnap, (W / s) * p, 0, W, H); break;
-    default: break;
+    case 11:
+      engDraw::PutOpaque(0, 0, kSnap, 0, 0, (W / s) * n, H);
+      break;
+    case 12:
+      engDraw::PutOpaque((W / s) * p, 0, kSnap, (W / s) * p, 0, W, H);
+      break;
+    default:
+      break;
   }
 }

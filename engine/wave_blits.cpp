@@ -88,7 +88,8 @@ void PutTiledScroll(float speedX, float speedY, int object, int sx1, int sy1, in
   int offsetX = TruncToInt(TiledScrollX), offsetY = TruncToInt(TiledScrollY);
   long long rows = ScreenHeight / h + 1, columns = ScreenWidth / w + 1;
   for (long long r = 0; r <= rows; ++r) {
-    for (long long k = 0; k <= columns; ++k) Put(ClampInt(w * k + offsetX), ClampInt(h * r + offsetY), object, sx1, sy1, sx2, sy2);
+    for (long long k = 0; k <= columns; ++k)
+      Put(ClampInt(w * k + offsetX), ClampInt(h * r + offsetY), object, sx1, sy1, sx2, sy2);
   }
   TiledScrollX += FrameSeconds * speedX;
   TiledScrollY += FrameSeconds * speedY;

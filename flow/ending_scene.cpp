@@ -30,6 +30,7 @@ constexpr int kTitleScene = 1;
 bool Within(float t, float from, float to) { return t >= from && t <= to; }
 
 // The credit captions, over the stills and after them.
+// clang-format off
 constexpr const char* kCredits[] = {
     "ZEB KORVANE TELVIRO VUNE",
     "STAFF",
@@ -40,6 +41,7 @@ constexpr const char* kCredits[] = {
     "STAGE DESIGN",
     "THANK YOU FOR PLAYING",
 };
+// clang-format on
 
 void DrawCredits() {
   int y = 180;

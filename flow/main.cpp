@@ -9,8 +9,7 @@
 int main(int argc, char** argv) {
   plat::SetCommandLine(argc, argv);
   if (!plat::Init(plat::BackendKind::Sdl)) return 1;
-  // The frame timer was set up before main on the start-up clock; the back
-  // end's clock is the one that counts.
+  // The frame timer reads the back end's clock.
   FrameTimerStart();
   int result = WinMain(1);
   plat::Quit();

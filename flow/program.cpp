@@ -24,6 +24,7 @@
 
 GAME_STATE long long SceneFramesRun = 0;
 GAME_STATE SceneFrameObserver AfterSceneFrame = nullptr;
+GAME_STATE FrameInputHook BeforeSceneFrame = nullptr;
 // 1 once an idle pass was refused by the gate since the last scene frame.
 GAME_STATE int RefusedSinceFrame = 0;
 
@@ -41,8 +42,8 @@ void UpdateCursorVisibility() {
   if (kFullScreenBuild || MessageBoxUp != 0) return;
   int x = 0, y = 0;
   plat::GetCursorPos(x, y);
-  bool inside = x >= WindowOriginX && x < WindowOriginX + FieldWidth && y >= WindowOriginY &&
-                y < WindowOriginY + FieldHeight;
+  bool inside =
+      x >= WindowOriginX && x < WindowOriginX + FieldWidth && y >= WindowOriginY && y < WindowOriginY + FieldHeight;
   if (inside && CursorShown != 0) {
     plat::ShowCursor(false);
     CursorShown = 0;
@@ -51,6 +52,11 @@ void UpdateCursorVisibility() {
     CursorShown = 1;
   }
 }
+
+bool ListedScene(int scene) { return scene >= 0 && scene < kSceneCount && SceneTable[scene].listed; }
+
+// The idle pass's own choice, without taking the frame from the gate.
+bool SceneFrameDue() { return TransitionState.direction != 1 && ListedScene(SceneNumber) && FramePacerDue() == 1; }
 
 void IdlePass() {
   engSystem::TickFrameClock();
@@ -62,7 +68,7 @@ void IdlePass() {
   if (TransitionState.direction == 1) {
     engDraw::EndFrame();
     if (TransitionState.direction == 0) SceneNumber = PendingScene;
-  } else if (SceneNumber >= 0 && SceneNumber < kSceneCount && SceneTable[SceneNumber].listed) {
+  } else if (ListedScene(SceneNumber)) {
     listed = true;
     if (FramePacerReady() == 1) {
       accepted = true;
@@ -145,13 +151,13 @@ int MainLoopPass() {
     plat::WaitMessage();
     return 0;
   }
+  if (BeforeSceneFrame && SceneFrameDue() && BeforeSceneFrame()) return 0;
   IdlePass();
   return 0;
 }
 
 int RunMainLoop() {
-  while (!MainLoopPass()) {
-  }
+  while (!MainLoopPass()) {}
   return 0;
 }
 

@@ -9,17 +9,23 @@
 // 1 title, 2 stage 1, 3 stage 2, 5 stage 3, 6 stage 4, 8 stage 5, 10 ending,
 // 11 level select, 12 ship select; 0, 4, 7 and 9 select nothing.
 GAME_STATE SceneEntry SceneTable[kSceneCount] = {
-    {0, nullptr, nullptr},                 // 0
-    {1, RunTitleScene, nullptr},           // 1
-    {1, RunStage1Scene, &kStage1},         // 2
-    {1, nullptr, nullptr},                 // 3 RunStage2Scene
-    {0, nullptr, nullptr},                 // 4
-    {1, nullptr, nullptr},                 // 5 RunStage3Scene
-    {1, nullptr, nullptr},                 // 6 RunStage4Scene
-    {0, nullptr, nullptr},                 // 7
-    {1, nullptr, nullptr},                 // 8 RunStage5Scene
-    {0, nullptr, nullptr},                 // 9
-    {1, RunEndingScene, nullptr},          // 10
-    {1, RunLevelSelectScene, nullptr},     // 11
-    {1, RunShipSelectScene, nullptr},      // 12
+    {0, nullptr, nullptr},              // 0
+    {1, RunTitleScene, nullptr},        // 1
+    {1, RunStage1Scene, &kStage1},      // 2
+    {1, nullptr, nullptr},              // 3 RunStage2Scene
+    {0, nullptr, nullptr},              // 4
+    {1, nullptr, nullptr},              // 5 RunStage3Scene
+    {1, nullptr, nullptr},              // 6 RunStage4Scene
+    {0, nullptr, nullptr},              // 7
+    {1, nullptr, nullptr},              // 8 RunStage5Scene
+    {0, nullptr, nullptr},              // 9
+    {1, RunEndingScene, nullptr},       // 10
+    {1, RunLevelSelectScene, nullptr},  // 11
+    {1, RunShipSelectScene, nullptr},   // 12
+};
+
+const SpareStageEntry kSpareStages[kSpareStageCount] = {
+    {"spareA", nullptr, nullptr},
+    {"spareB", nullptr, nullptr},
+    {"spareC", nullptr, nullptr},
 };

@@ -28,16 +28,18 @@ void RunTitleScene() {
   engDraw::SetVsyncWait(1);
   engDraw::EndFrame();
   plat::Sleep(20);
-  if (LastKey == plat::VK_RETURN) {
-    ShipType = 1;
-    ResetNewGame();
-    ResetStageObjects();
-    ResetBosses();
-    PlayLevel = 1;
-    Difficulty = 1;
-    ExtraAttacks = 0;
-    BackdropMode = 0;
-    engDraw::StartSceneTransition(kStartTransitionType, kStartTransitionSteps, kStage1Scene);
-    LastKey = 0;
-  }
+  if (LastKey == plat::VK_RETURN) StartNewGame(kStage1Scene);
+}
+
+void StartNewGame(int scene) {
+  ShipType = 1;
+  ResetNewGame();
+  ResetStageObjects();
+  ResetBosses();
+  PlayLevel = 1;
+  Difficulty = 1;
+  ExtraAttacks = 0;
+  BackdropMode = 0;
+  engDraw::StartSceneTransition(kStartTransitionType, kStartTransitionSteps, scene);
+  LastKey = 0;
 }

@@ -2,3 +2,6 @@
 #pragma once
 
 void RunTitleScene();
+// What Enter on the title does: new-game values and resets, then the
+// transition into `scene` (stage 1 from the title).
+void StartNewGame(int scene);

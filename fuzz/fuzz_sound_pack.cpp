@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
       WaveFormatBlock format{};
       if (SoundPackReadFormat(pack, entry, &format)) {
-        if (format.avgBytesPerSec == 0 || format.blockAlign != format.channels * format.bitsPerSample / 8)
-          std::abort();
+        if (format.avgBytesPerSec == 0 || format.blockAlign != format.channels * format.bitsPerSample / 8) std::abort();
         std::vector<std::uint8_t> samples(entry.dataSize);
         if (!samples.empty() && std::fread(samples.data(), 1, samples.size(), pack) != samples.size()) std::abort();
       }

@@ -4,6 +4,7 @@
 
 // The order fixes the object indices: load k takes object k + 3, loaded or
 // not. "IMAGE/VAL402.BMP" is loaded twice on purpose (two families draw it).
+// clang-format off
 const AssetRow kAssetTable[kAssetRowCount] = {
     {"IMAGE/ZBAK1B.BMP", &ImgZbak1b, AssetKind::Picture},
     {"IMAGE/ZBAK2B.BMP", &ImgZbak2b, AssetKind::Picture},
@@ -171,3 +172,4 @@ const AssetRow kAssetTable[kAssetRowCount] = {
     {"IMAGE/LEVEL1.BMP", &ImgLevel1, AssetKind::Picture},
     {"IMAGE/CONTINU1.BMP", &ImgContinu1, AssetKind::Picture},
 };
+// clang-format on

@@ -33,34 +33,34 @@ constexpr float kEver = FLT_MAX;
 
 constexpr SpeedRow kLayer1Speeds[] = {{-kEver, kEver, 130}};
 constexpr SpeedRow kLayer2Speeds[] = {{-kEver, kEver, 100}};
-constexpr SpeedRow kLayer3Speeds[] = {{0, 500, 140},     {500, 530, 150},  {530, 560, 250},
-                                      {560, 590, 350},   {590, 620, 450},  {620, 650, 550},
-                                      {650, 1000, 650},  {1000, 1150, 300}, {1150, kEver, 150}};
-constexpr SpeedRow kSwayASpeeds[] = {{0, 400, 140},     {400, 450, 200},  {450, 500, 250},
-                                     {500, 550, 320},   {550, 600, 390},  {600, 650, 450},
-                                     {650, 1000, 400},  {1000, 1150, 360}, {1150, kEver, 140}};
-constexpr SpeedRow kSwayBSpeeds[] = {{0, 500, 150},     {500, 530, 150},  {530, 560, 250},
-                                     {560, 590, 350},   {590, 620, 450},  {620, 650, 2550},
-                                     {650, 1000, 400},  {1000, 1150, 300}, {1150, kEver, 250}};
-constexpr SpeedRow kLayer6Speeds[] = {{0, 600, 140},     {600, 650, 200},  {650, 700, 250},
-                                      {700, 750, 300},   {750, 800, 370},  {800, 850, 430},
-                                      {850, 900, 530},   {900, 1150, 320}, {1150, kEver, 140}};
+constexpr SpeedRow kLayer3Speeds[] = {{0, 500, 140},    {500, 530, 150},   {530, 560, 250},
+                                      {560, 590, 350},  {590, 620, 450},   {620, 650, 550},
+                                      {650, 1000, 650}, {1000, 1150, 300}, {1150, kEver, 150}};
+constexpr SpeedRow kSwayASpeeds[] = {{0, 400, 140},    {400, 450, 200},   {450, 500, 250},
+                                     {500, 550, 320},  {550, 600, 390},   {600, 650, 450},
+                                     {650, 1000, 400}, {1000, 1150, 360}, {1150, kEver, 140}};
+constexpr SpeedRow kSwayBSpeeds[] = {{0, 500, 150},    {500, 530, 150},   {530, 560, 250},
+                                     {560, 590, 350},  {590, 620, 450},   {620, 650, 2550},
+                                     {650, 1000, 400}, {1000, 1150, 300}, {1150, kEver, 250}};
+constexpr SpeedRow kLayer6Speeds[] = {{0, 600, 140},   {600, 650, 200},  {650, 700, 250},
+                                      {700, 750, 300}, {750, 800, 370},  {800, 850, 430},
+                                      {850, 900, 530}, {900, 1150, 320}, {1150, kEver, 140}};
 // No row covers 700 to 750: the layer stands still there.
 constexpr SpeedRow kSwayCSpeeds[] = {{0, 500, 150},     {500, 530, 200},   {530, 560, 300},   {560, 590, 400},
                                      {590, 620, 2550},  {620, 650, 600},   {650, 700, 640},   {750, 800, 360},
                                      {800, 830, 200},   {830, 960, 300},   {960, 990, 400},   {990, 1020, 2550},
                                      {1020, 1050, 600}, {1050, 1100, 400}, {1100, kEver, 260}};
-constexpr SpeedRow kLayer8Speeds[] = {{0, 500, 150},     {500, 530, 200},  {530, 560, 300},
-                                      {560, 590, 400},   {590, 620, 300},  {620, 650, 400},
-                                      {650, 1000, 250},  {1000, 1150, 200}, {1150, kEver, 150}};
+constexpr SpeedRow kLayer8Speeds[] = {{0, 500, 150},    {500, 530, 200},   {530, 560, 300},
+                                      {560, 590, 400},  {590, 620, 300},   {620, 650, 400},
+                                      {650, 1000, 250}, {1000, 1150, 200}, {1150, kEver, 150}};
 
 struct StripLayer {
   BackdropTileRecord* tiles;
   const int* picture;
   int sourceWidth;
-  int fixedX;    // x every tile is set to after it is drawn
-  bool resetsX;  // sway layer B keeps its x
-  bool sway;     // follows the drift, clamped to -100..100
+  int fixedX;     // x every tile is set to after it is drawn
+  bool resetsX;   // sway layer B keeps its x
+  bool sway;      // follows the drift, clamped to -100..100
   bool putBackX;  // layers 1 to 3 put a restacked tile at x 100
   int startX;     // x of a new game
   const SpeedRow* rows;
@@ -73,6 +73,7 @@ constexpr StripLayer Strip(BackdropTileRecord* tiles, const int* picture, int wi
   return {tiles, picture, width, fixedX, resetsX, sway, putBackX, startX, rows, N};
 }
 
+// clang-format off
 const StripLayer kStripLayers[] = {
     Strip(BackdropLayer1Tiles, &ImgBback1s, 440, FieldLeft + 0, true, false, true, FieldLeft + 0, kLayer1Speeds),
     Strip(BackdropLayer2Tiles, &ImgBback2s, 440, FieldLeft + 0, true, false, true, FieldLeft + 0, kLayer2Speeds),
@@ -87,6 +88,7 @@ const StripLayer kStripLayers[] = {
     // Starts off the field for its first frame, in both builds.
     Strip(BackdropLayer8Tiles, &ImgBback8s, 440, FieldLeft + 0, true, false, false, -500, kLayer8Speeds),
 };
+// clang-format on
 
 constexpr int kStripLayerCount = sizeof(kStripLayers) / sizeof(kStripLayers[0]);
 

@@ -17,10 +17,10 @@ struct BossPictureKind {
 };
 
 const BossPictureKind kBossPictureKinds[kBossPictureCount] = {
-    {&ImgBoss11, 440, 360, 100, -360, 10},          {&ImgAltBoss2Body, 440, 380, 100, -380, 400},
-    {&ImgBoss31, 460, 380, 90, -380, 800},          {&ImgBoss41, 440, 380, 100, -380, 1200},
-    {&ImgBoss51, 380, 460, 130, -460, 1600},        {&ImgBoss61, 440, 400, 100, -460, 2000},
-    {&ImgBoss71, 500, 400, 70, -400, 2400},         {&ImgAltBoss5Body, 480, 380, 80, -380, 2800},
+    {&ImgBoss11, 440, 360, 100, -360, 10},   {&ImgAltBoss2Body, 440, 380, 100, -380, 400},
+    {&ImgBoss31, 460, 380, 90, -380, 800},   {&ImgBoss41, 440, 380, 100, -380, 1200},
+    {&ImgBoss51, 380, 460, 130, -460, 1600}, {&ImgBoss61, 440, 400, 100, -460, 2000},
+    {&ImgBoss71, 500, 400, 70, -400, 2400},  {&ImgAltBoss5Body, 480, 380, 80, -380, 2800},
 };
 
 constexpr float kBossPictureSpeed = 178;

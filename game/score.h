@@ -13,7 +13,7 @@ void DrawScorePanel();
 // Once the lives have run out: draws the prompt and pauses play until Y.
 void ShowContinuePrompt();
 
-constexpr int kContinueKey = 89;  // Y
+constexpr int kContinueKey = 'Y';
 constexpr int kContinueLives = 111;
 constexpr int kContinueBombStock = 5;
 constexpr int kContinueBombStockStage5 = 3;

@@ -4,9 +4,7 @@
 
 namespace {
 
-float HeadingFor(HeadingRule rule) {
-  return rule == kHeadingFine ? kParkedHeadingFine : kParkedHeading;
-}
+float HeadingFor(HeadingRule rule) { return rule == kHeadingFine ? kParkedHeadingFine : kParkedHeading; }
 
 // Only the records that fly along a heading carry one.
 void SetParkedHeading(DropShotRecord&, HeadingRule) {}

@@ -51,8 +51,8 @@ struct ShotPoolRow {
 template <class R>
 constexpr ShotPoolRow MakeRow(R* first, std::size_t count, FrameRule frame, HeadingRule heading) {
   // Curve shots carry no frame, so they never draw.
-  return {KindOf(first), first, static_cast<int>(count),
-          KindOf(first) == ShotRecordKind::Curve ? kFrameNone : frame, heading};
+  return {KindOf(first), first, static_cast<int>(count), KindOf(first) == ShotRecordKind::Curve ? kFrameNone : frame,
+          heading};
 }
 
 // Rows take the pool itself, so a row always covers exactly the declared slots;

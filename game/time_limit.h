@@ -1,9 +1,9 @@
 // The stage time limit and its banner; the game keeps them but no scene runs them.
 #pragma once
 
-extern int TimeUpFlag;        // the time or the lives ran out under the time limit
-extern int TimeLeft;          // seconds left
-extern int TimeLimitMode;     // 1 runs the stage under the time limit
+extern int TimeUpFlag;     // the time or the lives ran out under the time limit
+extern int TimeLeft;       // seconds left
+extern int TimeLimitMode;  // 1 runs the stage under the time limit
 extern float TimeUpReturnClock;
 extern float ZoomBarHeight;
 

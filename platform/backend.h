@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <string>
 
+#include "platform/joystick.h"
 #include "platform/messages.h"
 #include "platform/surface.h"
 
@@ -40,6 +42,32 @@ class Backend {
   virtual void Present(const Surface& back, const PresentRect& src) = 0;
   virtual void SetVsync(bool on) = 0;
   virtual void WaitVerticalBlank() = 0;
+
+  // The run's one audio device; false when there is none. `rate` is its output rate.
+  virtual bool OpenAudioDevice(int& rate) = 0;
+  virtual void CloseAudioDevice() = 0;
+  // Around every change the game thread makes to the mixer or the synthesiser.
+  virtual void LockAudio() = 0;
+  // The same around the message loop's look for a tune's end.
+  virtual void LockAudioForPoll() = 0;
+  virtual void UnlockAudio() = 0;
+  // Returns once a sound of `lengthUs` started on `buffer` has played out.
+  virtual void WaitForSound(int buffer, std::int64_t lengthUs) = 0;
+  // Every MCI command string, as it is sent.
+  virtual void RecordMciCommand(const char* command) = 0;
+
+  virtual bool ReadJoystick(int stick, JoyState& state) = 0;
+  virtual void JoysticksChanged() = 0;
+
+  virtual bool AcquireInstanceLock(const char* name) = 0;
+  virtual void SignalInstanceLockHolder(const char* name) = 0;
+  virtual void ReleaseInstanceLock() = 0;
+
+  // Full path of the running program; assets are found beside it.
+  virtual std::string ProgramPath() = 0;
+  // Calendar time as the local time of day the game shows.
+  virtual std::tm LocalTime(std::time_t t) = 0;
+  virtual int DesktopDepth() = 0;
 };
 
 Backend& Current();
@@ -55,9 +83,9 @@ void EnqueueKey(int vk, bool down, bool altHeld);
 void ResetQueue();
 // Audio: back to no device, no buffers and a closed sequencer (headless start).
 void ResetAudio();
-// Game thread: turns a piece's end, flagged by the audio thread, into MM_MCINOTIFY.
+// The path of this process's executable, from the system.
+std::string ExecutablePath();
+// Game thread: turns a tune's end, flagged by the audio thread, into MM_MCINOTIFY.
 void PollAudioNotifications();
-// Raise requests from a second copy (set from the instance-lock listener).
-bool PollInstanceSignal();
 
 }  // namespace plat::detail

@@ -1,7 +1,6 @@
 #include "platform/clock.h"
 
 #include "platform/backend.h"
-#include "platform/plat.h"
 
 namespace plat {
 
@@ -31,12 +30,7 @@ std::time_t CalendarTime() { return detail::Current().CalendarTime(); }
 
 SystemTime GetLocalTime() {
   std::time_t t = CalendarTime();
-  std::tm tm{};
-  if (IsHeadless()) {
-    gmtime_r(&t, &tm);  // headless runs must not depend on the machine's time zone
-  } else {
-    localtime_r(&t, &tm);
-  }
+  std::tm tm = detail::Current().LocalTime(t);
   SystemTime st{};
   st.year = tm.tm_year + 1900;
   st.month = tm.tm_mon + 1;

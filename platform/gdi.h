@@ -29,7 +29,14 @@ constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
 enum BrushStyle { BS_SOLID = 0, BS_NULL = 1, BS_HATCHED = 2 };
-enum HatchStyle { HS_HORIZONTAL = 0, HS_VERTICAL = 1, HS_FDIAGONAL = 2, HS_BDIAGONAL = 3, HS_CROSS = 4, HS_DIAGCROSS = 5 };
+enum HatchStyle {
+  HS_HORIZONTAL = 0,
+  HS_VERTICAL = 1,
+  HS_FDIAGONAL = 2,
+  HS_BDIAGONAL = 3,
+  HS_CROSS = 4,
+  HS_DIAGCROSS = 5
+};
 
 struct Pen {
   int width;  // 0 and 1 both draw one pixel wide

@@ -20,11 +20,6 @@ void SetProgramDirectory(const std::string& dir);
 // Bits per pixel the desktop reports (16 unless set).
 void SetDesktopDepth(int bitsPerPixel);
 
-// Called whenever PeekMessage finds the queue empty, before it answers; the
-// driver injects that moment's input with PostMessage.
-using IdleHook = void (*)();
-void SetQueueEmptyHook(IdleHook hook);
-
 // Key and mouse input, posted as the SDL back end would post it.
 void PostKey(int vk, bool down);
 void PostMouseMove(int x, int y);
@@ -50,6 +45,8 @@ int PresentCount();
 int VblankWaits();
 // Last presented frame, RGB565, width x height.
 const std::vector<std::uint16_t>& LastFrame(int& width, int& height);
+// Presents keep a copy of the frame for LastFrame unless a run turns it off.
+void SetKeepFrames(bool keep);
 
 bool CursorVisible();
 bool WindowOpen();

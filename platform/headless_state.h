@@ -13,7 +13,6 @@ struct HeadlessState {
   std::int64_t nowUs = 0;
   std::time_t calendar = 1;
   std::string programDirectory;
-  headless::IdleHook queueEmptyHook = nullptr;
   int cursorX = 0, cursorY = 0;
   bool cursorVisible = true;
   std::vector<headless::ShownBox> boxes;
@@ -24,12 +23,28 @@ struct HeadlessState {
   int vblankWaits = 0;
   std::vector<std::uint16_t> frame;
   int frameWidth = 0, frameHeight = 0;
+  bool keepFrames = true;
   bool windowOpen = false;
   bool imeEnabled = true;
   int desktopDepth = 16;
-  bool insideHook = false;
+  std::vector<std::string> mciLog;
+  // Audio: no device, only our mixer rendering into memory as the clock moves.
+  bool audioMissing = false;
+  bool audioOpen = false;
+  std::int64_t audioBaseUs = 0;  // frames are counted from this moment on
+  std::int64_t renderedFrames = 0;
+  std::int64_t deferredFrames = 0;  // rendering put off by polls up to here
+  bool capture = false;
+  std::vector<std::int16_t> captured;
 };
 
 HeadlessState& headless_state();
+
+// The in-memory audio device: opening it starts the count of rendered frames,
+// the catch-up renders up to the virtual clock.
+bool HeadlessOpenAudio(int& rate);
+void HeadlessCatchUpAudio();
+// The message loop's poll: catches up only when the tune may have ended since.
+void HeadlessPollAudio();
 
 }  // namespace plat::detail

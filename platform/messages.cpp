@@ -83,8 +83,7 @@ WindowHandle CreateMainWindow(const WindowDesc& desc) {
   g_window.open = true;
   g_window.proc = desc.proc;
   // Creation reports the client position, as the system does with WM_MOVE.
-  SendMessage(1, WM_MOVE, 0,
-              static_cast<LParam>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | (x & 0xFFFF)));
+  SendMessage(1, WM_MOVE, 0, static_cast<LParam>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | (x & 0xFFFF)));
   return 1;
 }
 
@@ -126,7 +125,6 @@ void WaitMessage() {
   if (!g_queue.empty() || g_quitPosted) return;
   detail::Current().WaitEvents(-1);
 }
-
 
 void PostMessage(WindowHandle window, std::uint32_t message, WParam w, LParam l) {
   Msg m;

@@ -88,9 +88,9 @@ constexpr LParam KEY_ALT_DOWN_BIT = LParam(1) << 29;
 // Creates the main window; returns 1, or 0 when no window could be made.
 struct WindowDesc {
   const char* title = "";
-  int clientWidth = 0;     // windowed client size
+  int clientWidth = 0;  // windowed client size
   int clientHeight = 0;
-  bool fullScreen = false; // desktop-sized, logical size fullWidth x fullHeight
+  bool fullScreen = false;  // desktop-sized, logical size fullWidth x fullHeight
   int fullWidth = 800;
   int fullHeight = 600;
   WindowProc proc = nullptr;
@@ -122,7 +122,9 @@ void GetCursorPos(int& x, int& y);
 // Returns the new display count (shown while >= 0), as the original call did.
 int ShowCursor(bool show);
 void HideCursorNow();  // SetCursor(no cursor)
-struct Rect { int left, top, right, bottom; };
+struct Rect {
+  int left, top, right, bottom;
+};
 void ClipCursor(const Rect* rect);  // nullptr releases
 void SetCursorPos(int x, int y);
 

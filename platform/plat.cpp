@@ -28,7 +28,6 @@ void Quit() {
 }
 
 BackendKind Backend() { return g_kind; }
-bool IsHeadless() { return !g_backend || g_kind == BackendKind::Headless; }
 
 namespace detail {
 bool HasBackend() { return g_backend != nullptr; }

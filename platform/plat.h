@@ -12,6 +12,5 @@ bool Init(BackendKind kind);
 // Stops the back end; every window, surface texture and device goes with it.
 void Quit();
 BackendKind Backend();
-bool IsHeadless();
 
 }  // namespace plat

@@ -7,11 +7,11 @@ namespace plat {
 struct Surface {
   int width = 0;
   int height = 0;
-  int pitch = 0;                   // pixels per row
-  std::uint16_t* pixels = nullptr; // width x height, row-major, zero-filled at creation
-  bool lost = false;               // set only by a test hook; nothing on Linux loses memory
+  int pitch = 0;                    // pixels per row
+  std::uint16_t* pixels = nullptr;  // width x height, row-major, zero-filled at creation
+  bool lost = false;                // set only by a test hook; nothing on Linux loses memory
   int lockCount = 0;
-  std::int32_t colorKey = -1;      // source-blit key (pixel value), -1 none
+  std::int32_t colorKey = -1;  // source-blit key (pixel value), -1 none
 };
 
 // Returns a zero-filled surface, or nullptr for a size below 1 or too large.
@@ -20,7 +20,9 @@ void DestroySurface(Surface* surface);
 
 // Presents src (a rectangle of `back`) on the main window, scaled to the window's
 // logical size. Headless: counts presents and keeps a copy of the frame.
-struct PresentRect { int left, top, right, bottom; };
+struct PresentRect {
+  int left, top, right, bottom;
+};
 void Present(const Surface& back, const PresentRect& src);
 // Whether Present waits for the display's vertical blank.
 void SetPresentVsync(bool on);

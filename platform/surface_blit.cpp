@@ -24,8 +24,8 @@ void CopyRowKeyed(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint
   for (; x + 8 <= n; x += 8) {
     Pixels8 s, d;
     std::memcpy(&s, src + x, sizeof s);
-    std::memcpy(&d, dst + x, sizeof d);
     Pixels8 keep = (Pixels8)(s == keys);  // all ones where the source is the key
+    std::memcpy(&d, dst + x, sizeof d);
     d = (d & keep) | (s & ~keep);
     std::memcpy(dst + x, &d, sizeof d);
   }
@@ -35,7 +35,16 @@ void CopyRowKeyed(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint
 }
 
 void FillRow(std::uint16_t* dst, int n, std::uint16_t value) {
-  for (int x = 0; x < n; ++x) dst[x] = value;
+  if (n <= 0) return;
+  // Black, white and every colour whose two bytes match: a byte fill.
+  if ((value & 0xFF) == (value >> 8)) {
+    std::memset(dst, value & 0xFF, static_cast<size_t>(n) * sizeof(std::uint16_t));
+    return;
+  }
+  int x = 0;
+  Pixels8 fill = {value, value, value, value, value, value, value, value};
+  for (; x + 8 <= n; x += 8) std::memcpy(dst + x, &fill, sizeof fill);
+  for (; x < n; ++x) dst[x] = value;
 }
 
 namespace {

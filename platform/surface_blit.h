@@ -7,7 +7,9 @@
 
 namespace plat {
 
-struct SurfaceRect { int left, top, right, bottom; };
+struct SurfaceRect {
+  int left, top, right, bottom;
+};
 
 enum class BlitResult { Done, Refused, Lost };
 

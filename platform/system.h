@@ -24,7 +24,9 @@ int DesktopBitsPerPixel();
 std::uint64_t DiskFreeBytes(const char* path);
 std::uint64_t FreePhysicalMemoryBytes();
 
-struct OsVersion { int platformId, major, minor; };
+struct OsVersion {
+  int platformId, major, minor;
+};
 OsVersion GetOsVersion();
 
 }  // namespace plat

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "enemies/enemy_record.h"
-#include "platform/gdi.h"
+#include "engine/gdi_draw.h"
 #include "player/missile_state.h"
 
 // Points the projectile at (dx, dy) away and keeps the offsets.

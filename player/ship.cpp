@@ -11,6 +11,7 @@
 #include "game/backdrop.h"
 #include "game/flow_state.h"
 #include "game/time_limit.h"
+#include "platform/messages.h"
 #include "player/power_up_state.h"
 #include "player/ship_death.h"
 #include "player/ship_state.h"
@@ -22,10 +23,6 @@ GAME_STATE int InvulnerableFrames = 0;
 GAME_STATE PlayerKeyStates PlayerKeys = {};
 
 namespace {
-
-constexpr int kKeyShift = 16, kKeyCtrl = 17;
-constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
-constexpr int kKeyB = 66, kKeyC = 67, kKeyV = 86;
 
 constexpr int kShipLeftMost = FieldLeft + 0, kShipRightMost = FieldLeft + 380;
 constexpr int kShipTopMost = 220, kShipBottomMost = 540;
@@ -49,7 +46,8 @@ void SetBackdropDrift(float sign) {
     BackdropTileRecord* tiles;
     float drift;
   };
-  const Layer layers[] = {{SwayBackdropATiles, 50}, {SwayBackdropBTiles, 55}, {BackdropLayer6Tiles, 60}, {SwayBackdropCTiles, 65}};
+  const Layer layers[] = {
+      {SwayBackdropATiles, 50}, {SwayBackdropBTiles, 55}, {BackdropLayer6Tiles, 60}, {SwayBackdropCTiles, 65}};
   for (const Layer& layer : layers)
     for (int i = 0; i < kBackdropTiles; ++i) layer.tiles[i].drift = sign * layer.drift;
 }
@@ -58,15 +56,15 @@ void SetBackdropDrift(float sign) {
 
 void ReadPlayerKeys() {
   PlayerKeyStates& k = PlayerKeys;
-  engSystem::PollKey(kKeyLeft, &k.left);
-  engSystem::PollKey(kKeyRight, &k.right);
-  engSystem::PollKey(kKeyUp, &k.up);
-  engSystem::PollKey(kKeyDown, &k.down);
-  engSystem::PollKey(kKeyC, &k.c);
-  engSystem::PollKey(kKeyV, &k.v);
-  engSystem::PollKey(kKeyB, &k.b);
-  engSystem::PollKey(kKeyShift, &k.shift);
-  engSystem::PollKey(kKeyCtrl, &k.ctrl);
+  engSystem::PollKey(plat::VK_LEFT, &k.left);
+  engSystem::PollKey(plat::VK_RIGHT, &k.right);
+  engSystem::PollKey(plat::VK_UP, &k.up);
+  engSystem::PollKey(plat::VK_DOWN, &k.down);
+  engSystem::PollKey('C', &k.c);
+  engSystem::PollKey('V', &k.v);
+  engSystem::PollKey('B', &k.b);
+  engSystem::PollKey(plat::VK_SHIFT, &k.shift);
+  engSystem::PollKey(plat::VK_CONTROL, &k.ctrl);
   if (TimeUpFlag) k = {0, 0, 0, 0, 0, 0, 0, 0, k.ctrl};
 
   // Type 0 keeps whatever velocity it has (none after the move's reset).

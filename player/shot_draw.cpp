@@ -20,10 +20,12 @@ struct ShotLook {
   const int* flashB;
   const int* wideFlashB;
 };
-const ShotLook kLookLow = {&ImgZeb2,  &ImgZeb1,   &ImgFlhst,  {&ImgSflh1, &ImgSflh2, &ImgSflh3},
-                           {&ImgFlw1_3, &ImgFlw2_1, &ImgFlw3_2}, &ImgFlhst2, &ImgFlhst22};
-const ShotLook kLookHigh = {&ImgZeb22, &ImgZeb11,  &ImgFlhst3, {&ImgSflh11, &ImgSflh22, &ImgSflh33},
-                            {&ImgFlw11, &ImgFlw22, &ImgFlw33}, &ImgFlhst3, &ImgFlhst33};
+const ShotLook kLookLow = {
+    &ImgZeb2,   &ImgZeb1,   &ImgFlhst, {&ImgSflh1, &ImgSflh2, &ImgSflh3}, {&ImgFlw1_3, &ImgFlw2_1, &ImgFlw3_2},
+    &ImgFlhst2, &ImgFlhst22};
+const ShotLook kLookHigh = {
+    &ImgZeb22,  &ImgZeb11,  &ImgFlhst3, {&ImgSflh11, &ImgSflh22, &ImgSflh33}, {&ImgFlw11, &ImgFlw22, &ImgFlw33},
+    &ImgFlhst3, &ImgFlhst33};
 
 void PutSquare(int x, int y, int picture, int size) { engDraw::Put(x, y, picture, 0, 0, size, size); }
 
@@ -31,10 +33,8 @@ void DrawPoolBShot(const ShotLook& look, int index) {
   const PlayerShotRecord& shot = ShotPoolB[index];
   if (!shot.active) return;
   int fan = index / kShotFan;
-  if (fan == 0)
-    engDraw::Put(shot.x - 30, shot.y, *look.fanB[0], 0, 0, 120, 60);
-  else
-    PutSquare(shot.x, shot.y, *look.fanB[fan], 60);
+  if (fan == 0) engDraw::Put(shot.x - 30, shot.y, *look.fanB[0], 0, 0, 120, 60);
+  else PutSquare(shot.x, shot.y, *look.fanB[fan], 60);
 }
 
 }  // namespace

@@ -16,10 +16,8 @@ bool OverlapsTarget(const TargetBox& box, ShotPass pass, float x, float y, int h
 }
 
 void PayTarget(const TargetBox& box, ShotPass pass) {
-  if (box.ungatedPoints[pass])
-    AddScoreUngated(box.points[pass]);
-  else
-    AddScore(box.points[pass]);
+  if (box.ungatedPoints[pass]) AddScoreUngated(box.points[pass]);
+  else AddScore(box.points[pass]);
 }
 
 void HitEnemyTarget(const KindInfo& kind, int slot, ShotPass pass) {

@@ -13,7 +13,7 @@ ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
 
 echo "== build with AddressSanitizer and UndefinedBehaviorSanitizer"
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_WERROR=ON \
-  -DSHOOTER_SANITIZE=ON -DSHOOTER_BENCH=OFF
+  -DSHOOTER_SANITIZE=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
 echo "== tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
@@ -23,15 +23,31 @@ if compgen -G "$root/fuzz/*.cpp" >/dev/null; then
   targets=""
   for src in "$root"/fuzz/*.cpp; do targets="$targets $(basename "$src" .cpp)"; done
   CC=clang CXX=clang++ BUILD_TARGETS="$targets" bash "$root/scripts/build.sh" "$root/build-fuzz" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_FUZZ=ON -DSHOOTER_BENCH=OFF
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_FUZZ=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
+  # Each target runs on one core: as many at once as there are cores.
+  pids=()
+  failed=0
   for src in "$root"/fuzz/*.cpp; do
     name=$(basename "$src" .cpp)
     corpus="$root/build-fuzz/corpus-$name"
     mkdir -p "$corpus"
     seeds="$root/fuzz/seeds/$name"
     [ -d "$seeds" ] || seeds=""
-    echo "-- $name"
-    "$root/build-fuzz/$name" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 $corpus $seeds 2>&1 | tail -n 3
+    # shellcheck disable=SC2086
+    "$root/build-fuzz/$name" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 $corpus $seeds \
+      > "$root/build-fuzz/$name.log" 2>&1 &
+    pids+=($!)
+    if [ ${#pids[@]} -ge "$jobs" ]; then
+      wait "${pids[0]}" || failed=1
+      pids=("${pids[@]:1}")
+    fi
   done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  for src in "$root"/fuzz/*.cpp; do
+    name=$(basename "$src" .cpp)
+    echo "-- $name"
+    tail -n 3 "$root/build-fuzz/$name.log"
+  done
+  [ "$failed" -eq 0 ] || { echo "a fuzz target failed"; exit 1; }
 fi
 echo "all tests passed"

@@ -79,8 +79,8 @@ TEST(Assets, EveryPictureLoadsAtItsSizeInExactRgb565) {
     for (uint32_t c : p.rgb) {
       if (c == 0) continue;
       ++opaque;
-      if ((c & 0x070307) != 0) ++inexact;   // RGB565 keeps it unchanged
-      if (toRgb565(c) == 0) ++vanishing;    // would turn transparent in play
+      if ((c & 0x070307) != 0) ++inexact;  // RGB565 keeps it unchanged
+      if (toRgb565(c) == 0) ++vanishing;   // would turn transparent in play
     }
     EXPECT_GT(opaque, 0);
     EXPECT_EQ(inexact, 0);
@@ -177,8 +177,7 @@ TEST(Assets, SoundsAreShortPcmWaves) {
 
 // Playing time of a format-0/1 MIDI file's first track, or -1 when it does not parse.
 double midiSeconds(const Bytes& b) {
-  if (b.size() < 22 || be(b, 0, 4) != 0x4D546864u || be(b, 4, 4) != 6 || be(b, 8, 2) > 1 || be(b, 10, 2) < 1)
-    return -1;
+  if (b.size() < 22 || be(b, 0, 4) != 0x4D546864u || be(b, 4, 4) != 6 || be(b, 8, 2) > 1 || be(b, 10, 2) < 1) return -1;
   const uint32_t division = be(b, 12, 2);
   if (be(b, 14, 4) != 0x4D54726Bu) return -1;
   const size_t end = 22 + be(b, 18, 4);

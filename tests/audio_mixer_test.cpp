@@ -30,10 +30,9 @@ TEST_F(MixerTest, VolumeAndPanScaleAKnownBuffer) {
     int volume, pan;
     std::int16_t left, right;
   } cases[] = {
-      {0, 0, 10000, 10000},
-      {-600, 0, 5012, 5012},       // 10^(-6/20)
-      {-600, 2000, 501, 5012},     // 20 dB off the left
-      {0, -10000, 10000, 0},       // right side silent
+      {0, 0, 10000, 10000},    {-600, 0, 5012, 5012},  // 10^(-6/20)
+      {-600, 2000, 501, 5012},                         // 20 dB off the left
+      {0, -10000, 10000, 0},                           // right side silent
       {-10000, 0, 0, 0},
   };
   for (const Case& c : cases) {

@@ -14,7 +14,6 @@ using Op = std::function<int(int x, int y, int object)>;
 
 using Golden = GoldenCase<int(int x, int y, int object)>;
 
-
 class BlendTest : public EffectsTest {
  protected:
   int Solid(std::uint16_t value) {
@@ -31,6 +30,7 @@ class BlendTest : public EffectsTest {
 
 std::uint16_t Rgb(int r, int g, int b) { return static_cast<std::uint16_t>(r << 11 | g << 5 | b); }
 
+// clang-format off
 const Golden kGolden[] = {
     {"PutHalf", [](int x, int y, int o) { return engDraw::PutHalf(x, y, o, 0, 0, 40, 30); }, 0x6e459954},
     {"PutAlpha", [](int x, int y, int o) { return engDraw::PutAlpha(x, y, 0.3f, o, 0, 0, 40, 30); }, 0xaf461972},
@@ -59,6 +59,7 @@ const Golden kGolden[] = {
     {"PutWarp", [](int x, int y, int o) { return engDraw::PutWarp(x, y, 12, 6, 1, 1.5f, 0.25f, o, 0, 0, 40, 30); }, 0x5eebf44d},
     {"PutWarpDots", [](int x, int y, int o) { return engDraw::PutWarp(x, y, -8, 3, 3, 0.8f, -0.5f, o, 0, 0, 40, 30); }, 0xd4a260e},
 };
+// clang-format on
 
 }  // namespace
 
@@ -112,7 +113,8 @@ TEST_F(BlendTest, ChannelsClampInsteadOfCarrying) {
   const std::uint16_t src = Rgb(20, 41, 7), dst = Rgb(5, 13, 30);
   EXPECT_EQ(Over(src, dst, [](int x, int y, int o) { return engDraw::PutBright(x, y, 2.0f, o, 0, 0, 4, 4); }),
             Rgb(31, 63, 14));
-  EXPECT_EQ(Over(src, dst, [](int x, int y, int o) { return engDraw::PutColorScale(x, y, -1.0f, 0.5f, 9.0f, o, 0, 0, 4, 4); }),
+  EXPECT_EQ(Over(src, dst,
+                 [](int x, int y, int o) { return engDraw::PutColorScale(x, y, -1.0f, 0.5f, 9.0f, o, 0, 0, 4, 4); }),
             Rgb(0, 20, 31));
   // alpha 2: 2s - d per channel, below 0 clamped to 0.
   EXPECT_EQ(Over(src, dst, [](int x, int y, int o) { return engDraw::PutAlpha(x, y, 2.0f, o, 0, 0, 4, 4); }),
@@ -155,7 +157,8 @@ TEST_F(BlendTest, RampsStepTowardTheSource) {
 
 TEST_F(BlendTest, SmoothAveragesOutlinesOnly) {
   // A lone pixel: it and its four destination neighbours (count 5).
-  int lone = MakePicture(3, 3, [](int x, int y) { return static_cast<std::uint16_t>(x == 1 && y == 1 ? Rgb(31, 62, 31) : 0); });
+  int lone = MakePicture(
+      3, 3, [](int x, int y) { return static_cast<std::uint16_t>(x == 1 && y == 1 ? Rgb(31, 62, 31) : 0); });
   FillBack(Rgb(6, 12, 1));
   EXPECT_EQ(engDraw::PutSmooth(10, 10, lone, 0, 0, 3, 3), 1);
   EXPECT_EQ(Back(11, 11), Rgb(11, 22, 7));  // (31 + 4 x 6) / 5 = 11, (31 + 4 x 6) / 5, (31 + 4) / 5

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct BmpSpec {
+struct BmpLayout {
   int infoSize = 40;  // 12, 40 or a larger header
   int width = 0;
   int height = 0;  // negative: rows stored top-down
@@ -20,7 +20,7 @@ inline void PutLe(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-inline std::vector<std::uint8_t> BuildBmp(const BmpSpec& s) {
+inline std::vector<std::uint8_t> BuildBmp(const BmpLayout& s) {
   std::vector<std::uint8_t> info;
   if (s.infoSize == 12) {
     PutLe(info, 12, 4);

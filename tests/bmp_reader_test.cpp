@@ -18,7 +18,9 @@ SurfacePtr Decode(const std::vector<std::uint8_t>& file) { return SurfacePtr(Dec
 constexpr int kW = 5, kH = 3;
 
 // A distinct colour for every pixel of the 5 x 3 test picture.
-std::uint32_t Colour(int x, int y) { return static_cast<std::uint32_t>((x * 50) << 16 | (y * 90 + 20) << 8 | (200 - x * 30)); }
+std::uint32_t Colour(int x, int y) {
+  return static_cast<std::uint32_t>((x * 50) << 16 | (y * 90 + 20) << 8 | (200 - x * 30));
+}
 
 struct DepthCase {
   const char* label;
@@ -39,28 +41,42 @@ std::vector<DepthCase> DepthCases() {
   auto paletteIndex = [](int bpp) {
     return [bpp](int x, int y) { return static_cast<std::uint32_t>((x + y * kW) % (1 << bpp)); };
   };
-  auto paletteColour = [](std::uint32_t i) { return static_cast<std::uint32_t>((i * 37 % 256) << 16 | (255 - i) << 8 | (i * 11 % 256)); };
+  auto paletteColour = [](std::uint32_t i) {
+    return static_cast<std::uint32_t>((i * 37 % 256) << 16 | (255 - i) << 8 | (i * 11 % 256));
+  };
   std::vector<DepthCase> cases;
   for (int bpp : {1, 4, 8}) {
     auto index = paletteIndex(bpp);
-    cases.push_back({"indexed", bpp, 0, {}, index,
-                     [=](int x, int y) { return Rgb565Of(paletteColour(index(x, y))); }});
+    cases.push_back({"indexed", bpp, 0, {}, index, [=](int x, int y) { return Rgb565Of(paletteColour(index(x, y))); }});
   }
-  cases.push_back({"555", 16, 0, {}, [](int x, int y) { return static_cast<std::uint32_t>(x * 6 << 10 | y * 15 << 5 | (31 - x)); },
-                   [](int x, int y) { return Five55To565(static_cast<std::uint32_t>(x * 6 << 10 | y * 15 << 5 | (31 - x))); }});
-  cases.push_back({"565 fields", 16, 3, {0xF800, 0x07E0, 0x001F},
+  cases.push_back(
+      {"555",
+       16,
+       0,
+       {},
+       [](int x, int y) { return static_cast<std::uint32_t>(x * 6 << 10 | y * 15 << 5 | (31 - x)); },
+       [](int x, int y) { return Five55To565(static_cast<std::uint32_t>(x * 6 << 10 | y * 15 << 5 | (31 - x))); }});
+  cases.push_back({"565 fields",
+                   16,
+                   3,
+                   {0xF800, 0x07E0, 0x001F},
                    [](int x, int y) { return static_cast<std::uint32_t>(Rgb565Of(Colour(x, y))); },
                    [](int x, int y) { return Rgb565Of(Colour(x, y)); }});
   cases.push_back({"24", 24, 0, {}, Colour, [](int x, int y) { return Rgb565Of(Colour(x, y)); }});
   cases.push_back({"32", 32, 0, {}, Colour, [](int x, int y) { return Rgb565Of(Colour(x, y)); }});
-  cases.push_back({"32 fields", 32, 3, {0xFF000000u, 0xFF0000, 0xFF00},
-                   [](int x, int y) { return Colour(x, y) << 8; }, [](int x, int y) { return Rgb565Of(Colour(x, y)); }});
+  cases.push_back({"32 fields",
+                   32,
+                   3,
+                   {0xFF000000u, 0xFF0000, 0xFF00},
+                   [](int x, int y) { return Colour(x, y) << 8; },
+                   [](int x, int y) { return Rgb565Of(Colour(x, y)); }});
   return cases;
 }
 
 std::vector<std::uint32_t> TestPalette(int bpp) {
   std::vector<std::uint32_t> palette;
-  for (std::uint32_t i = 0; i < (1u << bpp); ++i) palette.push_back((i * 37 % 256) << 16 | (255 - i) << 8 | (i * 11 % 256));
+  for (std::uint32_t i = 0; i < (1u << bpp); ++i)
+    palette.push_back((i * 37 % 256) << 16 | (255 - i) << 8 | (i * 11 % 256));
   return palette;
 }
 
@@ -70,7 +86,7 @@ TEST(BmpReader, EveryDepthInBothRowOrders) {
   for (const DepthCase& c : DepthCases()) {
     for (bool topDown : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.label << " " << c.bpp << (topDown ? " top-down" : " bottom-up"));
-      BmpSpec spec;
+      BmpLayout spec;
       spec.width = kW;
       spec.height = topDown ? -kH : kH;
       spec.bpp = c.bpp;
@@ -90,19 +106,20 @@ TEST(BmpReader, EveryDepthInBothRowOrders) {
 }
 
 TEST(BmpReader, FieldsInTheLargerHeadersAndTheCoreHeader) {
-  BmpSpec v5;
+  BmpLayout v5;
   v5.infoSize = 124;
   v5.width = kW;
   v5.height = kH;
   v5.bpp = 16;
   v5.compression = 3;
   v5.masks = {0xF800, 0x07E0, 0x001F};
-  v5.pixels = PackRows(kW, kH, 16, false, [](int x, int y) { return static_cast<std::uint32_t>(Rgb565Of(Colour(x, y))); });
+  v5.pixels =
+      PackRows(kW, kH, 16, false, [](int x, int y) { return static_cast<std::uint32_t>(Rgb565Of(Colour(x, y))); });
   SurfacePtr s = Decode(BuildBmp(v5));
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->pixels[2 * kW + 4], Rgb565Of(Colour(4, 2)));
 
-  BmpSpec core;
+  BmpLayout core;
   core.infoSize = 12;
   core.width = kW;
   core.height = kH;
@@ -117,7 +134,7 @@ TEST(BmpReader, FieldsInTheLargerHeadersAndTheCoreHeader) {
 TEST(BmpReader, RunLengthEncodedRows) {
   // RLE8, 4 x 2 bottom-up: run of 3 of index 1, absolute 1 then end of line;
   // delta to (2, 1) then a run of 2 of index 2; end of bitmap.
-  BmpSpec rle8;
+  BmpLayout rle8;
   rle8.width = 4;
   rle8.height = 2;
   rle8.bpp = 8;
@@ -132,7 +149,7 @@ TEST(BmpReader, RunLengthEncodedRows) {
 
   // RLE4: a run of 3 alternating 1 and 2, then absolute 2, 1, 2 (cut at the
   // row's end); end of bitmap.
-  BmpSpec rle4 = rle8;
+  BmpLayout rle4 = rle8;
   rle4.height = 1;
   rle4.bpp = 4;
   rle4.compression = 2;
@@ -144,7 +161,7 @@ TEST(BmpReader, RunLengthEncodedRows) {
 }
 
 TEST(BmpReader, RefusesBrokenFiles) {
-  BmpSpec good;
+  BmpLayout good;
   good.width = kW;
   good.height = kH;
   good.bpp = 24;
@@ -155,9 +172,9 @@ TEST(BmpReader, RefusesBrokenFiles) {
     const char* label;
     std::function<std::vector<std::uint8_t>()> make;
   };
-  auto with = [good](const std::function<void(BmpSpec&)>& change) {
+  auto with = [good](const std::function<void(BmpLayout&)>& change) {
     return [good, change] {
-      BmpSpec s = good;
+      BmpLayout s = good;
       change(s);
       return BuildBmp(s);
     };
@@ -171,31 +188,40 @@ TEST(BmpReader, RefusesBrokenFiles) {
   };
   const Broken cases[] = {
       {"empty", [] { return std::vector<std::uint8_t>(); }},
-      {"signature only", [] { return std::vector<std::uint8_t>{'B', 'M'}; }},
-      {"wrong signature", [good] {
+      {"signature only",
+       [] {
+         return std::vector<std::uint8_t>{'B', 'M'};
+       }},
+      {"wrong signature",
+       [good] {
          std::vector<std::uint8_t> f = BuildBmp(good);
          f[1] = 'X';
          return f;
        }},
-      {"one pixel byte short", [good] {
+      {"one pixel byte short",
+       [good] {
          std::vector<std::uint8_t> f = BuildBmp(good);
          f.pop_back();
          return f;
        }},
-      {"width 0", with([](BmpSpec& s) { s.width = 0; })},
-      {"height 0", with([](BmpSpec& s) { s.height = 0; })},
-      {"negative width", with([](BmpSpec& s) { s.width = -5; })},
-      {"7 bits per pixel", with([](BmpSpec& s) { s.bpp = 7; })},
-      {"JPEG compression", with([](BmpSpec& s) { s.compression = 4; })},
-      {"bit fields on 24 bits", with([](BmpSpec& s) { s.compression = 3; s.masks = {0xFF0000, 0xFF00, 0xFF}; })},
+      {"width 0", with([](BmpLayout& s) { s.width = 0; })},
+      {"height 0", with([](BmpLayout& s) { s.height = 0; })},
+      {"negative width", with([](BmpLayout& s) { s.width = -5; })},
+      {"7 bits per pixel", with([](BmpLayout& s) { s.bpp = 7; })},
+      {"JPEG compression", with([](BmpLayout& s) { s.compression = 4; })},
+      {"bit fields on 24 bits", with([](BmpLayout& s) {
+         s.compression = 3;
+         s.masks = {0xFF0000, 0xFF00, 0xFF};
+       })},
       {"huge size in a small file", patched(18, 100000)},
       {"height beyond the pixel limit", patched(22, 0x7FFFFFFF)},
       {"most negative height", patched(22, 0x80000000u)},
       {"pixel data offset past the end", patched(10, 0x7FFFFFF0)},
       {"header size beyond the file", patched(14, 124)},
       {"unknown header size", patched(14, 20)},
-      {"palette past the end", [] {
-         BmpSpec s;
+      {"palette past the end",
+       [] {
+         BmpLayout s;
          s.width = 1;
          s.height = 1;
          s.bpp = 8;
@@ -205,9 +231,25 @@ TEST(BmpReader, RefusesBrokenFiles) {
          f.resize(14 + 40 + 100);
          return f;
        }},
-      {"RLE8 without an end mark", with([](BmpSpec& s) { s.bpp = 8; s.compression = 1; s.palette = {0}; s.pixels = {2, 0, 2, 0}; })},
-      {"RLE8 absolute run past the end", with([](BmpSpec& s) { s.bpp = 8; s.compression = 1; s.palette = {0}; s.pixels = {0, 9, 1}; })},
-      {"RLE top-down", with([](BmpSpec& s) { s.height = -kH; s.bpp = 8; s.compression = 1; s.palette = {0}; s.pixels = {0, 1}; })},
+      {"RLE8 without an end mark", with([](BmpLayout& s) {
+         s.bpp = 8;
+         s.compression = 1;
+         s.palette = {0};
+         s.pixels = {2, 0, 2, 0};
+       })},
+      {"RLE8 absolute run past the end", with([](BmpLayout& s) {
+         s.bpp = 8;
+         s.compression = 1;
+         s.palette = {0};
+         s.pixels = {0, 9, 1};
+       })},
+      {"RLE top-down", with([](BmpLayout& s) {
+         s.height = -kH;
+         s.bpp = 8;
+         s.compression = 1;
+         s.palette = {0};
+         s.pixels = {0, 1};
+       })},
   };
   for (const Broken& c : cases) {
     EXPECT_EQ(Decode(c.make()), nullptr) << c.label;

@@ -22,8 +22,7 @@
 #include "game/boss_reset.h"
 #include "game/stage_clock.h"
 #include "platform/audio.h"
-#include "tests/draw_log.h"
-#include "tests/game_assets_fixture.h"
+#include "tests/boss_test_support.h"
 
 namespace {
 
@@ -31,52 +30,23 @@ using plat::headless::DrawLog;
 using plat::headless::LogEntry;
 using plat::headless::LogKind;
 
-std::uint32_t Solid(int, int) { return 0x00F800u; }
-
-class Boss1Body : public GameAssetsTest {
+class Boss1Body : public BossPicturesTest {
  protected:
   void SetUp() override {
-    GameAssetsTest::SetUp();
+    BossPicturesTest::SetUp();
     // Every picture the boss draws, at its full size.
-    std::map<std::string, PictureFile> pictures;
-    pictures["IMAGE/BOSS11.BMP"] = {440, 360, Solid};
-    pictures["IMAGE/BOS111.BMP"] = {480, 480, Solid};
-    pictures["IMAGE/ZBAK3B.BMP"] = {800, 80, Solid};
-    pictures["IMAGE/ROCK1.BMP"] = {60, 60, Solid};
-    pictures["IMAGE/BBAK1B.BMP"] = {640, 160, Solid};
-    pictures["IMAGE/ZBAK1B.BMP"] = {600, 60, Solid};
-    WriteAssets({}, pictures);
-    ASSERT_EQ(SoundInit(), 1);
-    SoundEmptySlots();
-    LoadGameAssets();
-    ResetBosses();  // as every stage starts: the boss, its flyby and explosions parked
+    LoadPictures({{"IMAGE/BOSS11.BMP", {440, 360}},
+                  {"IMAGE/BOS111.BMP", {480, 480}},
+                  {"IMAGE/ZBAK3B.BMP", {800, 80}},
+                  {"IMAGE/ROCK1.BMP", {60, 60}},
+                  {"IMAGE/BBAK1B.BMP", {640, 160}},
+                  {"IMAGE/ZBAK1B.BMP", {600, 60}}});
     SceneNumber = PreviousScene = 2;
     FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
-  }
-  void TearDown() override {
-    plat::headless::SetDrawLog(false);
-    GameAssetsTest::TearDown();
   }
   static void HoldAt(float x, float y) {
     Boss1State.x = x;
     Boss1State.y = y;
-  }
-  // The blits of picture `handle` since the log was switched on.
-  static std::vector<LogEntry> BlitsOf(int handle) {
-    std::vector<LogEntry> blits;
-    for (const LogEntry& e : DrawLog())
-      if (e.kind == LogKind::kBlit && ObjectOf(e.from) == handle) blits.push_back(e);
-    return blits;
-  }
-  static int SoundsOf(int handle) {
-    int n = 0;
-    for (const LogEntry& e : DrawLog()) n += e.kind == LogKind::kSound && SoundOf(e.buffer).slot == handle ? 1 : 0;
-    return n;
-  }
-  static bool MusicStopped() {
-    for (const std::string& c : plat::headless::MciCommandLog())
-      if (c == "stop midi") return true;
-    return false;
   }
   // The cell a blit of `width`-wide cells showed, even clipped at the left.
   static int CellOf(const LogEntry& e, int width) {

@@ -24,36 +24,21 @@
 #include "stages/stage1/boss1_drops.h"
 #include "stages/stage1/boss1_spin_streams.h"
 #include "stages/stage1/boss1_spreads.h"
-#include "tests/draw_log.h"
-#include "tests/game_assets_fixture.h"
+#include "tests/boss_test_support.h"
 
 namespace {
 
-template <class R, std::size_t N>
-int CountActive(const R (&pool)[N]) {
-  int n = 0;
-  for (const R& r : pool) n += r.active != 0 ? 1 : 0;
-  return n;
-}
-
-class Boss1Patterns : public ::testing::Test {
+class Boss1Patterns : public BossPatternTest {
  protected:
   void SetUp() override {
-    RestoreProgramStartState();
+    BossPatternTest::SetUp();
     ParkShots();
-    FrameSeconds = 0.1f;
-    PlayerX = 200;
-    PlayerY = 500;
-    PlayerAlive = 1;
   }
   // Every pool parked, the boss holding at the top, as it does while it attacks.
   static void ParkShots() {
     ResetBosses();
     Boss1State.x = 0;
     Boss1State.y = 0;
-  }
-  static void Call(void (*op)(), int times) {
-    for (int i = 0; i < times; ++i) op();
   }
 };
 
@@ -442,25 +427,16 @@ TEST_F(Boss1Patterns, TripleSpinStreamsReleaseOneHeadingOnThreeRings) {
 
 // What the patterns draw: the cell of each place of a set, still pictures and
 // strips that step on for every slot, flying or parked.
-class Boss1PatternDraws : public GameAssetsTest {
+class Boss1PatternDraws : public BossPicturesTest {
  protected:
   void SetUp() override {
-    GameAssetsTest::SetUp();
-    auto solid = [](int, int) { return 0x00F800u; };
-    std::map<std::string, PictureFile> pictures;
-    pictures["IMAGE/VAL405.BMP"] = {280, 40, solid};
-    pictures["IMAGE/VAL404.BMP"] = {280, 40, solid};
-    pictures["IMAGE/VAL40L.BMP"] = {40, 40, solid};
-    pictures["IMAGE/VAL20241.BMP"] = {480, 20, solid};
-    pictures["IMAGE/VALARM12.BMP"] = {150, 180, solid};
-    WriteAssets({}, pictures);
-    LoadGameAssets();
-    ResetBosses();
+    BossPicturesTest::SetUp();
+    LoadPictures({{"IMAGE/VAL405.BMP", {280, 40}},
+                  {"IMAGE/VAL404.BMP", {280, 40}},
+                  {"IMAGE/VAL40L.BMP", {40, 40}},
+                  {"IMAGE/VAL20241.BMP", {480, 20}},
+                  {"IMAGE/VALARM12.BMP", {150, 180}}});
     plat::headless::SetDrawLog(true);
-  }
-  void TearDown() override {
-    plat::headless::SetDrawLog(false);
-    GameAssetsTest::TearDown();
   }
   template <class R>
   static void Fly(R& shot, float x, float y) {
@@ -477,7 +453,8 @@ class Boss1PatternDraws : public GameAssetsTest {
   static std::vector<Blit> Blits() {
     std::vector<Blit> blits;
     for (const plat::headless::LogEntry& e : plat::headless::DrawLog())
-      if (e.kind == plat::headless::LogKind::kBlit) blits.push_back({e.x, e.y, e.rect.left, e.rect.right, e.rect.bottom});
+      if (e.kind == plat::headless::LogKind::kBlit)
+        blits.push_back({e.x, e.y, e.rect.left, e.rect.right, e.rect.bottom});
     plat::headless::SetDrawLog(false);
     plat::headless::SetDrawLog(true);
     return blits;

@@ -1,12 +1,14 @@
-// Every effect and picture blit fed extreme arguments, one at a time: under
-// AddressSanitizer this shows that no read or write leaves its surface and
-// nothing overflows, hangs or crashes.
+// Every effect and picture blit fed extreme arguments, one at a time: no write
+// leaves its surface (guard bands around the back surface and the picture show
+// it in any build; AddressSanitizer sees reads too) and nothing overflows,
+// hangs or crashes.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/blend_effects.h"
 #include "engine/effect_frame.h"
@@ -37,6 +39,7 @@ struct NamedOp {
 #define XY a.i[0], a.i[1]
 #define SRC a.i[2], a.i[3], a.i[4], a.i[5], a.i[6]
 
+// clang-format off
 const NamedOp kOps[] = {
     {"PutHalf", [](const Args& a) { engDraw::PutHalf(XY, SRC); }},
     {"PutAlpha", [](const Args& a) { engDraw::PutAlpha(XY, a.f[0], SRC); }},
@@ -100,19 +103,59 @@ const NamedOp kOps[] = {
     {"ChannelNoiseRect",
      [](const Args& a) { engDraw::ChannelNoiseRect(a.i[8], a.i[9], a.i[10], a.i[7], XY, a.i[5], a.i[6]); }},
 };
+// clang-format on
 
 #undef XY
 #undef SRC
 
 const int kInts[] = {INT_MIN, INT_MIN + 1, -100000, -601, -1, 0, 1, 2, 46, 439, 600, 100000, INT_MAX - 1, INT_MAX};
-const float kFloats[] = {-std::numeric_limits<float>::infinity(), -1e30f, -1.0f, 0.0f, 0.5f, 1.0f, 33.0f, 1e30f,
-                         std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+const float kFloats[] = {-std::numeric_limits<float>::infinity(),
+                         -1e30f,
+                         -1.0f,
+                         0.0f,
+                         0.5f,
+                         1.0f,
+                         33.0f,
+                         1e30f,
+                         std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN()};
+
+// A surface's pixels moved into the middle of a larger block: a write before
+// its first row or after its last lands in a guard band the test checks.
+class GuardedPixels {
+ public:
+  explicit GuardedPixels(plat::Surface* surface) : surface_(surface), original_(surface->pixels) {
+    const std::size_t size = static_cast<std::size_t>(surface->pitch) * surface->height;
+    guard_ = 4 * static_cast<std::size_t>(surface->pitch);
+    block_.assign(size + 2 * guard_, kSentinel);
+    std::copy(original_, original_ + size, block_.begin() + static_cast<long>(guard_));
+    surface->pixels = block_.data() + guard_;
+  }
+  ~GuardedPixels() { surface_->pixels = original_; }
+  GuardedPixels(const GuardedPixels&) = delete;
+  GuardedPixels& operator=(const GuardedPixels&) = delete;
+
+  // Pixels of the bands before and after the surface that were written.
+  int Overwritten() const {
+    int n = 0;
+    for (std::size_t i = 0; i < guard_; ++i) {
+      n += block_[i] != kSentinel;
+      n += block_[block_.size() - 1 - i] != kSentinel;
+    }
+    return n;
+  }
+
+ private:
+  static constexpr std::uint16_t kSentinel = 0xA55A;
+  plat::Surface* surface_;
+  std::uint16_t* original_;
+  std::size_t guard_ = 0;
+  std::vector<std::uint16_t> block_;
+};
 
 class ExtremesTest : public EffectsTest {
  protected:
-  Args Baseline() const {
-    return Args{{100, 100, picture_, 0, 0, 40, 30, 3, 5, 7, 1, 2}, {0.5f, 0.7f, 1.5f}};
-  }
+  Args Baseline() const { return Args{{100, 100, picture_, 0, 0, 40, 30, 3, 5, 7, 1, 2}, {0.5f, 0.7f, 1.5f}}; }
   // Every argument of every operation through every extreme value, one at a time.
   void RunAll() {
     for (const NamedOp& op : kOps) {
@@ -139,6 +182,8 @@ class ExtremesTest : public EffectsTest {
 }  // namespace
 
 TEST_F(ExtremesTest, EveryArgumentOutOfRange) {
+  GuardedPixels back(BackSurface);
+  GuardedPixels picture(ObjectTable[picture_].surface);
   RunAll();
   // With a view larger than the back surface nothing may leave it either.
   engDraw::SetViewRect(-1000, -1000, 5000, 5000);
@@ -146,6 +191,8 @@ TEST_F(ExtremesTest, EveryArgumentOutOfRange) {
   // With a huge frame time the animation states run far and wrap.
   FrameSeconds = 0.1f;
   RunAll();
+  EXPECT_EQ(back.Overwritten(), 0);
+  EXPECT_EQ(picture.Overwritten(), 0);
 }
 
 TEST_F(ExtremesTest, LostSurfacesDrawNothing) {

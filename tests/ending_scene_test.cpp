@@ -1,9 +1,9 @@
 // The ending: its timeline windows, music and the return to the title.
+#include "flow/ending_scene.h"
 #include "engine/end_frame.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "engine/object_table.h"
-#include "flow/ending_scene.h"
 #include "game/asset_handles.h"
 #include "game/score_state.h"
 #include "game/stage_clock.h"
@@ -40,7 +40,8 @@ TEST_F(EndingTest, FirstFrameStartsTheMusicAndTheTimeline) {
   EXPECT_FLOAT_EQ(StageTimeline, 1.8f);
   EXPECT_EQ(StageMusicCounter, 1);
   bool opened = false;
-  for (const std::string& c : plat::headless::MciCommandLog()) opened = opened || c.find("ZKMG6.MID") != std::string::npos;
+  for (const std::string& c : plat::headless::MciCommandLog())
+    opened = opened || c.find("ZKMG6.MID") != std::string::npos;
   EXPECT_TRUE(opened);
 }
 

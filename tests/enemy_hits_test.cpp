@@ -22,10 +22,8 @@ TEST_F(EnemyHitsTest, EachHitMarksOnlyItsOwnSlot) {
     SCOPED_TRACE(kind->name);
     for (int slot = 0; slot < kind->slots; ++slot) {
       RestoreProgramStartState();
-      if (kind->hitSlot)
-        kind->hitSlot(slot);
-      else
-        kind->hit();
+      if (kind->hitSlot) kind->hitSlot(slot);
+      else kind->hit();
       EXPECT_EQ(kind->pool[slot].dying, 1);
       EXPECT_EQ(kind->pool[slot].alive, 0);
       EXPECT_EQ(DyingSlots(), 1);

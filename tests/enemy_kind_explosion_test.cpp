@@ -20,33 +20,45 @@ Blit Blast(const char* strip, int x, int y) { return {strip, x, y, 240, 0, 320, 
 Blit Bit(int x, int y) { return {"Zbak6b", x, y, 120, 0, 160, 40}; }
 
 TEST_F(EnemyKindExplosion, EachKindDrawsItsPiecesInItsOrderWithAndWithoutEffects) {
-  const std::vector<Blit> jetDropper = {Blast("Zbak3b", 100, 200), Blast("Zbak3b", 102, 202),
-                                        Blast("Zbak3b", 138, 226), Blast("Zbak3b", 102, 238),
-                                        Blast("Zbak3b", 123, 202)};
+  const std::vector<Blit> jetDropper = {Blast("Zbak3b", 100, 200), Blast("Zbak3b", 102, 202), Blast("Zbak3b", 138, 226),
+                                        Blast("Zbak3b", 102, 238), Blast("Zbak3b", 123, 202)};
   const std::vector<Blit> single = {Blast("Zbak2b", 100, 200)};
   // (-4, -6), (+1, +7), (+7, -1), (-6, +3), then (-7, -6) or (+7, +6), then (+5, -8).
-  const std::vector<Blit> dropperDebris = {Blast("Zbak2b", 100, 200), Bit(108, 202), Bit(123, 241), Bit(141, 217),
-                                           Bit(102, 229), Bit(99, 202), Bit(135, 196)};
-  const std::vector<Blit> diverDebris = {Blast("Zbak2b", 100, 200), Bit(108, 202), Bit(123, 241), Bit(141, 217),
-                                         Bit(102, 229), Bit(141, 238), Bit(135, 196)};
+  const std::vector<Blit> dropperDebris = {Blast("Zbak2b", 100, 200),
+                                           Bit(108, 202),
+                                           Bit(123, 241),
+                                           Bit(141, 217),
+                                           Bit(102, 229),
+                                           Bit(99, 202),
+                                           Bit(135, 196)};
+  const std::vector<Blit> diverDebris = {Blast("Zbak2b", 100, 200),
+                                         Bit(108, 202),
+                                         Bit(123, 241),
+                                         Bit(141, 217),
+                                         Bit(102, 229),
+                                         Bit(141, 238),
+                                         Bit(135, 196)};
   // The crossers': (-4, -6), (-1, +7), (-7, -1), (-6, +3), (+7, +6), (+5, -8).
-  const std::vector<Blit> crosserDebris = {Blast("Zbak2b", 100, 200), Bit(108, 202), Bit(117, 241), Bit(99, 217),
-                                           Bit(102, 229), Bit(141, 238), Bit(135, 196)};
+  const std::vector<Blit> crosserDebris = {Blast("Zbak2b", 100, 200),
+                                           Bit(108, 202),
+                                           Bit(117, 241),
+                                           Bit(99, 217),
+                                           Bit(102, 229),
+                                           Bit(141, 238),
+                                           Bit(135, 196)};
   // Four pieces, the main blast fifth, the last piece over it.
-  const std::vector<Blit> jetBomber = {Blast("Zbak2b", 138, 217), Blast("Zbak2b", 138, 238),
-                                       Blast("Zbak2b", 102, 232), Blast("Zbak2b", 126, 202),
-                                       Blast("Zbak2b", 100, 200), Blast("Zbak2b", 102, 202)};
+  const std::vector<Blit> jetBomber = {Blast("Zbak2b", 138, 217), Blast("Zbak2b", 138, 238), Blast("Zbak2b", 102, 232),
+                                       Blast("Zbak2b", 126, 202), Blast("Zbak2b", 100, 200), Blast("Zbak2b", 102, 202)};
   const std::vector<Blit> trackerA = {Blast("Zbak2b", 100, 200), Bit(105, 205), Bit(138, 238), Bit(102, 232)};
-  const std::vector<Blit> trackerB = {Blast("Zbak2b", 100, 200), Bit(108, 202), Bit(138, 235),
-                                      Bit(102, 229),             Bit(138, 202), Bit(135, 205)};
+  const std::vector<Blit> trackerB = {
+      Blast("Zbak2b", 100, 200), Bit(108, 202), Bit(138, 235), Bit(102, 229), Bit(138, 202), Bit(135, 205)};
   const std::vector<Blit> sweeper = {Blast("Zbak3b", 100, 200), Blast("Zbak3b", 102, 202), Blast("Zbak3b", 138, 226),
                                      Blast("Zbak3b", 102, 238), Blast("Zbak3b", 123, 202)};
   // Fixed places on the 200 x 160 hull: (-25, 35), (135, 35), (55, -45), (55, 115),
   // (-2, -22), (112, -22), (-2, 92), (112, 92).
-  const std::vector<Blit> gunshipLeft = {Blast("Zbak2b", 75, 235),  Blast("Zbak3b", 235, 235),
-                                         Blast("Zbak2b", 155, 155), Blast("Zbak2b", 155, 315),
-                                         Blast("Zbak2b", 98, 178),  Blast("Zbak2b", 212, 178),
-                                         Blast("Zbak3b", 98, 292),  Blast("Zbak3b", 212, 292)};
+  const std::vector<Blit> gunshipLeft = {
+      Blast("Zbak2b", 75, 235), Blast("Zbak3b", 235, 235), Blast("Zbak2b", 155, 155), Blast("Zbak2b", 155, 315),
+      Blast("Zbak2b", 98, 178), Blast("Zbak2b", 212, 178), Blast("Zbak3b", 98, 292),  Blast("Zbak3b", 212, 292)};
   std::vector<Blit> gunshipRight = gunshipLeft;
   gunshipRight[6].picture = "Zbak2b";
 

@@ -25,9 +25,9 @@ namespace kindtest {
 struct KindCase {
   const char* name;
   const EnemyKindRow* row;
-  void (*spawn)();          // null for the kinds entered by schedule
-  void (*spawnSlot)(int);   // the scheduled kinds only
-  void (*schedule)();       // the scheduled kinds only
+  void (*spawn)();         // null for the kinds entered by schedule
+  void (*spawnSlot)(int);  // the scheduled kinds only
+  void (*schedule)();      // the scheduled kinds only
   void (*move)();
   void (*draw)();
   void (*hit)(int);
@@ -46,8 +46,8 @@ inline const std::vector<KindCase>& Kinds() {
       {"JetBomber", &kJetBomberKind, SpawnJetBomber, nullptr, nullptr, MoveJetBomber, DrawJetBomber, HitJetBomber},
       {"TrackerA", &kTrackerAKind, SpawnTrackerA, nullptr, nullptr, MoveTrackerA, DrawTrackerA, HitTrackerA},
       {"TrackerB", &kTrackerBKind, SpawnTrackerB, nullptr, nullptr, MoveTrackerB, DrawTrackerB, HitTrackerB},
-      {"LaneDiverLeft", &kLaneDiverLeftKind, SpawnLaneDiverLeft, nullptr, nullptr, MoveLaneDiverLeft,
-       DrawLaneDiverLeft, HitLaneDiverLeft},
+      {"LaneDiverLeft", &kLaneDiverLeftKind, SpawnLaneDiverLeft, nullptr, nullptr, MoveLaneDiverLeft, DrawLaneDiverLeft,
+       HitLaneDiverLeft},
       {"LaneDiverRight", &kLaneDiverRightKind, SpawnLaneDiverRight, nullptr, nullptr, MoveLaneDiverRight,
        DrawLaneDiverRight, HitLaneDiverRight},
       {"RiserSmall", &kRiserSmallKind, SpawnRiserSmall, nullptr, nullptr, MoveRiserSmall, DrawRiserSmall,
@@ -65,14 +65,13 @@ inline const std::vector<KindCase>& Kinds() {
       {"DiagonalSquadronLeft", &kDiagonalSquadronLeftKind, nullptr, SpawnDiagonalSquadronLeftSlot,
        ScheduleDiagonalSquadronLeft, MoveDiagonalSquadronLeft, DrawDiagonalSquadronLeft, HitDiagonalSquadronLeft},
       {"DiagonalSquadronRight", &kDiagonalSquadronRightKind, nullptr, SpawnDiagonalSquadronRightSlot,
-       ScheduleDiagonalSquadronRight, MoveDiagonalSquadronRight, DrawDiagonalSquadronRight,
-       HitDiagonalSquadronRight},
+       ScheduleDiagonalSquadronRight, MoveDiagonalSquadronRight, DrawDiagonalSquadronRight, HitDiagonalSquadronRight},
       {"CornerDiverLeft", &kCornerDiverLeftKind, SpawnCornerDiverLeft, nullptr, nullptr, MoveCornerDiverLeft,
        DrawCornerDiverLeft, HitCornerDiverLeft},
       {"CornerDiverRight", &kCornerDiverRightKind, SpawnCornerDiverRight, nullptr, nullptr, MoveCornerDiverRight,
        DrawCornerDiverRight, HitCornerDiverRight},
-      {"SideDiverLeft", &kSideDiverLeftKind, SpawnSideDiverLeft, nullptr, nullptr, MoveSideDiverLeft,
-       DrawSideDiverLeft, HitSideDiverLeft},
+      {"SideDiverLeft", &kSideDiverLeftKind, SpawnSideDiverLeft, nullptr, nullptr, MoveSideDiverLeft, DrawSideDiverLeft,
+       HitSideDiverLeft},
       {"SideDiverRight", &kSideDiverRightKind, SpawnSideDiverRight, nullptr, nullptr, MoveSideDiverRight,
        DrawSideDiverRight, HitSideDiverRight},
       {"GunshipLeft", &kGunshipLeftKind, SpawnGunshipLeft, nullptr, nullptr, MoveGunshipLeft, DrawGunshipLeft,
@@ -102,8 +101,8 @@ struct Blit {
   }
 };
 inline std::ostream& operator<<(std::ostream& out, const Blit& b) {
-  return out << b.picture << " at (" << b.x << ", " << b.y << ") from (" << b.left << ", " << b.top << ")-("
-             << b.right << ", " << b.bottom << ")";
+  return out << b.picture << " at (" << b.x << ", " << b.y << ") from (" << b.left << ", " << b.top << ")-(" << b.right
+             << ", " << b.bottom << ")";
 }
 
 // What one call drew and played.
@@ -137,10 +136,10 @@ class EnemyKindTest : public GameAssetsTest {
     sized("IMAGE/SZAK52.BMP", 200, 160);
     WriteAssets({}, pictures);
     LoadGameAssets();
-    names_ = {{ImgZbak2b, "Zbak2b"},   {ImgZbak3b, "Zbak3b"}, {ImgZbak6b, "Zbak6b"}, {ImgZfire1, "Zfire1"},
-              {ImgZfire2, "Zfire2"},   {ImgRock1, "Rock1"},   {ImgSzak1, "Szak1"},   {ImgSzak3, "Szak3"},
-              {ImgSzak4, "Szak4"},     {ImgSzak6, "Szak6"},   {ImgSzak9, "Szak9"},   {ImgSzak10, "Szak10"},
-              {ImgSzak12, "Szak12"},   {ImgSzak13, "Szak13"}, {ImgSzak21, "Szak21"}, {ImgSzak22, "Szak22"},
+    names_ = {{ImgZbak2b, "Zbak2b"}, {ImgZbak3b, "Zbak3b"}, {ImgZbak6b, "Zbak6b"}, {ImgZfire1, "Zfire1"},
+              {ImgZfire2, "Zfire2"}, {ImgRock1, "Rock1"},   {ImgSzak1, "Szak1"},   {ImgSzak3, "Szak3"},
+              {ImgSzak4, "Szak4"},   {ImgSzak6, "Szak6"},   {ImgSzak9, "Szak9"},   {ImgSzak10, "Szak10"},
+              {ImgSzak12, "Szak12"}, {ImgSzak13, "Szak13"}, {ImgSzak21, "Szak21"}, {ImgSzak22, "Szak22"},
               {ImgSzak52, "Szak52"}};
     ParkEnemyPools();
     ResetLockSights();

@@ -25,9 +25,9 @@ struct Entry {
 
 // The marker arrays of every lockable kind, each marker set to (7, 8) locked.
 void MarkAllSights() {
-  for (LockMarkerRecord* sights : {RiserSmallLockMarkers, RiserLargeLockMarkers, CrosserLeftLockMarkers,
-                                   CrosserRightLockMarkers, SweeperLeftLockMarkers, SweeperRightLockMarkers,
-                                   CornerDiverLeftLockMarkers, CornerDiverRightLockMarkers}) {
+  for (LockMarkerRecord* sights :
+       {RiserSmallLockMarkers, RiserLargeLockMarkers, CrosserLeftLockMarkers, CrosserRightLockMarkers,
+        SweeperLeftLockMarkers, SweeperRightLockMarkers, CornerDiverLeftLockMarkers, CornerDiverRightLockMarkers}) {
     for (int k = 0; k < kEnemyLockMarkers; ++k) sights[k] = {7, 8, 1, 0};
   }
 }
@@ -45,38 +45,100 @@ TEST_F(EnemyKindMotion, SpawnDrawsEachKindsEntryValuesInOrderAndLeavesTheRestAlo
     LockMarkerRecord* sights = nullptr;  // unlocked by Spawn; null: none
     int restY = 0;
   } cases[] = {
-      {"JetDropper", 2, [](const int* r) { return Entry{30.0f + r[0] % 310, -80, U, 70.0f + r[1] % 60}; }},
-      {"SlowDropper", 2, [](const int* r) { return Entry{float(r[0] % 360), -80, U, 40.0f + r[1] % 80}; }},
-      {"JetCarrier", 2, [](const int* r) { return Entry{float(r[0] % 360), -80, U, 50.0f + r[1] % 60}; }},
-      {"JetBomber", 2, [](const int* r) { return Entry{r[0] % 400 - 20.0f, -100, U, 52.0f + r[1] % 68}; }},
+      {"JetDropper", 2,
+       [](const int* r) {
+         return Entry{30.0f + r[0] % 310, -80, U, 70.0f + r[1] % 60};
+       }},
+      {"SlowDropper", 2,
+       [](const int* r) {
+         return Entry{float(r[0] % 360), -80, U, 40.0f + r[1] % 80};
+       }},
+      {"JetCarrier", 2,
+       [](const int* r) {
+         return Entry{float(r[0] % 360), -80, U, 50.0f + r[1] % 60};
+       }},
+      {"JetBomber", 2,
+       [](const int* r) {
+         return Entry{r[0] % 400 - 20.0f, -100, U, 52.0f + r[1] % 68};
+       }},
       {"TrackerA", 3,
-       [](const int* r) { return Entry{float(r[0] % 360), -80, float(r[1] % 10), 120.0f + r[2] % 80}; }},
+       [](const int* r) {
+         return Entry{float(r[0] % 360), -80, float(r[1] % 10), 120.0f + r[2] % 80};
+       }},
       {"TrackerB", 3,
-       [](const int* r) { return Entry{float(r[0] % 360), -80, float(r[1] % 10), 140.0f + r[2] % 80}; }},
-      {"LaneDiverLeft", 2, [](const int* r) { return Entry{40, -60, float(r[0] % 10), 60.0f + r[1] % 180}; }},
-      {"LaneDiverRight", 2, [](const int* r) { return Entry{340, -60, float(r[0] % 10), 60.0f + r[1] % 180}; }},
-      {"RiserSmall", 2, [](const int* r) { return Entry{float(r[0] % 360), 480, 0, -(120.0f + r[1] % 100)}; },
+       [](const int* r) {
+         return Entry{float(r[0] % 360), -80, float(r[1] % 10), 140.0f + r[2] % 80};
+       }},
+      {"LaneDiverLeft", 2,
+       [](const int* r) {
+         return Entry{40, -60, float(r[0] % 10), 60.0f + r[1] % 180};
+       }},
+      {"LaneDiverRight", 2,
+       [](const int* r) {
+         return Entry{340, -60, float(r[0] % 10), 60.0f + r[1] % 180};
+       }},
+      {"RiserSmall", 2,
+       [](const int* r) {
+         return Entry{float(r[0] % 360), 480, 0, -(120.0f + r[1] % 100)};
+       },
        RiserSmallLockMarkers, 500},
-      {"RiserLarge", 2, [](const int* r) { return Entry{float(r[0] % 340), 480, 0, -(120.0f + r[1] % 80)}; },
+      {"RiserLarge", 2,
+       [](const int* r) {
+         return Entry{float(r[0] % 340), 480, 0, -(120.0f + r[1] % 80)};
+       },
        RiserLargeLockMarkers, 0},
       {"CrosserLeft", 3,
-       [](const int* r) { return Entry{-90, float(r[0] % 100), 100.0f - r[1] % 50, 90.0f - r[2] % 50}; }},
+       [](const int* r) {
+         return Entry{-90, float(r[0] % 100), 100.0f - r[1] % 50, 90.0f - r[2] % 50};
+       }},
       {"CrosserRight", 3,
-       [](const int* r) { return Entry{440, float(r[0] % 100), 100.0f - r[1] % 50, 90.0f - r[2] % 50}; }},
-      {"SweeperLeft", 2, [](const int* r) { return Entry{-90, float(r[0] % 200), 50.0f + r[1] % 50, U}; }},
-      {"SweeperRight", 2, [](const int* r) { return Entry{440, float(r[0] % 200), 50.0f + r[1] % 50, U}; }},
-      {"DiagonalSquadronLeft", 0, [](const int*) { return Entry{-90, 20, 200, 200}; }},
-      {"DiagonalSquadronRight", 0, [](const int*) { return Entry{440, 20, -200, 200}; }},
-      {"CornerDiverLeft", 2, [](const int* r) { return Entry{-90, -90, 60.0f + r[0] % 70, 70.0f + r[1] % 70}; },
+       [](const int* r) {
+         return Entry{440, float(r[0] % 100), 100.0f - r[1] % 50, 90.0f - r[2] % 50};
+       }},
+      {"SweeperLeft", 2,
+       [](const int* r) {
+         return Entry{-90, float(r[0] % 200), 50.0f + r[1] % 50, U};
+       }},
+      {"SweeperRight", 2,
+       [](const int* r) {
+         return Entry{440, float(r[0] % 200), 50.0f + r[1] % 50, U};
+       }},
+      {"DiagonalSquadronLeft", 0,
+       [](const int*) {
+         return Entry{-90, 20, 200, 200};
+       }},
+      {"DiagonalSquadronRight", 0,
+       [](const int*) {
+         return Entry{440, 20, -200, 200};
+       }},
+      {"CornerDiverLeft", 2,
+       [](const int* r) {
+         return Entry{-90, -90, 60.0f + r[0] % 70, 70.0f + r[1] % 70};
+       },
        CornerDiverLeftLockMarkers, 0},
-      {"CornerDiverRight", 2, [](const int* r) { return Entry{440, -90, 60.0f + r[0] % 70, 70.0f + r[1] % 70}; },
+      {"CornerDiverRight", 2,
+       [](const int* r) {
+         return Entry{440, -90, 60.0f + r[0] % 70, 70.0f + r[1] % 70};
+       },
        CornerDiverRightLockMarkers, 0},
-      {"SideDiverLeft", 2, [](const int* r) { return Entry{-90, 60, 70.0f + r[0] % 80, 80.0f + r[1] % 80}; },
+      {"SideDiverLeft", 2,
+       [](const int* r) {
+         return Entry{-90, 60, 70.0f + r[0] % 80, 80.0f + r[1] % 80};
+       },
        CornerDiverLeftLockMarkers, 0},
-      {"SideDiverRight", 2, [](const int* r) { return Entry{440, 60, 70.0f + r[0] % 80, 80.0f + r[1] % 80}; },
+      {"SideDiverRight", 2,
+       [](const int* r) {
+         return Entry{440, 60, 70.0f + r[0] % 80, 80.0f + r[1] % 80};
+       },
        CornerDiverRightLockMarkers, 0},
-      {"GunshipLeft", 1, [](const int* r) { return Entry{-200, -160, U, 80.0f + r[0] % 80}; }},
-      {"GunshipRight", 1, [](const int* r) { return Entry{440, -160, U, 80.0f + r[0] % 80}; }},
+      {"GunshipLeft", 1,
+       [](const int* r) {
+         return Entry{-200, -160, U, 80.0f + r[0] % 80};
+       }},
+      {"GunshipRight", 1,
+       [](const int* r) {
+         return Entry{440, -160, U, 80.0f + r[0] % 80};
+       }},
   };
   ASSERT_EQ(std::size(cases), Kinds().size());
   int r[16];
@@ -218,8 +280,8 @@ TEST_F(EnemyKindMotion, TrackersSteerTowardThePlayerAndKeepTheirSpeedWhenLevel) 
     float x, vx;
     float wantX, wantVxA, wantVxB;
   } cases[] = {
-      {100, 4, 101, 50, 55},         {300, 4, 301, -50, -55},   {186, 16, 190, 16, 16},
-      {194, -16, 190, -16, -16},     {189.75f, 0, 189.75f, 50, 55}, {190, 0, 190, 0, 0},
+      {100, 4, 101, 50, 55},     {300, 4, 301, -50, -55},       {186, 16, 190, 16, 16},
+      {194, -16, 190, -16, -16}, {189.75f, 0, 189.75f, 50, 55}, {190, 0, 190, 0, 0},
   };
   FrameSeconds = 0.25f;
   PlayerX = 190;
@@ -299,7 +361,7 @@ TEST_F(EnemyKindMotion, ShipsLeaveBeyondTheirBoundsAndTheirSightsAreTestedByThei
 TEST_F(EnemyKindMotion, AfterAStageResetTheFirstMoveParksEachKindAndItsSightsByItsRule) {
   struct Case {
     const char* kind;
-    float x, y;                // every slot after the Move
+    float x, y;                          // every slot after the Move
     LockMarkerRecord* sights = nullptr;  // the kind's markers, slot k's at k
     int sightX = 0, sightY = 0;
   } cases[] = {

@@ -229,7 +229,7 @@ TEST_F(ShotFamiliesTest, FifthKeysEqualToTheWrapNeverFire) {
     }
   }
   EXPECT_EQ(armingCalls, (std::set<int>{20, 40, 60, 80, 120, 140, 160, 180, 220, 240, 260, 280}));
-  EXPECT_EQ(armedSlots.count(12) + armedSlots.count(13) + armedSlots.count(14), 0u);
+  for (int slot : {12, 13, 14}) EXPECT_EQ(armedSlots.count(slot), 0u) << "slot " << slot;
 }
 
 TEST_F(ShotFamiliesTest, TwoMovesInOneFrameAreTwoFullSteps) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "enemies/shots/shot_reset_rows.h"
 #include "enemies/kind_info.h"
+#include "enemies/shots/shot_reset_rows.h"
 #include "tests/enemy_shot_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The frame gate, the loop clock and the wait slots.
-#include "engine/error_box.h"
 #include "engine/frame_pacer.h"
+#include "engine/error_box.h"
 #include "engine/globals.h"
 #include "platform/clock.h"
 #include "platform/headless.h"

@@ -24,8 +24,7 @@ class GameAssetsTest : public PixelTest {
  protected:
   // Writes every file of the table except `missing`; `pictures` replaces the
   // default 8 x 8 grey picture of a path.
-  void WriteAssets(const std::set<std::string>& missing = {},
-                   const std::map<std::string, PictureFile>& pictures = {}) {
+  void WriteAssets(const std::set<std::string>& missing = {}, const std::map<std::string, PictureFile>& pictures = {}) {
     for (const AssetRow& row : kAssetTable) {
       if (missing.count(row.path) != 0) continue;
       if (row.kind == AssetKind::Sound) {

@@ -161,10 +161,12 @@ TEST_F(GdiDrawTest, ReadPixelReadsPlottedColoursAndWhiteOutside) {
   EXPECT_EQ(r, 0);
   EXPECT_EQ(g, 255);
   EXPECT_EQ(b, 0);
-  engDraw::ReadPixel(-1, 4, &r, &g, &b);
-  EXPECT_EQ(r + g + b, 3 * 255);
-  engDraw::ReadPixel(64, 0, &r, &g, &b);
-  EXPECT_EQ(r + g + b, 3 * 255);
+  for (const auto& outside : {std::pair{-1, 4}, std::pair{64, 0}}) {
+    engDraw::ReadPixel(outside.first, outside.second, &r, &g, &b);
+    EXPECT_EQ(r, 255) << outside.first << "," << outside.second;
+    EXPECT_EQ(g, 255) << outside.first << "," << outside.second;
+    EXPECT_EQ(b, 255) << outside.first << "," << outside.second;
+  }
   engDraw::PlotPixel(64, 0, kWhite);
   engDraw::PlotPixel(-1, -1, kWhite);
   EXPECT_EQ(Changed(), 1);

@@ -18,6 +18,9 @@ TEST(InfoRows, EveryKindAndBossIsListedOnce) {
 }
 
 TEST(InfoRows, EachKindRowIsWhole) {
+  // A list one row short of its count ends in a null.
+  for (const KindInfo* kind : kEnemyKinds) ASSERT_NE(kind, nullptr);
+  for (const BossInfo* boss : kBosses) ASSERT_NE(boss, nullptr);
   for (const KindInfo* kind : kEnemyKinds) {
     SCOPED_TRACE(kind->name);
     EXPECT_NE(kind->pool, nullptr);

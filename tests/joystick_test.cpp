@@ -40,10 +40,9 @@ TEST_F(JoystickTest, ThresholdsAroundTheCentre) {
     int dx, dy, keypad;
   };
   const Case cases[] = {
-      {16383, kCentre, -1, 0, 4}, {16384, kCentre, 0, 0, 5}, {49150, kCentre, 1, 0, 6},
-      {49149, kCentre, 0, 0, 5},  {0, 0, -1, -1, 7},         {kCentre, 0, 0, -1, 8},
-      {65535, 0, 1, -1, 9},       {0, 65535, -1, 1, 1},      {kCentre, 65535, 0, 1, 2},
-      {65535, 65535, 1, 1, 3},
+      {16383, kCentre, -1, 0, 4}, {16384, kCentre, 0, 0, 5}, {49150, kCentre, 1, 0, 6}, {49149, kCentre, 0, 0, 5},
+      {0, 0, -1, -1, 7},          {kCentre, 0, 0, -1, 8},    {65535, 0, 1, -1, 9},      {0, 65535, -1, 1, 1},
+      {kCentre, 65535, 0, 1, 2},  {65535, 65535, 1, 1, 3},
   };
   for (const Case& c : cases) {
     Stick(c.x, c.y);

@@ -75,17 +75,25 @@ TEST_F(LayoutTextTest, LineEndsAndBottom) {
     std::vector<RectI> cells;
   };
   const Case cases[] = {
-      {"two newlines leave an empty line", 100, 600, "AB\n\nC", 0,
-       {{0, 0, 10, 16}, {10, 0, 20, 16}, {0, 32, 10, 48}}},
-      {"stops before a line reaching the bottom", 20, 40, "ABCDEF", 0,
+      {"two newlines leave an empty line", 100, 600, "AB\n\nC", 0, {{0, 0, 10, 16}, {10, 0, 20, 16}, {0, 32, 10, 48}}},
+      {"stops before a line reaching the bottom",
+       20,
+       40,
+       "ABCDEF",
+       0,
        {{0, 0, 10, 16}, {10, 0, 20, 16}, {0, 16, 10, 32}, {10, 16, 20, 32}}},
       {"the first line is drawn even when it does not fit", 100, 5, "AB", 0, {{0, 0, 10, 16}, {10, 0, 20, 16}}},
       {"shadow and thickening widen the cell", 100, 600, "AB", 0x300, {{0, 0, 12, 17}, {12, 0, 24, 17}}},
       {"extra spacing", 10, 600, "AB", 4, {{0, 0, 10, 16}, {0, 20, 10, 36}}},
-      {"a glyph wider than the line still goes", 5, 600, "ABC", 0,
-       {{0, 0, 10, 16}, {0, 16, 10, 32}, {0, 32, 10, 48}}},
+      {"a glyph wider than the line still goes", 5, 600, "ABC", 0, {{0, 0, 10, 16}, {0, 16, 10, 32}, {0, 32, 10, 48}}},
       {"a lead byte at the end is one byte", 100, 600, "A\x82", 0, {{0, 0, 10, 16}, {10, 0, 20, 16}}},
-      {"double-byte characters are one cell", 100, 600, "\x82\xA0" "A", 0, {{0, 0, 20, 16}, {20, 0, 30, 16}}},
+      {"double-byte characters are one cell",
+       100,
+       600,
+       "\x82\xA0"
+       "A",
+       0,
+       {{0, 0, 20, 16}, {20, 0, 30, 16}}},
   };
   for (const Case& c : cases) {
     LayoutText(0, 0, c.right, c.bottom, c.text, c.flags);

@@ -13,9 +13,9 @@
 
 namespace {
 
-std::vector<int> g_calls;           // scene number at each scene call
-std::vector<int> g_changedAtCall;   // SceneChanged seen by each call
-int g_switchTo = -1;                // a scene call changes to this scene once
+std::vector<int> g_calls;          // scene number at each scene call
+std::vector<int> g_changedAtCall;  // SceneChanged seen by each call
+int g_switchTo = -1;               // a scene call changes to this scene once
 
 void RecordingScene() {
   g_calls.push_back(SceneNumber);
@@ -50,7 +50,7 @@ TEST_F(MainLoopTest, OnlyListedScenesConsultTheGate) {
   struct Case {
     int scene;
     bool listed;
-  } cases[] = {{0, false}, {1, true},  {2, true},  {3, true},  {4, false}, {5, true},  {6, true},   {7, false},
+  } cases[] = {{0, false}, {1, true},  {2, true},  {3, true},  {4, false}, {5, true},   {6, true},   {7, false},
                {8, true},  {9, false}, {10, true}, {11, true}, {12, true}, {13, false}, {-1, false}, {99, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -119,8 +119,7 @@ TEST_F(MainLoopTest, SceneChangeRestoresAShutteredView) {
 TEST_F(MainLoopTest, DoubleClickFlagLastsOnePass) {
   MouseLeftDoubleClick = 1;
   plat::headless::AdvanceMilliseconds(1);
-  while (MainLoopPass() == 0 && MouseLeftDoubleClick) {
-  }
+  while (MainLoopPass() == 0 && MouseLeftDoubleClick) {}
   EXPECT_EQ(MouseLeftDoubleClick, 0);
 }
 

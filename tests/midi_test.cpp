@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,8 +52,8 @@ class MidiTest : public HeadlessTest {
 TEST_F(MidiTest, PlayAndStopSendTheirCommandsInOrder) {
   engSound::PlayMidi("MIDI/ZKMG1.MID", 1);
   engSound::PlayMidi("MIDI/ZKMG2.MID", 1);
-  Log expected = {Open("MIDI/ZKMG1.MID"), "seek midi to start", "play midi notify", "stop midi", "close midi",
-                  Open("MIDI/ZKMG2.MID"), "seek midi to start", "play midi notify"};
+  Log expected = {Open("MIDI/ZKMG1.MID"), "seek midi to start",   "play midi notify",   "stop midi",
+                  "close midi",           Open("MIDI/ZKMG2.MID"), "seek midi to start", "play midi notify"};
   EXPECT_EQ(MciCommandLog(), expected);
   EXPECT_EQ(MidiOpen, 1);
 
@@ -64,7 +67,7 @@ TEST_F(MidiTest, PlayAndStopSendTheirCommandsInOrder) {
   EXPECT_EQ(MciCommandLog().size(), 2u);
 }
 
-TEST_F(MidiTest, FinishedPieceLoopsThroughTheNotification) {
+TEST_F(MidiTest, FinishedTuneLoopsThroughTheNotification) {
   soundtest::WriteFile(dir_ + "/MIDI/T.MID", soundtest::TinyMidi(24));  // 0.125 s
   plat::headless::SetAudioCapture(true);
   engSound::PlayMidi("MIDI/T.MID", 1);
@@ -88,7 +91,7 @@ TEST_F(MidiTest, FinishedPieceLoopsThroughTheNotification) {
     EXPECT_TRUE(heard);
   }
 
-  // Without looping the end closes the piece.
+  // Without looping the end closes the tune.
   engSound::PlayMidi("MIDI/T.MID", 0);
   plat::headless::ClearMciCommandLog();
   EXPECT_EQ(Pump(1000), 1);
@@ -96,7 +99,53 @@ TEST_F(MidiTest, FinishedPieceLoopsThroughTheNotification) {
   EXPECT_EQ(MciCommandLog(), (Log{"status midi mode", "stop midi", "close midi"}));
 }
 
-TEST_F(MidiTest, StoppedOrBrokenPiecesNeverNotify) {
+// The loop's polls let a headless run render in large slices; every other
+// audio call renders up to the clock. Both give the same samples, and the tune
+// ends at the same moment. The synthesiser outlives a back-end restart (reverb
+// tails and all), so each way plays in a child process forked from one state.
+TEST_F(MidiTest, SlicesOfRenderingChangeNoSampleNorTheEnd) {
+  soundtest::WriteFile(dir_ + "/MIDI/T.MID", soundtest::TinyMidi(60));  // 0.3125 s
+  // The synthesiser is made here, before the children fork.
+  engSound::PlayMidi("MIDI/T.MID", 1);
+  Pump(5);
+  engSound::StopMidi();
+  auto play = [this](bool renderEveryMs) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    if (child == 0) {
+      close(fds[0]);
+      plat::headless::SetAudioCapture(true);
+      engSound::PlayMidi("MIDI/T.MID", 1);
+      std::vector<std::int16_t> ends;  // milliseconds at which a notification arrived
+      for (int ms = 0; ms < 1000; ++ms) {
+        if (renderEveryMs) plat::AudioIsPlaying(0);
+        if (Pump(1) > 0) ends.push_back(static_cast<std::int16_t>(ms));
+      }
+      std::vector<std::int16_t> out = plat::headless::AudioCaptured();
+      out.insert(out.end(), ends.begin(), ends.end());
+      out.push_back(static_cast<std::int16_t>(ends.size()));
+      (void)!write(fds[1], out.data(), out.size() * sizeof(std::int16_t));
+      _exit(0);
+    }
+    close(fds[1]);
+    std::vector<std::int16_t> got;
+    std::int16_t buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) got.insert(got.end(), buf, buf + n / 2);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return got;
+  };
+  std::vector<std::int16_t> polled = play(false);
+  std::vector<std::int16_t> everyMs = play(true);
+  ASSERT_FALSE(polled.empty());
+  EXPECT_GE(polled.back(), 3);  // notifications: the tune looped
+  EXPECT_EQ(polled.size(), everyMs.size());
+  EXPECT_TRUE(polled == everyMs);
+}
+
+TEST_F(MidiTest, StoppedOrBrokenTunesNeverNotify) {
   soundtest::WriteFile(dir_ + "/MIDI/T.MID", soundtest::TinyMidi(24));
   engSound::PlayMidi("MIDI/T.MID", 1);
   engSound::StopMidi();

@@ -36,10 +36,14 @@ TEST_F(NewGameReset, PutsTheGameBackAndKeepsTheHiScore) {
   EXPECT_EQ(PowerUp.x, -500.0f);
   EXPECT_EQ(PowerUp.y, 2550.0f);
   EXPECT_EQ(PowerUp.fallSpeed, 0.0f);
-  EXPECT_EQ(PowerUp.active + PowerUp.collected + ShotPower + PowerUpCount, 0);
+  EXPECT_EQ(PowerUp.active, 0);
+  EXPECT_EQ(PowerUp.collected, 0);
+  EXPECT_EQ(ShotPower, 0);
+  EXPECT_EQ(PowerUpCount, 0);
   EXPECT_EQ(ShipLaunchState[1].x, -500.0f);
   EXPECT_EQ(ShipLaunchState[1].y, 2550.0f);
-  EXPECT_EQ(ShipLaunchState[1].frameCounter + ShipLaunchState[1].done, 0);
+  EXPECT_EQ(ShipLaunchState[1].frameCounter, 0);
+  EXPECT_EQ(ShipLaunchState[1].done, 0);
   EXPECT_EQ(BackdropLayer8Tiles[9].drift, 0.0f);
   EXPECT_EQ(BackdropLayer8Tiles[9].y, 120.0f - 480.0f * 9);
 }

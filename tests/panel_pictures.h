@@ -7,6 +7,7 @@
 
 namespace panel {
 
+// clang-format off
 constexpr const char* kFont[10][5] = {
     {"111", "101", "101", "101", "111"}, {"010", "110", "010", "010", "111"}, {"111", "001", "111", "100", "111"},
     {"111", "001", "111", "001", "111"}, {"101", "101", "111", "001", "001"}, {"111", "100", "111", "001", "111"},
@@ -16,6 +17,7 @@ constexpr const char* kFont[10][5] = {
 inline bool Lit(int digit, int col, int row) {
   return col >= 0 && col < 3 && row >= 0 && row < 5 && kFont[digit][row][col] == '1';
 }
+// clang-format on
 
 constexpr std::uint32_t kLarge = 0xF8F8F8, kSmall = 0xF8F800, kBombIcon = 0xF80000, kLivesIcon = 0x00F800;
 

@@ -139,8 +139,8 @@ TEST_F(PackTest, DamagedPacks) {
   std::vector<std::uint8_t> longName = Entry(1, 1, std::string(300, 'X'), 1);
   std::vector<std::uint8_t> zeroSize = Entry(0, 5, "X.BMP", 1);
   const std::vector<std::uint8_t> cases[] = {
-      with({}), with({1, 0}), with({1, 0, 1, 0, 'X', '.'}), with(cutPixels), with(hugeSize), with(longName),
-      with(zeroSize),
+      with({}),       with({1, 0}),   with({1, 0, 1, 0, 'X', '.'}), with(cutPixels), with(hugeSize),
+      with(longName), with(zeroSize),
   };
   int n = 0;
   for (const auto& bytes : cases) {

@@ -40,12 +40,12 @@ class PixelTest : public HeadlessTest {
   // A 24-bit picture whose pixel (x, y) is colour(x, y) (0xRRGGBB).
   void WritePicture(const std::string& name, int width, int height,
                     const std::function<std::uint32_t(int, int)>& colour) {
-    BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bpp = 24;
-    spec.pixels = PackRows(width, height, 24, false, colour);
-    WriteFile(name, BuildBmp(spec));
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bpp = 24;
+    layout.pixels = PackRows(width, height, 24, false, colour);
+    WriteFile(name, BuildBmp(layout));
   }
 
   static std::uint16_t Back(int x, int y) { return BackSurface->pixels[y * BackSurface->pitch + x]; }

@@ -45,6 +45,3 @@ class PlayerTest : public HeadlessTest {
 };
 
 // Virtual keys the ship reads.
-constexpr int kVkShift = 16, kVkCtrl = 17;
-constexpr int kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40;
-constexpr int kVkC = 67, kVkV = 86;

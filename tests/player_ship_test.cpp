@@ -27,13 +27,13 @@ TEST_F(ShipTest, HeldKeysMoveTheShipRightBeatingLeftAndDownBeatingUp) {
     float vx, vy;
     int bankStep;
   } cases[] = {
-      {{kVkLeft}, -160, 0, 1},
-      {{kVkRight}, 160, 0, -1},
-      {{kVkUp}, 0, -160, 0},
-      {{kVkDown}, 0, 160, 0},
-      {{kVkLeft, kVkRight}, 160, 0, -1},
-      {{kVkUp, kVkDown}, 0, 160, 0},
-      {{kVkLeft, kVkUp}, -160, -160, 1},
+      {{plat::VK_LEFT}, -160, 0, 1},
+      {{plat::VK_RIGHT}, 160, 0, -1},
+      {{plat::VK_UP}, 0, -160, 0},
+      {{plat::VK_DOWN}, 0, 160, 0},
+      {{plat::VK_LEFT, plat::VK_RIGHT}, 160, 0, -1},
+      {{plat::VK_UP, plat::VK_DOWN}, 0, 160, 0},
+      {{plat::VK_LEFT, plat::VK_UP}, -160, -160, 1},
   };
   for (const Case& c : cases) {
     PlayerX = 190;
@@ -59,10 +59,10 @@ TEST_F(ShipTest, ShipTypeSetsTheSpeedAndTypeZeroStands) {
   for (int type : {0, 1, 2}) {
     ShipType = type;
     PlayerX = 190;
-    HoldAndMove({kVkRight});
+    HoldAndMove({plat::VK_RIGHT});
     MovePlayerShip();
     EXPECT_EQ(PlayerVX, type == 0 ? 0.0f : (type == 1 ? 160.0f : 200.0f));
-    SetKey(kVkRight, false);
+    SetKey(plat::VK_RIGHT, false);
     MovePlayerShip();
   }
 }
@@ -73,8 +73,8 @@ TEST_F(ShipTest, TheMoveClampsTheShipToItsArea) {
     int key;
     float wantX, wantY;
   } cases[] = {
-      {379, 400, kVkRight, 380, 400}, {1, 400, kVkLeft, 0, 400},   {190, 220, kVkUp, 190, 220},
-      {190, 539, kVkDown, 190, 540},  {500, 700, 0, 380, 540},     {-50, 100, 0, 0, 220},
+      {379, 400, plat::VK_RIGHT, 380, 400}, {1, 400, plat::VK_LEFT, 0, 400}, {190, 220, plat::VK_UP, 190, 220},
+      {190, 539, plat::VK_DOWN, 190, 540},  {500, 700, 0, 380, 540},         {-50, 100, 0, 0, 220},
   };
   for (const Case& c : cases) {
     if (c.key) HoldAndMove({c.key});
@@ -94,13 +94,13 @@ TEST_F(ShipTest, BankingRollsOutWhileLeftIsHeldAndBackOnceNoKeyIs) {
     MovePlayerShip();
     cells.push_back(ShipBankFrame);
   };
-  SetKey(kVkLeft, true);
+  SetKey(plat::VK_LEFT, true);
   for (int i = 0; i < 6; ++i) move();
-  SetKey(kVkUp, true);
+  SetKey(plat::VK_UP, true);
   move();
-  SetKey(kVkLeft, false);
+  SetKey(plat::VK_LEFT, false);
   for (int i = 0; i < 3; ++i) move();  // Up still held: stays banked
-  SetKey(kVkUp, false);
+  SetKey(plat::VK_UP, false);
   for (int i = 0; i < 5; ++i) move();
   EXPECT_EQ(cells, (std::vector<int>{3, 3, 4, 5, 6, 6, 6, 6, 6, 6, 6, 5, 4, 3, 3}));
   EXPECT_EQ(ShipBankStep, 0);
@@ -108,7 +108,7 @@ TEST_F(ShipTest, BankingRollsOutWhileLeftIsHeldAndBackOnceNoKeyIs) {
 
 TEST_F(ShipTest, TimeUpLeavesOnlyCtrlWorking) {
   TimeUpFlag = 1;
-  HoldAndMove({kVkRight, kVkDown, kVkShift, kVkCtrl});
+  HoldAndMove({plat::VK_RIGHT, plat::VK_DOWN, plat::VK_SHIFT, plat::VK_CONTROL});
   for (int i = 0; i < 4; ++i) MovePlayerShip();
   EXPECT_EQ(PlayerX, 190);
   EXPECT_EQ(PlayerY, 400);
@@ -121,7 +121,7 @@ TEST_F(ShipTest, SpecialWeaponStartsOnVAndCCtrlAndShiftOrADoubleClick) {
   struct Case {
     std::initializer_list<int> keys;
     int doubleClick, shipType;
-  } cases[] = {{{kVkV, kVkC}, 0, 1}, {{kVkV, kVkC}, 0, 2}, {{kVkCtrl, kVkShift}, 0, 1}, {{}, 1, 1}};
+  } cases[] = {{{'V', 'C'}, 0, 1}, {{'V', 'C'}, 0, 2}, {{plat::VK_CONTROL, plat::VK_SHIFT}, 0, 1}, {{}, 1, 1}};
   for (const Case& c : cases) {
     RestoreProgramStartState();
     ShipType = c.shipType;
@@ -141,7 +141,7 @@ TEST_F(ShipTest, SpecialWeaponStartsOnVAndCCtrlAndShiftOrADoubleClick) {
   }
   // Running, it cannot be restarted.
   SpecialWeaponCounter = 40;
-  HoldAndMove({kVkV, kVkC});
+  HoldAndMove({'V', 'C'});
   MovePlayerShip();
   EXPECT_EQ(SpecialWeaponCounter, 40);
 }

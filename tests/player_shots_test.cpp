@@ -22,7 +22,7 @@ class ShotsTest : public PlayerTest {
 
 TEST_F(ShotsTest, HeldShiftFiresOnTheFifthFrameThenEveryFourth) {
   ShotPower = 1;
-  SetKey(kVkShift, true);
+  SetKey(plat::VK_SHIFT, true);
   std::vector<int> firingFrames;
   for (int frame = 1; frame <= 101; ++frame) {
     int before = static_cast<int>(ActiveRecords(ShotPoolA).size());
@@ -41,14 +41,14 @@ TEST_F(ShotsTest, HeldShiftFiresOnTheFifthFrameThenEveryFourth) {
   RepeatShotA();
   EXPECT_EQ(RepeatCounterA, 1);
   // Released and pressed again, the cycle goes on where it stopped.
-  SetKey(kVkShift, false);
+  SetKey(plat::VK_SHIFT, false);
   MovePlayerShip();
   EXPECT_EQ(RepeatCounterA, 1);
 }
 
 TEST_F(ShotsTest, ShiftAndCTogetherFireEverySecondFrame) {
-  SetKey(kVkShift, true);
-  SetKey(kVkC, true);
+  SetKey(plat::VK_SHIFT, true);
+  SetKey('C', true);
   MovePlayerShip();
   std::vector<int> armed;
   for (int frame = 2; frame <= 9; ++frame) {
@@ -60,8 +60,8 @@ TEST_F(ShotsTest, ShiftAndCTogetherFireEverySecondFrame) {
 
 TEST_F(ShotsTest, OnlyShipTypeOneFiresFromTheKeys) {
   ShipType = 2;
-  SetKey(kVkShift, true);
-  SetKey(kVkCtrl, true);
+  SetKey(plat::VK_SHIFT, true);
+  SetKey(plat::VK_CONTROL, true);
   for (int i = 0; i < 10; ++i) MovePlayerShip();
   EXPECT_EQ(RepeatCounterA, 0);
   EXPECT_EQ(RepeatCounterB, 0);
@@ -148,7 +148,7 @@ TEST_F(ShotsTest, TheSpecialWeaponFires49BurstsOver147Frames) {
 
 TEST_F(ShotsTest, NothingFiresWhileTheSpecialWeaponRuns) {
   StartSpecialWeapon();
-  SetKey(kVkShift, true);
+  SetKey(plat::VK_SHIFT, true);
   for (int i = 0; i < 10; ++i) MovePlayerShip();
   EXPECT_EQ(RepeatCounterA, 0);
   EXPECT_TRUE(ActiveRecords(ShotPoolA).empty());

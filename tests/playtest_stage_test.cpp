@@ -1,5 +1,6 @@
 // End to end through the headless driver: title, Enter, stage 1, pause, title again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -43,11 +44,12 @@ TEST(PlaytestStage, TitleEnterStageOnePauseAndBackToTheTitle) {
   options.frames = 3000;
   options.assetsDir = SHOOTER_BUILD_DIR;
   std::string why;
-  ASSERT_TRUE(ParseKeyScript("5 tap Enter\n100 down Left\n200 up Left\n1000 tap S\n1100 tap S\n"
-                             "2500 tap T\n2600 tap Enter\n",
-                             options.keys, why))
+  ASSERT_TRUE(
+      ParseKeyScript("5 tap Enter\n100 down Left\n200 up Left\n1000 tap S\n1100 tap S\n"
+                     "2500 tap T\n2600 tap Enter\n",
+                     options.keys, why))
       << why;
-  options.tracePath = ::testing::TempDir() + "stage_trace.tsv";
+  options.tracePath = ::testing::TempDir() + "stage_trace_" + std::to_string(getpid()) + ".tsv";
   PlaytestResult r = RunPlaytest(options);
   ASSERT_TRUE(r.error.empty()) << r.error;
   std::vector<Row> rows = ReadTrace(options.tracePath);

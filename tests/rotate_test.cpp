@@ -95,8 +95,8 @@ TEST_F(RotateTest, OnlyTheVisiblePartIsWritten) {
 TEST_F(RotateTest, RepeatingAndZoomedVariants) {
   // Twice the source: the repeat fills the whole box, mirrored on the left.
   ASSERT_EQ(engDraw::PutRotateEx(kX, kY, kX + 60, kY + 60, 0, segment_, 0, 0, kSide, kSide), 1);
-  EXPECT_EQ(Back(kX + 15, kY + 15), Source(0, 0));  // offset 15 centres the source
-  EXPECT_EQ(Back(kX + 14, kY + 15), Source(1, 0));  // mirrored: |-1|
+  EXPECT_EQ(Back(kX + 15, kY + 15), Source(0, 0));    // offset 15 centres the source
+  EXPECT_EQ(Back(kX + 14, kY + 15), Source(1, 0));    // mirrored: |-1|
   EXPECT_EQ(Back(kX + 59, kY + 59), Source(14, 14));  // 44 % 30
 
   engDraw::FillRect(0, 0, 440, 600, kBackground);

@@ -108,8 +108,11 @@ TEST_F(ShipDeathTest, AFragmentLeavingTheFieldIsParked) {
   struct Case {
     float x, y, angle;
     bool stays;
-  } cases[] = {{439, 300, 0, false}, {-59, 300, 3.14159265f, false}, {200, 599, 3.14159265f / 2, false},
-               {200, -59, -3.14159265f / 2, false}, {200, 300, 0, true}};
+  } cases[] = {{439, 300, 0, false},
+               {-59, 300, 3.14159265f, false},
+               {200, 599, 3.14159265f / 2, false},
+               {200, -59, -3.14159265f / 2, false},
+               {200, 300, 0, true}};
   FrameSeconds = 0.1f;
   for (const Case& c : cases) {
     ShipFragments[3] = {};

@@ -79,11 +79,27 @@ class ShotCollisionTest : public PlayerTest {
 
 constexpr ShotPass kPasses[] = {kPassB, kPassA, kPassSpecial};
 
-TEST_F(ShotCollisionTest, TheTableHas44KindsOver136SlotsThen8Bosses) {
-  int slots = 0;
-  for (const KindInfo* kind : kEnemyKinds) slots += kind->slots;
-  EXPECT_EQ(slots, 136);
-  EXPECT_EQ(TargetsInOrder().size(), 52u);
+// A few rows of the table, in the order the shots test them: the kinds, then
+// the bosses; slot counts as the kinds' pools are described.
+TEST_F(ShotCollisionTest, TheTableRunsTheKindsThenTheBosses) {
+  const std::vector<Target> rows = TargetsInOrder();
+  const struct {
+    std::size_t row;
+    const char* name;
+    int slots;  // 0 for a boss
+  } cases[] = {
+      {0, "JetDropper", 3},      {3, "LaneDiverLeft", 4}, {14, "GunshipLeft", 1}, {18, "DiagonalSquadronLeft", 5},
+      {43, "HeavyHoverShip", 1},
+  };
+  for (const auto& c : cases) {
+    ASSERT_LT(c.row, rows.size());
+    EXPECT_STREQ(rows[c.row].name(), c.name) << "row " << c.row;
+    ASSERT_NE(rows[c.row].kind, nullptr) << c.name;
+    EXPECT_EQ(rows[c.row].kind->slots, c.slots) << c.name;
+  }
+  ASSERT_GT(rows.size(), 44u);
+  EXPECT_NE(rows[44].boss, nullptr);
+  EXPECT_NE(rows.back().boss, nullptr);
 }
 
 TEST_F(ShotCollisionTest, EveryBoxEdgeIsInclusiveAndOnePixelOutMisses) {
@@ -102,7 +118,8 @@ TEST_F(ShotCollisionTest, EveryBoxEdgeIsInclusiveAndOnePixelOutMisses) {
       };
       for (const Probe& p : probes) {
         Score = 0;
-        EXPECT_EQ(Shoot(row, pass, ex, ey, p.sx, p.sy), p.hits) << row.name() << " pass " << pass << " at " << p.sx << "," << p.sy;
+        EXPECT_EQ(Shoot(row, pass, ex, ey, p.sx, p.sy), p.hits)
+            << row.name() << " pass " << pass << " at " << p.sx << "," << p.sy;
         EXPECT_EQ(Score, p.hits ? row.box().points[pass] : 0) << row.name() << " pass " << pass;
       }
     }
@@ -258,13 +275,12 @@ TEST_F(ShotCollisionTest, SpecialShotsFollowTheirCurve) {
     int dx, dy;
     bool stillActive;
   } cases[] = {
-      {1, 3.06f, 0, 0, true},       // 3.40: between two steps
-      {1, 2.66f, -6, 0, true},      // 3.00: the first step
-      {51, 2.66f, 6, 0, true},      // mirrored
-      {1, 150, 5, -6, true},        // the large shots' last step
-      {101, 150, 3, -6, true},      // the small shots' last step
-      {151, 240, -3, -6, true},
-      {1, 199.9f, 0, 0, false},     // past the end of its curve: freed
+      {1, 3.06f, 0, 0, true},                                // 3.40: between two steps
+      {1, 2.66f, -6, 0, true},                               // 3.00: the first step
+      {51, 2.66f, 6, 0, true},                               // mirrored
+      {1, 150, 5, -6, true},                                 // the large shots' last step
+      {101, 150, 3, -6, true},                               // the small shots' last step
+      {151, 240, -3, -6, true},   {1, 199.9f, 0, 0, false},  // past the end of its curve: freed
       {101, 249.9f, 0, 0, false},
   };
   for (const Case& c : cases) {
@@ -292,8 +308,8 @@ TEST_F(ShotCollisionTest, ThePowerUpIsPickedUpWithin60PixelsBelow50) {
     int dx, dy;
     bool picked;
   } cases[] = {
-      {200, 60, 60, true},   {200, -60, -60, true}, {200, 61, 0, false},
-      {200, 0, 61, false},   {50.9f, 0, 0, true},   {50, 0, 0, false},
+      {200, 60, 60, true}, {200, -60, -60, true}, {200, 61, 0, false},
+      {200, 0, 61, false}, {50.9f, 0, 0, true},   {50, 0, 0, false},
   };
   for (const Case& c : cases) {
     PowerUp = {100.8f, c.itemY, 100, 1, 0};

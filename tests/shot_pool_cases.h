@@ -46,6 +46,7 @@ int FrameOf(int slot) {
 
 inline int NoFrame(int) { return 0; }
 
+// clang-format off
 inline const PoolCase kEnemyShotCases[] = {
     {"JetDropperWhip1Pool", 21, DeclaredSlots<JetDropperWhip1Pool>(), FrameDraw::kTen, FrameOf<JetDropperWhip1Pool>},
     {"JetDropperWhip2Pool", 21, DeclaredSlots<JetDropperWhip2Pool>(), FrameDraw::kTen, FrameOf<JetDropperWhip2Pool>},
@@ -189,8 +190,10 @@ inline const PoolCase kEnemyShotCases[] = {
     {"DiveShipRightSpreadDrop1Pool", 6, DeclaredSlots<DiveShipRightSpreadDrop1Pool>(), FrameDraw::kTen, FrameOf<DiveShipRightSpreadDrop1Pool>},
     {"HeavyHoverShipSpreadDrop1Pool", 6, DeclaredSlots<HeavyHoverShipSpreadDrop1Pool>(), FrameDraw::kTen, FrameOf<HeavyHoverShipSpreadDrop1Pool>},
 };
+// clang-format on
 
 // Boss1, AltBoss2, Boss5, Boss3, Boss4, AltBoss4, Boss2, AltBoss5.
+// clang-format off
 inline const PoolCase kBossShotCases[] = {
     {"Boss1TwinDropNarrowPool", 20, DeclaredSlots<Boss1TwinDropNarrowPool>(), FrameDraw::kTen, FrameOf<Boss1TwinDropNarrowPool>},
     {"Boss1SplitDropPool", 20, DeclaredSlots<Boss1SplitDropPool>(), FrameDraw::kTen, FrameOf<Boss1SplitDropPool>},
@@ -492,12 +495,4 @@ inline const PoolCase kBossShotCases[] = {
     {"AltBoss5SmallSpread8Pool", 3, DeclaredSlots<AltBoss5SmallSpread8Pool>(), FrameDraw::kTen, FrameOf<AltBoss5SmallSpread8Pool>},
     {"AltBoss5SmallSpread9Pool", 4, DeclaredSlots<AltBoss5SmallSpread9Pool>(), FrameDraw::kTen, FrameOf<AltBoss5SmallSpread9Pool>},
 };
-
-// The pools whose parked heading is -3pi/580 instead of -pi/60.
-inline const char* const kFineHeadingPools[] = {
-    "Boss3AimedFan22Pool",
-    "Boss3AimedFan23Pool",
-    "Boss4AimedFan3Pool",
-    "Boss4AimedFan4Pool",
-    "AltBoss4AimedRingPool",
-};
+// clang-format on

@@ -1,7 +1,7 @@
 // The view-rectangle shutter.
+#include "engine/shutter.h"
 #include "engine/frame_pacer.h"
 #include "engine/screen.h"
-#include "engine/shutter.h"
 #include "tests/headless_fixture.h"
 
 namespace {
@@ -48,8 +48,8 @@ TEST_F(ShutterTest, StartingShapesOfAnOpening) {
   struct Case {
     int kind;
     RectI start;
-  } cases[] = {{1, {0, 600, 440, 600}}, {2, {0, 0, 440, 0}},     {3, {440, 0, 440, 600}},
-               {4, {0, 0, 0, 600}},     {5, {0, 300, 440, 300}}, {6, {220, 0, 220, 600}},
+  } cases[] = {{1, {0, 600, 440, 600}},   {2, {0, 0, 440, 0}},       {3, {440, 0, 440, 600}},
+               {4, {0, 0, 0, 600}},       {5, {0, 300, 440, 300}},   {6, {220, 0, 220, 600}},
                {7, {220, 300, 220, 300}}, {8, {170, 300, 270, 300}}, {9, {220, 250, 220, 350}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -48,9 +48,8 @@ inline std::vector<std::uint8_t> Mono16(int frames, std::int16_t value) {
 
 // One note of `ticks` at 96 ticks a quarter (120 bpm: 96 ticks = 0.5 s).
 inline std::vector<std::uint8_t> TinyMidi(std::uint8_t ticks) {
-  return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-          'M', 'T', 'r', 'k', 0, 0, 0, 12,
-          0x00, 0x90, 0x3C, 0x64, ticks, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+  return {'M', 'T', 'h', 'd', 0,  0,    0,    6,    0,    0,     0,    1,    0,    96,   'M',  'T',  'r',
+          'k', 0,   0,   0,   12, 0x00, 0x90, 0x3C, 0x64, ticks, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
 }
 
 // A fresh folder for this test, standing in for the program's folder.
@@ -59,8 +58,8 @@ inline std::string TestFolder() {
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("shooter-sound-" + std::to_string(getpid()) + "-" + name);
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("shooter-sound-" + std::to_string(getpid()) + "-" + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "SOUND");
   std::filesystem::create_directories(dir / "MIDI");

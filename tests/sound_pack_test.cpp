@@ -199,14 +199,11 @@ TEST(StreamFillSize, SpreadsTheLastDataOverTwoFills) {
     std::uint32_t bytesRead, dataSize, align, fill;
   };
   const Case cases[] = {
-      {0, 9000, 1, 2000},     // plenty left
-      {2000, 7000, 1, 2000},  // 5 s left: 2, then 1.5 and 1.5
-      {4000, 7000, 1, 1500},
-      {5500, 7000, 1, 1500},
-      {0, 3500, 1, 1750},     // 3.5 s left: 1.75 and 1.75
-      {1750, 3500, 1, 1750},
-      {6000, 7000, 1, 1000},  // 1 s left: one fill
-      {0, 3002, 4, 1500},     // halves stay whole frames
+      {0, 9000, 1, 2000},                                                // plenty left
+      {2000, 7000, 1, 2000},                                             // 5 s left: 2, then 1.5 and 1.5
+      {4000, 7000, 1, 1500}, {5500, 7000, 1, 1500}, {0, 3500, 1, 1750},  // 3.5 s left: 1.75 and 1.75
+      {1750, 3500, 1, 1750}, {6000, 7000, 1, 1000},                      // 1 s left: one fill
+      {0, 3002, 4, 1500},                                                // halves stay whole frames
       {7000, 7000, 1, 0},
   };
   for (const Case& c : cases)

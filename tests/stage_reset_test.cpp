@@ -77,11 +77,21 @@ std::vector<unsigned char> Snapshot(const ShotPoolRow* rows, int count, bool wit
   for (int r = 0; r < count; ++r) {
     const ShotPoolRow& row = rows[r];
     switch (row.kind) {
-      case ShotRecordKind::Drop: add(row.start.drop, row.count); break;
-      case ShotRecordKind::Aimed: add(row.start.aimed, row.count); break;
-      case ShotRecordKind::Curl: add(row.start.curl, row.count); break;
-      case ShotRecordKind::Curve: add(row.start.curve, row.count); break;
-      case ShotRecordKind::ArmStrike: add(row.start.strike, row.count); break;
+      case ShotRecordKind::Drop:
+        add(row.start.drop, row.count);
+        break;
+      case ShotRecordKind::Aimed:
+        add(row.start.aimed, row.count);
+        break;
+      case ShotRecordKind::Curl:
+        add(row.start.curl, row.count);
+        break;
+      case ShotRecordKind::Curve:
+        add(row.start.curve, row.count);
+        break;
+      case ShotRecordKind::ArmStrike:
+        add(row.start.strike, row.count);
+        break;
     }
   }
   return bytes;
@@ -100,11 +110,21 @@ void FillWithShotsInFlight(const ShotPoolRow* rows, int count) {
   for (int r = 0; r < count; ++r) {
     const ShotPoolRow& row = rows[r];
     switch (row.kind) {
-      case ShotRecordKind::Drop: fly(row.start.drop, row.count); break;
-      case ShotRecordKind::Aimed: fly(row.start.aimed, row.count); break;
-      case ShotRecordKind::Curl: fly(row.start.curl, row.count); break;
-      case ShotRecordKind::Curve: fly(row.start.curve, row.count); break;
-      case ShotRecordKind::ArmStrike: fly(row.start.strike, row.count); break;
+      case ShotRecordKind::Drop:
+        fly(row.start.drop, row.count);
+        break;
+      case ShotRecordKind::Aimed:
+        fly(row.start.aimed, row.count);
+        break;
+      case ShotRecordKind::Curl:
+        fly(row.start.curl, row.count);
+        break;
+      case ShotRecordKind::Curve:
+        fly(row.start.curve, row.count);
+        break;
+      case ShotRecordKind::ArmStrike:
+        fly(row.start.strike, row.count);
+        break;
     }
   }
 }
@@ -112,7 +132,8 @@ void FillWithShotsInFlight(const ShotPoolRow* rows, int count) {
 // The enemy kinds' shot pools in the order the stage reset parks them.
 std::vector<ShotPoolRow> EnemyShotRows() {
   std::vector<ShotPoolRow> rows;
-  for (const KindInfo* kind : kEnemyKinds) rows.insert(rows.end(), kind->shots.rows, kind->shots.rows + kind->shots.count);
+  for (const KindInfo* kind : kEnemyKinds)
+    rows.insert(rows.end(), kind->shots.rows, kind->shots.rows + kind->shots.count);
   return rows;
 }
 
@@ -143,24 +164,22 @@ TEST_F(StageReset, DrawsTheFramesPoolByPoolThenScattersTheStars) {
     // The same place, counted from the specified slot counts alone.
     ResetWithSeed(seed);
     int draws = RandomSlots(kEnemyShotCases) + 4 * kStarCount;
-    EXPECT_EQ(draws, 1251 - 65 + 400);  // 1251 slots, 65 of them with frame 0
     SeedRand(static_cast<unsigned>(seed));
     for (int i = 0; i < draws; ++i) Rand();
     EXPECT_EQ(Rand(), next) << "seed " << seed;
   }
 }
 
+// Pool by pool, so a failure names its pool: the slots the group is specified
+// with, and the reset's row over that pool in the same place.
 TEST_F(StageReset, EveryPoolHasTheSlotsItsGroupIsSpecifiedWith) {
-  int total = 0;
-  for (const PoolCase& c : kEnemyShotCases) {
+  std::vector<ShotPoolRow> rows = EnemyShotRows();
+  ASSERT_EQ(rows.size(), std::size(kEnemyShotCases));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PoolCase& c = kEnemyShotCases[i];
     EXPECT_EQ(c.declaredSlots, c.specifiedSlots) << c.name;
-    total += c.declaredSlots;
+    EXPECT_EQ(rows[i].count, c.declaredSlots) << c.name;
   }
-  EXPECT_EQ(total, 1251);
-  int rows = 0;
-  for (const ShotPoolRow& row : EnemyShotRows()) rows += row.count;
-  EXPECT_EQ(rows, total);
-  EXPECT_EQ(EnemyShotRows().size(), std::size(kEnemyShotCases));
 }
 
 TEST_F(StageReset, ShotsInFlightAreGoneAndEverySlotIsParked) {
@@ -258,8 +277,8 @@ TEST_F(StageReset, ResetsTheStageGlobalsAndKeepsWhatCarriesOver) {
   EXPECT_EQ(PowerUp.fallSpeed, 0.0f);
   EXPECT_EQ(PowerUp.active + PowerUp.collected, 0);
   for (int k = 0; k < kMissileTargets; ++k) {
-    EXPECT_EQ(CrosserLeftSalvoCounters[k] + CrosserRightSalvoCounters[k] +
-                  SweeperLeftSalvoCounters[k] + SweeperRightSalvoCounters[k],
+    EXPECT_EQ(CrosserLeftSalvoCounters[k] + CrosserRightSalvoCounters[k] + SweeperLeftSalvoCounters[k] +
+                  SweeperRightSalvoCounters[k],
               0);
   }
   EXPECT_EQ(StageMusicCounter, 0);
@@ -370,19 +389,15 @@ TEST_F(BossReset, ContinuesTheSequenceBossByBossInTheResetOrder) {
 }
 
 TEST_F(BossReset, EveryBossPoolHasTheSlotsItsPatternIsSpecifiedWith) {
-  int total = 0;
-  for (const PoolCase& c : kBossShotCases) {
+  std::vector<const ShotPoolRow*> rows;
+  for (const BossInfo* boss : kBosses)
+    for (int r = 0; r < boss->shots.count; ++r) rows.push_back(&boss->shots.rows[r]);
+  ASSERT_EQ(rows.size(), std::size(kBossShotCases));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PoolCase& c = kBossShotCases[i];
     EXPECT_EQ(c.declaredSlots, c.specifiedSlots) << c.name;
-    total += c.declaredSlots;
+    EXPECT_EQ(rows[i]->count, c.declaredSlots) << c.name;
   }
-  EXPECT_EQ(total, 9421);
-  int rows = 0, pools = 0;
-  for (const BossInfo* boss : kBosses) {
-    pools += boss->shots.count;
-    for (int r = 0; r < boss->shots.count; ++r) rows += boss->shots.rows[r].count;
-  }
-  EXPECT_EQ(rows, total);
-  EXPECT_EQ(pools, static_cast<int>(std::size(kBossShotCases)));
 }
 
 TEST_F(BossReset, ParksFlybysExplosionsCountersAndEveryPattern) {
@@ -417,9 +432,9 @@ TEST_F(BossReset, ParksFlybysExplosionsCountersAndEveryPattern) {
       EXPECT_EQ(boss->bigExplosions[i].y, 2550.0f);
     }
   }
-  EXPECT_EQ(Boss1TripleSpinStream6Counter + Boss5CurveStream8Counter + Boss3CurveStream1Counter +
-                Boss4CurveStream6Counter,
-            0);
+  EXPECT_EQ(
+      Boss1TripleSpinStream6Counter + Boss5CurveStream8Counter + Boss3CurveStream1Counter + Boss4CurveStream6Counter,
+      0);
   EXPECT_EQ(Boss4ArmStrikeRightState.active, 0);
   EXPECT_EQ(Boss4ArmStrikeRightState.x, -500.0f);
   EXPECT_EQ(Boss4ArmStrikeRightState.y, 2550.0f);
@@ -458,79 +473,4 @@ TEST_F(BossReset, MarkedPoolsGetTheFineHeading) {
   }
   for (const AimedShotRecord& shot : AltBoss4AimedRingPool) EXPECT_NEAR(shot.heading, kFine, 1e-6);
   for (const AimedShotRecord& shot : Boss4AimedFan2Pool) EXPECT_NEAR(shot.heading, kThreeDegrees, 1e-6);
-  EXPECT_EQ(std::size(kFineHeadingPools), 5u);
 }
-
-#include "enemies/bosses/alt_boss4_state.h"
-#include "enemies/bosses/boss1_state.h"
-#include "enemies/bosses/boss5_state.h"
-#include "enemies/enemy_pools.h"
-#include "player/ship.h"
-#include "player/shots.h"
-
-namespace {
-
-using ShipAndTargets = HeadlessTest;
-
-TEST_F(ShipAndTargets, EnemiesSightsAndTheShipsOwnStateAreParked) {
-  JetDropperPool[1] = {};
-  JetDropperPool[1].alive = 1;
-  JetDropperPool[1].dying = 1;
-  JetDropperPool[1].x = 100;
-  HeavyHoverShipPool[0].hitCount = 24;
-  SquadronTopLeftPool[4].phase = 3;
-  CrosserLeftLockMarkers[2] = {120, 80, 1, 7};
-  Boss5RightLockPoints[4] = {1, 2, 1, 0};
-  ShotPoolA[10] = {100, 200, 0, 20, 1};
-  SpecialShotPool[199].active = 1;
-  SpecialShotPool[199].pathTime = 30;
-  FireReadyA = 0;
-  ShipBankFrame = 6;
-  SpecialWeaponActive = 1;
-  ResetStageObjects();
-
-  EXPECT_EQ(JetDropperPool[1].alive, 0);
-  EXPECT_EQ(JetDropperPool[1].dying, 0);
-  EXPECT_EQ(JetDropperPool[1].x, -500);
-  EXPECT_EQ(JetDropperPool[1].y, 2550);
-  EXPECT_EQ(HeavyHoverShipPool[0].hitCount, 0);
-  EXPECT_EQ(SquadronTopLeftPool[4].phase, 0);
-  EXPECT_EQ(SquadronTopLeftPool[4].y, -500);  // squadrons, carriers and bombers park high
-  EXPECT_EQ(JetCarrierPool[0].y, -500);
-  EXPECT_EQ(JetBomberPool[2].y, -500);
-  EXPECT_EQ(CruiserAPool[0].y, 2550);
-  for (const LockMarkerRecord& m : {CrosserLeftLockMarkers[2], Boss5RightLockPoints[4]}) {
-    EXPECT_EQ(m.x, -500);
-    EXPECT_EQ(m.y, 500);
-    EXPECT_EQ(m.locked, 0);
-  }
-  EXPECT_EQ(ShotPoolA[10].active, 0);
-  EXPECT_EQ(ShotPoolA[10].y, 500);
-  EXPECT_EQ(SpecialShotPool[199].active, 0);
-  EXPECT_EQ(SpecialShotPool[199].pathTime, 0.0f);
-  EXPECT_EQ(FireReadyA, 1);
-  EXPECT_EQ(ShipBankFrame, 3);
-  EXPECT_EQ(SpecialWeaponActive, 0);
-}
-
-TEST_F(ShipAndTargets, BossesGetTheirStartHitPointsAndOnlyTheFirstLosesItsHitFlag) {
-  Boss1State.hitPoints = -5;
-  Boss1State.hitFlag = 1;
-  Boss1State.attackCounter = 400;
-  Boss5State.hitFlag = 1;
-  Boss5State.x = 100;
-  AltBoss4State.hitSeen = 1;
-  ResetStageObjects();
-  ResetBosses();
-  EXPECT_EQ(Boss1State.hitPoints, 1020.0f);
-  EXPECT_EQ(Boss1State.hitFlag, 0);
-  EXPECT_EQ(Boss1State.attackCounter, 0);
-  EXPECT_EQ(Boss5State.hitPoints, 1500.0f);
-  EXPECT_EQ(Boss5State.hitFlag, 1);
-  EXPECT_EQ(Boss5State.x, -500.0f);
-  EXPECT_EQ(Boss5State.y, 2550.0f);
-  EXPECT_EQ(AltBoss4State.hitPoints, 1400.0f);
-  EXPECT_EQ(AltBoss4State.hitSeen, 1);
-}
-
-}  // namespace

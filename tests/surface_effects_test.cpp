@@ -59,7 +59,7 @@ TEST_F(SurfaceEffectsTest, BlursOnUniformAreas) {
   EXPECT_EQ(BackCrc(), before);
   FillBack(v);
   EXPECT_EQ(engDraw::BlurRect(10, 10, 20, 20), 1);
-  EXPECT_EQ(Back(10, 10), v);          // the border is read, not written
+  EXPECT_EQ(Back(10, 10), v);              // the border is read, not written
   EXPECT_EQ(Back(11, 11), Rgb(9, 18, 5));  // 5-bit green
   FillBack(v);
   EXPECT_EQ(engDraw::BlurRectFade(1, 1, 1, 10, 10, 20, 20), 1);

@@ -33,7 +33,7 @@ TEST_F(ServicesTest, PollKeyWalksItsFourStates) {
   struct Step {
     bool down;
     int expected;
-  } steps[] = {{true, KEY_PRESSED}, {true, KEY_HELD},    {true, KEY_HELD}, {false, KEY_RELEASED},
+  } steps[] = {{true, KEY_PRESSED}, {true, KEY_HELD},    {true, KEY_HELD},      {false, KEY_RELEASED},
                {false, KEY_UP},     {true, KEY_PRESSED}, {false, KEY_RELEASED}, {true, KEY_HELD}};
   int i = 0;
   for (const Step& s : steps) {
@@ -203,7 +203,7 @@ TEST(StateTest, RestoreBringsEveryGlobalBack) {
   RestoreProgramStartState();
   EXPECT_EQ(SceneNumber, 0);
   EXPECT_EQ(LastKey, 0);
-  EXPECT_EQ(VsyncWait, 0);  // the frame timer's value before main
+  EXPECT_EQ(FrameSeconds, 0.0f);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(TransitionTest, JitterOnTheFirstStepIsMinusOneOrZero) {
   NewFrame();
   engDraw::EndFrame();
   for (int y = 1; y < 26; ++y) {
-    EXPECT_EQ(Back(0, y), kOld);           // shifted by -1 or 0 still covers column 0
+    EXPECT_EQ(Back(0, y), kOld);  // shifted by -1 or 0 still covers column 0
     EXPECT_EQ(Back(438, y), kOld);
   }
   EXPECT_EQ(Back(220, 0), kNew);
@@ -228,7 +228,7 @@ TEST(PlaytestShotTest, SameSeedGivesTheSameFrameBytes) {
     PlaytestOptions options;
     options.frames = 12;
     options.seed = seeds[run];
-    shots[run] = ::testing::TempDir() + "shot" + std::to_string(run) + ".bmp";
+    shots[run] = ::testing::TempDir() + "shot" + std::to_string(getpid()) + "_" + std::to_string(run) + ".bmp";
     options.shots.emplace_back(12, shots[run]);
     PlaytestResult r = RunPlaytest(options);
     ASSERT_TRUE(r.error.empty()) << r.error;

@@ -13,6 +13,7 @@ namespace {
 using Golden = GoldenCase<void(int object)>;
 
 // Three frames each, so that the animation state is part of the output.
+// clang-format off
 const Golden kGolden[] = {
     {"PutWave", [](int o) { engDraw::PutWave(100, 100, 9, 0, 700.0f, o, 0, 0, 40, 30, 0); }, 0x1061d0f9},
     {"PutWaveAlternate", [](int o) { engDraw::PutWave(100, 100, 6, 3, 500.0f, o, 0, 5, 40, 26, 1); }, 0xc9f29d32},
@@ -21,6 +22,7 @@ const Golden kGolden[] = {
     {"PutWaveTile", [](int o) { engDraw::PutWaveTile(300, 390, 7, 0, 400.0f, -80.0f, o, 0, 0, 40, 30); }, 0x2b535302},
     {"PutRepeatLines", [](int o) { engDraw::PutRepeatLines(100, 100, 4, o, 0, 3, 40, 30); }, 0xfc8c40d6},
 };
+// clang-format on
 
 class WaveTest : public EffectsTest {
  protected:

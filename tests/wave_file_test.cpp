@@ -43,12 +43,21 @@ TEST(WaveFile, RefusesBrokenFiles) {
   } cases[] = {
       {"not RIFF", [](Bytes& b) { b[0] = 'X'; }},
       {"not WAVE", [](Bytes& b) { b[8] = 'A'; }},
-      {"RIFF size past the file", [](Bytes& b) { b[4] = 0xFF; b[5] = 0xFF; }},
+      {"RIFF size past the file",
+       [](Bytes& b) {
+         b[4] = 0xFF;
+         b[5] = 0xFF;
+       }},
       {"RIFF size too small", [](Bytes& b) { std::memset(&b[4], 0, 4); }},
       {"format chunk short", [](Bytes& b) { b[16] = 14; }},
       {"no format chunk", [](Bytes& b) { b[12] = 'x'; }},
       {"no data chunk", [](Bytes& b) { b[36] = 'x'; }},
-      {"data past the file", [](Bytes& b) { b[40] = 41; b.pop_back(); b[4] -= 1; }},
+      {"data past the file",
+       [](Bytes& b) {
+         b[40] = 41;
+         b.pop_back();
+         b[4] -= 1;
+       }},
       {"truncated", [](Bytes& b) { b.resize(30); }},
       {"float samples", [](Bytes& b) { b[20] = 3; }},
       {"three channels", [](Bytes& b) { b[22] = 3; }},

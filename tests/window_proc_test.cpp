@@ -1,8 +1,8 @@
 // The window procedure and the command keys.
+#include "flow/window_proc.h"
 #include "engine/globals.h"
 #include "engine/keys.h"
 #include "flow/program.h"
-#include "flow/window_proc.h"
 #include "game/flow_state.h"
 #include "platform/headless.h"
 #include "tests/headless_fixture.h"

@@ -4,6 +4,7 @@
 
 #include "enemies/boss_state.h"
 #include "enemies/shot_records.h"
+#include "game/shot_parking.h"
 
 extern BossExplosionRecord Boss5SmallExplosions[kBossSmallExplosions];
 extern BossExplosionRecord Boss5BigExplosions[kBossBigExplosions];
@@ -68,3 +69,8 @@ extern DropShotRecord Boss5SmallSpread3CPool[3];
 extern DropShotRecord Boss5SmallSpread3DPool[3];
 extern DropShotRecord Boss5SmallSpread3EPool[3];
 extern DropShotRecord Boss5SmallSpread4Pool[4];
+
+// The boss reset's rows for these pools, in the order it parks them (and
+// draws their random frames).
+constexpr int kBoss5ShotGroups = 41;
+extern const ShotPoolRow kBoss5ShotResets[kBoss5ShotGroups];

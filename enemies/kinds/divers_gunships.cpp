@@ -7,6 +7,7 @@
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
+#include "enemies/kind_shot_pools.h"
 #include "enemies/kinds/corner_diver_left_shots.h"
 #include "enemies/kinds/corner_diver_right_shots.h"
 #include "enemies/kinds/diagonal_squadron_left_shots.h"
@@ -16,7 +17,6 @@
 #include "enemies/kinds/side_diver_left_shots.h"
 #include "enemies/kinds/side_diver_right_shots.h"
 #include "enemies/shots/shot_reset_rows.h"
-#include "enemies/kind_shot_pools.h"
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
 #include "game/shot_parking.h"
@@ -27,6 +27,7 @@ constexpr int L = -1, R = 1;  // the side a swinging laser leaves to
 
 // Eight blast cells at fixed places on the gunship, which flies on while they
 // burn; GunshipRight's seventh comes from ImgZbak2b.
+// clang-format off
 constexpr ExplosionPiece kGunshipLeftBlast[] = {
     FixedPiece(ImgZbak2b, -25, 35), FixedPiece(ImgZbak3b, 135, 35), FixedPiece(ImgZbak2b, 55, -45),
     FixedPiece(ImgZbak2b, 55, 115), FixedPiece(ImgZbak2b, -2, -22), FixedPiece(ImgZbak2b, 112, -22),
@@ -38,6 +39,7 @@ constexpr ExplosionPiece kGunshipRightBlast[] = {
 constexpr ExplosionRow GunshipExplosion(PieceList pieces) {
   return Explodes(pieces, pieces, 8, FreedGuard::kUntouched, WreckSpeeds::kKept);
 }
+// clang-format on
 constexpr LeaveRow kGunshipLeave = LeavesBox(-kOpen, kOpen, -kOpen, 600, kParkedX);
 
 // A diver leaves on any side, parked at x 175; then its sight is tested.
@@ -45,19 +47,19 @@ constexpr LeaveRow kDiverLeave = LeavesBox(FieldLeft - 90, FieldLeft + 440, -90,
 constexpr StraySight kDiverStraySight = {FieldLeft - 30, FieldLeft + 440, -70, 600, FieldLeft + 190};
 constexpr SightDraw kDiverSight = {15, 15, 0};
 constexpr ExplosionPiece kSideDiverBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7), Debris(7, -1),
-                                              Debris(-6, 3),         Debris(7, 6),   Debris(5, -8)};
+                                              Debris(-6, 3),        Debris(7, 6),   Debris(5, -8)};
 
 // The diagonal squadrons: one ship every 100 Schedule calls; the timers wrap
 // only once past 500, so slot 4's key 500 fires.
 constexpr EntrySchedule kDiagonalEntries = {500, TimerWrap::kAboveWrap, 100};
 constexpr LeaveRow kDiagonalLeave = LeavesBox(FieldLeft - 90, FieldLeft + 440, -90, 600, kParkedX);
-constexpr ExplosionPiece kDiagonalSquadronBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7),
-                                                     Debris(7, -1),         Debris(-6, 3),  Debris(7, 6),
-                                                     Debris(5, -8)};
+constexpr ExplosionPiece kDiagonalSquadronBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7), Debris(7, -1),
+                                                     Debris(-6, 3),        Debris(7, 6),   Debris(5, -8)};
 }  // namespace
 
 // GunshipLeft
 void HitGunshipLeft(int slot) { HitEnemySlot(GunshipLeftPool, slot); }
+// clang-format off
 const ShotPoolRow kGunshipLeftShots[] = {
     ResetRow(kGunshipLeftAimedFan1),
     ResetRow(kGunshipLeftAimedFan2),
@@ -68,6 +70,7 @@ const ShotPoolRow kGunshipLeftShots[] = {
     ResetRow(kGunshipLeftDropShot4),
     ResetRow(kGunshipLeftDropShot5),
 };
+// clang-format on
 const KindInfo kGunshipLeftInfo =
     Kind("GunshipLeft", GunshipLeftPool, HitGunshipLeft, kParkedBelow, ShotsOf(kGunshipLeftShots),
          {{-30, -30, 5}, {{0, 140}, {0, 140}, {0, 180}}, {-60, 50}, {100, 50, 50}, {}, 0});
@@ -87,6 +90,7 @@ void DrawGunshipLeft() { DrawKind(kGunshipLeftKind); }
 
 // GunshipRight
 void HitGunshipRight(int slot) { HitEnemySlot(GunshipRightPool, slot); }
+// clang-format off
 const ShotPoolRow kGunshipRightShots[] = {
     ResetRow(kGunshipRightAimedFan1),
     ResetRow(kGunshipRightAimedFan2),
@@ -97,6 +101,7 @@ const ShotPoolRow kGunshipRightShots[] = {
     ResetRow(kGunshipRightDropShot4),
     ResetRow(kGunshipRightDropShot5),
 };
+// clang-format on
 const KindInfo kGunshipRightInfo =
     Kind("GunshipRight", GunshipRightPool, HitGunshipRight, kParkedBelow, ShotsOf(kGunshipRightShots),
          {{-30, -30, 5}, {{0, 140}, {0, 140}, {0, 180}}, {-60, 50}, {100, 50, 50}, {}, 0});
@@ -116,11 +121,13 @@ void DrawGunshipRight() { DrawKind(kGunshipRightKind); }
 
 // CornerDiverLeft
 void HitCornerDiverLeft(int slot) { HitEnemySlot(CornerDiverLeftPool, slot); }
+// clang-format off
 const ShotPoolRow kCornerDiverLeftShots[] = {
     ResetRow(kCornerDiverLeftShotColumn1), ResetRow(kCornerDiverLeftDropShot1),
     ResetRow(kCornerDiverLeftDropShot2),   ResetRow(kCornerDiverLeftDropShot3),
     ResetRow(kCornerDiverLeftDropShot4),   ResetRow(kCornerDiverLeftDropShot5),
 };
+// clang-format on
 const KindInfo kCornerDiverLeftInfo =
     Kind("CornerDiverLeft", CornerDiverLeftPool, HitCornerDiverLeft, kParkedBelow, ShotsOf(kCornerDiverLeftShots),
          {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0})
@@ -194,11 +201,13 @@ void DrawDiagonalSquadronLeft() { DrawKind(kDiagonalSquadronLeftKind); }
 
 // CornerDiverRight
 void HitCornerDiverRight(int slot) { HitEnemySlot(CornerDiverRightPool, slot); }
+// clang-format off
 const ShotPoolRow kCornerDiverRightShots[] = {
     ResetRow(kCornerDiverRightShotColumn1), ResetRow(kCornerDiverRightDropShot1),
     ResetRow(kCornerDiverRightDropShot2),   ResetRow(kCornerDiverRightDropShot3),
     ResetRow(kCornerDiverRightDropShot4),   ResetRow(kCornerDiverRightDropShot5),
 };
+// clang-format on
 const KindInfo kCornerDiverRightInfo =
     Kind("CornerDiverRight", CornerDiverRightPool, HitCornerDiverRight, kParkedBelow, ShotsOf(kCornerDiverRightShots),
          {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0})

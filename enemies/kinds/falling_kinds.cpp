@@ -7,6 +7,7 @@
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
+#include "enemies/kind_shot_pools.h"
 #include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/jet_carrier_shots.h"
 #include "enemies/kinds/jet_dropper_shots.h"
@@ -16,7 +17,6 @@
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
 #include "enemies/shots/shot_reset_rows.h"
-#include "enemies/kind_shot_pools.h"
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
 #include "game/shot_parking.h"
@@ -118,7 +118,7 @@ const KindInfo kTrackerBInfo =
          {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
 
 constexpr ExplosionPiece kTrackerBBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(6, 5),
-                                             Debris(-6, 3),         Debris(6, -6),  Debris(5, -5)};
+                                             Debris(-6, 3),        Debris(6, -6),  Debris(5, -5)};
 const EnemyKindRow kTrackerBKind = {
     &kTrackerBInfo,
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), PlusRand(0, 10), PlusRand(140, 80)}),
@@ -141,7 +141,7 @@ const KindInfo kSlowDropperInfo =
 
 // The jet carrier's debris flies the same way.
 constexpr ExplosionPiece kSlowDropperBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7), Debris(7, -1),
-                                                Debris(-6, 3),         Debris(-7, -6), Debris(5, -8)};
+                                                Debris(-6, 3),        Debris(-7, -6), Debris(5, -8)};
 const EnemyKindRow kSlowDropperKind = {
     &kSlowDropperInfo,
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), Unwritten(), PlusRand(40, 80)}),

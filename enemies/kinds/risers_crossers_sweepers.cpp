@@ -6,12 +6,12 @@
 #include "enemies/enemy_hits.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
+#include "enemies/kind_shot_pools.h"
 #include "enemies/kinds/crosser_left_shots.h"
 #include "enemies/kinds/crosser_right_shots.h"
 #include "enemies/kinds/sweeper_left_shots.h"
 #include "enemies/kinds/sweeper_right_shots.h"
 #include "enemies/shots/shot_reset_rows.h"
-#include "enemies/kind_shot_pools.h"
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
 #include "player/laser_state.h"
@@ -29,7 +29,7 @@ constexpr StraySight kCrosserStraySight = {FieldLeft - 70, FieldLeft + 440, kOpe
 constexpr LeaveRow kCrosserLeave = LeavesBelowThenSideways(FieldLeft - 90, FieldLeft + 440, 600, FieldLeft + 180);
 
 constexpr ExplosionPiece kCrosserBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(-1, 7), Debris(-7, -1),
-                                            Debris(-6, 3),         Debris(7, 6),   Debris(5, -8)};
+                                            Debris(-6, 3),        Debris(7, 6),   Debris(5, -8)};
 }  // namespace
 
 // RiserSmall
@@ -76,6 +76,7 @@ void DrawRiserLarge() { DrawKind(kRiserLargeKind); }
 
 // CrosserLeft
 void HitCrosserLeft(int slot) { HitEnemySlot(CrosserLeftPool, slot); }
+// clang-format off
 const ShotPoolRow kCrosserLeftShots[] = {
     ResetRow(kCrosserLeftAimedStream1),
     ResetRow(kCrosserLeftAimedStream2),
@@ -85,6 +86,7 @@ const ShotPoolRow kCrosserLeftShots[] = {
     ResetRow(kCrosserLeftDropShot3),
     ResetRow(kCrosserLeftAimedFan1),
 };
+// clang-format on
 const KindInfo kCrosserLeftInfo =
     Kind("CrosserLeft", CrosserLeftPool, HitCrosserLeft, kParkedBelow, ShotsOf(kCrosserLeftShots),
          {{-60, -60, -60}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {150, 50, 50}, {}, 0})
@@ -106,6 +108,7 @@ void DrawCrosserLeft() { DrawKind(kCrosserLeftKind); }
 
 // CrosserRight
 void HitCrosserRight(int slot) { HitEnemySlot(CrosserRightPool, slot); }
+// clang-format off
 const ShotPoolRow kCrosserRightShots[] = {
     ResetRow(kCrosserRightAimedStream1),
     ResetRow(kCrosserRightAimedStream2),
@@ -115,6 +118,7 @@ const ShotPoolRow kCrosserRightShots[] = {
     ResetRow(kCrosserRightDropShot3),
     ResetRow(kCrosserRightAimedFan1),
 };
+// clang-format on
 const KindInfo kCrosserRightInfo =
     Kind("CrosserRight", CrosserRightPool, HitCrosserRight, kParkedBelow, ShotsOf(kCrosserRightShots),
          {{-60, -60, -60}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {150, 50, 50}, {}, 0})

@@ -124,6 +124,9 @@ constexpr SetMotion Spreading(float fall, const float (&drift)[Shots], int addit
   return motion;
 }
 
+// Falling while moving sideways at one speed, written to vx every frame.
+constexpr SetMotion Slanting(float fall, float sideways) { return {fall, {}, 0, sideways}; }
+
 // Keys step, 2 step, ... for `sets` sets.
 constexpr SetCycle KeysEvery(int step, int sets, int wrap, int restart = 0) {
   SetCycle cycle = {wrap, restart, {}};
@@ -137,6 +140,17 @@ constexpr SetLook InPlaceOrder(ShotPicture picture, const int (&left)[kMaxSetSho
   for (int k = 0; k < kMaxSetShots; ++k) {
     look.left[k] = left[k];
     look.order[k] = k;
+  }
+  return look;
+}
+
+// The places of a set of `Shots` drawn last to first.
+template <int Shots>
+constexpr SetLook InReverseOrder(ShotPicture picture, const int (&left)[Shots]) {
+  SetLook look = {picture, {}, {}};
+  for (int k = 0; k < Shots; ++k) {
+    look.left[k] = left[k];
+    look.order[k] = Shots - 1 - k;
   }
   return look;
 }

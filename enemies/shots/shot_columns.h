@@ -10,7 +10,6 @@
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
 
-
 struct ShotColumnGroup {
   DropShotRecord* shots;
   const EnemyRecord* ships;

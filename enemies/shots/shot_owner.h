@@ -3,8 +3,8 @@
 // its shots far below the field and the same frame's move frees them.
 #pragma once
 
-#include "enemies/enemy_record.h"
 #include "enemies/boss_state.h"
+#include "enemies/enemy_record.h"
 
 struct ShotOwner {
   const EnemyRecord* ships;  // a kind's pool, or null

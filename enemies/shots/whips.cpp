@@ -81,9 +81,7 @@ void DrawWhips(const WhipGroup& group) {
     CurlShotRecord& s = group.segments[k];
     if (s.active == 0) continue;
     const ShotPicture& picture = k % kWhipSegments == kWhipSegments - 1 ? group.tip : group.body;
-    if (group.draw == WhipDraw::kTurned)
-      DrawTurned(picture, s);
-    else
-      DrawShotCell(picture, s.x, s.y, s.frame);
+    if (group.draw == WhipDraw::kTurned) DrawTurned(picture, s);
+    else DrawShotCell(picture, s.x, s.y, s.frame);
   }
 }

@@ -13,7 +13,6 @@
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
 
-
 // How a whip flies. The first whip of a pair has hand -1: it moves against
 // its heading (down and to the left from -36 degrees) and turns the heading
 // down; the second, hand +1, is its mirror image.

@@ -1,7 +1,5 @@
 #include "platform/audio/device.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,76 +9,24 @@
 #include "platform/audio/synth.h"
 #include "platform/backend.h"
 #include "platform/draw_log.h"
-#include "platform/headless.h"
-#include "platform/plat.h"
 
 namespace plat::detail {
 namespace {
 
 struct DeviceState {
   bool open = false;
-  bool headless = false;
-  bool tried = false;  // a failed SDL open is not retried every call
-  SDL_AudioDeviceID sdl = 0;
-  int rate = headless::kAudioRate;
-  // Headless: frames rendered since the device opened at baseUs.
-  std::int64_t baseUs = 0;
-  std::int64_t renderedFrames = 0;
-  bool missing = false;
-  bool capture = false;
-  std::vector<std::int16_t> captured;
+  int rate = 0;
 };
 
 DeviceState g_device;
 bool g_exitHookSet = false;
 
-// A jump of the virtual clock beyond this is not rendered (skipped silently).
-constexpr std::int64_t kMaxCatchUpSeconds = 30;
-
-void Callback(void*, Uint8* stream, int len) {
-  MixerRender(reinterpret_cast<std::int16_t*>(stream), len / 4, g_device.rate);
-}
-
+// The audio thread must stop before the synthesiser and the voices go.
 void CloseAtExit() {
-  if (g_device.sdl != 0 && SDL_WasInit(SDL_INIT_AUDIO)) SDL_CloseAudioDevice(g_device.sdl);
-  g_device.sdl = 0;
+  if (HasBackend()) Current().CloseAudioDevice();
+  g_device.open = false;
   SynthShutdown();
   MixerClear();
-}
-
-bool OpenSdlDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  SDL_AudioSpec want{};
-  want.freq = 44100;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = 1024;
-  want.callback = Callback;
-  SDL_AudioSpec have{};
-  g_device.sdl = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (g_device.sdl == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  g_device.rate = have.freq;
-  SDL_PauseAudioDevice(g_device.sdl, 0);
-  return true;
-}
-
-void CatchUp() {
-  if (!g_device.open || !g_device.headless) return;
-  std::int64_t target = (headless::NowMicroseconds() - g_device.baseUs) * g_device.rate / 1000000;
-  std::int64_t due = target - g_device.renderedFrames;
-  g_device.renderedFrames = target;
-  if (due <= 0) return;
-  due = std::min(due, kMaxCatchUpSeconds * g_device.rate);
-  std::int16_t block[2 * 1024];
-  while (due > 0) {
-    int n = static_cast<int>(std::min<std::int64_t>(due, 1024));
-    MixerRender(block, n, g_device.rate);
-    if (g_device.capture) g_device.captured.insert(g_device.captured.end(), block, block + 2 * n);
-    due -= n;
-  }
 }
 
 }  // namespace
@@ -91,35 +37,20 @@ bool AudioEnsureDevice() {
     std::atexit(CloseAtExit);
     g_exitHookSet = true;
   }
-  if (IsHeadless()) {
-    if (g_device.missing) return false;
-    g_device.rate = headless::kAudioRate;
-    g_device.baseUs = headless::NowMicroseconds();
-    g_device.renderedFrames = 0;
-    g_device.headless = true;
-  } else {
-    if (g_device.tried) return false;
-    g_device.tried = true;
-    if (!OpenSdlDevice()) return false;
-  }
+  int rate = 0;
+  if (!Current().OpenAudioDevice(rate)) return false;
+  g_device.rate = rate;
   g_device.open = true;
   return true;
 }
 
 int AudioRate() { return g_device.rate; }
 
-AudioLock::AudioLock() {
-  if (g_device.sdl != 0) SDL_LockAudioDevice(g_device.sdl);
-  CatchUp();
-}
-
-AudioLock::~AudioLock() {
-  if (g_device.sdl != 0) SDL_UnlockAudioDevice(g_device.sdl);
-}
+AudioLock::AudioLock() { Current().LockAudio(); }
+AudioLock::AudioLock(ForPoll) { Current().LockAudioForPoll(); }
+AudioLock::~AudioLock() { Current().UnlockAudio(); }
 
 void ResetAudio() {
-  // The SDL device, once open, stays for the run (until SDL itself quits).
-  if (g_device.sdl != 0 && SDL_WasInit(SDL_INIT_AUDIO)) return;
   MciReset();
   SynthUnload();
   MixerClear();
@@ -249,35 +180,8 @@ void AudioPlayBlocking(const AudioFormat& format, const void* data, std::uint32_
   std::int64_t lengthUs =
       static_cast<std::int64_t>(size / static_cast<std::uint32_t>(format.channels * format.bitsPerSample / 8)) *
       1000000 / format.samplesPerSec;
-  if (detail::g_device.headless) {
-    headless::AdvanceMicroseconds(lengthUs);
-  } else {
-    // Never longer than the sound itself and a little slack.
-    for (std::int64_t waited = 0; AudioIsPlaying(buffer) && waited < lengthUs + 1000000; waited += 10000)
-      SDL_Delay(10);
-  }
+  detail::Current().WaitForSound(buffer, lengthUs);
   AudioReleaseBuffer(buffer);
 }
 
 }  // namespace plat
-
-namespace plat::headless {
-
-void SetAudioDeviceMissing(bool missing) { detail::g_device.missing = missing; }
-
-void SetAudioCapture(bool on) {
-  detail::AudioLock lock;
-  detail::g_device.capture = on;
-}
-
-const std::vector<std::int16_t>& AudioCaptured() {
-  detail::AudioLock lock;
-  return detail::g_device.captured;
-}
-
-void ClearAudioCaptured() {
-  detail::AudioLock lock;
-  detail::g_device.captured.clear();
-}
-
-}  // namespace plat::headless

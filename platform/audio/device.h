@@ -12,6 +12,9 @@ int AudioRate();
 class AudioLock {
  public:
   AudioLock();
+  // The message loop's look for a tune's end: rendering may wait while the tune cannot have ended.
+  struct ForPoll {};
+  explicit AudioLock(ForPoll);
   ~AudioLock();
   AudioLock(const AudioLock&) = delete;
   AudioLock& operator=(const AudioLock&) = delete;

@@ -10,12 +10,11 @@
 #include "platform/audio/synth.h"
 #include "platform/backend.h"
 #include "platform/messages.h"
-#include "platform/plat.h"
 
 namespace plat::detail {
 namespace {
 
-// A file larger than this is no MIDI piece of ours.
+// A file larger than this is no tune of ours.
 constexpr long kMaxMidiBytes = 16L << 20;
 constexpr LParam kSequencerId = 1;
 
@@ -27,7 +26,6 @@ struct Sequencer {
 };
 
 Sequencer g_seq;
-std::vector<std::string> g_log;
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -175,14 +173,11 @@ int Run(const std::vector<std::string>& t, std::string& reply) {
 
 }  // namespace
 
-void MciReset() {
-  g_seq = Sequencer{};
-  g_log.clear();
-}
+void MciReset() { g_seq = Sequencer{}; }
 
 void PollAudioNotifications() {
   if (!AudioAvailable()) return;
-  AudioLock lock;
+  AudioLock lock{AudioLock::ForPoll{}};
   if (SynthTakeEnded() && g_seq.open && g_seq.notify) {
     g_seq.notify = false;
     Msg m;
@@ -201,7 +196,7 @@ namespace plat {
 int MciSendString(const char* command, char* reply, int replySize) {
   if (reply && replySize > 0) reply[0] = 0;
   if (!command) return MCIERR_UNRECOGNIZED_COMMAND;
-  if (IsHeadless()) detail::g_log.push_back(command);
+  detail::Current().RecordMciCommand(command);
   std::string text;
   int result = detail::Run(detail::Tokens(command), text);
   if (reply && replySize > 0) std::snprintf(reply, static_cast<size_t>(replySize), "%s", text.c_str());
@@ -209,10 +204,3 @@ int MciSendString(const char* command, char* reply, int replySize) {
 }
 
 }  // namespace plat
-
-namespace plat::headless {
-
-const std::vector<std::string>& MciCommandLog() { return detail::g_log; }
-void ClearMciCommandLog() { detail::g_log.clear(); }
-
-}  // namespace plat::headless

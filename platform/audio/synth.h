@@ -1,5 +1,5 @@
 // The MIDI synthesizer (FluidSynth with the General MIDI soundfont) and the one
-// piece it plays. Every call but SynthEnsure runs under the audio lock.
+// tune it plays. Every call but SynthEnsure runs under the audio lock.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -20,7 +20,10 @@ void SynthStop();
 void SynthUnload();
 // Started and not yet at its end.
 bool SynthPlaying();
-// True once after a started piece played to its end.
+// True once after a started tune played to its end.
 bool SynthTakeEnded();
+// Microseconds of music that can certainly be rendered before the playing tune
+// ends (without a playing tune: any number); 0 when it cannot tell.
+std::int64_t SynthQuietUs();
 
 }  // namespace plat::detail

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/font/font_internal.h"
@@ -59,8 +59,8 @@ struct GlyphKeyHash {
   }
 };
 struct GlyphImage {
-  int advance;  // whole pixels, as GDI places characters
-  int left, top, width, rows;  // bitmap placement from the pen position (y up)
+  int advance;                   // whole pixels, as GDI places characters
+  int left, top, width, rows;    // bitmap placement from the pen position (y up)
   std::vector<std::uint8_t> on;  // width x rows, 1 where the glyph is drawn
 };
 std::unordered_map<GlyphKey, GlyphImage, GlyphKeyHash> glyphCache;
@@ -159,7 +159,8 @@ Font* CreateFontIndirect(const LogFont& lf) {
   if (!face || FT_New_Size(face, &size) != 0) return nullptr;
   FT_Activate_Size(size);
   FT_Size_RequestRec request{};
-  long height = lf.lfHeight == 0 ? kDefaultHeight : std::min(std::labs(static_cast<long>(lf.lfHeight)), long{kMaxHeight});
+  long height =
+      lf.lfHeight == 0 ? kDefaultHeight : std::min(std::labs(static_cast<long>(lf.lfHeight)), long{kMaxHeight});
   // A positive height is the whole cell, a negative one the character alone.
   request.type = lf.lfHeight >= 0 ? FT_SIZE_REQUEST_TYPE_CELL : FT_SIZE_REQUEST_TYPE_NOMINAL;
   request.height = height * 64;

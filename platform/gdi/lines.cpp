@@ -111,7 +111,7 @@ bool PolyBezier(Dc& dc, const Point* points, int count) {
     double length = std::hypot(double(p[1].x) - p[0].x, double(p[1].y) - p[0].y) +
                     std::hypot(double(p[2].x) - p[1].x, double(p[2].y) - p[1].y) +
                     std::hypot(double(p[3].x) - p[2].x, double(p[3].y) - p[2].y);
-    // Enough pieces for a smooth curve, bounded whatever the coordinates.
+    // Enough segments for a smooth curve, bounded whatever the coordinates.
     int steps = static_cast<int>(std::fmin(std::fmax(std::ceil(length / 4), 1), 256));
     for (int i = 1; i <= steps; ++i) {
       double t = static_cast<double>(i) / steps, u = 1 - t;

@@ -38,12 +38,18 @@ bool HatchAt(int hatch, int x, int y) {
   bool forward = ((x - y) & 7) == 0;
   bool backward = ((x + y) & 7) == 0;
   switch (hatch) {
-    case HS_HORIZONTAL: return horizontal;
-    case HS_VERTICAL: return vertical;
-    case HS_FDIAGONAL: return forward;
-    case HS_BDIAGONAL: return backward;
-    case HS_CROSS: return horizontal || vertical;
-    default: return forward || backward;
+    case HS_HORIZONTAL:
+      return horizontal;
+    case HS_VERTICAL:
+      return vertical;
+    case HS_FDIAGONAL:
+      return forward;
+    case HS_BDIAGONAL:
+      return backward;
+    case HS_CROSS:
+      return horizontal || vertical;
+    default:
+      return forward || backward;
   }
 }
 
@@ -56,13 +62,18 @@ void PaintSpan(Surface& s, int y, long long x0, long long x1, const Paint& paint
   std::uint16_t* row = s.pixels + static_cast<size_t>(y) * s.pitch;
   for (int x = from; x < to; ++x) {
     switch (paint.kind) {
-      case Paint::Solid: row[x] = paint.color; break;
-      case Paint::Invert: row[x] = static_cast<std::uint16_t>(~row[x]); break;
+      case Paint::Solid:
+        row[x] = paint.color;
+        break;
+      case Paint::Invert:
+        row[x] = static_cast<std::uint16_t>(~row[x]);
+        break;
       case Paint::Hatch:
         if (HatchAt(paint.hatch, x, y)) row[x] = paint.color;
         else if (paint.backOpaque) row[x] = paint.back;
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -90,8 +101,7 @@ void FillPolygon(Surface& s, const double* xs, const double* ys, int count, cons
     for (int i = 0; i < count; ++i) {
       int j = (i + 1) % count;
       double ya = ys[i], yb = ys[j];
-      if ((ya <= y && y < yb) || (yb <= y && y < ya))
-        cross.push_back(xs[i] + (y - ya) * (xs[j] - xs[i]) / (yb - ya));
+      if ((ya <= y && y < yb) || (yb <= y && y < ya)) cross.push_back(xs[i] + (y - ya) * (xs[j] - xs[i]) / (yb - ya));
     }
     std::sort(cross.begin(), cross.end());
     for (size_t k = 0; k + 1 < cross.size(); k += 2)

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/audio.h"
+
 #include "platform/backend.h"
 #include "platform/draw_log.h"
 #include "platform/headless.h"
@@ -18,6 +20,13 @@ namespace {
 
 // One vertical blank every 1/60 s of virtual time.
 constexpr std::int64_t kVblankPeriodUs = 16667;
+
+// Fake sticks 0 and 1; they stay plugged across back-end starts.
+struct FakeStick {
+  bool connected;
+  JoyState state;
+};
+FakeStick g_fakeSticks[kJoystickCount];
 
 class HeadlessBackend final : public Backend {
  public:
@@ -37,14 +46,8 @@ class HeadlessBackend final : public Backend {
   void ShowWindow(bool) override {}
   void RaiseWindow() override {}
 
-  void PumpEvents() override {
-    HeadlessState& s = headless_state();
-    if (s.queueEmptyHook && !s.insideHook) {
-      s.insideHook = true;
-      s.queueEmptyHook();
-      s.insideHook = false;
-    }
-  }
+  // Input arrives only through the posting calls below.
+  void PumpEvents() override {}
   void WaitEvents(int) override { headless_state().nowUs += 1000; }
   // The driver's step: every idle pass costs one virtual millisecond.
   void IdlePass(int) override { headless_state().nowUs += 1000; }
@@ -77,7 +80,7 @@ class HeadlessBackend final : public Backend {
     int left = std::max(0, src.left), top = std::max(0, src.top);
     int right = std::min(back.width, src.right), bottom = std::min(back.height, src.bottom);
     s.presents++;
-    if (right <= left || bottom <= top || !back.pixels) return;
+    if (!s.keepFrames || right <= left || bottom <= top || !back.pixels) return;
     s.frameWidth = right - left;
     s.frameHeight = bottom - top;
     s.frame.resize(static_cast<size_t>(s.frameWidth) * s.frameHeight);
@@ -92,6 +95,38 @@ class HeadlessBackend final : public Backend {
     s.vblankWaits++;
     s.nowUs = (s.nowUs / kVblankPeriodUs + 1) * kVblankPeriodUs;
   }
+
+  bool OpenAudioDevice(int& rate) override { return HeadlessOpenAudio(rate); }
+  void CloseAudioDevice() override {}
+  void LockAudio() override { HeadlessCatchUpAudio(); }
+  void LockAudioForPoll() override { HeadlessPollAudio(); }
+  void UnlockAudio() override {}
+  // The sound plays out in no time: the virtual clock moves by its length.
+  void WaitForSound(int, std::int64_t lengthUs) override { headless_state().nowUs += lengthUs; }
+  void RecordMciCommand(const char* command) override { headless_state().mciLog.push_back(command); }
+
+  bool ReadJoystick(int stick, JoyState& state) override {
+    if (!g_fakeSticks[stick].connected) return false;
+    state = g_fakeSticks[stick].state;
+    return true;
+  }
+  void JoysticksChanged() override {}
+
+  bool AcquireInstanceLock(const char*) override { return !headless_state().otherInstanceRunning; }
+  void SignalInstanceLockHolder(const char*) override { headless_state().raiseRequests++; }
+  void ReleaseInstanceLock() override {}
+
+  std::string ProgramPath() override {
+    const std::string& dir = headless_state().programDirectory;
+    return dir.empty() ? ExecutablePath() : dir + "/shooter";
+  }
+  // Runs must not depend on the machine's time zone.
+  std::tm LocalTime(std::time_t t) override {
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return tm;
+  }
+  int DesktopDepth() override { return headless_state().desktopDepth; }
 };
 
 }  // namespace
@@ -111,7 +146,6 @@ std::int64_t NowMicroseconds() { return headless_state().nowUs; }
 void SetCalendarTime(std::time_t t) { headless_state().calendar = t; }
 void SetProgramDirectory(const std::string& dir) { headless_state().programDirectory = dir; }
 void SetDesktopDepth(int bitsPerPixel) { headless_state().desktopDepth = bitsPerPixel; }
-void SetQueueEmptyHook(IdleHook hook) { headless_state().queueEmptyHook = hook; }
 
 void PostKey(int vk, bool down) { detail::EnqueueKey(vk, down, false); }
 
@@ -150,8 +184,19 @@ const std::vector<std::uint16_t>& LastFrame(int& width, int& height) {
   return headless_state().frame;
 }
 
+void SetKeepFrames(bool keep) { headless_state().keepFrames = keep; }
+
 bool CursorVisible() { return headless_state().cursorVisible; }
 bool WindowOpen() { return headless_state().windowOpen; }
+
+void SetJoystick(int stick, bool connected, std::uint32_t x, std::uint32_t y, std::uint32_t buttons) {
+  if (stick < 0 || stick >= kJoystickCount) return;
+  detail::g_fakeSticks[stick] = {connected, {x, y, buttons}};
+}
+
+void ResetJoysticks() {
+  for (int i = 0; i < kJoystickCount; ++i) SetJoystick(i, false, 0, 0, 0);
+}
 
 void Reset() {
   headless_state() = detail::HeadlessState{};

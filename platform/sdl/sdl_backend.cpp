@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/instance_lock.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_message_box.h"
 
@@ -35,24 +38,38 @@ class SdlBackend final : public Backend {
       return false;
     }
     SDL_StopTextInput();
-    start_ = std::chrono::steady_clock::now();
     return true;
   }
 
   void Stop() override {
     CloseWindow();
+    audio_.Close();
+    ResetAudio();
+    lock_.Release();
     SDL_Quit();
   }
 
   bool OpenWindow(const WindowDesc& desc, int& x, int& y) override {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int w = desc.clientWidth, h = desc.clientHeight;
+    int windowW = w, windowH = h;
     if (desc.fullScreen) {
-      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
       w = desc.fullWidth;
       h = desc.fullHeight;
+      // Made as large as the desktop: where nothing honours the full-screen
+      // request (an X server without a window manager) the window keeps the
+      // size it was made with, and SDL would scale for a size it never got.
+      SDL_DisplayMode desktop;
+      if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        windowW = desktop.w;
+        windowH = desktop.h;
+      } else {
+        windowW = w;
+        windowH = h;
+      }
     }
-    window_ = SDL_CreateWindow(desc.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ = SDL_CreateWindow(desc.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH, flags);
     if (!window_) {
       std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
       return false;
@@ -72,7 +89,6 @@ class SdlBackend final : public Backend {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
-    fullScreen_ = desc.fullScreen;
     SDL_GetWindowPosition(window_, &x, &y);
     return true;
   }
@@ -103,7 +119,7 @@ class SdlBackend final : public Backend {
   }
 
   void PumpEvents() override {
-    if (PollInstanceSignal()) RaiseWindow();
+    if (lock_.TakeSignals()) RaiseWindow();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e);
   }
@@ -160,8 +176,7 @@ class SdlBackend final : public Backend {
     int bottom = std::min({back.height, src.bottom, top + logicalH_});
     if (right > left && bottom > top) {
       SDL_Rect area{0, 0, right - left, bottom - top};
-      SDL_UpdateTexture(texture_, &area, back.pixels + static_cast<size_t>(top) * back.pitch + left,
-                        back.pitch * 2);
+      SDL_UpdateTexture(texture_, &area, back.pixels + static_cast<size_t>(top) * back.pitch + left, back.pitch * 2);
       SDL_RenderClear(renderer_);
       SDL_RenderCopy(renderer_, texture_, &area, &area);
     }
@@ -175,6 +190,30 @@ class SdlBackend final : public Backend {
   void WaitVerticalBlank() override {
     // SDL offers no separate vertical-blank wait; presenting with vsync does it.
   }
+
+  bool OpenAudioDevice(int& rate) override { return audio_.Open(rate); }
+  void CloseAudioDevice() override { audio_.Close(); }
+  void LockAudio() override { audio_.Lock(); }
+  void LockAudioForPoll() override { audio_.Lock(); }
+  void UnlockAudio() override { audio_.Unlock(); }
+  void WaitForSound(int buffer, std::int64_t lengthUs) override { audio_.WaitForSound(buffer, lengthUs); }
+  void RecordMciCommand(const char*) override {}
+
+  bool ReadJoystick(int stick, JoyState& state) override { return joysticks_.Read(stick, state); }
+  void JoysticksChanged() override { joysticks_.Forget(); }
+
+  bool AcquireInstanceLock(const char* name) override { return lock_.Acquire(name); }
+  void SignalInstanceLockHolder(const char* name) override { InstanceLock::Signal(name); }
+  void ReleaseInstanceLock() override { lock_.Release(); }
+
+  std::string ProgramPath() override { return ExecutablePath(); }
+  std::tm LocalTime(std::time_t t) override {
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+  }
+  // Our surfaces are RGB565 whatever the desktop shows.
+  int DesktopDepth() override { return 16; }
 
  private:
   void PostMove() {
@@ -270,9 +309,10 @@ class SdlBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int logicalW_ = 0, logicalH_ = 0;
-  bool fullScreen_ = false;
   bool closeAsked_ = false;
-  std::chrono::steady_clock::time_point start_;
+  SdlAudio audio_;
+  SdlJoysticks joysticks_;
+  InstanceLock lock_;
 };
 
 }  // namespace

@@ -66,8 +66,8 @@ void DrawBox(Dc& dc, const std::vector<std::string>& lines, const std::vector<Bu
 
 }  // namespace
 
-int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption, bool question,
-                        ForwardEvent forward, void* user) {
+int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption, bool question, ForwardEvent forward,
+                        void* user) {
   LogFont lf{};
   lf.lfHeight = 16;
   lf.lfCharSet = SHIFTJIS_CHARSET;
@@ -81,7 +81,8 @@ int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption
   SelectFont(measure, font);
   int width = 320;
   for (const std::string& line : lines) {
-    width = std::max(width, GetTextExtentPoint32A(measure, line.c_str(), static_cast<int>(line.size())).cx + 2 * kMargin);
+    width =
+        std::max(width, GetTextExtentPoint32A(measure, line.c_str(), static_cast<int>(line.size())).cx + 2 * kMargin);
   }
   width = std::min(width, 1000);
   int height = kMargin * 3 + static_cast<int>(lines.size()) * kLineHeight + kButtonHeight;
@@ -130,12 +131,25 @@ int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption
     if (!SDL_WaitEventTimeout(&e, 100)) continue;
     Uint32 eventWindow = 0;
     switch (e.type) {
-      case SDL_KEYDOWN: case SDL_KEYUP: eventWindow = e.key.windowID; break;
-      case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: eventWindow = e.button.windowID; break;
-      case SDL_MOUSEMOTION: eventWindow = e.motion.windowID; break;
-      case SDL_WINDOWEVENT: eventWindow = e.window.windowID; break;
-      case SDL_QUIT: result = cancel; continue;
-      default: break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        eventWindow = e.key.windowID;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        eventWindow = e.button.windowID;
+        break;
+      case SDL_MOUSEMOTION:
+        eventWindow = e.motion.windowID;
+        break;
+      case SDL_WINDOWEVENT:
+        eventWindow = e.window.windowID;
+        break;
+      case SDL_QUIT:
+        result = cancel;
+        continue;
+      default:
+        break;
     }
     if (eventWindow != id) {
       if (forward) forward(e, user);

@@ -8,52 +8,52 @@ namespace assets {
 
 using Painter = void (*)(Canvas& canvas, int variant);
 
-Painter painterFor(Look look);
+Painter PainterFor(Look look);
 
 // Effects: explosions, flames, flashes and markers.
-void paintExplosion(Canvas& c, int variant);
-void paintDebris(Canvas& c, int variant);
-void paintShipBurst(Canvas& c, int variant);
-void paintFlame(Canvas& c, int variant);
-void paintArmStrike(Canvas& c, int variant);
-void paintFlash(Canvas& c, int variant);
-void paintBomb(Canvas& c, int variant);
-void paintLockSight(Canvas& c, int variant);
-void paintLaserBolt(Canvas& c, int variant);
-void paintMissile(Canvas& c, int variant);
+void PaintExplosion(Canvas& c, int variant);
+void PaintDebris(Canvas& c, int variant);
+void PaintShipBurst(Canvas& c, int variant);
+void PaintFlame(Canvas& c, int variant);
+void PaintArmStrike(Canvas& c, int variant);
+void PaintFlash(Canvas& c, int variant);
+void PaintBomb(Canvas& c, int variant);
+void PaintLockSight(Canvas& c, int variant);
+void PaintLaserBolt(Canvas& c, int variant);
+void PaintMissile(Canvas& c, int variant);
 
 // Shots and falling blocks.
-void paintPlayerShot(Canvas& c, int variant);
-void paintWideShot(Canvas& c, int variant);
-void paintOrb(Canvas& c, int variant);
-void paintSpinStrip(Canvas& c, int variant);
-void paintShapeStrip(Canvas& c, int variant);
-void paintDropStrip(Canvas& c, int variant);
-void paintNeedle(Canvas& c, int variant);
-void paintDiagonalShot(Canvas& c, int variant);
-void paintWhipPiece(Canvas& c, int variant);
-void paintPowerUp(Canvas& c, int variant);
-void paintBlock(Canvas& c, int variant);
-void paintSlantBlock(Canvas& c, int variant);
+void PaintPlayerShot(Canvas& c, int variant);
+void PaintWideShot(Canvas& c, int variant);
+void PaintOrb(Canvas& c, int variant);
+void PaintSpinStrip(Canvas& c, int variant);
+void PaintShapeStrip(Canvas& c, int variant);
+void PaintDropStrip(Canvas& c, int variant);
+void PaintNeedle(Canvas& c, int variant);
+void PaintDiagonalShot(Canvas& c, int variant);
+void PaintWhipLink(Canvas& c, int variant);
+void PaintPowerUp(Canvas& c, int variant);
+void PaintBlock(Canvas& c, int variant);
+void PaintSlantBlock(Canvas& c, int variant);
 
 // Ships.
-void paintPlayerShip(Canvas& c, int variant);
-void paintEnemy(Canvas& c, int variant);
-void paintSquadron(Canvas& c, int variant);
-void paintBoss(Canvas& c, int variant);
+void PaintPlayerShip(Canvas& c, int variant);
+void PaintEnemy(Canvas& c, int variant);
+void PaintSquadron(Canvas& c, int variant);
+void PaintBoss(Canvas& c, int variant);
 // The player's ship, nose up, centred at (cx, cy), `size` pixels per half wingspan.
-void drawPlayerShipAt(Canvas& c, int type, float cx, float cy, float size);
+void DrawPlayerShipAt(Canvas& c, int type, float cx, float cy, float size);
 
 // Backdrops and screens.
-void paintBackdrop(Canvas& c, int variant);
-void paintTitle(Canvas& c, int variant);
-void paintEndingStill(Canvas& c, int variant);
-void paintShipSelect(Canvas& c, int variant);
-void paintLevelSelect(Canvas& c, int variant);
-void paintContinue(Canvas& c, int variant);
-void paintBanner(Canvas& c, int variant);
-void paintPanelStrip(Canvas& c, int variant);
-void paintBigDigits(Canvas& c, int variant);
-void paintSpare(Canvas& c, int variant);
+void PaintBackdrop(Canvas& c, int variant);
+void PaintTitle(Canvas& c, int variant);
+void PaintEndingStill(Canvas& c, int variant);
+void PaintShipSelect(Canvas& c, int variant);
+void PaintLevelSelect(Canvas& c, int variant);
+void PaintContinue(Canvas& c, int variant);
+void PaintBanner(Canvas& c, int variant);
+void PaintPanelStrip(Canvas& c, int variant);
+void PaintBigDigits(Canvas& c, int variant);
+void PaintSpare(Canvas& c, int variant);
 
 }  // namespace assets

@@ -12,7 +12,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // Drifting rocks, drawn again one tile up and down so they cross the seam cleanly.
-void rockField(Canvas& c, uint32_t seed, int count) {
+void RockField(Canvas& c, uint32_t seed, int count) {
   Random rng(seed);
   const float h = float(c.height());
   for (int k = 0; k < count; ++k) {
@@ -30,7 +30,7 @@ void rockField(Canvas& c, uint32_t seed, int count) {
       const float cy = y + shift;
       c.polygon(pts, [=](float px, float py) {
         float lit = 1.0f - 0.5f * ((px - x) + (py - cy)) / r;
-        float grain = 0.85f + 0.3f * valueNoise((px - x) / 4.0f + 64.0f, (py - cy) / 4.0f + 64.0f, 1024, seed);
+        float grain = 0.85f + 0.3f * ValueNoise((px - x) / 4.0f + 64.0f, (py - cy) / 4.0f + 64.0f, 1024, seed);
         return scaled(base, std::clamp(lit * grain * 0.55f, 0.25f, 0.9f));
       });
       c.circle(x + r * 0.25f, cy + r * 0.1f, r * 0.22f, scaled(base, 0.4f));
@@ -39,18 +39,18 @@ void rockField(Canvas& c, uint32_t seed, int count) {
 }
 
 // Metal walls on both sides of the field, their width wandering with height.
-void canyonWalls(Canvas& c, uint32_t seed, Rgb metal, Rgb lamp) {
+void CanyonWalls(Canvas& c, uint32_t seed, Rgb metal, Rgb lamp) {
   const int w = c.width(), h = c.height();
   for (int y = 0; y < h; ++y) {
     float v = float(y) / float(h) * 6.0f;
-    float left = 40.0f + 50.0f * valueNoise(v, 0.5f, 6, seed);
-    float right = float(w) - 40.0f - 50.0f * valueNoise(v, 3.5f, 6, seed + 1);
+    float left = 40.0f + 50.0f * ValueNoise(v, 0.5f, 6, seed);
+    float right = float(w) - 40.0f - 50.0f * ValueNoise(v, 3.5f, 6, seed + 1);
     for (int x = 0; x < w; ++x) {
       float depth = x < left ? left - float(x) : x > right ? float(x) - right : -1.0f;
       if (depth < 0) continue;
       bool seam = y % 32 < 2 || x % 24 < 2;
       float shade = 0.3f + 0.3f * std::min(1.0f, depth / 30.0f) +
-                    0.15f * valueNoise(float(x) / 12.0f, float(y) / 12.0f, 40, seed + 2);
+                    0.15f * ValueNoise(float(x) / 12.0f, float(y) / 12.0f, 40, seed + 2);
       c.set(x, y, depth < 2 ? metal : seam ? scaled(metal, 0.3f) : scaled(metal, shade));
       if (int(depth) == 6 && y % 60 < 4) c.set(x, y, lamp);
     }
@@ -62,13 +62,13 @@ void canyonWalls(Canvas& c, uint32_t seed, Rgb metal, Rgb lamp) {
 void nebula(Canvas& c, uint32_t seed, Rgb deep, Rgb cloud, float threshold) {
   const float cellX = float(c.width()) / 8.0f, cellY = float(c.height()) / 8.0f;
   c.fill([=](float x, float y) {
-    float n = fractalNoise(x / cellX, y / cellY, 8, seed, 4);
+    float n = FractalNoise(x / cellX, y / cellY, 8, seed, 4);
     if (n < threshold) return Rgb{};
     return mix(deep, cloud, (n - threshold) / (1.0f - threshold) * 1.4f);
   });
 }
 
-void dimStars(Canvas& c, uint32_t seed, int count) {
+void DimStars(Canvas& c, uint32_t seed, int count) {
   Random rng(seed);
   for (int k = 0; k < count; ++k) {
     int x = int(rng.range(0, float(c.width()))), y = int(rng.range(0, float(c.height())));
@@ -78,23 +78,23 @@ void dimStars(Canvas& c, uint32_t seed, int count) {
 
 }  // namespace
 
-void paintBackdrop(Canvas& c, int variant) {
+void PaintBackdrop(Canvas& c, int variant) {
   switch (variant) {
     case 0:
-      rockField(c, 71, 11);
+      RockField(c, 71, 11);
       break;
     case 1:
       nebula(c, 72, {24, 24, 72}, {72, 56, 128}, 0.58f);
       break;
     case 2:
-      canyonWalls(c, 73, {136, 144, 168}, {248, 200, 64});
+      CanyonWalls(c, 73, {136, 144, 168}, {248, 200, 64});
       break;
     case 3:
-      canyonWalls(c, 74, {160, 128, 104}, {96, 232, 248});
+      CanyonWalls(c, 74, {160, 128, 104}, {96, 232, 248});
       break;
     default:
       nebula(c, 75, {8, 8, 32}, {48, 24, 72}, 0.0f);
-      dimStars(c, 76, 160);
+      DimStars(c, 76, 160);
       break;
   }
 }

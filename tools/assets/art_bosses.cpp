@@ -17,6 +17,7 @@ struct BossDesign {
   float coreRadius;
 };
 
+// clang-format off
 const BossDesign kDesigns[] = {
     {{{0.0f, -0.85f}, {0.35f, -0.9f}, {0.55f, -0.7f}, {0.98f, -0.2f}, {0.98f, 0.25f}, {0.7f, 0.35f},
       {0.55f, 0.8f}, {0.3f, 0.95f}, {0.0f, 0.85f}},
@@ -43,6 +44,7 @@ const BossDesign kDesigns[] = {
      {200, 120, 64}, {88, 48, 32}, {224, 152, 96}, {248, 248, 120},
      {{0.55f, 0.2f}, {0.85f, 0.35f}, {0.2f, 0.5f}}, {0.0f, -0.1f}, 0.15f},
 };
+// clang-format on
 
 // Fly-by pictures show the bosses of stages 1 and 4 again.
 const int kPictureDesign[] = {0, 1, 2, 3, 4, 5, 0, 3};
@@ -65,7 +67,7 @@ bool inside(const std::vector<Vec2>& pts, float ux, float uy) {
 
 }  // namespace
 
-void paintBoss(Canvas& c, int variant) {
+void PaintBoss(Canvas& c, int variant) {
   const BossDesign& d = kDesigns[kPictureDesign[std::clamp(variant, 0, 7)]];
   const float w = float(c.width()), h = float(c.height());
   const float cx = w * 0.5f, cy = h * 0.5f, sx = w * 0.485f, sy = h * 0.485f;
@@ -78,14 +80,15 @@ void paintBoss(Canvas& c, int variant) {
     if (!inside(outline, ux / 0.93f, uy / 0.93f)) return scaled(d.dark, 1.3f - 0.3f * uy);  // bevelled rim
     bool inner = inside(outline, ux / 0.7f, (uy - 0.02f) / 0.72f);
     float across = 0.6f + 0.4f * std::cos(std::min(1.0f, std::fabs(ux)) * 1.4f);
-    float wear = 0.92f + 0.16f * fractalNoise(x / 24.0f, y / 24.0f, 64, seed, 3);
+    float wear = 0.92f + 0.16f * FractalNoise(x / 24.0f, y / 24.0f, 64, seed, 3);
     Rgb base = inner ? d.plate : d.hull;
-    bool seam = std::fmod(y, inner ? 44.0f : 30.0f) < 1.5f ||
-                (std::fmod(std::fabs(x - cx) + 8.0f, 40.0f) < 1.5f && valueNoise(x / 40.0f, y / 30.0f, 64, seed) > 0.6f);
+    bool seam = std::fmod(y, inner ? 44.0f : 30.0f) < 1.5f || (std::fmod(std::fabs(x - cx) + 8.0f, 40.0f) < 1.5f &&
+                                                               ValueNoise(x / 40.0f, y / 30.0f, 64, seed) > 0.6f);
     return seam ? d.dark : scaled(base, across * wear - 0.2f * uy);
   });
   // The spine, with running lights.
-  c.rect(cx - sx * 0.06f, cy - sy * 0.8f, cx + sx * 0.06f, cy + sy * 0.6f, vertical(d.dark, scaled(d.dark, 1.6f), cy - sy, cy + sy));
+  c.rect(cx - sx * 0.06f, cy - sy * 0.8f, cx + sx * 0.06f, cy + sy * 0.6f,
+         vertical(d.dark, scaled(d.dark, 1.6f), cy - sy, cy + sy));
   for (int k = 0; k < 6; ++k) c.circle(cx, cy - sy * 0.7f + float(k) * sy * 0.22f, sx * 0.015f + 1.5f, d.core);
   // Engines along the top edge.
   for (float side : {-1.0f, 1.0f})

@@ -1,4 +1,4 @@
-// The player's ship and the enemy ships, from part tables.
+// The player's ship and the enemy ships, from shape tables.
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +10,7 @@ namespace assets {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-using K = PartKind;
+using K = ShapeKind;
 using R = Role;
 
 const ShipModel kPlayerModel = {
@@ -33,6 +33,7 @@ const ShipModel kDart = {
     {K::Oval, R::Lamp, {{0.0f, 0.9f}, {0.07f, 0.07f}}},
 };
 
+// clang-format off
 const ShipModel kDelta = {
     {K::Hull, R::Body, {{0.0f, -1.0f}, {0.2f, -0.4f}, {0.9f, 0.6f}, {0.9f, 0.8f}, {0.3f, 0.7f}, {0.15f, 0.9f}, {0.0f, 0.85f}}},
     {K::Hull, R::Dark, {{0.0f, -0.5f}, {0.12f, -0.2f}, {0.5f, 0.5f}, {0.12f, 0.6f}, {0.0f, 0.6f}}},
@@ -40,7 +41,9 @@ const ShipModel kDelta = {
     {K::Oval, R::Glass, {{0.0f, -0.3f}, {0.07f, 0.18f}}},
     {K::Oval, R::Lamp, {{0.13f, 0.86f}, {0.06f, 0.05f}}},
 };
+// clang-format on
 
+// clang-format off
 const ShipModel kSaucer = {
     {K::Oval, R::Body, {{0.0f, 0.0f}, {1.0f, 0.62f}}},
     {K::Oval, R::Dark, {{0.0f, 0.0f}, {0.8f, 0.47f}}},
@@ -51,6 +54,7 @@ const ShipModel kSaucer = {
     {K::Oval, R::Lamp, {{0.45f, 0.3f}, {0.06f, 0.06f}}},
     {K::Oval, R::Lamp, {{0.45f, -0.3f}, {0.06f, 0.06f}}},
 };
+// clang-format on
 
 const ShipModel kTwin = {
     {K::Pair, R::Dark, {{0.2f, -0.1f}, {0.6f, -0.2f}, {0.6f, 0.2f}, {0.2f, 0.35f}}},
@@ -91,6 +95,7 @@ const ShipModel kCrab = {
     {K::Oval, R::Lamp, {{0.18f, -0.25f}, {0.08f, 0.08f}}},
 };
 
+// clang-format off
 const ShipModel kCruiser = {
     {K::Pair, R::Body, {{0.5f, 0.1f}, {0.95f, 0.45f}, {0.95f, 0.7f}, {0.5f, 0.6f}}},
     {K::Pair, R::Accent, {{0.8f, 0.33f}, {0.95f, 0.45f}, {0.95f, 0.7f}, {0.8f, 0.66f}}},
@@ -103,6 +108,7 @@ const ShipModel kCruiser = {
     {K::Oval, R::Glass, {{0.0f, 0.15f}, {0.12f, 0.22f}}},
     {K::Oval, R::Lamp, {{0.2f, 0.93f}, {0.07f, 0.05f}}},
 };
+// clang-format on
 
 const ShipModel kGunship = {
     {K::Pair, R::Dark, {{0.4f, -0.2f}, {0.58f, -0.2f}, {0.58f, 0.3f}, {0.4f, 0.3f}}},
@@ -134,11 +140,11 @@ const ShipColours kRust{{176, 96, 80}, {72, 48, 48}, {200, 200, 208}, {96, 200, 
 const ShipColours kGold{{216, 184, 88}, {96, 72, 40}, {168, 56, 200}, {120, 248, 232}, {248, 248, 200}};
 
 const EnemyDesign kEnemies[] = {
-    {&kDart, kRed, 0},        {&kDelta, kGreen, 0},     {&kCruiser, kGreen, 0},  {&kSaucer, kTeal, 0},
-    {&kTwin, kOrange, 0},     {&kLancer, kBlue, 0},     {&kBomber, kOlive, 0},   {&kDelta, kPurple, 0},
-    {&kDart, kOrange, -45},   {&kDart, kOrange, 45},    {&kGunship, kCyan, -20}, {&kGunship, kCyan, 20},
-    {&kCrab, kMagenta, 0},    {&kCruiser, kSteel, 0},   {&kGunship, kRust, 0},   {&kSaucer, kPurple, 0},
-    {&kDelta, kOrange, 0},    {&kSaucer, kGold, 0},
+    {&kDart, kRed, 0},      {&kDelta, kGreen, 0},   {&kCruiser, kGreen, 0},  {&kSaucer, kTeal, 0},
+    {&kTwin, kOrange, 0},   {&kLancer, kBlue, 0},   {&kBomber, kOlive, 0},   {&kDelta, kPurple, 0},
+    {&kDart, kOrange, -45}, {&kDart, kOrange, 45},  {&kGunship, kCyan, -20}, {&kGunship, kCyan, 20},
+    {&kCrab, kMagenta, 0},  {&kCruiser, kSteel, 0}, {&kGunship, kRust, 0},   {&kSaucer, kPurple, 0},
+    {&kDelta, kOrange, 0},  {&kSaucer, kGold, 0},
 };
 
 struct SquadronDesign {
@@ -159,41 +165,41 @@ const ShipColours kPlayerColours[] = {
 
 const Rgb kOutline{16, 16, 32};
 
-void enemyInFocus(Canvas& c, const ShipModel& model, const ShipColours& colours, float angleDegrees, float bank) {
-  const float w = float(c.focusWidth()), h = float(c.focusHeight());
+void EnemyInFocus(Canvas& c, const ShipModel& model, const ShipColours& colours, float angleDegrees, float bank) {
+  const float w = float(c.FocusWidth()), h = float(c.FocusHeight());
   const float s = std::min(w, h) * 0.46f;
-  drawShip(c, model, colours, {w * 0.5f, h * 0.5f, s, s, kPi + angleDegrees * kPi / 180.0f, bank});
+  DrawShip(c, model, colours, {w * 0.5f, h * 0.5f, s, s, kPi + angleDegrees * kPi / 180.0f, bank});
   c.bevel(std::max(1, int(s / 24.0f)));
   c.outline(kOutline);
 }
 
 }  // namespace
 
-void paintPlayerShip(Canvas& c, int variant) {
-  c.eachCell(60, 70, [&](int k, int) {
-    drawShip(c, kPlayerModel, kPlayerColours[variant % 2], {30, 35, 29, 32, 0, float(k - 3) / 3.0f});
+void PaintPlayerShip(Canvas& c, int variant) {
+  c.EachCell(60, 70, [&](int k, int) {
+    DrawShip(c, kPlayerModel, kPlayerColours[variant % 2], {30, 35, 29, 32, 0, float(k - 3) / 3.0f});
     c.bevel(1);
     c.glow(30, 68, 6, {96, 200, 248}, 0.8f);
     c.outline(kOutline);
   });
 }
 
-void paintEnemy(Canvas& c, int variant) {
+void PaintEnemy(Canvas& c, int variant) {
   const EnemyDesign& d = kEnemies[std::clamp(variant, 0, int(std::size(kEnemies)) - 1)];
-  enemyInFocus(c, *d.model, d.colours, d.angleDegrees, 0);
+  EnemyInFocus(c, *d.model, d.colours, d.angleDegrees, 0);
 }
 
-void paintSquadron(Canvas& c, int variant) {
+void PaintSquadron(Canvas& c, int variant) {
   const SquadronDesign& d = kSquadrons[std::clamp(variant, 0, 3)];
   const int cell = c.height();
-  c.eachCell(cell, cell, [&](int k, int) {
-    enemyInFocus(c, kDart, d.colours, d.angles[k], std::sin(float(k) * kPi / 4.0f) * (d.angles[0] < 0 ? 0.6f : -0.6f));
+  c.EachCell(cell, cell, [&](int k, int) {
+    EnemyInFocus(c, kDart, d.colours, d.angles[k], std::sin(float(k) * kPi / 4.0f) * (d.angles[0] < 0 ? 0.6f : -0.6f));
   });
 }
 
 // The title and select screens show the player's ship large.
-void drawPlayerShipAt(Canvas& c, int type, float cx, float cy, float size) {
-  drawShip(c, kPlayerModel, kPlayerColours[type % 2], {cx, cy, size, size * 1.1f, 0, 0});
+void DrawPlayerShipAt(Canvas& c, int type, float cx, float cy, float size) {
+  DrawShip(c, kPlayerModel, kPlayerColours[type % 2], {cx, cy, size, size * 1.1f, 0, 0});
   c.glow(cx, cy + size * 1.15f, size * 0.25f, {96, 200, 248}, 0.9f);
 }
 

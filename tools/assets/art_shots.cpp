@@ -15,22 +15,23 @@ constexpr float kPi = 3.14159265f;
 // A glowing bolt from tail to head, widening towards the round head.
 void bolt(Canvas& c, Vec2 tail, Vec2 head, float width, const ShotColours& col) {
   float dx = head.x - tail.x, dy = head.y - tail.y, len2 = std::max(1e-3f, dx * dx + dy * dy);
-  c.shadeBox(std::min(tail.x, head.x) - width, std::min(tail.y, head.y) - width,
-             std::max(tail.x, head.x) + width + 1, std::max(tail.y, head.y) + width + 1,
-             [=](float x, float y) {
-               float u = std::clamp(((x - tail.x) * dx + (y - tail.y) * dy) / len2, 0.0f, 1.0f);
-               float r = width * (0.3f + 0.7f * u);
-               return std::hypot(x - tail.x - u * dx, y - tail.y - u * dy) <= r;
-             },
-             [=](float x, float y) {
-               float u = std::clamp(((x - tail.x) * dx + (y - tail.y) * dy) / len2, 0.0f, 1.0f);
-               float off = std::hypot(x - tail.x - u * dx, y - tail.y - u * dy) / (width * (0.3f + 0.7f * u));
-               Rgb inner = off < 0.4f ? col.core : mix(col.body, col.rim, (off - 0.4f) / 0.6f);
-               return u < 0.35f ? mix(col.rim, inner, u / 0.35f) : inner;
-             });
+  c.ShadeBox(
+      std::min(tail.x, head.x) - width, std::min(tail.y, head.y) - width, std::max(tail.x, head.x) + width + 1,
+      std::max(tail.y, head.y) + width + 1,
+      [=](float x, float y) {
+        float u = std::clamp(((x - tail.x) * dx + (y - tail.y) * dy) / len2, 0.0f, 1.0f);
+        float r = width * (0.3f + 0.7f * u);
+        return std::hypot(x - tail.x - u * dx, y - tail.y - u * dy) <= r;
+      },
+      [=](float x, float y) {
+        float u = std::clamp(((x - tail.x) * dx + (y - tail.y) * dy) / len2, 0.0f, 1.0f);
+        float off = std::hypot(x - tail.x - u * dx, y - tail.y - u * dy) / (width * (0.3f + 0.7f * u));
+        Rgb inner = off < 0.4f ? col.core : mix(col.body, col.rim, (off - 0.4f) / 0.6f);
+        return u < 0.35f ? mix(col.rim, inner, u / 0.35f) : inner;
+      });
 }
 
-float directionAngle(int dir) {
+float DirectionAngle(int dir) {
   const float kAngles[] = {0.0f, -0.26f, 0.26f};  // up, up-left, up-right
   return kAngles[std::clamp(dir, 0, 2)];
 }
@@ -62,7 +63,7 @@ const Metal kMetals[] = {
     {{32, 72, 72}, {64, 144, 136}, {160, 224, 208}},
 };
 
-void metalPlate(Canvas& c, const std::vector<Vec2>& shape, const Metal& m, bool mirror) {
+void MetalPlate(Canvas& c, const std::vector<Vec2>& shape, const Metal& m, bool mirror) {
   const float w = float(c.width()), h = float(c.height());
   c.polygon(shape, [=](float x, float y) {
     float band = (mirror ? (w - x) : x) + y;
@@ -75,16 +76,16 @@ void metalPlate(Canvas& c, const std::vector<Vec2>& shape, const Metal& m, bool 
 
 }  // namespace
 
-void paintPlayerShot(Canvas& c, int variant) {
-  const ShotColours col = shotColours(variant / 3);
-  const float a = directionAngle(variant % 3), m = c.width() * 0.5f, half = c.height() * 0.36f;
+void PaintPlayerShot(Canvas& c, int variant) {
+  const ShotColours col = ColoursOfShots(variant / 3);
+  const float a = DirectionAngle(variant % 3), m = c.width() * 0.5f, half = c.height() * 0.36f;
   Vec2 head{m + std::sin(a) * half, m - std::cos(a) * half}, tail{m - std::sin(a) * half, m + std::cos(a) * half};
   bolt(c, tail, head, 6.0f, col);
 }
 
-void paintWideShot(Canvas& c, int variant) {
-  const ShotColours col = shotColours(variant / 3);
-  const float a = directionAngle(variant % 3) * 1.6f, cx = c.width() * 0.5f, cy = c.height() * 0.5f;
+void PaintWideShot(Canvas& c, int variant) {
+  const ShotColours col = ColoursOfShots(variant / 3);
+  const float a = DirectionAngle(variant % 3) * 1.6f, cx = c.width() * 0.5f, cy = c.height() * 0.5f;
   const float s = c.width() >= 120 ? 1.0f : 0.5f;
   c.fill([=](float x, float y) {
     // Rotate into the frame of a crescent flying up, 120 x 60 at scale 1.
@@ -97,8 +98,8 @@ void paintWideShot(Canvas& c, int variant) {
   });
 }
 
-void paintOrb(Canvas& c, int variant) {
-  const ShotColours col = shotColours(variant % 8);
+void PaintOrb(Canvas& c, int variant) {
+  const ShotColours col = ColoursOfShots(variant % 8);
   const int style = variant / 8 * 8;
   const float m = std::min(c.width(), c.height()) * 0.5f;
   if (style == kStar) c.polygon(star(m, m, m - 0.5f, m * 0.45f, 6, 0), col.rim);
@@ -107,10 +108,10 @@ void paintOrb(Canvas& c, int variant) {
   if (style == kRinged) c.ring(m, m, r * 0.72f, r * 0.86f, col.core);
 }
 
-void paintSpinStrip(Canvas& c, int variant) {
-  const ShotColours col = shotColours(variant);
+void PaintSpinStrip(Canvas& c, int variant) {
+  const ShotColours col = ColoursOfShots(variant);
   const int cell = c.height();
-  c.eachCell(cell, cell, [&](int k, int count) {
+  c.EachCell(cell, cell, [&](int k, int count) {
     const float m = cell * 0.5f, spin = 2 * kPi * float(k) / float(count);
     const float r = (m - 1.0f) * (0.86f + 0.14f * std::cos(2 * spin));
     orb(c, m, m, r, col);
@@ -122,10 +123,10 @@ void paintSpinStrip(Canvas& c, int variant) {
   });
 }
 
-void paintShapeStrip(Canvas& c, int variant) {
-  const ShotColours col = shotColours(variant);
+void PaintShapeStrip(Canvas& c, int variant) {
+  const ShotColours col = ColoursOfShots(variant);
   const int cell = c.height();
-  c.eachCell(cell, cell, [&](int k, int) {
+  c.EachCell(cell, cell, [&](int k, int) {
     const float m = cell * 0.5f;
     c.polygon(star(m, m, m - 1.0f, m * 0.45f, 3 + k, float(k) * 0.3f), col.rim);
     c.polygon(star(m, m, m - 5.0f, m * 0.35f, 3 + k, float(k) * 0.3f), col.body);
@@ -133,32 +134,31 @@ void paintShapeStrip(Canvas& c, int variant) {
   });
 }
 
-void paintDropStrip(Canvas& c, int variant) {
-  const ShotColours col = shotColours(variant);
+void PaintDropStrip(Canvas& c, int variant) {
+  const ShotColours col = ColoursOfShots(variant);
   const int cell = c.height();
-  c.eachCell(cell, cell, [&](int k, int count) {
+  c.EachCell(cell, cell, [&](int k, int count) {
     const float m = cell * 0.5f, a = float(k - count / 2) * 0.35f;  // cell 3 falls straight down
     Vec2 dir{std::sin(a), std::cos(a)};
-    bolt(c, {m - dir.x * m * 0.8f, m - dir.y * m * 0.8f}, {m + dir.x * m * 0.4f, m + dir.y * m * 0.4f},
-         m * 0.5f, col);
+    bolt(c, {m - dir.x * m * 0.8f, m - dir.y * m * 0.8f}, {m + dir.x * m * 0.4f, m + dir.y * m * 0.4f}, m * 0.5f, col);
   });
 }
 
-void paintNeedle(Canvas& c, int variant) {
+void PaintNeedle(Canvas& c, int variant) {
   const float w = float(c.width()), h = float(c.height());
-  bolt(c, {w * 0.5f, 1.5f}, {w * 0.5f, h - w * 0.4f}, w * 0.38f, shotColours(variant));
+  bolt(c, {w * 0.5f, 1.5f}, {w * 0.5f, h - w * 0.4f}, w * 0.38f, ColoursOfShots(variant));
 }
 
-void paintDiagonalShot(Canvas& c, int variant) {
+void PaintDiagonalShot(Canvas& c, int variant) {
   const int cell = c.height();
-  c.eachCell(cell, cell, [&](int k, int) {
+  c.EachCell(cell, cell, [&](int k, int) {
     const float n = float(cell), lo = n * 0.15f, hi = n * 0.72f;
-    bolt(c, {k ? n - lo : lo, lo}, {k ? n - hi : hi, hi}, n * 0.2f, shotColours(variant));
+    bolt(c, {k ? n - lo : lo, lo}, {k ? n - hi : hi, hi}, n * 0.2f, ColoursOfShots(variant));
   });
 }
 
-void paintWhipPiece(Canvas& c, int variant) {
-  const ShotColours col = shotColours(variant / 2);
+void PaintWhipLink(Canvas& c, int variant) {
+  const ShotColours col = ColoursOfShots(variant / 2);
   const float m = c.width() * 0.5f;
   if (variant % 2) {
     c.polygon(star(m, m, 13.5f, 5.5f, 4, kPi / 4), col.rim);
@@ -170,24 +170,23 @@ void paintWhipPiece(Canvas& c, int variant) {
   }
 }
 
-void paintPowerUp(Canvas& c, int) {
+void PaintPowerUp(Canvas& c, int) {
   const float m = c.width() * 0.5f;
   c.glow(m, m, m, {248, 160, 32}, 0.7f);
   c.ring(m, m, 19, 23, [m](float x, float y) {
     return std::sin(std::atan2(y - m, x - m) * 8) > 0 ? Rgb{248, 232, 96} : Rgb{248, 136, 24};
   });
   c.circle(m, m, 18, vertical({248, 96, 72}, {152, 16, 24}, m - 18, m + 18));
-  drawTextCentred(c, "P", m + 0.5f, m - 13, 4, vertical({248, 248, 248}, {248, 224, 136}, m - 13, m + 14),
-                  {96, 8, 16});
+  DrawTextCentred(c, "P", m + 0.5f, m - 13, 4, vertical({248, 248, 248}, {248, 224, 136}, m - 13, m + 14), {96, 8, 16});
 }
 
-void paintBlock(Canvas& c, int variant) {
+void PaintBlock(Canvas& c, int variant) {
   const int kMetal[] = {0, 0, 1, 1, 2, 2};
   const Metal& m = kMetals[kMetal[std::clamp(variant, 0, 5)]];
   const float w = float(c.width()), h = float(c.height()), body = h * 0.78f;
   c.polygon({{w * 0.12f, body - 2}, {w * 0.88f, body - 2}, {w * 0.6f, h - 3}, {w * 0.4f, h - 3}},
             vertical(m.base, m.dark, body, h));
-  metalPlate(c, {{3, 3}, {w - 3, 3}, {w - 3, body}, {3, body}}, m, variant % 2 != 0);
+  MetalPlate(c, {{3, 3}, {w - 3, 3}, {w - 3, body}, {3, body}}, m, variant % 2 != 0);
   c.rect(3, 3, w - 3, 6, m.light);
   const float rivet = std::max(2.0f, w * 0.03f);
   for (float x : {w * 0.15f, w * 0.85f})
@@ -196,13 +195,14 @@ void paintBlock(Canvas& c, int variant) {
   c.outline({24, 24, 40});
 }
 
-void paintSlantBlock(Canvas& c, int variant) {
+void PaintSlantBlock(Canvas& c, int variant) {
   const Metal& m = kMetals[std::clamp(variant / 2, 0, 2)];
   const float w = float(c.width()), cx = w * 0.5f, a = (variant % 2 ? -0.45f : 0.45f);
   std::vector<Vec2> shape;
   for (Vec2 p : {Vec2{-0.36f, -0.3f}, Vec2{0.36f, -0.3f}, Vec2{0.36f, 0.2f}, Vec2{0.0f, 0.42f}, Vec2{-0.36f, 0.2f}})
-    shape.push_back({cx + w * (std::cos(a) * p.x - std::sin(a) * p.y), cx + w * (std::sin(a) * p.x + std::cos(a) * p.y)});
-  metalPlate(c, shape, m, variant % 2 != 0);
+    shape.push_back(
+        {cx + w * (std::cos(a) * p.x - std::sin(a) * p.y), cx + w * (std::sin(a) * p.x + std::cos(a) * p.y)});
+  MetalPlate(c, shape, m, variant % 2 != 0);
   c.glow(cx - std::sin(a) * w * 0.35f, cx + std::cos(a) * w * 0.35f, w * 0.14f, {248, 64, 32}, 1.0f);
   c.outline({24, 24, 40});
 }

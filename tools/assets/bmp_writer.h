@@ -6,6 +6,6 @@
 
 namespace assets {
 
-Bytes encodeBmp(const Canvas& canvas);
+Bytes EncodeBmp(const Canvas& canvas);
 
 }  // namespace assets

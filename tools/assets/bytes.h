@@ -8,13 +8,13 @@ namespace assets {
 
 using Bytes = std::vector<uint8_t>;
 
-inline void putLe(Bytes& out, uint32_t v, int size) {
+inline void PutLe(Bytes& out, uint32_t v, int size) {
   for (int i = 0; i < size; ++i) out.push_back(uint8_t(v >> (8 * i)));
 }
-inline void putBe(Bytes& out, uint32_t v, int size) {
+inline void PutBe(Bytes& out, uint32_t v, int size) {
   for (int i = size - 1; i >= 0; --i) out.push_back(uint8_t(v >> (8 * i)));
 }
-inline void putText(Bytes& out, const char* s) {
+inline void PutText(Bytes& out, const char* s) {
   while (*s) out.push_back(uint8_t(*s++));
 }
 

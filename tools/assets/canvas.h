@@ -19,14 +19,14 @@ struct Vec2 {
 Rgb mix(Rgb a, Rgb b, float t);
 Rgb scaled(Rgb c, float k);
 Rgb added(Rgb a, Rgb b);
-bool isClear(Rgb c);
+bool IsClear(Rgb c);
 
 // A colour per point; built from a plain colour or from any (x, y) -> Rgb callable.
 class Paint {
  public:
   Paint(Rgb c) : fn_([c](float, float) { return c; }) {}
-  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Rgb> &&
-                                              !std::is_same_v<std::decay_t<F>, Paint>>>
+  template <class F,
+            class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Rgb> && !std::is_same_v<std::decay_t<F>, Paint>>>
   Paint(F f) : fn_(std::move(f)) {}
   Rgb operator()(float x, float y) const { return fn_(x, y); }
 
@@ -48,11 +48,11 @@ class Canvas {
 
   // Draw into one cell: coordinates become cell-relative and clipped to it.
   void focus(int x, int y, int w, int h);
-  void focusAll() { focus(0, 0, width_, height_); }
+  void FocusAll() { focus(0, 0, width_, height_); }
   // Calls draw(k, count) focused on each cell of a one-row strip of cells from x 0.
-  void eachCell(int cellW, int cellH, const std::function<void(int k, int count)>& draw);
-  int focusWidth() const { return clipW_; }
-  int focusHeight() const { return clipH_; }
+  void EachCell(int cellW, int cellH, const std::function<void(int k, int count)>& draw);
+  int FocusWidth() const { return clipW_; }
+  int FocusHeight() const { return clipH_; }
 
   Rgb get(int x, int y) const;
   void set(int x, int y, Rgb c);
@@ -74,11 +74,11 @@ class Canvas {
   // Every pixel of the focus for which `inside` holds gets paint.
   void shade(const std::function<bool(float, float)>& inside, const Paint& p);
   // The same, limited to the box [x0, x1) x [y0, y1).
-  void shadeBox(float x0, float y0, float x1, float y1,
-                const std::function<bool(float, float)>& inside, const Paint& p);
+  void ShadeBox(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
+                const Paint& p);
 
  private:
-  bool inClip(int x, int y) const { return x >= 0 && y >= 0 && x < clipW_ && y < clipH_; }
+  bool InClip(int x, int y) const { return x >= 0 && y >= 0 && x < clipW_ && y < clipH_; }
   int width_, height_;
   int ox_ = 0, oy_ = 0, clipW_, clipH_;
   std::vector<Rgb> px_;

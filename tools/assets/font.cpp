@@ -38,17 +38,17 @@ const Glyph kGlyphs[] = {
     {'+', {0x00, 0x04, 0x04, 0x1F, 0x04, 0x04, 0x00}},
 };
 
-const Glyph* findGlyph(char ch) {
+const Glyph* FindGlyph(char ch) {
   for (const Glyph& g : kGlyphs)
     if (g.ch == ch) return &g;
   return nullptr;  // space and anything unknown draw nothing
 }
 
-void strokes(Canvas& canvas, const std::string& text, float x, float y, int scale, float dx,
-             float dy, const Paint& paint) {
+void strokes(Canvas& canvas, const std::string& text, float x, float y, int scale, float dx, float dy,
+             const Paint& paint) {
   float pen = x;
   for (char ch : text) {
-    if (const Glyph* g = findGlyph(ch))
+    if (const Glyph* g = FindGlyph(ch))
       for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 5; ++col)
           if (g->rows[row] & (0x10 >> col)) {
@@ -61,13 +61,10 @@ void strokes(Canvas& canvas, const std::string& text, float x, float y, int scal
 
 }  // namespace
 
-int textWidth(const std::string& text, int scale) {
-  return text.empty() ? 0 : int(text.size()) * 6 * scale - scale;
-}
+int TextWidth(const std::string& text, int scale) { return text.empty() ? 0 : int(text.size()) * 6 * scale - scale; }
 
-void drawText(Canvas& canvas, const std::string& text, float x, float y, int scale,
-              const Paint& face, Rgb edge) {
-  if (!isClear(edge)) {
+void DrawText(Canvas& canvas, const std::string& text, float x, float y, int scale, const Paint& face, Rgb edge) {
+  if (!IsClear(edge)) {
     float e = float(scale < 3 ? 1 : scale / 3);
     for (int k = 0; k < 9; ++k)
       if (k != 4) strokes(canvas, text, x, y, scale, float(k % 3 - 1) * e, float(k / 3 - 1) * e, edge);
@@ -76,9 +73,9 @@ void drawText(Canvas& canvas, const std::string& text, float x, float y, int sca
   strokes(canvas, text, x, y, scale, 0, 0, face);
 }
 
-void drawTextCentred(Canvas& canvas, const std::string& text, float cx, float y, int scale,
-                     const Paint& face, Rgb edge) {
-  drawText(canvas, text, cx - float(textWidth(text, scale)) / 2.0f, y, scale, face, edge);
+void DrawTextCentred(Canvas& canvas, const std::string& text, float cx, float y, int scale, const Paint& face,
+                     Rgb edge) {
+  DrawText(canvas, text, cx - float(TextWidth(text, scale)) / 2.0f, y, scale, face, edge);
 }
 
 }  // namespace assets

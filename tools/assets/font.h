@@ -7,11 +7,10 @@
 
 namespace assets {
 
-int textWidth(const std::string& text, int scale);
+int TextWidth(const std::string& text, int scale);
 // Draws text with its top-left at (x, y); a non-black edge surrounds every stroke.
-void drawText(Canvas& canvas, const std::string& text, float x, float y, int scale,
-              const Paint& face, Rgb edge);
-void drawTextCentred(Canvas& canvas, const std::string& text, float cx, float y, int scale,
-                     const Paint& face, Rgb edge);
+void DrawText(Canvas& canvas, const std::string& text, float x, float y, int scale, const Paint& face, Rgb edge);
+void DrawTextCentred(Canvas& canvas, const std::string& text, float cx, float y, int scale, const Paint& face,
+                     Rgb edge);
 
 }  // namespace assets

@@ -23,12 +23,12 @@ int main(int argc, char** argv) {
     const assets::Output out(argv[1]);
     for (const assets::PictureEntry& entry : assets::kPictures) {
       assets::Canvas canvas(entry.width, entry.height);
-      assets::painterFor(entry.look)(canvas, entry.variant);
-      out.write(entry.path, assets::encodeBmp(canvas));
+      assets::PainterFor(entry.look)(canvas, entry.variant);
+      out.write(entry.path, assets::EncodeBmp(canvas));
     }
-    out.write(assets::kShotSound, assets::encodeWav(assets::shotSound()));
-    out.write(assets::kBlastSound, assets::encodeWav(assets::blastSound()));
-    for (int k = 0; k < assets::kSongCount; ++k) out.write(assets::kMusicFiles[k], assets::composeSong(k));
+    out.write(assets::kShotSound, assets::EncodeWav(assets::ShotSound()));
+    out.write(assets::kBlastSound, assets::EncodeWav(assets::BlastSound()));
+    for (int k = 0; k < assets::kSongCount; ++k) out.write(assets::kMusicFiles[k], assets::ComposeSong(k));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_assets: %s\n", e.what());
     return 1;

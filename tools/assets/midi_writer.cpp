@@ -5,7 +5,7 @@
 
 namespace assets {
 
-void putVarLen(Bytes& out, uint32_t value) {
+void PutVarLen(Bytes& out, uint32_t value) {
   uint8_t groups[5];
   int n = 0;
   do {
@@ -45,21 +45,21 @@ Bytes MidiTrack::encode(int ticksPerBeat, uint32_t endTick) const {
   uint32_t now = 0;
   for (const Event& e : sorted) {
     const uint32_t tick = std::min(e.tick, endTick);
-    putVarLen(body, tick - now);
+    PutVarLen(body, tick - now);
     now = tick;
     body.insert(body.end(), e.data.begin(), e.data.end());
   }
-  putVarLen(body, endTick - now);
+  PutVarLen(body, endTick - now);
   body.insert(body.end(), {0xFF, 0x2F, 0x00});
 
   Bytes out;
-  putText(out, "MThd");
-  putBe(out, 6, 4);
-  putBe(out, 0, 2);  // format 0
-  putBe(out, 1, 2);  // one track
-  putBe(out, uint32_t(ticksPerBeat), 2);
-  putText(out, "MTrk");
-  putBe(out, uint32_t(body.size()), 4);
+  PutText(out, "MThd");
+  PutBe(out, 6, 4);
+  PutBe(out, 0, 2);  // format 0
+  PutBe(out, 1, 2);  // one track
+  PutBe(out, uint32_t(ticksPerBeat), 2);
+  PutText(out, "MTrk");
+  PutBe(out, uint32_t(body.size()), 4);
   out.insert(out.end(), body.begin(), body.end());
   return out;
 }

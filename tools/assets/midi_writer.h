@@ -15,7 +15,7 @@ class MidiTrack {
   void control(uint32_t tick, int channel, int controller, int value);
   void note(uint32_t tick, int channel, int key, int velocity, uint32_t length);
 
-  // The whole file; the track ends exactly at endTick so the piece loops on a bar line.
+  // The whole file; the track ends exactly at endTick so the tune loops on a bar line.
   Bytes encode(int ticksPerBeat, uint32_t endTick) const;
 
  private:
@@ -28,6 +28,6 @@ class MidiTrack {
   std::vector<Event> events_;
 };
 
-void putVarLen(Bytes& out, uint32_t value);
+void PutVarLen(Bytes& out, uint32_t value);
 
 }  // namespace assets

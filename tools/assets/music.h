@@ -8,6 +8,6 @@ namespace assets {
 constexpr int kSongCount = 8;  // five stages, the ending, two spare stages
 
 // Song k as a Standard MIDI File, in the order of kMusicFiles.
-Bytes composeSong(int index);
+Bytes ComposeSong(int index);
 
 }  // namespace assets

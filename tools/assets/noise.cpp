@@ -31,7 +31,7 @@ float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 
 }  // namespace
 
-float valueNoise(float x, float y, int period, uint32_t seed) {
+float ValueNoise(float x, float y, int period, uint32_t seed) {
   float fx = std::floor(x), fy = std::floor(y);
   int ix = int(fx), iy = int(fy);
   float tx = smooth(x - fx), ty = smooth(y - fy);
@@ -43,10 +43,10 @@ float valueNoise(float x, float y, int period, uint32_t seed) {
   return top + (bottom - top) * ty;
 }
 
-float fractalNoise(float x, float y, int period, uint32_t seed, int octaves) {
+float FractalNoise(float x, float y, int period, uint32_t seed, int octaves) {
   float sum = 0, weight = 0, amp = 1;
   for (int o = 0; o < octaves; ++o) {
-    sum += amp * valueNoise(x, y, period, seed + uint32_t(o) * 101u);
+    sum += amp * ValueNoise(x, y, period, seed + uint32_t(o) * 101u);
     weight += amp;
     amp *= 0.5f;
     x *= 2;

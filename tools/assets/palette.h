@@ -11,12 +11,12 @@ namespace assets {
 struct ShotColours {
   Rgb rim, body, core;
 };
-ShotColours shotColours(int palette);
+ShotColours ColoursOfShots(int palette);
 
 // Colour along a list of stops for t in [0, 1].
 Rgb ramp(const std::vector<Rgb>& stops, float t);
 
 // Heat ramps for fire and energy: 0 fire, 1 bright fire, 2 plasma blue, 3 violet.
-const std::vector<Rgb>& heatRamp(int index);
+const std::vector<Rgb>& HeatRamp(int index);
 
 }  // namespace assets

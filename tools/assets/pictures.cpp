@@ -11,27 +11,29 @@ struct LookPainter {
   Painter painter;
 };
 
+// clang-format off
 const LookPainter kPainters[] = {
-    {Look::Spare, paintSpare},           {Look::Explosion, paintExplosion},   {Look::Debris, paintDebris},
-    {Look::ShipBurst, paintShipBurst},   {Look::PlayerShip, paintPlayerShip}, {Look::Bomb, paintBomb},
-    {Look::PanelStrip, paintPanelStrip}, {Look::Banner, paintBanner},         {Look::BigDigits, paintBigDigits},
-    {Look::PlayerShot, paintPlayerShot}, {Look::Flash, paintFlash},           {Look::WideShot, paintWideShot},
-    {Look::Orb, paintOrb},               {Look::Missile, paintMissile},       {Look::SpinStrip, paintSpinStrip},
-    {Look::ShapeStrip, paintShapeStrip}, {Look::DropStrip, paintDropStrip},   {Look::Needle, paintNeedle},
-    {Look::DiagonalShot, paintDiagonalShot}, {Look::WhipPiece, paintWhipPiece}, {Look::PowerUp, paintPowerUp},
-    {Look::Block, paintBlock},           {Look::SlantBlock, paintSlantBlock}, {Look::ArmStrike, paintArmStrike},
-    {Look::Flame, paintFlame},           {Look::LockSight, paintLockSight},   {Look::LaserBolt, paintLaserBolt},
-    {Look::Enemy, paintEnemy},           {Look::Squadron, paintSquadron},     {Look::Boss, paintBoss},
-    {Look::Backdrop, paintBackdrop},     {Look::Title, paintTitle},           {Look::EndingStill, paintEndingStill},
-    {Look::ShipSelect, paintShipSelect}, {Look::LevelSelect, paintLevelSelect}, {Look::Continue, paintContinue},
+    {Look::Spare, PaintSpare},           {Look::Explosion, PaintExplosion},   {Look::Debris, PaintDebris},
+    {Look::ShipBurst, PaintShipBurst},   {Look::PlayerShip, PaintPlayerShip}, {Look::Bomb, PaintBomb},
+    {Look::PanelStrip, PaintPanelStrip}, {Look::Banner, PaintBanner},         {Look::BigDigits, PaintBigDigits},
+    {Look::PlayerShot, PaintPlayerShot}, {Look::Flash, PaintFlash},           {Look::WideShot, PaintWideShot},
+    {Look::Orb, PaintOrb},               {Look::Missile, PaintMissile},       {Look::SpinStrip, PaintSpinStrip},
+    {Look::ShapeStrip, PaintShapeStrip}, {Look::DropStrip, PaintDropStrip},   {Look::Needle, PaintNeedle},
+    {Look::DiagonalShot, PaintDiagonalShot}, {Look::WhipLink, PaintWhipLink}, {Look::PowerUp, PaintPowerUp},
+    {Look::Block, PaintBlock},           {Look::SlantBlock, PaintSlantBlock}, {Look::ArmStrike, PaintArmStrike},
+    {Look::Flame, PaintFlame},           {Look::LockSight, PaintLockSight},   {Look::LaserBolt, PaintLaserBolt},
+    {Look::Enemy, PaintEnemy},           {Look::Squadron, PaintSquadron},     {Look::Boss, PaintBoss},
+    {Look::Backdrop, PaintBackdrop},     {Look::Title, PaintTitle},           {Look::EndingStill, PaintEndingStill},
+    {Look::ShipSelect, PaintShipSelect}, {Look::LevelSelect, PaintLevelSelect}, {Look::Continue, PaintContinue},
 };
+// clang-format on
 
 }  // namespace
 
-Painter painterFor(Look look) {
+Painter PainterFor(Look look) {
   for (const LookPainter& entry : kPainters)
     if (entry.look == look) return entry.painter;
-  return paintSpare;
+  return PaintSpare;
 }
 
 }  // namespace assets

@@ -6,13 +6,18 @@ namespace assets {
 
 namespace {
 
-Rgb roleColour(const ShipColours& c, Role role) {
+Rgb RoleColour(const ShipColours& c, Role role) {
   switch (role) {
-    case Role::Body: return c.body;
-    case Role::Dark: return c.dark;
-    case Role::Accent: return c.accent;
-    case Role::Glass: return c.glass;
-    case Role::Lamp: return c.lamp;
+    case Role::Body:
+      return c.body;
+    case Role::Dark:
+      return c.dark;
+    case Role::Accent:
+      return c.accent;
+    case Role::Glass:
+      return c.glass;
+    case Role::Lamp:
+      return c.lamp;
   }
   return c.body;
 }
@@ -29,12 +34,12 @@ struct Placer {
 
 }  // namespace
 
-void drawShip(Canvas& c, const ShipModel& model, const ShipColours& colours, const Pose& pose) {
+void DrawShip(Canvas& c, const ShipModel& model, const ShipColours& colours, const Pose& pose) {
   const float roll = pose.bank * 0.75f;
   const Placer place{pose, std::cos(roll), -std::sin(roll) * 0.18f};
   const float ca = std::cos(pose.angle), sa = std::sin(pose.angle);
   auto painter = [&](Role role) -> Paint {
-    Rgb base = roleColour(colours, role);
+    Rgb base = RoleColour(colours, role);
     if (role == Role::Lamp || role == Role::Glass) {
       return [=](float x, float y) {
         float dx = (x - pose.cx) / pose.sx, dy = (y - pose.cy) / pose.sy;
@@ -48,25 +53,26 @@ void drawShip(Canvas& c, const ShipModel& model, const ShipColours& colours, con
       return scaled(base, light);
     };
   };
-  for (const Part& part : model) {
-    Paint paint = painter(part.role);
-    switch (part.kind) {
-      case PartKind::Hull: {
+  for (const Shape& shape : model) {
+    Paint paint = painter(shape.role);
+    switch (shape.kind) {
+      case ShapeKind::Hull: {
         std::vector<Vec2> pts;
-        for (const Vec2& p : part.pts) pts.push_back(place(p, part.raised));
-        for (size_t i = part.pts.size(); i-- > 0;) pts.push_back(place({-part.pts[i].x, part.pts[i].y}, part.raised));
+        for (const Vec2& p : shape.pts) pts.push_back(place(p, shape.raised));
+        for (size_t i = shape.pts.size(); i-- > 0;)
+          pts.push_back(place({-shape.pts[i].x, shape.pts[i].y}, shape.raised));
         c.polygon(pts, paint);
         break;
       }
-      case PartKind::Pair:
+      case ShapeKind::Pair:
         for (float side : {1.0f, -1.0f}) {
           std::vector<Vec2> pts;
-          for (const Vec2& p : part.pts) pts.push_back(place({p.x * side, p.y}, part.raised));
+          for (const Vec2& p : shape.pts) pts.push_back(place({p.x * side, p.y}, shape.raised));
           c.polygon(pts, paint);
         }
         break;
-      case PartKind::Oval: {
-        Vec2 centre = part.pts[0], radii = part.pts[1];
+      case ShapeKind::Oval: {
+        Vec2 centre = shape.pts[0], radii = shape.pts[1];
         int copies = centre.x == 0 ? 1 : 2;
         for (int k = 0; k < copies; ++k) {
           // An ellipse turned with the ship: sampled as a polygon so the same placement applies.
@@ -74,7 +80,7 @@ void drawShip(Canvas& c, const ShipModel& model, const ShipColours& colours, con
           for (int i = 0; i < 24; ++i) {
             float a = float(i) * 6.2831853f / 24.0f;
             pts.push_back(place({(k ? -centre.x : centre.x) + std::cos(a) * radii.x, centre.y + std::sin(a) * radii.y},
-                                part.raised));
+                                shape.raised));
           }
           c.polygon(pts, paint);
         }

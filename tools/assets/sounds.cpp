@@ -20,7 +20,7 @@ void normalise(std::vector<float>& s, float peak) {
 
 }  // namespace
 
-std::vector<float> shotSound() {
+std::vector<float> ShotSound() {
   const int n = kSampleRate * 11 / 100;  // 0.11 s; only the first ~65 ms is usually heard
   std::vector<float> s(size_t(n), 0.0f);
   Random rng(3);
@@ -39,7 +39,7 @@ std::vector<float> shotSound() {
   return s;
 }
 
-std::vector<float> blastSound() {
+std::vector<float> BlastSound() {
   const int n = kSampleRate * 7 / 10;  // 0.7 s
   std::vector<float> s(size_t(n), 0.0f);
   Random rng(9);

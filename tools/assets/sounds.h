@@ -5,7 +5,7 @@
 
 namespace assets {
 
-std::vector<float> shotSound();   // a short bright zap
-std::vector<float> blastSound();  // an explosion: hard attack, long rumble
+std::vector<float> ShotSound();   // a short bright zap
+std::vector<float> BlastSound();  // an explosion: hard attack, long rumble
 
 }  // namespace assets

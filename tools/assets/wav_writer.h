@@ -10,6 +10,6 @@ namespace assets {
 constexpr int kSampleRate = 22050;
 
 // Samples in [-1, 1]; louder values are clipped.
-Bytes encodeWav(const std::vector<float>& samples);
+Bytes EncodeWav(const std::vector<float>& samples);
 
 }  // namespace assets

@@ -16,6 +16,7 @@
 #include "engine/shutdown.h"
 #include "flow/program.h"
 #include "flow/scene_table.h"
+#include "flow/title_scene.h"
 #include "game/score_state.h"
 #include "game/unloaded_pictures.h"
 #include "platform/headless.h"
@@ -34,6 +35,7 @@ struct Run {
   size_t nextKey = 0;
   long long injectedFor = 0;  // last frame whose events were posted
   std::FILE* trace = nullptr;
+  int startScene = -1;  // the stage a new game begins at, once the title ran a frame
   std::string error;
 };
 Run g_run;
@@ -46,29 +48,69 @@ bool ParseWhole(const char* text, long long& value) {
   return errno == 0 && end && *end == 0;
 }
 
-// Will the next idle pass run a scene frame? Mirrors the loop's dispatch and gate.
-bool NextPassIsFrame() {
-  if (TransitionState.direction == 1) return false;
-  if (SceneNumber < 0 || SceneNumber >= kSceneCount || !SceneTable[SceneNumber].listed) return false;
-  if (!FramePacer.PacingOn) return true;
-  std::int64_t now = plat::headless::NowMicroseconds();
-  return now - FramePacer.LastAcceptedTick >= FramePacer.FramePeriod;
-}
-
-void InjectInput() {
-  if (!NextPassIsFrame()) return;
+// The loop asks before every idle pass that runs a scene frame: the frame's
+// events are posted then, once.
+bool InjectInput() {
   long long frame = SceneFramesRun + 1;
-  if (g_run.injectedFor == frame) return;
+  if (g_run.injectedFor == frame) return false;
   g_run.injectedFor = frame;
   const std::vector<KeyEvent>& keys = g_run.options->keys;
+  bool posted = false;
   while (g_run.nextKey < keys.size() && keys[g_run.nextKey].frame <= frame) {
     plat::headless::PostKey(keys[g_run.nextKey].vk, keys[g_run.nextKey].down);
     g_run.nextKey++;
+    posted = true;
   }
+  return posted;
+}
+
+// "2, 3, 5, 6, 8, spareA, spareB, spareC": where --start may begin.
+std::string StageNames() {
+  std::string names;
+  for (int scene = 0; scene < kSceneCount; ++scene) {
+    if (SceneTable[scene].stage) names += std::to_string(scene) + ", ";
+  }
+  for (const SpareStageEntry& spare : kSpareStages) names += std::string(spare.name) + ", ";
+  return names.substr(0, names.size() - 2);
+}
+
+bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error) {
+  for (int i = 0; i < kSpareStageCount; ++i) {
+    if (where != kSpareStages[i].name) continue;
+    if (!kSpareStages[i].run) {
+      error = "--start " + where + ": that spare stage does not exist yet";
+      return false;
+    }
+    o.startSpare = i;
+    return true;
+  }
+  long long n = 0;
+  if (!ParseWhole(where.c_str(), n) || n < 0 || n >= kSceneCount || !SceneTable[n].stage || !SceneTable[n].run) {
+    error = "--start " + where + ": no stage that exists yet; give one of " + StageNames();
+    return false;
+  }
+  o.startScene = static_cast<int>(n);
+  return true;
+}
+
+// A spare stage plays under the first scene number the game leaves unused, for this run only.
+int BindSpareStage(int spare) {
+  for (int scene = 0; scene < kSceneCount; ++scene) {
+    SceneEntry& entry = SceneTable[scene];
+    if (entry.listed || entry.run || entry.stage) continue;
+    entry = SceneEntry{1, kSpareStages[spare].run, kSpareStages[spare].stage};
+    return scene;
+  }
+  return -1;
 }
 
 void AfterFrame() {
   long long frame = SceneFramesRun;
+  // --start does what Enter on the title's first frame does.
+  if (g_run.startScene >= 0 && SceneNumber == 1) {
+    StartNewGame(g_run.startScene);
+    g_run.startScene = -1;
+  }
   if (g_run.trace) WriteTraceRow(g_run.trace, frame);
   for (const auto& shot : g_run.options->shots) {
     if (shot.first != frame) continue;
@@ -135,8 +177,7 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
       if (!need("FRAME:FILE")) return false;
       std::string v = value;
       size_t colon = v.find(':');
-      if (colon == std::string::npos || !ParseWhole(v.substr(0, colon).c_str(), n) || n < 1 ||
-          colon + 1 >= v.size()) {
+      if (colon == std::string::npos || !ParseWhole(v.substr(0, colon).c_str(), n) || n < 1 || colon + 1 >= v.size()) {
         error = "--shot needs FRAME:FILE with FRAME from 1";
         return false;
       }
@@ -152,6 +193,9 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
         return false;
       }
       o.seed = n;
+      ++i;
+    } else if (a == "--start") {
+      if (!need("a stage") || !ParseStart(value, o, error)) return false;
       ++i;
     } else if (a == "--timing") {
       o.timing = true;
@@ -182,9 +226,12 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   plat::Init(plat::BackendKind::Headless);
   plat::headless::SetCalendarTime(static_cast<std::time_t>(options.seed));
   if (!options.assetsDir.empty()) plat::headless::SetProgramDirectory(options.assetsDir);
-  plat::headless::SetQueueEmptyHook(InjectInput);
+  // Copying every presented frame costs; only a run that writes frames needs them.
+  plat::headless::SetKeepFrames(!options.shots.empty());
   FrameTimerStart();
+  BeforeSceneFrame = InjectInput;
   AfterSceneFrame = AfterFrame;
+  g_run.startScene = options.startSpare >= 0 ? BindSpareStage(options.startSpare) : options.startScene;
 
   std::vector<double> frameCpu;
   if (StartProgram(1)) {
@@ -212,7 +259,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     engSystem::Shutdown();
   }
   AfterSceneFrame = nullptr;
-  plat::headless::SetQueueEmptyHook(nullptr);
+  BeforeSceneFrame = nullptr;
   if (g_run.trace) std::fclose(g_run.trace);
 
   result.frames = SceneFramesRun;

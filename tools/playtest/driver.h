@@ -7,14 +7,16 @@
 #include "tools/playtest/key_script.h"
 
 struct PlaytestOptions {
-  long long frames = -1;    // stop after this many scene frames
-  int untilScene = -1;      // or when the scene number becomes this
+  long long frames = -1;  // stop after this many scene frames
+  int untilScene = -1;    // or when the scene number becomes this
   std::vector<KeyEvent> keys;
   std::string tracePath;
   std::vector<std::pair<long long, std::string>> shots;  // frame, file
-  std::string assetsDir;    // empty: the program's folder
+  std::string assetsDir;                                 // empty: the program's folder
   long long seed = 1;
   bool timing = false;
+  int startScene = -1;  // --start: the stage's scene number
+  int startSpare = -1;  // or the spare stage's index
 };
 
 // Parses the command line; false with a message in `error` for a bad argument or file.

@@ -11,11 +11,26 @@ int KeyByName(const std::string& name) {
     const char* name;
     int vk;
   } kKeys[] = {
-      {"Left", plat::VK_LEFT},   {"Right", plat::VK_RIGHT}, {"Up", plat::VK_UP},     {"Down", plat::VK_DOWN},
-      {"Enter", plat::VK_RETURN}, {"Space", plat::VK_SPACE}, {"Esc", plat::VK_ESCAPE}, {"Shift", plat::VK_SHIFT},
-      {"Ctrl", plat::VK_CONTROL}, {"C", 'C'},                {"V", 'V'},              {"Y", 'Y'},
-      {"S", 'S'},                {"T", 'T'},                {"F1", plat::VK_F1},     {"F2", plat::VK_F2},
-      {"F5", plat::VK_F5},       {"F6", plat::VK_F6},       {"M", 'M'},              {"K", 'K'},
+      {"Left", plat::VK_LEFT},
+      {"Right", plat::VK_RIGHT},
+      {"Up", plat::VK_UP},
+      {"Down", plat::VK_DOWN},
+      {"Enter", plat::VK_RETURN},
+      {"Space", plat::VK_SPACE},
+      {"Esc", plat::VK_ESCAPE},
+      {"Shift", plat::VK_SHIFT},
+      {"Ctrl", plat::VK_CONTROL},
+      {"C", 'C'},
+      {"V", 'V'},
+      {"Y", 'Y'},
+      {"S", 'S'},
+      {"T", 'T'},
+      {"F1", plat::VK_F1},
+      {"F2", plat::VK_F2},
+      {"F5", plat::VK_F5},
+      {"F6", plat::VK_F6},
+      {"M", 'M'},
+      {"K", 'K'},
       {"O", 'O'},
   };
   for (const auto& k : kKeys) {

@@ -8,8 +8,8 @@
 #include "game/flow_state.h"
 #include "game/score_state.h"
 #include "game/stage_clock.h"
-#include "player/ship_state.h"
 #include "platform/clock.h"
+#include "player/ship_state.h"
 #include "stages/stage_row.h"
 
 namespace {
@@ -33,8 +33,7 @@ void WriteTraceHeader(std::FILE* out) {
 
 void WriteTraceRow(std::FILE* out, long long frame) {
   std::fprintf(out, "%lld\t%u\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\n", frame,
-               plat::TimeGetTime(), SceneNumber, static_cast<double>(FrameSeconds),
-               static_cast<double>(StageTimeline), Score, HiScore, Lives, BombStock, static_cast<double>(PlayerX),
-               static_cast<double>(PlayerY), PlayerAlive, Paused, TransitionState.direction, TransitionState.counter,
-               BossHitPoints());
+               plat::TimeGetTime(), SceneNumber, static_cast<double>(FrameSeconds), static_cast<double>(StageTimeline),
+               Score, HiScore, Lives, BombStock, static_cast<double>(PlayerX), static_cast<double>(PlayerY),
+               PlayerAlive, Paused, TransitionState.direction, TransitionState.counter, BossHitPoints());
 }

@@ -1,0 +1,26 @@
+// Internal: the single-instance lock of a real run, an abstract Unix socket
+// named after the window title. Only platform/ includes this.
+#pragma once
+
+namespace plat::detail {
+
+class InstanceLock {
+ public:
+  InstanceLock() = default;
+  ~InstanceLock() { Release(); }
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // Takes the lock `name`; false when another holder has it. Holding it already is success.
+  bool Acquire(const char* name);
+  // Asks the holder of `name` to raise its window.
+  static void Signal(const char* name);
+  void Release();
+  // True when raise requests arrived since the last call.
+  bool TakeSignals();
+
+ private:
+  int socket_ = -1;
+};
+
+}  // namespace plat::detail

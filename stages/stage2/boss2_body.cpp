@@ -1,0 +1,55 @@
+#include "stages/stage2/boss2_body.h"
+
+#include "engine/layout.h"
+#include "game/asset_handles.h"
+
+namespace {
+
+// The flyby rises through the field, then the boss is put above it, comes
+// down, and sways left and right at the top; the clock loops back into the
+// hold, so the entry never runs twice.
+constexpr BossKeyframe kKeyframes[] = {
+    {AtLeast(0), AtMost(13), FlybyAt(FieldLeft - 30, 600, 500)},
+    {Above(14), AtMost(59), FlybyRises(FieldLeft - 30, -480)},
+    {Above(60), AtMost(90), PlaceAt(FieldLeft - 30, -400)},
+    {AtLeast(91), AtMost(135), Velocity(0, 93)},
+    {AtLeast(135), AtMost(162), PlaceAt(FieldLeft - 30, 0)},
+    {AtLeast(162), AtMost(171), Velocity(80, 0)},
+    {AtLeast(172), AtMost(190), Velocity(-80, 0)},
+    {AtLeast(191), AtMost(200), Velocity(80, 0)},
+    {AtLeast(201), AtMost(210), Velocity(100, 0)},
+    {AtLeast(211), AtMost(220), Velocity(-100, 0)},
+    {AtLeast(221), AtMost(230), Velocity(-100, 0)},
+    {AtLeast(231), AtMost(240), Velocity(100, 0)},
+    {AtLeast(241), AtMost(250), PlaceAt(FieldLeft - 30, 0)},
+    {AtLeast(251), AtMost(270), Velocity(100, 0)},
+    {AtLeast(271), AtMost(290), Velocity(-100, 0)},
+    {AtLeast(291), AtMost(310), Velocity(-100, 0)},
+    {AtLeast(311), AtMost(330), Velocity(100, 0)},
+};
+
+constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};
+constexpr BurningSpot kSpots[] = {
+    {90, kSpot, 150, 70, 28},
+    {90, kSpot, 270, 70, 28},
+    {70, kSpot, 90, 0, 28},
+    {70, kSpot, 330, 0, 28},
+};
+
+}  // namespace
+
+const BossBody kBoss2Body = {
+    &kBoss2Info,
+    {&ImgBoss71, 500, 400},
+    {&ImgBoss71, 500, 400},  // the flyby is a copy of the body
+    Keyframes(kKeyframes, 331, 145),
+    Spots(kSpots),
+    SightOrder::kRightOnly,
+    // Explosions (picture, cells, x range and offset, y range), the music's
+    // stop window, the end, the transition's steps and the next scene.
+    {{{&ImgBbak1b, 160, 160}, 4, 500, -100, 350}, {{&ImgZbak1b, 60, 60}, 10, 500, -40, 350}, 50, 60, 70, 60, 5},
+};
+
+void MoveBoss2() { MoveBoss(kBoss2Body); }
+void DrawBoss2() { DrawBoss(kBoss2Body); }
+void RunBoss2Defeat() { RunBossDefeat(kBoss2Body); }

@@ -1,0 +1,144 @@
+// The stage-2 boss's falling sets: twin and split drops, trio drops, arc
+// volleys and wide arc volleys, one row each, and their named operations.
+#pragma once
+
+#include "enemies/bosses/boss2_pools.h"
+#include "enemies/bosses/boss2_state.h"
+#include "enemies/shots/set_drops.h"
+#include "enemies/shots/shot_pictures.h"
+#include "game/asset_handles.h"
+
+namespace boss2 {
+
+inline constexpr ShotOwner kOwner = BossOf(Boss2State);
+inline constexpr ShotPicture kVal405Cell = Still(ImgVal405, 40, 40);
+// Pairs about x + 230: runs of five pairs ...
+inline constexpr SetCycle kWideBeat = {140, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}};
+// ... or runs of three, three and two; pairs 8 and 9 never come.
+inline constexpr SetCycle kNarrowBeat = {150, 0, {10, 20, 30, 70, 80, 90, 130, 140, kNoKey, kNoKey}};
+inline constexpr PlayerBox kPairBox = {-10, 30, 0, 30};
+inline constexpr PlayerBox kLargeBox = {0, 20, 0, 20};
+inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
+
+inline constexpr float kTrioHeights[] = {90, 113, 120};
+inline constexpr SetCycle kTrioBeat = {230, 0, {20, 40, 60, 80, 100, 140, 160, 180, 200, 220}};
+// Each a drift added three times a frame: 30, 105 and 165 px/s.
+inline constexpr float kTrioDriftRight[] = {10, 35, 55};
+inline constexpr float kTrioDriftLeft[] = {-10, -35, -55};
+
+inline constexpr float kSmallArc[] = {110, 133, 140, 133, 110};
+inline constexpr float kLargeArc[] = {60, 83, 90, 83, 60};
+inline constexpr float kWideArc[] = {50, 73, 80, 73, 50};
+// Each a drift added five times a frame: the outer shots 100 px/s, the
+// inner ones 50.
+inline constexpr float kFanDrift[] = {-20, -10, 0, 10, 20};
+inline constexpr float kWideDrift[] = {-20, 0, 0, 0, 20};
+// Shot k of a large volley shows cell k of its picture.
+inline constexpr SetLook kLargeVolley = InPlaceOrder(Still(ImgVal402, 40, 40), {0, 40, 80, 120, 160});
+inline constexpr SetCycle kSideVolleyBeat = {260, 0, {10, 20, 30, 40, 100, 110, 120, 180, 190, 200}};
+
+}  // namespace boss2
+
+// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
+// sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
+// rules (player box, bomb).
+inline constexpr SetDropGroup kBoss2TwinDropInner = SetDrops<2>(
+    Boss2TwinDropInnerPool, PairAt(boss2::kOwner, 230 - 140, 230 + 140, 180), boss2::kWideBeat, Falling(200),
+    InPlaceOrder(boss2::kVal405Cell, {120, 120}), true, SetRules(boss2::kPairBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2TwinDropOuter = SetDrops<2>(
+    Boss2TwinDropOuterPool, PairAt(boss2::kOwner, 230 - 170, 230 + 170, 160), boss2::kWideBeat, Falling(200),
+    InPlaceOrder(boss2::kVal405Cell, {120, 120}), true, SetRules(boss2::kPairBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2TwinDropMid =
+    SetDrops<2>(Boss2TwinDropMidPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), boss2::kNarrowBeat, Falling(280),
+                InPlaceOrder(boss2::kVal405Cell, {120, 120}), true, SetRules(boss2::kLargeBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2SplitDrop =
+    SetDrops<2>(Boss2SplitDropPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), boss2::kNarrowBeat,
+                Spreading<2>(250, {-120, 120}, 1), InPlaceOrder(boss2::kVal405Cell, {80, 160}), true,
+                SetRules(boss2::kLargeBox, OnBomb::kClear));
+// The trios outlive the bomb; the right one draws its places last to first.
+inline constexpr SetDropGroup kBoss2TrioDropLeft =
+    SetDrops<3>(Boss2TrioDropLeftPool, VolleyAt(boss2::kOwner, 110, boss2::kTrioHeights), boss2::kTrioBeat,
+                Spreading(190, boss2::kTrioDriftRight, 3), InPlaceOrder(boss2::kVal405Cell, {160, 200, 240}), true,
+                SetRules(boss2::kLargeBox, OnBomb::kKeep));
+inline constexpr SetDropGroup kBoss2TrioDropRight =
+    SetDrops<3>(Boss2TrioDropRightPool, VolleyAt(boss2::kOwner, 350, boss2::kTrioHeights), boss2::kTrioBeat,
+                Spreading(190, boss2::kTrioDriftLeft, 3), InReverseOrder<3>(boss2::kVal405Cell, {80, 40, 0}), true,
+                SetRules(boss2::kLargeBox, OnBomb::kKeep));
+inline constexpr SetDropGroup kBoss2ArcVolley1 =
+    SetDrops<5>(Boss2ArcVolley1Pool, VolleyAt(boss2::kOwner, 240, boss2::kSmallArc), KeysEvery(20, 10, 230),
+                Spreading(130, boss2::kFanDrift, 5), InPlaceOrder(kVal20241Strip), true,
+                SetRules(boss2::kSmallBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2ArcVolley2 = SetDrops<5>(
+    Boss2ArcVolley2Pool, VolleyAt(boss2::kOwner, 200, boss2::kLargeArc), KeysEvery(80, 10, 860),
+    Spreading(120, boss2::kFanDrift, 5), boss2::kLargeVolley, true, SetRules(boss2::kLargeBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2ArcVolley3 = SetDrops<5>(
+    Boss2ArcVolley3Pool, VolleyAt(boss2::kOwner, 260, boss2::kLargeArc), KeysEvery(80, 10, 860),
+    Spreading(120, boss2::kFanDrift, 5), boss2::kLargeVolley, true, SetRules(boss2::kLargeBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2ArcVolley4 = SetDrops<5>(
+    Boss2ArcVolley4Pool, VolleyAt(boss2::kOwner, 110, boss2::kLargeArc), boss2::kSideVolleyBeat,
+    Spreading(120, boss2::kFanDrift, 5), boss2::kLargeVolley, true, SetRules(boss2::kLargeBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2ArcVolley5 = SetDrops<5>(
+    Boss2ArcVolley5Pool, VolleyAt(boss2::kOwner, 350, boss2::kLargeArc), boss2::kSideVolleyBeat,
+    Spreading(120, boss2::kFanDrift, 5), boss2::kLargeVolley, true, SetRules(boss2::kLargeBox, OnBomb::kClear));
+// Rows of five side by side, 22 px apart, put back whole at every arming.
+inline constexpr SetDropGroup kBoss2WideArcVolleyLeft =
+    SetDrops<5>(Boss2WideArcVolleyLeftPool, RowAt<5>(boss2::kOwner, {76, 98, 120, 142, 164}, boss2::kWideArc),
+                KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), true,
+                SetRules(boss2::kSmallBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2WideArcVolleyRight =
+    SetDrops<5>(Boss2WideArcVolleyRightPool, RowAt<5>(boss2::kOwner, {316, 338, 360, 382, 404}, boss2::kWideArc),
+                KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), true,
+                SetRules(boss2::kSmallBox, OnBomb::kClear));
+
+void DrawBoss2TwinDropInner();
+void SpawnBoss2TwinDropInner(int slot, int first);
+void ScheduleBoss2TwinDropInner();
+void MoveBoss2TwinDropInner();
+void DrawBoss2TwinDropOuter();
+void SpawnBoss2TwinDropOuter(int slot, int first);
+void ScheduleBoss2TwinDropOuter();
+void MoveBoss2TwinDropOuter();
+void DrawBoss2TwinDropMid();
+void SpawnBoss2TwinDropMid(int slot, int first);
+void ScheduleBoss2TwinDropMid();
+void MoveBoss2TwinDropMid();
+void DrawBoss2SplitDrop();
+void SpawnBoss2SplitDrop(int slot, int first);
+void ScheduleBoss2SplitDrop();
+void MoveBoss2SplitDrop();
+void DrawBoss2TrioDropLeft();
+void SpawnBoss2TrioDropLeft(int slot, int first);
+void ScheduleBoss2TrioDropLeft();
+void MoveBoss2TrioDropLeft();
+void DrawBoss2TrioDropRight();
+void SpawnBoss2TrioDropRight(int slot, int first);
+void ScheduleBoss2TrioDropRight();
+void MoveBoss2TrioDropRight();
+void DrawBoss2ArcVolley1();
+void SpawnBoss2ArcVolley1(int slot, int first);
+void ScheduleBoss2ArcVolley1();
+void MoveBoss2ArcVolley1();
+void DrawBoss2ArcVolley2();
+void SpawnBoss2ArcVolley2(int slot, int first);
+void ScheduleBoss2ArcVolley2();
+void MoveBoss2ArcVolley2();
+void DrawBoss2ArcVolley3();
+void SpawnBoss2ArcVolley3(int slot, int first);
+void ScheduleBoss2ArcVolley3();
+void MoveBoss2ArcVolley3();
+void DrawBoss2ArcVolley4();
+void SpawnBoss2ArcVolley4(int slot, int first);
+void ScheduleBoss2ArcVolley4();
+void MoveBoss2ArcVolley4();
+void DrawBoss2ArcVolley5();
+void SpawnBoss2ArcVolley5(int slot, int first);
+void ScheduleBoss2ArcVolley5();
+void MoveBoss2ArcVolley5();
+void DrawBoss2WideArcVolleyLeft();
+void SpawnBoss2WideArcVolleyLeft(int slot, int first);
+void ScheduleBoss2WideArcVolleyLeft();
+void MoveBoss2WideArcVolleyLeft();
+void DrawBoss2WideArcVolleyRight();
+void SpawnBoss2WideArcVolleyRight(int slot, int first);
+void ScheduleBoss2WideArcVolleyRight();
+void MoveBoss2WideArcVolleyRight();

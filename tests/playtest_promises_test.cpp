@@ -1,0 +1,192 @@
+// What playtest promises, checked on the program itself: the same seed gives
+// the same frames, key scripts and their errors, tap, --until-scene, --start.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/scene_table.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/key_script.h"
+
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::string output;  // stdout and stderr
+};
+
+Outcome Playtest(const std::string& args) {
+  std::string command = std::string(SHOOTER_BUILD_DIR) + "/playtest --assets " SHOOTER_BUILD_DIR " " + args + " 2>&1";
+  Outcome o{-1, ""};
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return o;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, pipe)) o.output += buf;
+  int status = pclose(pipe);
+  o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return o;
+}
+
+// Named for this process: other build folders may run the same tests at the same time.
+std::string Temp(const std::string& name) {
+  return ::testing::TempDir() + "promise_" + std::to_string(getpid()) + "_" + name;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string WriteFile(const std::string& name, const std::string& text) {
+  std::string path = Temp(name);
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// Trace rows as cells; row i is frame i + 1.
+std::vector<std::vector<std::string>> TraceRows(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  std::vector<std::vector<std::string>> rows;
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    std::istringstream f(line);
+    std::string cell;
+    while (std::getline(f, cell, '\t')) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+constexpr int kSceneColumn = 2, kPlayerXColumn = 9, kPausedColumn = 12;
+
+TEST(PlaytestPromises, OneSeedGivesTheSameFramesByteForByteAnotherSeedOtherFrames) {
+  auto shotsOf = [](int run) {
+    std::string s;
+    for (int frame : {1, 60})
+      s += " --shot " + std::to_string(frame) + ":" +
+           Temp("seed" + std::to_string(run) + "_" + std::to_string(frame) + ".bmp");
+    return s;
+  };
+  ASSERT_EQ(Playtest("--frames 60 --start 2 --seed 7" + shotsOf(1)).exitCode, 0);
+  ASSERT_EQ(Playtest("--frames 60 --start 2 --seed 7" + shotsOf(2)).exitCode, 0);
+  ASSERT_EQ(Playtest("--frames 60 --start 2 --seed 8" + shotsOf(3)).exitCode, 0);
+  for (int frame : {1, 60}) {
+    std::string a = ReadFile(Temp("seed1_" + std::to_string(frame) + ".bmp"));
+    std::string b = ReadFile(Temp("seed2_" + std::to_string(frame) + ".bmp"));
+    ASSERT_EQ(a.size(), 54u + 440 * 600 * 3) << frame;  // a 24-bit 440 x 600 picture
+    EXPECT_TRUE(a == b) << "frame " << frame << " differs between two runs of seed 7";
+  }
+  // The stars are placed from the seed.
+  EXPECT_FALSE(ReadFile(Temp("seed1_60.bmp")) == ReadFile(Temp("seed3_60.bmp")));
+}
+
+TEST(PlaytestPromises, UntilSceneStopsOnTheFrameTheSceneBecomesIt) {
+  std::string keys = WriteFile("until.txt", "# Enter on the title\n5 tap Enter\n");
+  std::string trace = Temp("until.tsv");
+  Outcome o = Playtest("--until-scene 2 --keys " + keys + " --trace " + trace);
+  ASSERT_EQ(o.exitCode, 0) << o.output;
+  auto rows = TraceRows(trace);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[3][kSceneColumn], "1");
+  EXPECT_EQ(rows[4][kSceneColumn], "2");
+  EXPECT_NE(o.output.find("frames 5 scene 2 score 0\n"), std::string::npos) << o.output;
+}
+
+// A tap is down in its own frame only. S pauses in the frame that sees its
+// key-down; the ship moves only while an arrow key is held past its first
+// frame, so Left held for two frames moves it and a tapped Left never does.
+TEST(PlaytestPromises, TapIsDownForItsFrameAndUpBeforeTheNext) {
+  std::string keys = WriteFile("tap.txt", "100 down Left\n102 up Left\n150 tap Left\n200 tap S\n");
+  std::string trace = Temp("tap.tsv");
+  ASSERT_EQ(Playtest("--frames 201 --start 2 --keys " + keys + " --trace " + trace).exitCode, 0);
+  auto rows = TraceRows(trace);
+  ASSERT_EQ(rows.size(), 201u);
+  auto cell = [&rows](int frame, int column) { return std::stod(rows[frame - 1][column]); };
+  EXPECT_LT(cell(102, kPlayerXColumn), cell(100, kPlayerXColumn));
+  for (int frame = 150; frame <= 160; ++frame) EXPECT_EQ(cell(frame, kPlayerXColumn), cell(149, kPlayerXColumn));
+  EXPECT_EQ(cell(199, kPausedColumn), 0);
+  EXPECT_EQ(cell(200, kPausedColumn), 1);
+  EXPECT_EQ(cell(201, kPausedColumn), 1);
+}
+
+TEST(PlaytestPromises, KeyScriptErrorsExitWith2AndNameTheLine) {
+  struct Case {
+    const char* script;
+    int line;
+  } cases[] = {
+      {"0 tap Enter\n", 1},    {"5 press Enter\n", 1}, {"# fine\n5 tap Return\n", 2},      {"5 tap Enter now\n", 1},
+      {"five tap Enter\n", 1}, {"5 down\n", 1},        {"5 tap Enter\n\n-3 up Left\n", 3},
+  };
+  for (const Case& c : cases) {
+    std::vector<KeyEvent> events;
+    std::string why;
+    EXPECT_FALSE(ParseKeyScript(c.script, events, why)) << c.script;
+    EXPECT_EQ(why.rfind("line " + std::to_string(c.line) + ":", 0), 0u) << c.script << why;
+  }
+  std::string bad = WriteFile("bad_keys.txt", "5 tap Enter\n6 tap Nothing\n");
+  Outcome o = Playtest("--frames 10 --keys " + bad);
+  EXPECT_EQ(o.exitCode, 2);
+  EXPECT_NE(o.output.find("line 2"), std::string::npos) << o.output;
+  EXPECT_EQ(Playtest("--frames 10 --keys " + Temp("no_such_script.txt")).exitCode, 2);
+}
+
+TEST(PlaytestPromises, StartTwoIsEnterOnTheTitlesFirstFrame) {
+  std::string keys = WriteFile("enter1.txt", "1 tap Enter\n");
+  ASSERT_EQ(Playtest("--frames 150 --keys " + keys + " --trace " + Temp("enter.tsv")).exitCode, 0);
+  Outcome o = Playtest("--frames 150 --start 2 --trace " + Temp("start.tsv"));
+  ASSERT_EQ(o.exitCode, 0) << o.output;
+  std::string entered = ReadFile(Temp("enter.tsv"));
+  EXPECT_FALSE(entered.empty());
+  EXPECT_TRUE(entered == ReadFile(Temp("start.tsv")));
+  EXPECT_EQ(TraceRows(Temp("start.tsv"))[0][kSceneColumn], "2");
+}
+
+// Parsed as the program parses them; one run shows the refusal's exit code.
+bool ParsesStart(const std::string& where, std::string& error) {
+  std::string frames = "--frames", ten = "10", start = "--start";
+  std::string arg = where;
+  char* argv[] = {frames.data(), frames.data(), ten.data(), start.data(), arg.data()};
+  PlaytestOptions options;
+  return ParsePlaytestArgs(5, argv, options, error);
+}
+
+TEST(PlaytestPromises, StartRefusesWhatIsNoStage) {
+  for (const char* where : {"0", "1", "4", "10", "12", "13", "-1", "stage1", "spare", ""}) {
+    std::string error;
+    EXPECT_FALSE(ParsesStart(where, error)) << where;
+    EXPECT_NE(error.find("no stage"), std::string::npos) << where << ": " << error;
+  }
+  Outcome o = Playtest("--frames 10 --start 4");
+  EXPECT_EQ(o.exitCode, 2);
+  EXPECT_NE(o.output.find("no stage"), std::string::npos) << o.output;
+}
+
+// Every stage the scene table lists is accepted once its scene function
+// exists, and entered (stage 1 by the test above, through the program); the
+// spare stages are refused while they are missing.
+TEST(PlaytestPromises, StartAcceptsEveryStageThatExists) {
+  for (int scene = 0; scene < kSceneCount; ++scene) {
+    if (!SceneTable[scene].stage) continue;
+    std::string error;
+    EXPECT_EQ(ParsesStart(std::to_string(scene), error), SceneTable[scene].run != nullptr) << scene << error;
+  }
+  for (const SpareStageEntry& spare : kSpareStages) {
+    std::string error;
+    EXPECT_EQ(ParsesStart(spare.name, error), spare.run != nullptr) << spare.name << error;
+    if (!spare.run) {
+      EXPECT_NE(error.find("does not exist yet"), std::string::npos) << error;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The SDL back end under SDL's dummy video and audio drivers: keys become the
+// engine's messages, a frame is presented, the real main loop runs a scene
+// frame, and the single-instance lock is a real one.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "engine/frame_pacer.h"
+#include "engine/globals.h"
+#include "engine/layout.h"
+#include "engine/screen.h"
+#include "engine/state.h"
+#include "flow/program.h"
+#include "flow/window_proc.h"
+#include "game/assets.h"
+#include "platform/instance_lock.h"
+#include "platform/messages.h"
+#include "platform/plat.h"
+#include "platform/system.h"
+
+namespace {
+
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // No display, no sound card: SDL's own stand-ins (the game started below inherits them).
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    RestoreProgramStartState();
+    ASSERT_TRUE(plat::Init(plat::BackendKind::Sdl));
+    FrameTimerStart();
+  }
+  void TearDown() override { plat::Quit(); }
+
+  static plat::WindowHandle OpenWindow(plat::WindowProc proc) {
+    plat::WindowDesc desc;
+    desc.title = "sdl back-end test";
+    desc.clientWidth = FieldWidth;
+    desc.clientHeight = FieldHeight;
+    desc.proc = proc;
+    return plat::CreateMainWindow(desc);
+  }
+
+  // A window that only keeps the key table: Esc here must not end anything.
+  static plat::LResult PlainProc(plat::WindowHandle w, std::uint32_t m, plat::WParam wp, plat::LParam lp) {
+    return plat::DefWindowProc(w, m, wp, lp);
+  }
+
+  static void PushKey(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+};
+
+TEST_F(SdlBackendTest, KeysBecomeTheEnginesVirtualKeys) {
+  ASSERT_NE(OpenWindow(PlainProc), 0);
+  const struct {
+    SDL_Keycode key;
+    int vk;
+  } cases[] = {
+      {SDLK_RETURN, plat::VK_RETURN},
+      {SDLK_KP_ENTER, plat::VK_RETURN},
+      {SDLK_LEFT, plat::VK_LEFT},
+      {SDLK_DOWN, plat::VK_DOWN},
+      {SDLK_SPACE, plat::VK_SPACE},
+      {SDLK_ESCAPE, plat::VK_ESCAPE},
+      {SDLK_LSHIFT, plat::VK_SHIFT},
+      {SDLK_RCTRL, plat::VK_CONTROL},
+      {SDLK_F5, plat::VK_F5},
+      {SDLK_c, 'C'},
+      {SDLK_7, '7'},
+      {SDLK_KP_3, plat::VK_NUMPAD0 + 3},
+  };
+  for (const auto& c : cases) {
+    PushKey(c.key, true);
+    plat::Msg m;
+    ASSERT_TRUE(plat::PeekMessage(m)) << SDL_GetKeyName(c.key);
+    EXPECT_EQ(m.message, plat::WM_KEYDOWN) << SDL_GetKeyName(c.key);
+    EXPECT_EQ(static_cast<int>(m.wParam), c.vk) << SDL_GetKeyName(c.key);
+    plat::DispatchMessage(m);
+    EXPECT_NE(plat::GetKeyState(c.vk) & 0x80, 0) << SDL_GetKeyName(c.key);
+    PushKey(c.key, false);
+    ASSERT_TRUE(plat::PeekMessage(m));
+    EXPECT_EQ(m.message, plat::WM_KEYUP);
+    plat::DispatchMessage(m);
+    EXPECT_EQ(plat::GetKeyState(c.vk) & 0x80, 0) << SDL_GetKeyName(c.key);
+  }
+  // A key the game never reads makes no message.
+  PushKey(SDLK_CAPSLOCK, true);
+  plat::Msg m;
+  EXPECT_FALSE(plat::PeekMessage(m) && (m.message == plat::WM_KEYDOWN || m.message == plat::WM_SYSKEYDOWN));
+}
+
+// The real main loop on the SDL back end: start-up's display and pictures,
+// then passes until the title's first frame is presented.
+TEST_F(SdlBackendTest, TheLoopRunsAndPresentsAFrame) {
+  WindowHandle = OpenWindow(MainWindowProc);
+  ASSERT_NE(WindowHandle, 0);
+  WindowFlags = 3;  // the windowed build's: it runs when not in front too
+  plat::ShowWindow(WindowHandle, true);
+  LoadGameAssets();
+  ASSERT_NE(BackSurface, nullptr);
+  ASSERT_EQ(SceneNumber, 1);
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (SceneFramesRun < 2 && std::chrono::steady_clock::now() < until) ASSERT_EQ(MainLoopPass(), 0);
+  EXPECT_GE(SceneFramesRun, 2);
+  // The title was drawn into the back surface the window shows.
+  int drawn = 0;
+  for (int i = 0; i < BackSurface->pitch * BackSurface->height; ++i) drawn += BackSurface->pixels[i] != 0;
+  EXPECT_GT(drawn, 1000);
+}
+
+TEST_F(SdlBackendTest, TheBackEndReportsDepth16AndItsOwnProgramPath) {
+  EXPECT_EQ(plat::DesktopBitsPerPixel(), 16);
+  std::string path = plat::ModuleFileName();
+  EXPECT_EQ(path.substr(path.rfind('/') + 1), "shooter_tests_sdl");
+}
+
+TEST(InstanceLock, ASecondHolderIsRefusedAndItsSignalArrives) {
+  const char* name = "instance-lock-test";
+  plat::detail::InstanceLock first, second;
+  ASSERT_TRUE(first.Acquire(name));
+  EXPECT_TRUE(first.Acquire(name));  // holding it already
+  EXPECT_FALSE(second.Acquire(name));
+  EXPECT_FALSE(first.TakeSignals());
+  plat::detail::InstanceLock::Signal(name);
+  plat::detail::InstanceLock::Signal(name);
+  EXPECT_TRUE(first.TakeSignals());
+  EXPECT_FALSE(first.TakeSignals());
+  first.Release();
+  EXPECT_TRUE(second.Acquire(name));
+}
+
+// The program itself, started while this process holds its lock: it tells the
+// holder and ends at once with 0.
+TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
+  std::string name = std::string(kWindowTitle) + ":EngMutex";
+  if (!plat::AcquireInstanceLock(name.c_str())) GTEST_SKIP() << "a copy of the game is running on this machine";
+  std::string command = "timeout 30 " SHOOTER_BUILD_DIR "/shooter >/dev/null 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);  // 124 when it ran on until the timeout
+  plat::ReleaseInstanceLock();
+}
+
+}  // namespace
