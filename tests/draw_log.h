@@ -16,14 +16,6 @@ inline int ObjectOf(const plat::Surface* s) {
   return -1;
 }
 
-// The blits from picture object `object` since the log was switched on.
-inline std::vector<plat::headless::LogEntry> BlitsOf(int object) {
-  std::vector<plat::headless::LogEntry> blits;
-  for (const plat::headless::LogEntry& e : plat::headless::DrawLog())
-    if (e.kind == plat::headless::LogKind::kBlit && ObjectOf(e.from) == object) blits.push_back(e);
-  return blits;
-}
-
 struct SoundPlay {
   int slot, buffer;  // -1 when no slot holds the handle
 };

@@ -3,31 +3,22 @@
 // and the rings of thirty on their uneven keys.
 #include <gtest/gtest.h>
 
-#include "engine/frame_pacer.h"
-#include "engine/state.h"
-#include "game/boss_reset.h"
-#include "player/ship_state.h"
 #include "stages/spare/alt_boss2_volleys.h"
 #include "stages/spare/alt_boss4_drops.h"
 #include "stages/spare/alt_boss4_ring.h"
-#include "tests/enemy_shot_fixture.h"
+#include "tests/boss_test_support.h"
 
 namespace {
 
-class SpareBossPatterns : public ::testing::Test {
+class SpareBossPatterns : public BossPatternTest {
  protected:
   void SetUp() override {
-    RestoreProgramStartState();
+    BossPatternTest::SetUp();
     ResetBosses();
     AltBoss2State.x = AltBoss4State.x = 100;
     AltBoss2State.y = AltBoss4State.y = 0;
     FrameSeconds = 1.0f / 60;
     PlayerX = 0;
-    PlayerY = 500;
-    PlayerAlive = 1;
-  }
-  static void Call(void (*op)(), int times) {
-    for (int i = 0; i < times; ++i) op();
   }
 };
 

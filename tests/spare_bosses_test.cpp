@@ -2,7 +2,6 @@
 // spots and sights, the bodies drawn from the engine's work surface (and the
 // refusals of those blits kept apart from the alarm count), and their defeats
 // into scenes 5, 8 and 10.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,23 +14,18 @@
 #include "engine/globals.h"
 #include "engine/layout.h"
 #include "engine/screen.h"
-#include "engine/sound_objects.h"
 #include "game/asset_handles.h"
-#include "game/boss_reset.h"
 #include "game/unloaded_pictures.h"
 #include "stages/spare/alt_boss2_body.h"
 #include "stages/spare/alt_boss4_body.h"
 #include "stages/spare/alt_boss5_body.h"
-#include "tests/draw_log.h"
-#include "tests/game_assets_fixture.h"
+#include "tests/boss_test_support.h"
 
 namespace {
 
 using plat::headless::DrawLog;
 using plat::headless::LogEntry;
 using plat::headless::LogKind;
-
-std::uint32_t Solid(int, int) { return 0x00F800u; }
 
 struct SpareBoss {
   const char* name;
@@ -45,28 +39,18 @@ const SpareBoss kAltBoss2 = {"AltBoss2", &kAltBoss2Info, &AltBoss2State, MoveAlt
 const SpareBoss kAltBoss4 = {"AltBoss4", &kAltBoss4Info, &AltBoss4State, MoveAltBoss4, DrawAltBoss4, RunAltBoss4Defeat};
 const SpareBoss kAltBoss5 = {"AltBoss5", &kAltBoss5Info, &AltBoss5State, MoveAltBoss5, DrawAltBoss5, RunAltBoss5Defeat};
 
-class SpareBosses : public GameAssetsTest {
+class SpareBosses : public BossPicturesTest {
  protected:
   void SetUp() override {
-    GameAssetsTest::SetUp();
-    std::map<std::string, PictureFile> pictures;
-    pictures["IMAGE/BOSS61.BMP"] = {460, 400, Solid};
-    pictures["IMAGE/ZBAK3B.BMP"] = {800, 80, Solid};
-    pictures["IMAGE/ZBAK4B.BMP"] = {800, 80, Solid};
-    pictures["IMAGE/ROCK1.BMP"] = {60, 60, Solid};
-    pictures["IMAGE/BBAK1B.BMP"] = {640, 160, Solid};
-    pictures["IMAGE/ZBAK1B.BMP"] = {600, 60, Solid};
-    WriteAssets({}, pictures);
-    ASSERT_EQ(SoundInit(), 1);
-    SoundEmptySlots();
-    LoadGameAssets();
-    ResetBosses();
+    BossPicturesTest::SetUp();
+    LoadPictures({{"IMAGE/BOSS61.BMP", {460, 400}},
+                  {"IMAGE/ZBAK3B.BMP", {800, 80}},
+                  {"IMAGE/ZBAK4B.BMP", {800, 80}},
+                  {"IMAGE/ROCK1.BMP", {60, 60}},
+                  {"IMAGE/BBAK1B.BMP", {640, 160}},
+                  {"IMAGE/ZBAK1B.BMP", {600, 60}}});
     SceneNumber = PreviousScene = 7;
     FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
-  }
-  void TearDown() override {
-    plat::headless::SetDrawLog(false);
-    GameAssetsTest::TearDown();
   }
 };
 
