@@ -1,6 +1,5 @@
 #include "enemies/boss_body.h"
 
-#include "engine/blits.h"
 #include "engine/convert.h"
 #include "engine/end_frame.h"
 #include "engine/frame_pacer.h"
@@ -10,15 +9,18 @@
 #include "game/asset_handles.h"
 #include "game/boss_reset.h"
 #include "game/stage_reset.h"
+#include "game/unloaded_pictures.h"
 
 namespace {
 
 constexpr float kClockRate = 10;    // units a second, of the move clock and the defeat clock
 constexpr int kDefeatTransition = 3;  // the wipe every boss leaves through
 
+// A body drawn from a handle no load fills may be refused; PutPicture counts
+// that apart.
 void PutCell(const BossPicture& picture, int cell, int x, int y) {
   const int left = picture.width * cell;
-  engDraw::Put(x, y, *picture.handle, left, 0, left + picture.width, picture.height);
+  PutPicture(*picture.handle, x, y, left, 0, left + picture.width, picture.height);
 }
 
 bool Holds(const BossKeyframe& key, float t) {

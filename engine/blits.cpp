@@ -13,9 +13,10 @@ namespace {
 bool FitsInt(long long v) { return v >= INT_MIN && v <= INT_MAX; }
 
 // The view clip of every Put variant: right and bottom are cut from the
-// unclipped position first, then left and top. A refused copy is counted.
+// unclipped position first, then left and top. A refused copy is counted in
+// `refused`.
 void ClippedBlt(plat::Surface* to, long long x, long long y, int object, long long sx1, long long sy1, long long sx2,
-                long long sy2, bool keyed) {
+                long long sy2, bool keyed, long long& refused = RefusedBlitCount) {
   if (x + (sx2 - sx1) > ViewRect.right) sx2 -= x + (sx2 - sx1) - ViewRect.right;
   if (y + (sy2 - sy1) > ViewRect.bottom) sy2 -= y + (sy2 - sy1) - ViewRect.bottom;
   if (x < ViewRect.left) {
@@ -30,13 +31,13 @@ void ClippedBlt(plat::Surface* to, long long x, long long y, int object, long lo
   if (sx2 <= sx1 || sy2 <= sy1) return;
   plat::Surface* from = engDraw::ObjectSurface(object);
   if (!to || !from || !FitsInt(x) || !FitsInt(y) || !FitsInt(sx1) || !FitsInt(sy1) || !FitsInt(sx2) || !FitsInt(sy2)) {
-    ++RefusedBlitCount;
+    ++refused;
     return;
   }
   plat::SurfaceRect src{static_cast<int>(sx1), static_cast<int>(sy1), static_cast<int>(sx2), static_cast<int>(sy2)};
   plat::BlitResult result = plat::BltFast(*to, static_cast<int>(x), static_cast<int>(y), *from, src, keyed);
   if (result == plat::BlitResult::Lost) engDraw::RestoreSurfaces();
-  if (result == plat::BlitResult::Refused) ++RefusedBlitCount;
+  if (result == plat::BlitResult::Refused) ++refused;
 }
 
 // Fills are not clipped to the view and their results are not looked at.
@@ -50,6 +51,10 @@ namespace engDraw {
 
 void Put(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
   ClippedBlt(BackSurface, x, y, object, sx1, sy1, sx2, sy2, true);
+}
+
+void PutCountingRefusals(int x, int y, int object, int sx1, int sy1, int sx2, int sy2, long long& refused) {
+  ClippedBlt(BackSurface, x, y, object, sx1, sy1, sx2, sy2, true, refused);
 }
 
 void PutOpaque(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {

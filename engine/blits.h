@@ -4,6 +4,9 @@
 
 namespace engDraw {
 void Put(int x, int y, int object, int sx1, int sy1, int sx2, int sy2);
+// Put for a picture whose refusal is expected: a refused copy is added to
+// `refused` instead of RefusedBlitCount.
+void PutCountingRefusals(int x, int y, int object, int sx1, int sy1, int sx2, int sy2, long long& refused);
 void PutOpaque(int x, int y, int object, int sx1, int sy1, int sx2, int sy2);
 void PutToObject(int destination, int x, int y, int object, int sx1, int sy1, int sx2, int sy2);
 void PutOpaqueToObject(int destination, int x, int y, int object, int sx1, int sy1, int sx2, int sy2);

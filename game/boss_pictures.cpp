@@ -1,9 +1,9 @@
-#include "engine/blits.h"
 #include "engine/convert.h"
 #include "engine/frame_pacer.h"
 #include "engine/state.h"
 #include "game/asset_handles.h"
 #include "game/big_props.h"
+#include "game/unloaded_pictures.h"
 
 GAME_STATE BossPictureRecord BossPictures[kBossPictureCount] = {};
 
@@ -48,8 +48,8 @@ void DrawBossPictures() {
     if (record.active == 0) continue;
     for (int k = 0; k < kBossPictureCount; ++k) {
       const BossPictureKind& kind = kBossPictureKinds[k];
-      engDraw::Put(TruncToInt(BossPictures[k].x), TruncToInt(BossPictures[k].y), *kind.picture, 0, 0, kind.width,
-                   kind.height);
+      PutPicture(*kind.picture, TruncToInt(BossPictures[k].x), TruncToInt(BossPictures[k].y), 0, 0, kind.width,
+                 kind.height);
     }
   }
 }

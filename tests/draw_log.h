@@ -30,8 +30,8 @@ inline SoundPlay SoundOf(int handle) {
   return {-1, -1};
 }
 
-// One word per entry: "fill", a blit's picture by `picture`(object), a play's
-// sound by "sound:" + `sound`(slot), "present"; runs of one word collapse.
+// One word per entry: "fill", "line", a blit's picture by `picture`(object), a
+// play's sound by "sound:" + `sound`(slot), "present"; runs of one word collapse.
 template <class PictureName, class SoundName>
 std::vector<std::string> LogWords(PictureName&& picture, SoundName&& sound) {
   std::vector<std::string> words;
@@ -40,6 +40,9 @@ std::vector<std::string> LogWords(PictureName&& picture, SoundName&& sound) {
     switch (e.kind) {
       case plat::headless::LogKind::kFill:
         word = "fill";
+        break;
+      case plat::headless::LogKind::kLine:
+        word = "line";
         break;
       case plat::headless::LogKind::kBlit:
         word = picture(ObjectOf(e.from));

@@ -6,12 +6,6 @@
 
 namespace {
 
-const ShotPoolRow kShots[] = {
-    PoolRow(AltBoss2AimedRingLeftPool), PoolRow(AltBoss2AimedRingRightPool), PoolRow(AltBoss2ArcVolley1Pool),
-    PoolRow(AltBoss2ArcVolley2Pool),    PoolRow(AltBoss2ArcVolley3Pool),     PoolRow(AltBoss2ArcVolley4Pool),
-    PoolRow(AltBoss2ArcVolley5Pool),    PoolRow(AltBoss2SmallSpread2Pool),   PoolRow(AltBoss2SmallSpread3APool),
-    PoolRow(AltBoss2SmallSpread3BPool), PoolRow(AltBoss2SmallSpread3CPool),  PoolRow(AltBoss2SmallSpread4Pool),
-};
 constexpr PointOffset kPointsAt[] = {{190, 160}, {120, 120}, {260, 120}};
 
 }  // namespace
@@ -35,5 +29,5 @@ const BossInfo kAltBoss2Info = {
     AltBoss2BigExplosions,
     // The stream Schedules' counters, then the shot pools in reset order.
     kNoCounters,
-    ShotsOf(kShots),
+    ShotsOf(kAltBoss2ShotResets),
 };

@@ -4,6 +4,7 @@
 
 #include "enemies/boss_state.h"
 #include "enemies/shot_records.h"
+#include "game/shot_parking.h"
 
 extern BossExplosionRecord AltBoss2SmallExplosions[kBossSmallExplosions];
 extern BossExplosionRecord AltBoss2BigExplosions[kBossBigExplosions];
@@ -20,3 +21,9 @@ extern DropShotRecord AltBoss2SmallSpread3APool[3];
 extern DropShotRecord AltBoss2SmallSpread3BPool[3];
 extern DropShotRecord AltBoss2SmallSpread3CPool[3];
 extern DropShotRecord AltBoss2SmallSpread4Pool[4];
+
+// The boss reset's rows for these pools, in the order it parks them (and
+// draws their random frames), each taken from its group's own row beside the
+// spare stage.
+constexpr int kAltBoss2ShotGroups = 12;
+extern const ShotPoolRow kAltBoss2ShotResets[kAltBoss2ShotGroups];

@@ -6,21 +6,6 @@
 
 namespace {
 
-const ShotPoolRow kShots[] = {
-    PoolRow(AltBoss4AimedBeam1Pool),         PoolRow(AltBoss4AimedBeam2Pool),
-    PoolRow(AltBoss4AimedBeam3Pool),         PoolRow(AltBoss4AimedBeam4Pool),
-    PoolRow(AltBoss4AimedBeam5Pool),         PoolRow(AltBoss4AimedBeam6Pool),
-    PoolRow(AltBoss4TwinDropInnerPool),      PoolRow(AltBoss4TwinDropOuterPool),
-    PoolRow(AltBoss4ArcVolley1Pool),         PoolRow(AltBoss4ArcVolley2Pool),
-    PoolRow(AltBoss4ArcVolley3Pool),         PoolRow(AltBoss4ArcVolley4Pool),
-    PoolRow(AltBoss4ArcVolley5Pool),         PoolRow(AltBoss4WideArcVolleyLeftPool),
-    PoolRow(AltBoss4WideArcVolleyRightPool), PoolRow(AltBoss4AimedRingPool, kFrameRandom10, kHeadingFine),
-    PoolRow(AltBoss4SmallSpread1Pool),       PoolRow(AltBoss4SmallSpread2Pool),
-    PoolRow(AltBoss4SmallSpread3Pool),       PoolRow(AltBoss4SmallSpread4Pool),
-    PoolRow(AltBoss4SmallSpread5Pool),       PoolRow(AltBoss4SmallSpread6Pool),
-    PoolRow(AltBoss4SmallSpread7Pool),       PoolRow(AltBoss4SmallSpread8Pool),
-    PoolRow(AltBoss4SmallSpread9Pool),
-};
 constexpr PointOffset kLeftPointsAt[] = {{200, 170}, {110, 170}, {290, 170}, {30, 110}, {370, 110},
                                          {120, 120}, {280, 120}, {80, 70},   {320, -40}};
 constexpr PointOffset kRightPointsAt[] = {{200, 170}, {110, 170}, {290, 170}, {30, 110}, {370, 110},
@@ -47,5 +32,5 @@ const BossInfo kAltBoss4Info = {
     AltBoss4BigExplosions,
     // The stream Schedules' counters, then the shot pools in reset order.
     kNoCounters,
-    ShotsOf(kShots),
+    ShotsOf(kAltBoss4ShotResets),
 };

@@ -6,13 +6,6 @@
 
 namespace {
 
-const ShotPoolRow kShots[] = {
-    PoolRow(AltBoss5ArcVolley1Pool),   PoolRow(AltBoss5ArcVolley2Pool),   PoolRow(AltBoss5ArcVolley3Pool),
-    PoolRow(AltBoss5ArcVolley4Pool),   PoolRow(AltBoss5ArcVolley5Pool),   PoolRow(AltBoss5SmallSpread1Pool),
-    PoolRow(AltBoss5SmallSpread2Pool), PoolRow(AltBoss5SmallSpread3Pool), PoolRow(AltBoss5SmallSpread4Pool),
-    PoolRow(AltBoss5SmallSpread5Pool), PoolRow(AltBoss5SmallSpread6Pool), PoolRow(AltBoss5SmallSpread7Pool),
-    PoolRow(AltBoss5SmallSpread8Pool), PoolRow(AltBoss5SmallSpread9Pool),
-};
 constexpr PointOffset kPointsAt[] = {{220, 100}, {150, 150}, {290, 150}, {80, 70}, {360, 70}};
 
 }  // namespace
@@ -36,5 +29,5 @@ const BossInfo kAltBoss5Info = {
     AltBoss5BigExplosions,
     // The stream Schedules' counters, then the shot pools in reset order.
     kNoCounters,
-    ShotsOf(kShots),
+    ShotsOf(kAltBoss5ShotResets),
 };

@@ -4,6 +4,7 @@
 
 #include "enemies/boss_state.h"
 #include "enemies/shot_records.h"
+#include "game/shot_parking.h"
 
 extern BossExplosionRecord AltBoss5SmallExplosions[kBossSmallExplosions];
 extern BossExplosionRecord AltBoss5BigExplosions[kBossBigExplosions];
@@ -22,3 +23,9 @@ extern DropShotRecord AltBoss5SmallSpread6Pool[3];
 extern DropShotRecord AltBoss5SmallSpread7Pool[3];
 extern DropShotRecord AltBoss5SmallSpread8Pool[3];
 extern DropShotRecord AltBoss5SmallSpread9Pool[4];
+
+// The boss reset's rows for these pools, in the order it parks them (and
+// draws their random frames), each taken from its group's own row beside the
+// spare stage.
+constexpr int kAltBoss5ShotGroups = 14;
+extern const ShotPoolRow kAltBoss5ShotResets[kAltBoss5ShotGroups];

@@ -3,6 +3,7 @@
 // group's records are parked with.
 #pragma once
 
+#include "enemies/shots/aimed_beams.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/aimed_shots.h"
 #include "enemies/shots/aimed_streams.h"
@@ -31,6 +32,7 @@ constexpr ShotPoolRow ResetRow(const WhipGroup& g) { return ResetRowOf(g.segment
 constexpr ShotPoolRow ResetRow(const AimedStreamGroup& g) {
   return ResetRowOf(g.shots, g.lines * g.lineShots, g.rules);
 }
+constexpr ShotPoolRow ResetRow(const AimedBeamGroup& g) { return ResetRow(g.points); }
 constexpr ShotPoolRow ResetRow(const AimedFanGroup& g) { return ResetRowOf(g.shots, g.waves * g.waveShots, g.rules); }
 constexpr ShotPoolRow ResetRow(const SetDropGroup& g) { return ResetRowOf(g.shots, g.sets * g.setShots, g.rules); }
 constexpr ShotPoolRow ResetRow(const GunVolleyGroup& g) { return ResetRowOf(g.shots, g.volleys * g.guns, g.rules); }

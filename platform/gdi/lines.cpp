@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/draw_log.h"
 #include "platform/gdi/raster.h"
 
 namespace plat::gdi {
@@ -94,7 +95,10 @@ namespace plat {
 void MoveToEx(Dc& dc, int x, int y) { dc.current = Point{x, y}; }
 
 void LineTo(Dc& dc, int x, int y) {
-  if (dc.surface) gdi::StrokeLine(*dc.surface, dc.current.x, dc.current.y, x, y, dc.pen);
+  if (dc.surface) {
+    if (detail::DrawLogOn()) detail::LogLine(*dc.surface, dc.current.x, dc.current.y, x, y, dc.pen.color, dc.pen.width);
+    gdi::StrokeLine(*dc.surface, dc.current.x, dc.current.y, x, y, dc.pen);
+  }
   dc.current = Point{x, y};
 }
 

@@ -18,6 +18,7 @@
 #include "flow/scene_table.h"
 #include "flow/title_scene.h"
 #include "game/score_state.h"
+#include "game/unloaded_pictures.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
@@ -265,6 +266,10 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   result.scene = SceneNumber;
   result.score = Score;
   result.refusedBlits = RefusedBlitCount;
+  for (int i = 0; i < kUnloadedPictureCount; ++i) {
+    if (UnloadedPictureRefusals[i] != 0)
+      result.unloadedRefusals.emplace_back(kUnloadedPictures[i].name, UnloadedPictureRefusals[i]);
+  }
   if (!frameCpu.empty()) {
     double sum = 0;
     for (double v : frameCpu) sum += v;

@@ -27,6 +27,8 @@ struct PlaytestResult {
   int scene = 0;
   int score = 0;
   long long refusedBlits = 0;
+  // Refused blits from pictures no load fills, which are expected: name, count.
+  std::vector<std::pair<std::string, long long>> unloadedRefusals;
   double meanMs = 0, p99Ms = 0;
   std::string error;  // set when the run could not be made
 };

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   }
   if (options.timing) std::printf("timing: mean %.3f ms p99 %.3f ms\n", r.meanMs, r.p99Ms);
   std::printf("refused blits: %lld\n", r.refusedBlits);
+  for (const auto& [name, count] : r.unloadedRefusals)
+    std::printf("refused blits of unloaded %s: %lld\n", name.c_str(), count);
   std::printf("frames %lld scene %d score %d\n", r.frames, r.scene, r.score);
   return 0;
 }

@@ -1,0 +1,56 @@
+#include "stages/spare/alt_boss2_body.h"
+
+#include "engine/layout.h"
+#include "game/asset_handles.h"
+
+namespace {
+
+// Unlike the played bosses it loops back to its entry: placed above the
+// field, it slides down, makes a diamond and a sideways sweep, and is put
+// above the field again.
+constexpr BossKeyframe kKeyframes[] = {
+    {Above(0), AtMost(30), PlaceAt(FieldLeft + 0, -380)},
+    {AtLeast(31), AtMost(75), Velocity(0, 78)},
+    {AtLeast(75), AtMost(100), PlaceAt(FieldLeft + 0, 0)},
+    {AtLeast(101), AtMost(110), Velocity(100, 50)},
+    {AtLeast(111), AtMost(120), Velocity(-100, -50)},
+    {AtLeast(121), AtMost(130), Velocity(-100, 50)},
+    {AtLeast(131), AtMost(140), Velocity(100, -50)},
+    {AtLeast(141), AtMost(160), PlaceAt(FieldLeft + 0, 0)},
+    {AtLeast(161), AtMost(190), Velocity(40, 0)},
+    {AtLeast(191), AtMost(250), Velocity(-40, 0)},
+    {AtLeast(251), AtMost(280), Velocity(40, 0)},
+};
+
+constexpr BossPicture kSpot = {&ImgZbak4b, 80, 80};
+constexpr BurningSpot kSpots[] = {
+    {90, kSpot, 140, 70, 28},
+    {90, kSpot, 220, 70, 28},
+    {70, kSpot, 60, 20, 28},
+    {70, kSpot, 300, 20, 28},
+};
+
+}  // namespace
+
+const BossBody kAltBoss2Body = {
+    &kAltBoss2Info,
+    // No load fills the body's handle: it draws from the engine's work surface.
+    {&ImgAltBoss2Body, 440, 380},
+    kNoFlyby,
+    Keyframes(kKeyframes, 281, 0),
+    Spots(kSpots),
+    SightOrder::kLeftAndRight,
+    // Explosions (picture, cells, x range and offset, y range), the music's
+    // stop window, the end, the transition's steps and the next scene.
+    {{{&ImgBbak1b, 160, 160}, 4, 440, -100, 280},
+     {{&ImgZbak1b, 60, 60}, 10, 440, -40, 280},
+     50,
+     60,
+     70,
+     30,
+     5},
+};
+
+void MoveAltBoss2() { MoveBoss(kAltBoss2Body); }
+void DrawAltBoss2() { DrawBoss(kAltBoss2Body); }
+void RunAltBoss2Defeat() { RunBossDefeat(kAltBoss2Body); }

@@ -1,0 +1,104 @@
+// The spare boss AltBoss4's falling sets, one row each, and their named
+// operations: two twin drops, a small arc volley, four large volleys whose
+// pieces are five different pictures, and two wide volleys, the left one
+// opening twice as fast as the right.
+#pragma once
+
+#include "enemies/bosses/alt_boss4_pools.h"
+#include "enemies/bosses/alt_boss4_state.h"
+#include "enemies/shots/set_drops.h"
+#include "enemies/shots/shot_pictures.h"
+#include "game/asset_handles.h"
+
+namespace alt_boss4 {
+
+inline constexpr ShotOwner kOwner = BossOf(AltBoss4State);
+inline constexpr ShotPicture kVal405Cell = Still(ImgVal405, 40, 40);
+// Runs of five pairs.
+inline constexpr SetCycle kTwinBeat = {140, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}};
+inline constexpr float kSmallArc[] = {110, 133, 140, 133, 110};
+inline constexpr float kLargeArc[] = {60, 83, 90, 83, 60};
+inline constexpr float kWideArc[] = {50, 73, 80, 73, 50};
+inline constexpr float kWideLeftAt[] = {76, 98, 120, 142, 164};
+inline constexpr float kWideRightAt[] = {276, 298, 320, 342, 364};
+// Each a drift added five times a frame.
+inline constexpr float kOpening[] = {-20, -10, 0, 10, 20};
+inline constexpr float kWideOpeningFast[] = {-40, 0, 0, 0, 40};
+inline constexpr float kWideOpening[] = {-20, 0, 0, 0, 20};
+// Piece k of a large volley shows cell k.
+inline constexpr SetLook kLargePieces = InPlaceOrder(Still(ImgVal401, 40, 40), {0, 40, 80, 120, 160});
+inline constexpr ShotRules kSmallRules = SetRules({10, 30, 20, 30}, OnBomb::kClear);
+inline constexpr ShotRules kLargeRules = SetRules({0, 20, 0, 20}, OnBomb::kClear);
+inline constexpr ShotRules kTwinRules = SetRules({-10, 30, 0, 30}, OnBomb::kClear);
+
+}  // namespace alt_boss4
+
+// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
+// sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
+// rules (player box, bomb).
+inline constexpr SetDropGroup kAltBoss4TwinDropInner =
+    SetDrops<2>(AltBoss4TwinDropInnerPool, PairAt(alt_boss4::kOwner, 210 - 100, 210 + 100, 200), alt_boss4::kTwinBeat,
+                Falling(200), InPlaceOrder(alt_boss4::kVal405Cell, {120, 120}), true, alt_boss4::kTwinRules);
+inline constexpr SetDropGroup kAltBoss4TwinDropOuter =
+    SetDrops<2>(AltBoss4TwinDropOuterPool, PairAt(alt_boss4::kOwner, 210 - 140, 210 + 140, 180), alt_boss4::kTwinBeat,
+                Falling(200), InPlaceOrder(alt_boss4::kVal405Cell, {120, 120}), true, alt_boss4::kTwinRules);
+inline constexpr SetDropGroup kAltBoss4ArcVolley1 =
+    SetDrops<5>(AltBoss4ArcVolley1Pool, VolleyAt(alt_boss4::kOwner, 220, alt_boss4::kSmallArc), KeysEvery(30, 10, 330),
+                Spreading(130, alt_boss4::kOpening, 5), InPlaceOrder(kVal20241Strip), true, alt_boss4::kSmallRules);
+inline constexpr SetDropGroup kAltBoss4ArcVolley2 =
+    SetDrops<5>(AltBoss4ArcVolley2Pool, VolleyAt(alt_boss4::kOwner, 170, alt_boss4::kLargeArc), KeysEvery(80, 10, 860),
+                Spreading(120, alt_boss4::kOpening, 5), alt_boss4::kLargePieces, true, alt_boss4::kLargeRules);
+inline constexpr SetDropGroup kAltBoss4ArcVolley3 =
+    SetDrops<5>(AltBoss4ArcVolley3Pool, VolleyAt(alt_boss4::kOwner, 250, alt_boss4::kLargeArc), KeysEvery(80, 10, 860),
+                Spreading(120, alt_boss4::kOpening, 5), alt_boss4::kLargePieces, true, alt_boss4::kLargeRules);
+inline constexpr SetDropGroup kAltBoss4ArcVolley4 =
+    SetDrops<5>(AltBoss4ArcVolley4Pool, VolleyAt(alt_boss4::kOwner, 90, alt_boss4::kLargeArc), KeysEvery(80, 10, 860),
+                Spreading(120, alt_boss4::kOpening, 5), alt_boss4::kLargePieces, true, alt_boss4::kLargeRules);
+inline constexpr SetDropGroup kAltBoss4ArcVolley5 =
+    SetDrops<5>(AltBoss4ArcVolley5Pool, VolleyAt(alt_boss4::kOwner, 330, alt_boss4::kLargeArc), KeysEvery(80, 10, 860),
+                Spreading(120, alt_boss4::kOpening, 5), alt_boss4::kLargePieces, true, alt_boss4::kLargeRules);
+inline constexpr SetDropGroup kAltBoss4WideArcVolleyLeft =
+    SetDrops<5>(AltBoss4WideArcVolleyLeftPool, RowAt(alt_boss4::kOwner, alt_boss4::kWideLeftAt, alt_boss4::kWideArc),
+                KeysEvery(10, 10, 150), Spreading(180, alt_boss4::kWideOpeningFast, 5), InPlaceOrder(kVal20241Strip),
+                true, alt_boss4::kSmallRules);
+inline constexpr SetDropGroup kAltBoss4WideArcVolleyRight =
+    SetDrops<5>(AltBoss4WideArcVolleyRightPool, RowAt(alt_boss4::kOwner, alt_boss4::kWideRightAt, alt_boss4::kWideArc),
+                KeysEvery(10, 10, 150), Spreading(180, alt_boss4::kWideOpening, 5), InPlaceOrder(kVal20241Strip), true,
+                alt_boss4::kSmallRules);
+
+void DrawAltBoss4TwinDropInner();
+void SpawnAltBoss4TwinDropInner(int slot, int first);
+void ScheduleAltBoss4TwinDropInner();
+void MoveAltBoss4TwinDropInner();
+void DrawAltBoss4TwinDropOuter();
+void SpawnAltBoss4TwinDropOuter(int slot, int first);
+void ScheduleAltBoss4TwinDropOuter();
+void MoveAltBoss4TwinDropOuter();
+void DrawAltBoss4ArcVolley1();
+void SpawnAltBoss4ArcVolley1(int slot, int first);
+void ScheduleAltBoss4ArcVolley1();
+void MoveAltBoss4ArcVolley1();
+void DrawAltBoss4ArcVolley2();
+void SpawnAltBoss4ArcVolley2(int slot, int first);
+void ScheduleAltBoss4ArcVolley2();
+void MoveAltBoss4ArcVolley2();
+void DrawAltBoss4ArcVolley3();
+void SpawnAltBoss4ArcVolley3(int slot, int first);
+void ScheduleAltBoss4ArcVolley3();
+void MoveAltBoss4ArcVolley3();
+void DrawAltBoss4ArcVolley4();
+void SpawnAltBoss4ArcVolley4(int slot, int first);
+void ScheduleAltBoss4ArcVolley4();
+void MoveAltBoss4ArcVolley4();
+void DrawAltBoss4ArcVolley5();
+void SpawnAltBoss4ArcVolley5(int slot, int first);
+void ScheduleAltBoss4ArcVolley5();
+void MoveAltBoss4ArcVolley5();
+void DrawAltBoss4WideArcVolleyLeft();
+void SpawnAltBoss4WideArcVolleyLeft(int slot, int first);
+void ScheduleAltBoss4WideArcVolleyLeft();
+void MoveAltBoss4WideArcVolleyLeft();
+void DrawAltBoss4WideArcVolleyRight();
+void SpawnAltBoss4WideArcVolleyRight(int slot, int first);
+void ScheduleAltBoss4WideArcVolleyRight();
+void MoveAltBoss4WideArcVolleyRight();

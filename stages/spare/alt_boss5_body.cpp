@@ -1,0 +1,52 @@
+#include "stages/spare/alt_boss5_body.h"
+
+#include "engine/layout.h"
+#include "game/asset_handles.h"
+
+namespace {
+
+// It waits above the field, slides down, rests and sways, then goes back to
+// its rest and sways again.
+constexpr BossKeyframe kKeyframes[] = {
+    {Above(0), AtMost(30), PlaceAt(FieldLeft - 20, -400)},
+    {AtLeast(31), AtMost(74), Velocity(0, 86)},
+    {AtLeast(75), AtMost(100), PlaceAt(FieldLeft - 20, 0)},
+    {AtLeast(101), AtMost(130), Velocity(40, 0)},
+    {AtLeast(131), AtMost(190), Velocity(-40, 0)},
+    {AtLeast(191), AtMost(220), Velocity(40, 0)},
+};
+
+constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};
+constexpr BurningSpot kSpots[] = {
+    {90, kSpot, 180, 130, 28},
+    {90, kSpot, 220, 130, 28},
+    {70, kSpot, 120, 70, 28},
+    {70, kSpot, 280, 70, 28},
+};
+
+}  // namespace
+
+const BossBody kAltBoss5Body = {
+    &kAltBoss5Info,
+    // No load fills the body's handle: it draws from the engine's work surface,
+    // which in the windowed build is narrower than the body, so the blit is
+    // refused wherever the clip leaves it wider than 440.
+    {&ImgAltBoss5Body, 480, 400},
+    kNoFlyby,
+    Keyframes(kKeyframes, 221, 80),
+    Spots(kSpots),
+    SightOrder::kRightOnly,
+    // Explosions (picture, cells, x range and offset, y range), the music's
+    // stop window, the end, the transition's steps and the next scene.
+    {{{&ImgBbak1b, 160, 160}, 4, 480, -100, 320},
+     {{&ImgZbak1b, 60, 60}, 10, 480, -40, 320},
+     50,
+     60,
+     70,
+     60,
+     10},
+};
+
+void MoveAltBoss5() { MoveBoss(kAltBoss5Body); }
+void DrawAltBoss5() { DrawBoss(kAltBoss5Body); }
+void RunAltBoss5Defeat() { RunBossDefeat(kAltBoss5Body); }
