@@ -1,17 +1,36 @@
 # A golden run: playtest with a checked-in key script must write the checked-in
 # trace byte for byte and frames with the checked-in SHA-256 sums.
 #   -DPLAYTEST=... -DASSETS=... -DWORK=... -DGOLDEN=<folder>/<name> -DFRAMES=N -DSHOTS="F1;F2;..."
+# Optional: -DSTART=WHERE (playtest --start), -DUNTIL_SCENE=S (the run must end
+# in scene S within FRAMES frames), -DEVERY=N (a long run keeps only the
+# header, every Nth frame and the last frame of its trace).
+# Every golden run must report no refused blits.
 # With -DUPDATE=ON it writes the golden files instead (only after checking
 # that a change of behaviour is meant).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(args --frames ${FRAMES} --keys ${GOLDEN}.keys --trace ${WORK}/trace.tsv --assets ${ASSETS})
+if(DEFINED START)
+  list(APPEND args --start ${START})
+endif()
+if(DEFINED UNTIL_SCENE)
+  list(APPEND args --until-scene ${UNTIL_SCENE})
+endif()
+if(DEFINED EVERY)
+  list(APPEND args --trace-every ${EVERY})
+endif()
 foreach(f ${SHOTS})
   list(APPEND args --shot ${f}:${WORK}/frame${f}.bmp)
 endforeach()
 execute_process(COMMAND ${PLAYTEST} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "playtest failed (${rc}): ${out} ${err}")
+endif()
+if(NOT out MATCHES "refused blits: 0\n")
+  message(FATAL_ERROR "the run refused blits:\n${out}")
+endif()
+if(DEFINED UNTIL_SCENE AND NOT out MATCHES "frames [0-9]+ scene ${UNTIL_SCENE} ")
+  message(FATAL_ERROR "the run did not reach scene ${UNTIL_SCENE} within ${FRAMES} frames:\n${out}")
 endif()
 set(sums "")
 foreach(f ${SHOTS})

@@ -1,8 +1,8 @@
 // What playtest promises, checked on the program itself: the same seed gives
 // the same frames, key scripts and their errors, tap, --until-scene, --start.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -117,6 +117,20 @@ TEST(PlaytestPromises, TapIsDownForItsFrameAndUpBeforeTheNext) {
   EXPECT_EQ(cell(199, kPausedColumn), 0);
   EXPECT_EQ(cell(200, kPausedColumn), 1);
   EXPECT_EQ(cell(201, kPausedColumn), 1);
+}
+
+// A sparse trace keeps the full trace's rows of every Nth frame and ends on the last frame.
+TEST(PlaytestPromises, TraceEveryKeepsEveryNthRowAndTheLast) {
+  std::string full = Temp("every_full.tsv"), sparse = Temp("every_sparse.tsv");
+  ASSERT_EQ(Playtest("--frames 250 --start 2 --trace " + full).exitCode, 0);
+  ASSERT_EQ(Playtest("--frames 250 --start 2 --trace-every 100 --trace " + sparse).exitCode, 0);
+  auto all = TraceRows(full), kept = TraceRows(sparse);
+  ASSERT_EQ(all.size(), 250u);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0], all[99]);
+  EXPECT_EQ(kept[1], all[199]);
+  EXPECT_EQ(kept[2], all[249]);
+  EXPECT_EQ(Playtest("--frames 10 --trace-every 0").exitCode, 2);
 }
 
 TEST(PlaytestPromises, KeyScriptErrorsExitWith2AndNameTheLine) {

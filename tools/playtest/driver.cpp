@@ -35,7 +35,8 @@ struct Run {
   size_t nextKey = 0;
   long long injectedFor = 0;  // last frame whose events were posted
   std::FILE* trace = nullptr;
-  int startScene = -1;  // the stage a new game begins at, once the title ran a frame
+  std::string untracedRow;  // the last frame's row when a sparse trace skipped it
+  int startScene = -1;      // the stage a new game begins at, once the title ran a frame
   std::string error;
 };
 Run g_run;
@@ -111,7 +112,12 @@ void AfterFrame() {
     StartNewGame(g_run.startScene);
     g_run.startScene = -1;
   }
-  if (g_run.trace) WriteTraceRow(g_run.trace, frame);
+  if (g_run.trace && frame % g_run.options->traceEvery == 0) {
+    WriteTraceRow(g_run.trace, frame);
+    g_run.untracedRow.clear();
+  } else if (g_run.trace) {
+    g_run.untracedRow = TraceRow(frame);
+  }
   for (const auto& shot : g_run.options->shots) {
     if (shot.first != frame) continue;
     int w = 0, h = 0;
@@ -172,6 +178,13 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
     } else if (a == "--trace") {
       if (!need("a file")) return false;
       o.tracePath = value;
+      ++i;
+    } else if (a == "--trace-every") {
+      if (!need("a frame count") || !ParseWhole(value, n) || n < 1 || n > 1000000) {
+        if (error.empty()) error = "--trace-every needs a whole number from 1";
+        return false;
+      }
+      o.traceEvery = n;
       ++i;
     } else if (a == "--shot") {
       if (!need("FRAME:FILE")) return false;
@@ -256,6 +269,8 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
         break;
       }
     }
+    // A sparse trace still ends on the run's last frame.
+    if (g_run.trace) std::fputs(g_run.untracedRow.c_str(), g_run.trace);
     engSystem::Shutdown();
   }
   AfterSceneFrame = nullptr;

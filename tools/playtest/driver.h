@@ -11,6 +11,7 @@ struct PlaytestOptions {
   int untilScene = -1;    // or when the scene number becomes this
   std::vector<KeyEvent> keys;
   std::string tracePath;
+  long long traceEvery = 1;                              // a row every this many frames, and the last frame's
   std::vector<std::pair<long long, std::string>> shots;  // frame, file
   std::string assetsDir;                                 // empty: the program's folder
   long long seed = 1;

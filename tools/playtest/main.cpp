@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   if (!ParsePlaytestArgs(argc, argv, options, error)) {
     std::fprintf(stderr, "playtest: %s\n", error.c_str());
     std::fprintf(stderr,
-                 "usage: playtest (--frames N | --until-scene S) [--keys FILE] [--trace FILE] "
+                 "usage: playtest (--frames N | --until-scene S) [--keys FILE] [--trace FILE] [--trace-every N] "
                  "[--shot FRAME:FILE]... [--assets DIR] [--seed N] [--start WHERE] [--timing]\n");
     return 2;
   }

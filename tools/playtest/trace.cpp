@@ -31,9 +31,13 @@ void WriteTraceHeader(std::FILE* out) {
                "player_alive\tpaused\ttransition_dir\ttransition_counter\tboss_hp\n");
 }
 
-void WriteTraceRow(std::FILE* out, long long frame) {
-  std::fprintf(out, "%lld\t%u\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\n", frame,
-               plat::TimeGetTime(), SceneNumber, static_cast<double>(FrameSeconds), static_cast<double>(StageTimeline),
-               Score, HiScore, Lives, BombStock, static_cast<double>(PlayerX), static_cast<double>(PlayerY),
-               PlayerAlive, Paused, TransitionState.direction, TransitionState.counter, BossHitPoints());
+std::string TraceRow(long long frame) {
+  char row[256];
+  std::snprintf(row, sizeof row, "%lld\t%u\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\n", frame,
+                plat::TimeGetTime(), SceneNumber, static_cast<double>(FrameSeconds), static_cast<double>(StageTimeline),
+                Score, HiScore, Lives, BombStock, static_cast<double>(PlayerX), static_cast<double>(PlayerY),
+                PlayerAlive, Paused, TransitionState.direction, TransitionState.counter, BossHitPoints());
+  return row;
 }
+
+void WriteTraceRow(std::FILE* out, long long frame) { std::fputs(TraceRow(frame).c_str(), out); }
