@@ -24,7 +24,7 @@
 #include "stages/stage3/boss3_spreads.h"
 #include "stages/stage3/boss3_streams.h"
 #include "stages/stage3/boss3_whips.h"
-#include "stages/stage_frame.h"
+#include "stages/stage3/stage3_scene.h"
 #include "tests/boss_test_support.h"
 #include "tests/pixel_fixture.h"
 
@@ -294,10 +294,8 @@ TEST_F(Boss3Patterns, FallingSetsArmOnTheirFirstKeyAndOpenAsTheyFall) {
   }
 }
 
-// The small spreads through the stage frame: a row with no attack windows,
-// only the spreads' hit-point bands.
-void Idle() {}
-
+// The small spreads through the stage-3 frame, with the boss held still at
+// the top: no time passes and no attack window holds the counter's first value.
 class Boss3SpreadBands : public PixelTest {
  protected:
   void SetUp() override {
@@ -309,16 +307,6 @@ class Boss3SpreadBands : public PixelTest {
     StageTimeline = 2000;
     Boss3State.x = FieldLeft + 0;
     Boss3State.y = 0;
-  }
-  static StageRow Row() {
-    static constexpr BackdropDraw kStars[] = {Stars(200, 150)};
-    StageRow row = {};
-    row.scene = 5;
-    row.music = "MIDI/ZKMG3.MID";
-    row.backdrop[0] = row.backdrop[1] = Backdrop(kStars);
-    row.boss = {&kBoss3Info,    {1470, 11100},    Idle, Idle, 780, 4900, 4900, kNoAttacks, {11000, 11100},
-                RunBoss3Defeat, kBoss3SpreadBands};
-    return row;
   }
   static int ArmedSpreadShots() {
     int n = 0;
@@ -344,7 +332,6 @@ TEST_F(Boss3SpreadBands, FireEveryFamilyInsideTheBandsOnlyWhenDifficultyIsNot1) 
       {779, false}, {770.5f, false}, {770, true},     {755, true},    {740, true}, {739.5f, false}, {491, false},
       {490, true},  {460, true},     {459.9f, false}, {90.5f, false}, {90, true},  {60, true},      {59.5f, false},
   };
-  const StageRow row = Row();
   for (int difficulty : {1, 2}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "Difficulty " << difficulty << ", hit points " << c.hitPoints);
@@ -352,14 +339,14 @@ TEST_F(Boss3SpreadBands, FireEveryFamilyInsideTheBandsOnlyWhenDifficultyIsNot1) 
       Difficulty = difficulty;
       Boss3State.attackCounter = 0;
       Boss3State.hitPoints = c.hitPoints;
-      RunStageFrame(row);
+      RunStage3Scene();
       EXPECT_EQ(ArmedSpreadShots(), difficulty != 1 && c.inBand ? 25 : 0);
       EXPECT_EQ(Boss3State.attackCounter, 1);
     }
   }
   // Fired from the boss's points: family 1 from x + 212, y + 200.
   Boss3State.hitPoints = 60;
-  RunStageFrame(row);
+  RunStage3Scene();
   EXPECT_EQ(Boss3SmallSpread1Pool[1].x, FieldLeft + 212);
   EXPECT_EQ(Boss3SmallSpread1Pool[1].y, 200);
 }
