@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "enemies/bosses/boss3_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "engine/layout.h"
@@ -12,6 +13,8 @@
 #include "engine/shutdown.h"
 #include "engine/state.h"
 #include "flow/program.h"
+#include "flow/title_scene.h"
+#include "game/stage_clock.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
@@ -95,6 +98,27 @@ TEST_F(FullScreenTest, TheShipStaysBetween180And620) {
   Key(plat::VK_LEFT, false);
   RunFrames(2);
   EXPECT_EQ(PlayerX, 180.0f);
+}
+
+// Stage 3's boss comes down to its hold at the field's left edge, x 180, and
+// the ship's shots from the middle of the field find its box there.
+TEST_F(FullScreenTest, StageThreesBossHoldsAt180WhereTheShipsShotsHitIt) {
+  ASSERT_EQ(StartProgram(1), 1);
+  plat::PostMessage(WindowHandle, plat::WM_ACTIVATEAPP, 1, 0);
+  plat::headless::AdvanceMilliseconds(100);
+  RunFrames(2);
+  StartNewGame(5);
+  RunFrames(40);
+  ASSERT_EQ(SceneNumber, 5);
+  StageTimeline = 1460;  // the waves are over; the boss comes in
+  Key('C', true);
+  // The second hold of its movement script, from clock 141 to 162.
+  for (int frame = 0; frame < 2000 && Boss3State.moveClock < 150; ++frame) RunFrames(1);
+  ASSERT_GE(Boss3State.moveClock, 150);
+  EXPECT_EQ(Boss3State.x, 180.0f);
+  EXPECT_EQ(Boss3State.y, 0.0f);
+  EXPECT_LT(Boss3State.hitPoints, 780.0f);
+  EXPECT_EQ(RefusedBlitCount, 0);
 }
 
 // A fragment of the ship's explosion lives until it passes x 800, not 440.
