@@ -7,7 +7,6 @@
 #include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
 #include "enemies/kind_shot_pools.h"
-#include "engine/end_frame.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "game/boss_reset.h"
@@ -17,8 +16,8 @@
 #include "game/stage_clock.h"
 #include "game/stage_reset.h"
 #include "platform/audio.h"
+#include "platform/headless.h"
 #include "platform/headless_log.h"
-#include "player/ship_state.h"
 #include "stages/stage2/stage2_scene.h"
 #include "tests/pixel_fixture.h"
 
