@@ -29,3 +29,13 @@ const SpareStageEntry kSpareStages[kSpareStageCount] = {
     {"spareB", nullptr, nullptr},
     {"spareC", nullptr, nullptr},
 };
+
+int BindSpareStage(int spare) {
+  for (int scene = 0; scene < kSceneCount; ++scene) {
+    SceneEntry& entry = SceneTable[scene];
+    if (entry.listed || entry.run || entry.stage) continue;
+    entry = SceneEntry{1, kSpareStages[spare].run, kSpareStages[spare].stage};
+    return scene;
+  }
+  return -1;
+}
