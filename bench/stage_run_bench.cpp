@@ -34,6 +34,9 @@ struct StageRun {
 };
 constexpr StageRun kStageRuns[] = {
     {"Stage1", "2"},
+    {"SpareA", "spareA"},
+    {"SpareB", "spareB"},
+    {"SpareC", "spareC"},
 };
 
 // A stage that has not ended after this many frames is stuck.
@@ -94,8 +97,10 @@ bool PlayStage(const char* where) {
   if (g_run.scene > 0 && StartProgram(1)) {
     // The synthesiser loads its soundfont when music first plays: a cost of
     // start-up, not of a stage frame.
-    engSound::PlayMidi(SceneTable[g_run.scene].stage->music, 0);
-    engSound::StopMidi();
+    if (const char* music = SceneTable[g_run.scene].stage->music) {
+      engSound::PlayMidi(music, 0);
+      engSound::StopMidi();
+    }
     BeforeSceneFrame = BeforeFrame;
     AfterSceneFrame = AfterFrame;
     plat::headless::AdvanceMilliseconds(100);  // the first pass finds a frame due

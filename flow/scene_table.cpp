@@ -4,6 +4,9 @@
 #include "flow/ending_scene.h"
 #include "flow/select_scenes.h"
 #include "flow/title_scene.h"
+#include "stages/spare/spare_a_scene.h"
+#include "stages/spare/spare_b_scene.h"
+#include "stages/spare/spare_c_scene.h"
 #include "stages/stage1/stage1_scene.h"
 
 // 1 title, 2 stage 1, 3 stage 2, 5 stage 3, 6 stage 4, 8 stage 5, 10 ending,
@@ -25,9 +28,9 @@ GAME_STATE SceneEntry SceneTable[kSceneCount] = {
 };
 
 const SpareStageEntry kSpareStages[kSpareStageCount] = {
-    {"spareA", nullptr, nullptr},
-    {"spareB", nullptr, nullptr},
-    {"spareC", nullptr, nullptr},
+    {"spareA", RunSpareStageA, &kSpareStageA},
+    {"spareB", RunSpareStageB, &kSpareStageB},
+    {"spareC", RunSpareStageC, &kSpareStageC},
 };
 
 int BindSpareStage(int spare) {
