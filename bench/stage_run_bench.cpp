@@ -94,7 +94,7 @@ bool PlayStage(const char* where) {
   FrameTimerStart();
   g_run.scene = SceneOf(where);
   bool ended = false;
-  if (g_run.scene > 0 && StartProgram(1)) {
+  if (g_run.scene >= 0 && StartProgram(1)) {
     // The synthesiser loads its soundfont when music first plays: a cost of
     // start-up, not of a stage frame.
     if (const char* music = SceneTable[g_run.scene].stage->music) {
