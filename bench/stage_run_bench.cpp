@@ -34,6 +34,7 @@ struct StageRun {
 };
 constexpr StageRun kStageRuns[] = {
     {"Stage1", "2"},
+    {"Stage2", "3"},
     {"SpareA", "spareA"},
     {"SpareB", "spareB"},
     {"SpareC", "spareC"},
