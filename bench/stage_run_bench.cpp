@@ -35,6 +35,7 @@ struct StageRun {
 constexpr StageRun kStageRuns[] = {
     {"Stage1", "2"},
     {"Stage2", "3"},
+    {"Stage3", "5"},
     {"Stage5", "8"},
     {"SpareA", "spareA"},
     {"SpareB", "spareB"},
