@@ -5,6 +5,7 @@
 #include "flow/select_scenes.h"
 #include "flow/title_scene.h"
 #include "stages/stage1/stage1_scene.h"
+#include "stages/stage4/stage4_scene.h"
 
 // 1 title, 2 stage 1, 3 stage 2, 5 stage 3, 6 stage 4, 8 stage 5, 10 ending,
 // 11 level select, 12 ship select; 0, 4, 7 and 9 select nothing.
@@ -15,7 +16,7 @@ GAME_STATE SceneEntry SceneTable[kSceneCount] = {
     {1, nullptr, nullptr},              // 3 RunStage2Scene
     {0, nullptr, nullptr},              // 4
     {1, nullptr, nullptr},              // 5 RunStage3Scene
-    {1, nullptr, nullptr},              // 6 RunStage4Scene
+    {1, RunStage4Scene, &kStage4},      // 6
     {0, nullptr, nullptr},              // 7
     {1, nullptr, nullptr},              // 8 RunStage5Scene
     {0, nullptr, nullptr},              // 9

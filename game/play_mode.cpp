@@ -24,6 +24,8 @@ bool PlayConditionHolds(PlayCondition when) {
       return Difficulty != 1;
     case PlayCondition::kDifficulty2OrExtra:
       return Difficulty == 2 || ExtraAttacks == 1;
+    case PlayCondition::kPlayLevel1:
+      return PlayLevel == 1;
     case PlayCondition::kPlayLevel3:
       return PlayLevel == 3;
     case PlayCondition::kPlayLevel2Or3:

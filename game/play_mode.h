@@ -15,6 +15,7 @@ enum class PlayCondition {
   kDifficulty2,         // Difficulty is 2
   kDifficultyNot1,      // Difficulty is not 1
   kDifficulty2OrExtra,  // Difficulty is 2 or ExtraAttacks is 1
+  kPlayLevel1,          // PlayLevel is 1
   kPlayLevel3,          // PlayLevel is 3
   kPlayLevel2Or3,       // PlayLevel is 2 or 3
 };
