@@ -1,6 +1,6 @@
-// The stage-4 frame: the boss's attack table by counter value and play
-// level (rows that meet, the level rows, the wrap at 1770), the hit-point
-// bound of the counter, and the forced defeat.
+// The stage-4 frame: its backdrop, the boss's attack table by counter value
+// and play level (rows that meet, the level rows, the wrap at 1770), the
+// hit-point bound of the counter, and the forced defeat.
 #include "stages/stage4/stage4_scene.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "enemies/bosses/boss4_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
+#include "game/backdrop.h"
 #include "game/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
@@ -132,6 +133,29 @@ TEST_F(Stage4Frame, AttackRowsRunOnTheNewCountAtTheirLevelsThenTheCounterWrapsAt
     RunStage4Scene();
     EXPECT_EQ(Observe(), c.calls);
     EXPECT_EQ(Boss4State.attackCounter, c.counterAfter);
+  }
+}
+
+// In play the stage scrolls strip layers 3 and 1 and no star field; with
+// BackdropMode 1 only the star field runs.
+TEST_F(Stage4Frame, PlayScrollsLayersThreeAndOneAndNoStarField) {
+  FrameSeconds = 0.1f;
+  StageTimeline = 500;
+  ASSERT_GT(BackdropLayerSpeed(0, 501.4f), 0.0f);
+  ASSERT_GT(BackdropLayerSpeed(2, 501.4f), 0.0f);
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    BackdropMode = mode;
+    StackBackdropStrips();
+    const BackdropTileRecord layer1 = BackdropLayer1Tiles[0], layer2 = BackdropLayer2Tiles[0],
+                             layer3 = BackdropLayer3Tiles[0], layer8 = BackdropLayer8Tiles[0];
+    StarField[0] = {0, 100, 100, 0, 200};
+    RunStage4Scene();
+    EXPECT_EQ(BackdropLayer1Tiles[0].y != layer1.y, mode == 0);
+    EXPECT_EQ(BackdropLayer3Tiles[0].y != layer3.y, mode == 0);
+    EXPECT_EQ(BackdropLayer2Tiles[0].y, layer2.y);
+    EXPECT_EQ(BackdropLayer8Tiles[0].y, layer8.y);
+    EXPECT_EQ(StarField[0].y, mode == 0 ? 100.0f : 120.0f);
   }
 }
 
