@@ -4,6 +4,9 @@
 #include "flow/ending_scene.h"
 #include "flow/select_scenes.h"
 #include "flow/title_scene.h"
+#include "stages/spare/spare_a_scene.h"
+#include "stages/spare/spare_b_scene.h"
+#include "stages/spare/spare_c_scene.h"
 #include "stages/stage1/stage1_scene.h"
 #include "stages/stage4/stage4_scene.h"
 
@@ -26,7 +29,7 @@ GAME_STATE SceneEntry SceneTable[kSceneCount] = {
 };
 
 const SpareStageEntry kSpareStages[kSpareStageCount] = {
-    {"spareA", nullptr, nullptr},
-    {"spareB", nullptr, nullptr},
-    {"spareC", nullptr, nullptr},
+    {"spareA", RunSpareStageA, &kSpareStageA},
+    {"spareB", RunSpareStageB, &kSpareStageB},
+    {"spareC", RunSpareStageC, &kSpareStageC},
 };

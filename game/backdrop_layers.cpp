@@ -120,7 +120,7 @@ void PutBack(const StripLayer& layer, BackdropTileRecord& tile, int i) {
 // put-back test reads the last tile, which moves last: every earlier tile sees
 // its value from before this pass.
 void ScrollStrip(const StripLayer& layer) {
-  const int picture = *layer.picture;
+  const int& picture = *layer.picture;
   const float step = SpeedAt(layer, StageTimeline) * FrameSeconds;
   const BackdropTileWindow window = BackdropTileWindowOfView();
   BackdropTileRecord& last = layer.tiles[kBackdropTiles - 1];

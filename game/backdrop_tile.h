@@ -6,6 +6,7 @@
 #include "engine/blits.h"
 #include "engine/screen.h"
 #include "game/backdrop.h"
+#include "game/unloaded_pictures.h"
 
 // A cheap first test on the float y, with the view's rows taken once per
 // pass: false only for a tile that the blit's clip would drop whole (NaN
@@ -19,11 +20,13 @@ inline BackdropTileWindow BackdropTileWindowOfView() {
   return {static_cast<float>(ViewRect.top - kBackdropTileHeight - 1), static_cast<float>(ViewRect.bottom) + 1};
 }
 
-inline void PutBackdropTile(int x, int y, int picture, int sourceWidth) {
+// The sway layers' 640-wide tiles come from handles no load fills, so from the
+// work surface: refused in the windowed build, and counted under their names.
+inline void PutBackdropTile(int x, int y, const int& picture, int sourceWidth) {
   // The same test the blit's own clip makes: nothing is left of the rows.
   long long top = y, bottom = top + kBackdropTileHeight;
   if (bottom > ViewRect.bottom) bottom = ViewRect.bottom;
   if (top < ViewRect.top) top = ViewRect.top;
   if (bottom <= top) return;
-  engDraw::Put(x, y, picture, 0, 0, sourceWidth, kBackdropTileHeight);
+  PutPicture(picture, x, y, 0, 0, sourceWidth, kBackdropTileHeight);
 }

@@ -3,10 +3,12 @@
 #include "engine/blits.h"
 #include "engine/state.h"
 #include "game/asset_handles.h"
+#include "game/backdrop.h"
 
 const UnloadedPicture kUnloadedPictures[kUnloadedPictureCount] = {
-    {"ImgAltBoss2Body", &ImgAltBoss2Body},
-    {"ImgAltBoss5Body", &ImgAltBoss5Body},
+    {"ImgAltBoss2Body", &ImgAltBoss2Body},   {"ImgAltBoss5Body", &ImgAltBoss5Body},
+    {"ImgSwayBackdropA", &ImgSwayBackdropA}, {"ImgSwayBackdropB", &ImgSwayBackdropB},
+    {"ImgSwayBackdropC", &ImgSwayBackdropC},
 };
 
 GAME_STATE long long UnloadedPictureRefusals[kUnloadedPictureCount] = {};

@@ -10,7 +10,7 @@ struct UnloadedPicture {
   const int* handle;
 };
 
-constexpr int kUnloadedPictureCount = 2;
+constexpr int kUnloadedPictureCount = 5;
 extern const UnloadedPicture kUnloadedPictures[kUnloadedPictureCount];
 // Refused blits per row of kUnloadedPictures.
 extern long long UnloadedPictureRefusals[kUnloadedPictureCount];

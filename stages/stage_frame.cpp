@@ -124,21 +124,23 @@ void AdvanceStageMusic(const char* midiFile) {
 
 void RunStageFrame(const StageRow& stage) {
   if (stage.firstFrameSetup && SceneChanged == 1) StartStageFrame();
+  if (stage.musicStart == MusicStart::kOnSceneChange && SceneChanged == 1) engSound::PlayMidi(stage.music, 1);
   if (Paused != 0) {
     ContinueOnYKey(stage.continueBombStock);
     return;
   }
-  AdvanceStageMusic(stage.music);
+  if (stage.musicStart == MusicStart::kCounted) AdvanceStageMusic(stage.music);
   engDraw::ClearScreen();
   StageTimeline += FrameSeconds * stage.clockRate;
   DrawBackdrop(stage);
   DrawBombs();
   RunBossPhase(stage.boss);
   DrawPlayerShots();
+  if (stage.bossShotsUnderShip) RunCalls(stage.bossShots);
   RunSteps(stage.enemies);
   RunPowerUp(stage);
   UpdatePlayerShip();
-  RunCalls(stage.bossShots);
+  if (!stage.bossShotsUnderShip) RunCalls(stage.bossShots);
   RunCalls(stage.enemyShots);
   DrawScorePanel();
   ShowContinuePrompt();
@@ -149,7 +151,7 @@ void RunStageFrame(const StageRow& stage) {
   MovePlayerShip();
   if (BombActive == 1 && (!stage.bombWaitsForFireA || FireReadyA == 0)) ScheduleBomb();
   MoveBombsAndCollide();
-  if (SpecialWeaponActive == 1) RunSpecialWeapon();
+  if (stage.specialWeapon && SpecialWeaponActive == 1) RunSpecialWeapon();
   ProcessPlayerShots();
   RunCalls(stage.homing);
   if (stage.lockOnBlock) RunLockOnBlock();

@@ -115,9 +115,16 @@ constexpr WindowList Windows(const StageWindow (&windows)[N]) {
   return {windows, N};
 }
 
+// When a stage's music starts.
+enum class MusicStart {
+  kCounted,        // on the first unpaused frame, counted by StageMusicCounter
+  kOnSceneChange,  // on the scene's first frame, paused or not; no counter
+  kSilent,         // the stage plays no music
+};
+
 struct StageRow {
   int scene;
-  const char* music;     // started looping on the stage's first unpaused frame
+  const char* music;     // started looping as `musicStart` says
   float clockRate;       // stage-clock units per second
   bool firstFrameSetup;  // clears the pause, the prompt and the time limit on the scene's first frame
   int continueBombStock;
@@ -133,4 +140,8 @@ struct StageRow {
   bool bombWaitsForFireA;  // the bomb's schedule runs only while FireReadyA is 0 too
   CallList homing;         // after the shots: missile salvos and the homing weapons' moves
   bool lockOnBlock;        // then the lock-on block, while LockOnEnabled is 1
+  // Where a script leaves the played stages' frame order.
+  MusicStart musicStart = MusicStart::kCounted;
+  bool specialWeapon = true;        // the special burst runs while SpecialWeaponActive is 1
+  bool bossShotsUnderShip = false;  // the boss patterns right after the player's shots, under the enemies and ship
 };
