@@ -8,6 +8,7 @@
 #include "stages/spare/spare_b_scene.h"
 #include "stages/spare/spare_c_scene.h"
 #include "stages/stage1/stage1_scene.h"
+#include "stages/stage2/stage2_scene.h"
 #include "stages/stage4/stage4_scene.h"
 
 // 1 title, 2 stage 1, 3 stage 2, 5 stage 3, 6 stage 4, 8 stage 5, 10 ending,
@@ -16,7 +17,7 @@ GAME_STATE SceneEntry SceneTable[kSceneCount] = {
     {0, nullptr, nullptr},              // 0
     {1, RunTitleScene, nullptr},        // 1
     {1, RunStage1Scene, &kStage1},      // 2
-    {1, nullptr, nullptr},              // 3 RunStage2Scene
+    {1, RunStage2Scene, &kStage2},      // 3
     {0, nullptr, nullptr},              // 4
     {1, nullptr, nullptr},              // 5 RunStage3Scene
     {1, RunStage4Scene, &kStage4},      // 6

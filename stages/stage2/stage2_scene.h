@@ -1,0 +1,9 @@
+// Stage 2 (scene 3): its row of the stage-frame runner.
+#pragma once
+
+#include "stages/stage_row.h"
+
+extern const StageRow kStage2;
+
+// One whole frame of stage 2.
+void RunStage2Scene();
