@@ -10,6 +10,7 @@
 #include "stages/stage1/stage1_scene.h"
 #include "stages/stage2/stage2_scene.h"
 #include "stages/stage4/stage4_scene.h"
+#include "stages/stage5/stage5_scene.h"
 
 // 1 title, 2 stage 1, 3 stage 2, 5 stage 3, 6 stage 4, 8 stage 5, 10 ending,
 // 11 level select, 12 ship select; 0, 4, 7 and 9 select nothing.
@@ -22,7 +23,7 @@ GAME_STATE SceneEntry SceneTable[kSceneCount] = {
     {1, nullptr, nullptr},              // 5 RunStage3Scene
     {1, RunStage4Scene, &kStage4},      // 6
     {0, nullptr, nullptr},              // 7
-    {1, nullptr, nullptr},              // 8 RunStage5Scene
+    {1, RunStage5Scene, &kStage5},      // 8
     {0, nullptr, nullptr},              // 9
     {1, RunEndingScene, nullptr},       // 10
     {1, RunLevelSelectScene, nullptr},  // 11

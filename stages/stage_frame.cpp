@@ -68,7 +68,7 @@ void RunAttackStep(const StageBoss& boss, BossState& state) {
   state.attackCounter += 1;
   RunWindowsHolding(boss.attacks, state.attackCounter);
   RunWindowsHolding(boss.hitPointWindows, state.hitPoints);
-  int wrap = PlayLevel == 3 ? boss.attackWrapLevel3 : boss.attackWrap;
+  int wrap = PlayLevel >= boss.attackWrapLevel3From && PlayLevel <= 3 ? boss.attackWrapLevel3 : boss.attackWrap;
   if (state.attackCounter >= wrap) state.attackCounter = 0;
 }
 

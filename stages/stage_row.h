@@ -81,11 +81,12 @@ struct StageBoss {
   void (*draw)();
   float attackBelow;
   int attackWrap;
-  int attackWrapLevel3;  // the limit while PlayLevel is 3
+  int attackWrapLevel3;  // the limit while PlayLevel is 3 (see attackWrapLevel3From)
   AttackList attacks;
   StageWindow forcedEnd;  // closed
   void (*defeat)();
   AttackList hitPointWindows = kNoAttacks;  // closed windows of the hit points, not of the counter
+  int attackWrapLevel3From = 3;             // the lowest PlayLevel that wraps at attackWrapLevel3
 };
 
 // One drawing of the backdrop: a strip layer, or the star field with its two

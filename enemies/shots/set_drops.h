@@ -140,6 +140,10 @@ constexpr SetCycle KeysEvery(int step, int sets, int wrap, int restart = 0) {
   return cycle;
 }
 
+// The bosses' blocks: one every 10 calls; the timers restart at 10, and
+// slot 19's key, 200, never comes.
+inline constexpr SetCycle kBlockBeat = KeysEvery(10, 20, 200, 10);
+
 // A group that its owner fires: no keys.
 constexpr SetCycle kFiredByOwner = KeysEvery(0, 0, 0);
 

@@ -10,7 +10,14 @@ constexpr double kSpinStep = (kPi + kPi) / kSpinSteps;
 int KeyOf(const SpinStreamGroup& group, int slot) {
   const int index = group.layout == SpinLayout::kRingsTogether ? slot % kSpinSteps : slot;
   if (index < group.keys.firstSlot) return -1;
+  if (group.layout == SpinLayout::kTurnsInSequence && slot % kSpinSteps < group.keys.firstSlot) return -1;
   return group.keys.step * (index + group.keys.shift);
+}
+
+// The heading step Schedule arms a slot on: a run of turns starts each turn
+// over from its first step; the other layouts pass the slot itself.
+int StepOf(const SpinStreamGroup& group, int slot) {
+  return group.layout == SpinLayout::kTurnsInSequence ? slot % kSpinSteps : slot;
 }
 
 }  // namespace
@@ -19,7 +26,7 @@ void ScheduleSpinStream(const SpinStreamGroup& group) {
   int& counter = *group.counter;
   counter = AdvanceCycle(counter, group.keys.threshold, group.keys.restart);
   for (int k = 0; k < group.slots; ++k) {
-    if (counter == KeyOf(group, k)) SpawnSpinShot(group, k, k);
+    if (counter == KeyOf(group, k)) SpawnSpinShot(group, k, StepOf(group, k));
   }
 }
 

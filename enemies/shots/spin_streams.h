@@ -6,7 +6,8 @@
 // mirror images about the vertical through the gun.
 //
 // A triple spin stream holds three rings of 36 that release one heading
-// together at three speeds.
+// together at three speeds; a long spin stream holds turns of 36 that it
+// sweeps one after another, one shot a call.
 #pragma once
 
 #include <cstddef>
@@ -20,13 +21,15 @@ constexpr int kSpinSteps = 36;  // heading steps of a whole turn
 constexpr int kMaxSpinRings = 3;
 
 enum class SpinLayout {
-  kOneTurn,        // slot k fires on key(k)
-  kRingsTogether,  // slot 36j + k fires on key(k), at ring j's speed
+  kOneTurn,          // slot k fires on key(k)
+  kRingsTogether,    // slot 36j + k fires on key(k), at ring j's speed
+  kTurnsInSequence,  // slot 36j + k fires on key(36j + k), on heading step k
 };
 
 // The counter counts Schedule calls and returns to `restart` on the call that
 // reaches `threshold`; slot k (k from `firstSlot`) fires on the count
-// step * (k + shift).
+// step * (k + shift). In a run of turns a slot's heading step must reach
+// `firstSlot` too, so each turn leaves out the same first steps.
 struct SpinKeys {
   int threshold, restart;
   int step, shift;
@@ -65,6 +68,16 @@ constexpr SpinStreamGroup TripleSpinStream(AimedShotRecord (&shots)[N], int& cou
   static_assert(N == kMaxSpinRings * kSpinSteps, "three rings");
   return {shots, static_cast<int>(N), &counter, owner, x, y, {speeds[0], speeds[1], speeds[2]}, sign,
           SpinLayout::kRingsTogether, keys, picture, rules};
+}
+
+// Turns of 36 shots swept one after another.
+template <std::size_t N>
+constexpr SpinStreamGroup LongSpinStream(AimedShotRecord (&shots)[N], int& counter, ShotOwner owner, float x, float y,
+                                         float speed, int sign, const SpinKeys& keys, ShotPicture picture,
+                                         const ShotRules& rules) {
+  static_assert(N % kSpinSteps == 0 && N <= kMaxSpinRings * kSpinSteps, "whole turns");
+  return {shots, static_cast<int>(N), &counter, owner, x, y, {speed, speed, speed}, sign,
+          SpinLayout::kTurnsInSequence, keys, picture, rules};
 }
 
 void ScheduleSpinStream(const SpinStreamGroup& group);
