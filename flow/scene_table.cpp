@@ -35,3 +35,13 @@ const SpareStageEntry kSpareStages[kSpareStageCount] = {
     {"spareB", RunSpareStageB, &kSpareStageB},
     {"spareC", RunSpareStageC, &kSpareStageC},
 };
+
+int BindSpareStage(int spare) {
+  for (int scene = 0; scene < kSceneCount; ++scene) {
+    SceneEntry& entry = SceneTable[scene];
+    if (entry.listed || entry.run || entry.stage) continue;
+    entry = SceneEntry{1, kSpareStages[spare].run, kSpareStages[spare].stage};
+    return scene;
+  }
+  return -1;
+}

@@ -23,3 +23,8 @@ struct SpareStageEntry {
 };
 constexpr int kSpareStageCount = 3;
 extern const SpareStageEntry kSpareStages[kSpareStageCount];
+
+// Binds spare stage `spare` to the first scene number the game leaves unused,
+// for one run (a playtest or a benchmark that begins there); returns that
+// number, or -1 when none is left.
+int BindSpareStage(int spare);

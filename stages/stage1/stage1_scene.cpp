@@ -5,6 +5,8 @@
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
+#include "stages/stage1/stage1_boss_phase.h"
+#include "stages/stage1/stage1_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
@@ -36,9 +38,8 @@ constexpr StageCall kHoming[] = {
 
 }  // namespace
 
-// The enemy kinds and their waves, the boss's body, attack windows and shot
-// patterns, and the enemy shot groups take their places in this row as they
-// are built.
+// Built at start-up from the stage's enemy side and boss phase, whose lists
+// are constants of their own files.
 const StageRow kStage1 = {
     2,                 // scene
     "MIDI/ZKMG1.MID",  // music
@@ -46,16 +47,14 @@ const StageRow kStage1 = {
     true,              // first-frame set-up
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
-    // Boss: its window, no body yet, attacks below 1010 hit points with the
-    // counter wrapping at 4300, forced end from T 10000.
-    {&kBoss1Info, {1100, 10100}, nullptr, nullptr, 1010, 4300, 4300, kNoAttacks, {10000, 10100}, nullptr},
-    kNoSteps,  // enemy kinds and waves
+    kStage1Boss,
+    kStage1Enemies,
     Windows(kPowerUpWindows),
-    false,     // the power-up is drawn before it moves
-    kNoCalls,  // boss shot patterns
-    kNoCalls,  // enemy shot groups
-    false,     // no side panels
-    true,      // the bomb's schedule waits for FireReadyA 0
+    false,  // the power-up is drawn before it moves
+    kStage1BossShots,
+    kStage1EnemyShots,
+    false,  // no side panels
+    true,   // the bomb's schedule waits for FireReadyA 0
     Calls(kHoming),
     true,  // lock-on block
 };

@@ -94,17 +94,6 @@ bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error
   return true;
 }
 
-// A spare stage plays under the first scene number the game leaves unused, for this run only.
-int BindSpareStage(int spare) {
-  for (int scene = 0; scene < kSceneCount; ++scene) {
-    SceneEntry& entry = SceneTable[scene];
-    if (entry.listed || entry.run || entry.stage) continue;
-    entry = SceneEntry{1, kSpareStages[spare].run, kSpareStages[spare].stage};
-    return scene;
-  }
-  return -1;
-}
-
 void AfterFrame() {
   long long frame = SceneFramesRun;
   // --start does what Enter on the title's first frame does.

@@ -1,0 +1,179 @@
+#include "stages/stage1/stage1_boss_phase.h"
+
+#include "stages/stage1/boss1_aimed.h"
+#include "stages/stage1/boss1_body.h"
+#include "stages/stage1/boss1_drops.h"
+#include "stages/stage1/boss1_spin_streams.h"
+#include "stages/stage1/boss1_spreads.h"
+
+namespace {
+
+constexpr PlayCondition kAlways = PlayCondition::kAlways;
+
+// What the attack windows call; a list that several windows share is written once.
+constexpr StageCall kFan1[] = {{ScheduleBoss1AimedFan1, kAlways}};
+constexpr StageCall kFan2[] = {{ScheduleBoss1AimedFan2, kAlways}};
+constexpr StageCall kFan3[] = {{ScheduleBoss1AimedFan3, kAlways}};
+constexpr StageCall kFan4[] = {{ScheduleBoss1AimedFan4, kAlways}};
+// Aimed columns: the inner guns' pair, both outer guns' three ways, and the
+// pair that only the harder play modes fire.
+constexpr StageCall kInnerColumns[] = {{FireBoss1AimedStream9, kAlways}, {FireBoss1AimedStream10, kAlways}};
+constexpr StageCall kThreeWayColumns[] = {
+    {FireBoss1AimedStream3, kAlways}, {FireBoss1AimedStream4, kAlways}, {FireBoss1AimedStream5, kAlways},
+    {FireBoss1AimedStream6, kAlways}, {FireBoss1AimedStream7, kAlways}, {FireBoss1AimedStream8, kAlways},
+};
+constexpr StageCall kHardColumns[] = {
+    {FireBoss1AimedStream1, PlayCondition::kDifficulty2OrExtra},
+    {FireBoss1AimedStream2, PlayCondition::kDifficulty2OrExtra},
+};
+// Spin streams: one turn of each side gun, the centre gun's two, then each
+// side gun's other turn.
+constexpr StageCall kSideSpins[] = {{ScheduleBoss1SpinStream3, kAlways}, {ScheduleBoss1SpinStream5, kAlways}};
+constexpr StageCall kCentreSpins[] = {{ScheduleBoss1SpinStream1, kAlways}, {ScheduleBoss1SpinStream2, kAlways}};
+constexpr StageCall kSideSpinsReversed[] = {{ScheduleBoss1SpinStream4, kAlways}, {ScheduleBoss1SpinStream6, kAlways}};
+constexpr StageCall kHeavyDrops[] = {
+    {ScheduleBoss1HeavyDropLeft, PlayCondition::kPlayLevel2Or3},
+    {ScheduleBoss1HeavyDropRight, PlayCondition::kPlayLevel2Or3},
+};
+constexpr StageCall kNarrowPairs[] = {{ScheduleBoss1TwinDropNarrow, kAlways}, {ScheduleBoss1SplitDrop, kAlways}};
+constexpr StageCall kWidePairs[] = {{ScheduleBoss1TwinDropInner, kAlways}, {ScheduleBoss1TwinDropOuter, kAlways}};
+constexpr StageCall kTriosAndPairs[] = {
+    {ScheduleBoss1TrioDropLeft, kAlways},
+    {ScheduleBoss1TrioDropRight, kAlways},
+    {ScheduleBoss1TwinDropNarrow, kAlways},
+    {ScheduleBoss1SplitDrop, kAlways},
+};
+constexpr StageCall kArcVolley[] = {{ScheduleBoss1ArcVolley, kAlways}};
+
+// Closed windows of the attack counter, tested in this order on its new value.
+// The counter is at least 1 when tested, so "up to" windows start at 0.
+constexpr AttackWindow kAttacks[] = {
+    {0, 200, Calls(kFan1)},
+    {600, 900, Calls(kFan1)},
+    {1400, 1900, Calls(kFan1)},
+    {2300, 2800, Calls(kInnerColumns)},
+    {3300, 3600, Calls(kInnerColumns)},
+    {3600, 4250, Calls(kThreeWayColumns)},
+    {0, 3000, Calls(kSideSpins)},
+    {1400, 4300, Calls(kCentreSpins)},
+    {2000, 4300, Calls(kSideSpinsReversed)},
+    {20, 280, Calls(kHeavyDrops)},
+    {100, 170, Calls(kInnerColumns)},
+    {170, 200, Calls(kThreeWayColumns)},
+    {100, 200, Calls(kHardColumns)},
+    {200, 300, Calls(kFan2)},
+    {250, 460, Calls(kFan3)},
+    {400, 580, Calls(kFan4)},
+    {400, 500, Calls(kHardColumns)},
+    {500, 600, Calls(kNarrowPairs)},
+    {600, 800, Calls(kWidePairs)},
+    {600, 720, Calls(kInnerColumns)},
+    {720, 760, Calls(kThreeWayColumns)},
+    {800, 900, Calls(kTriosAndPairs)},
+    {900, 1100, Calls(kArcVolley)},
+    {1100, 1400, Calls(kThreeWayColumns)},
+};
+
+// After the ship, each pattern's Move and then its Draw. The gun volley, the
+// small spreads and the triple streams are never armed in this stage.
+constexpr StageCall kShots[] = {
+    {MoveBoss1HeavyDropLeft, kAlways},
+    {DrawBoss1HeavyDropLeft, kAlways},
+    {MoveBoss1HeavyDropRight, kAlways},
+    {DrawBoss1HeavyDropRight, kAlways},
+    {MoveBoss1AimedStream3, kAlways},
+    {DrawBoss1AimedStream3, kAlways},
+    {MoveBoss1AimedStream4, kAlways},
+    {DrawBoss1AimedStream4, kAlways},
+    {MoveBoss1AimedStream5, kAlways},
+    {DrawBoss1AimedStream5, kAlways},
+    {MoveBoss1AimedStream6, kAlways},
+    {DrawBoss1AimedStream6, kAlways},
+    {MoveBoss1AimedStream7, kAlways},
+    {DrawBoss1AimedStream7, kAlways},
+    {MoveBoss1AimedStream8, kAlways},
+    {DrawBoss1AimedStream8, kAlways},
+    {MoveBoss1GunVolley, kAlways},
+    {DrawBoss1GunVolley, kAlways},
+    {MoveBoss1AimedStream9, kAlways},
+    {DrawBoss1AimedStream9, kAlways},
+    {MoveBoss1AimedStream10, kAlways},
+    {DrawBoss1AimedStream10, kAlways},
+    {MoveBoss1AimedStream1, kAlways},
+    {DrawBoss1AimedStream1, kAlways},
+    {MoveBoss1AimedStream2, kAlways},
+    {DrawBoss1AimedStream2, kAlways},
+    {MoveBoss1AimedFan2, kAlways},
+    {DrawBoss1AimedFan2, kAlways},
+    {MoveBoss1AimedFan1, kAlways},
+    {DrawBoss1AimedFan1, kAlways},
+    {MoveBoss1AimedFan3, kAlways},
+    {DrawBoss1AimedFan3, kAlways},
+    {MoveBoss1TwinDropInner, kAlways},
+    {DrawBoss1TwinDropInner, kAlways},
+    {MoveBoss1TwinDropOuter, kAlways},
+    {DrawBoss1TwinDropOuter, kAlways},
+    {MoveBoss1TwinDropNarrow, kAlways},
+    {DrawBoss1TwinDropNarrow, kAlways},
+    {MoveBoss1SplitDrop, kAlways},
+    {DrawBoss1SplitDrop, kAlways},
+    {MoveBoss1TrioDropLeft, kAlways},
+    {DrawBoss1TrioDropLeft, kAlways},
+    {MoveBoss1TrioDropRight, kAlways},
+    {DrawBoss1TrioDropRight, kAlways},
+    {MoveBoss1ArcVolley, kAlways},
+    {DrawBoss1ArcVolley, kAlways},
+    {MoveBoss1SmallSpread2, kAlways},
+    {DrawBoss1SmallSpread2, kAlways},
+    {MoveBoss1SmallSpread3, kAlways},
+    {DrawBoss1SmallSpread3, kAlways},
+    {MoveBoss1SmallSpread4, kAlways},
+    {DrawBoss1SmallSpread4, kAlways},
+    {MoveBoss1AimedFan4, kAlways},
+    {DrawBoss1AimedFan4, kAlways},
+    {MoveBoss1SpinStream1, kAlways},
+    {DrawBoss1SpinStream1, kAlways},
+    {MoveBoss1SpinStream2, kAlways},
+    {DrawBoss1SpinStream2, kAlways},
+    {MoveBoss1SpinStream3, kAlways},
+    {DrawBoss1SpinStream3, kAlways},
+    {MoveBoss1SpinStream5, kAlways},
+    {DrawBoss1SpinStream5, kAlways},
+    {MoveBoss1SpinStream4, kAlways},
+    {DrawBoss1SpinStream4, kAlways},
+    {MoveBoss1SpinStream6, kAlways},
+    {DrawBoss1SpinStream6, kAlways},
+    {MoveBoss1TripleSpinStream1, kAlways},
+    {DrawBoss1TripleSpinStream1, kAlways},
+    {MoveBoss1TripleSpinStream2, kAlways},
+    {DrawBoss1TripleSpinStream2, kAlways},
+    {MoveBoss1TripleSpinStream3, kAlways},
+    {DrawBoss1TripleSpinStream3, kAlways},
+    {MoveBoss1TripleSpinStream4, kAlways},
+    {DrawBoss1TripleSpinStream4, kAlways},
+    {MoveBoss1TripleSpinStream5, kAlways},
+    {DrawBoss1TripleSpinStream5, kAlways},
+    {MoveBoss1TripleSpinStream6, kAlways},
+    {DrawBoss1TripleSpinStream6, kAlways},
+    // The trio drops' extra moves.
+    {MoveBoss1TrioDropLeft, PlayCondition::kExtraAttacks1},
+    {MoveBoss1TrioDropRight, PlayCondition::kExtraAttacks1},
+};
+
+}  // namespace
+
+// Boss1 in its window; from T 10000 its hit points go to 0 and the defeat runs
+// from here too, twice a frame with the body's own.
+const StageBoss kStage1Boss = {
+    &kBoss1Info,
+    {1100, 10100},  // window
+    MoveBoss1,
+    DrawBoss1,
+    1010,  // attacks while 0 < hit points < 1010
+    4300,  // the counter goes back to 0 here
+    4300,  // at level 3 too
+    Attacks(kAttacks),
+    {10000, 10100},  // forced end
+    RunBoss1Defeat,
+};
+const CallList kStage1BossShots = Calls(kShots);
