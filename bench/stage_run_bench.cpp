@@ -35,6 +35,7 @@ struct StageRun {
 constexpr StageRun kStageRuns[] = {
     {"Stage1", "2"},
     {"Stage2", "3"},
+    {"Stage4", "6"},
     {"Stage5", "8"},
     {"SpareA", "spareA"},
     {"SpareB", "spareB"},
