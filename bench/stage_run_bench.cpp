@@ -36,6 +36,7 @@ constexpr StageRun kStageRuns[] = {
     {"Stage1", "2"},
     {"Stage2", "3"},
     {"Stage3", "5"},
+    {"Stage4", "6"},
     {"Stage5", "8"},
     {"SpareA", "spareA"},
     {"SpareB", "spareB"},

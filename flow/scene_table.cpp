@@ -10,6 +10,7 @@
 #include "stages/stage1/stage1_scene.h"
 #include "stages/stage2/stage2_scene.h"
 #include "stages/stage3/stage3_scene.h"
+#include "stages/stage4/stage4_scene.h"
 #include "stages/stage5/stage5_scene.h"
 
 // 1 title, 2 stage 1, 3 stage 2, 5 stage 3, 6 stage 4, 8 stage 5, 10 ending,
@@ -21,7 +22,7 @@ GAME_STATE SceneEntry SceneTable[kSceneCount] = {
     {1, RunStage2Scene, &kStage2},      // 3
     {0, nullptr, nullptr},              // 4
     {1, RunStage3Scene, &kStage3},      // 5
-    {1, nullptr, nullptr},              // 6 RunStage4Scene
+    {1, RunStage4Scene, &kStage4},      // 6
     {0, nullptr, nullptr},              // 7
     {1, RunStage5Scene, &kStage5},      // 8
     {0, nullptr, nullptr},              // 9

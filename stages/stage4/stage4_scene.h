@@ -1,0 +1,9 @@
+// Stage 4 (scene 6): its row of the stage-frame runner.
+#pragma once
+
+#include "stages/stage_row.h"
+
+extern const StageRow kStage4;
+
+// One whole frame of stage 4.
+void RunStage4Scene();
