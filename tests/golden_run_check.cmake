@@ -4,6 +4,7 @@
 # Optional: -DSTART=WHERE (playtest --start), -DUNTIL_SCENE=S (the run must end
 # in scene S within FRAMES frames), -DEVERY=N (a long run keeps only the
 # header, every Nth frame and the last frame of its trace).
+# -DMUSIC="A.MID B.MID ..." (the pieces of music the run must open, in order).
 # Every golden run must report no refused blits.
 # With -DUPDATE=ON it writes the golden files instead (only after checking
 # that a change of behaviour is meant).
@@ -31,6 +32,9 @@ if(NOT out MATCHES "refused blits: 0\n")
 endif()
 if(DEFINED UNTIL_SCENE AND NOT out MATCHES "frames [0-9]+ scene ${UNTIL_SCENE} ")
   message(FATAL_ERROR "the run did not reach scene ${UNTIL_SCENE} within ${FRAMES} frames:\n${out}")
+endif()
+if(DEFINED MUSIC AND NOT out MATCHES "music: ${MUSIC}\n")
+  message(FATAL_ERROR "the run did not open the music ${MUSIC}:\n${out}")
 endif()
 set(sums "")
 foreach(f ${SHOTS})

@@ -133,6 +133,15 @@ TEST(PlaytestPromises, TraceEveryKeepsEveryNthRowAndTheLast) {
   EXPECT_EQ(Playtest("--frames 10 --trace-every 0").exitCode, 2);
 }
 
+// --until-scene waits for the scene to change to S: a run that begins on the
+// title plays on until it comes back, and says which music it opened.
+TEST(PlaytestPromises, UntilSceneWaitsForAChangeAndTheMusicIsListed) {
+  Outcome title = Playtest("--frames 40 --until-scene 1");
+  EXPECT_NE(title.output.find("frames 40 scene 1"), std::string::npos) << title.output;
+  Outcome stage = Playtest("--frames 40 --start 2");
+  EXPECT_NE(stage.output.find("music: ZKMG1.MID\n"), std::string::npos) << stage.output;
+}
+
 TEST(PlaytestPromises, KeyScriptErrorsExitWith2AndNameTheLine) {
   struct Case {
     const char* script;

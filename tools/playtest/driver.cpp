@@ -19,6 +19,7 @@
 #include "flow/title_scene.h"
 #include "game/score_state.h"
 #include "game/unloaded_pictures.h"
+#include "platform/audio.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
@@ -213,6 +214,20 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
   return true;
 }
 
+// The file name of every piece of music opened, in order.
+static std::vector<std::string> MusicOpened(const std::vector<std::string>& mciCommands) {
+  std::vector<std::string> names;
+  for (const std::string& command : mciCommands) {
+    if (command.rfind("open \"", 0) != 0) continue;
+    size_t end = command.find('"', 6);
+    if (end == std::string::npos) continue;
+    std::string path = command.substr(6, end - 6);
+    size_t slash = path.find_last_of('/');
+    names.push_back(slash == std::string::npos ? path : path.substr(slash + 1));
+  }
+  return names;
+}
+
 PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   PlaytestResult result;
   g_run = Run{};
@@ -227,6 +242,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   }
   plat::Init(plat::BackendKind::Headless);
   plat::headless::SetCalendarTime(static_cast<std::time_t>(options.seed));
+  plat::headless::ClearMciCommandLog();
   if (!options.assetsDir.empty()) plat::headless::SetProgramDirectory(options.assetsDir);
   // Copying every presented frame costs; only a run that writes frames needs them.
   plat::headless::SetKeepFrames(!options.shots.empty());
@@ -243,6 +259,9 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     // Generous: a run that shows no scene frame for 10 virtual minutes is stuck.
     const std::int64_t stallLimitUs = 600LL * 1000 * 1000;
     std::int64_t lastFrameUs = plat::headless::NowMicroseconds();
+    // --until-scene waits for the scene to become S, so a run may begin in S
+    // (the title) and play until it comes back.
+    int sceneBefore = SceneNumber;
     for (;;) {
       long long before = SceneFramesRun;
       double cpu = options.timing ? CpuMilliseconds() : 0.0;
@@ -252,7 +271,8 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
         lastFrameUs = plat::headless::NowMicroseconds();
         if (options.frames > 0 && SceneFramesRun >= options.frames) break;
       }
-      if (options.untilScene >= 0 && SceneNumber == options.untilScene) break;
+      if (options.untilScene >= 0 && SceneNumber == options.untilScene && sceneBefore != options.untilScene) break;
+      sceneBefore = SceneNumber;
       if (plat::headless::NowMicroseconds() - lastFrameUs > stallLimitUs) {
         g_run.error = "no scene frame for 600 s of game time (scene " + std::to_string(SceneNumber) + ")";
         break;
@@ -270,6 +290,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   result.scene = SceneNumber;
   result.score = Score;
   result.refusedBlits = RefusedBlitCount;
+  result.music = MusicOpened(plat::headless::MciCommandLog());
   for (int i = 0; i < kUnloadedPictureCount; ++i) {
     if (UnloadedPictureRefusals[i] != 0)
       result.unloadedRefusals.emplace_back(kUnloadedPictures[i].name, UnloadedPictureRefusals[i]);

@@ -8,7 +8,7 @@
 
 struct PlaytestOptions {
   long long frames = -1;  // stop after this many scene frames
-  int untilScene = -1;    // or when the scene number becomes this
+  int untilScene = -1;    // or when the scene number changes to this
   std::vector<KeyEvent> keys;
   std::string tracePath;
   long long traceEvery = 1;                              // a row every this many frames, and the last frame's
@@ -30,6 +30,7 @@ struct PlaytestResult {
   long long refusedBlits = 0;
   // Refused blits from pictures no load fills, which are expected: name, count.
   std::vector<std::pair<std::string, long long>> unloadedRefusals;
+  std::vector<std::string> music;  // the pieces opened, in order (file names)
   double meanMs = 0, p99Ms = 0;
   std::string error;  // set when the run could not be made
 };

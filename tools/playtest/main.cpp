@@ -23,6 +23,11 @@ int main(int argc, char** argv) {
   std::printf("refused blits: %lld\n", r.refusedBlits);
   for (const auto& [name, count] : r.unloadedRefusals)
     std::printf("refused blits of unloaded %s: %lld\n", name.c_str(), count);
+  if (!r.music.empty()) {
+    std::printf("music:");
+    for (const std::string& piece : r.music) std::printf(" %s", piece.c_str());
+    std::printf("\n");
+  }
   std::printf("frames %lld scene %d score %d\n", r.frames, r.scene, r.score);
   return 0;
 }
