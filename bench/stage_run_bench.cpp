@@ -20,6 +20,7 @@
 #include "flow/program.h"
 #include "flow/scene_table.h"
 #include "flow/title_scene.h"
+#include "platform/audio.h"
 #include "platform/headless.h"
 #include "platform/plat.h"
 #include "stages/stage_row.h"
@@ -33,14 +34,8 @@ struct StageRun {
   const char* where;
 };
 constexpr StageRun kStageRuns[] = {
-    {"Stage1", "2"},
-    {"Stage2", "3"},
-    {"Stage3", "5"},
-    {"Stage4", "6"},
-    {"Stage5", "8"},
-    {"SpareA", "spareA"},
-    {"SpareB", "spareB"},
-    {"SpareC", "spareC"},
+    {"Stage1", "2"}, {"Stage2", "3"},      {"Stage3", "5"},      {"Stage4", "6"},
+    {"Stage5", "8"}, {"SpareA", "spareA"}, {"SpareB", "spareB"}, {"SpareC", "spareC"},
 };
 
 // A stage that has not ended after this many frames is stuck.
@@ -71,6 +66,10 @@ int SceneOf(const char* where) {
 // Once the stage runs: C and then Y go down and stay down, so fire is held and
 // the last key pressed, which the continue prompt reads, is Y.
 bool BeforeFrame() {
+  // In play the sound device's own thread renders the music and sounds; here
+  // the headless mixer does it on this thread in batches, so render what is
+  // due before the frame is timed.
+  plat::headless::AudioCaptured();
   g_run.frameStart = ThreadCpuMs();
   if (!g_run.begun || g_run.keysDown || SceneNumber != g_run.scene) return false;
   plat::headless::PostKey('C', true);
