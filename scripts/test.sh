@@ -15,8 +15,11 @@ echo "== build with AddressSanitizer and UndefinedBehaviorSanitizer"
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_WERROR=ON \
   -DSHOOTER_SANITIZE=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
 echo "== tests under the sanitizers"
+# The whole-game golden run plays stages 1 to 5 under the sanitizers; their
+# single-stage golden runs add nothing there but minutes.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
+  -E '^golden_stage1_(fire_held|no_input)$|^golden_stage[2-5]_'
 
 if compgen -G "$root/fuzz/*.cpp" >/dev/null; then
   echo "== fuzz targets"
