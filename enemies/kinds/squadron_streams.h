@@ -11,56 +11,45 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/squadron_shot_pools.h"
 
-// Aimed streams: pool, gun (ships, ship, x, y, aim offset), speeds, freeing, freed shots, picture,
-// slots drawn, right edge, bomb, reset frame.
-inline constexpr AimedStreamGroup kSquadronTopLeftAimedStream1 =
-    SingleLine(SquadronTopLeftAimedStream1Pool, ShipGun(SquadronTopLeftPool, 0, 40, 50, 22), {{230, 270, 310, 350}},
-               LineFreeing::kEachShot, FreedShots::kParked, kVal20241Strip, DrawnSlots::kAll, RightEdge::kField,
-               OnBomb::kClear, kFrameRandom10);
-inline constexpr AimedStreamGroup kSquadronTopLeftAimedStream2 =
-    SingleLine(SquadronTopLeftAimedStream2Pool, ShipGun(SquadronTopLeftPool, 1, 40, 50, 22),
-               {{200, 230, 260, 290, 340}}, LineFreeing::kEachShot, FreedShots::kParked, kVal20241Strip,
-               DrawnSlots::kAll, RightEdge::kField, OnBomb::kClear, kFrameRandom10);
-inline constexpr AimedStreamGroup kSquadronTopRightAimedStream1 =
-    SingleLine(SquadronTopRightAimedStream1Pool, ShipGun(SquadronTopRightPool, 0, 40, 50, 22), {{230, 270, 310, 350}},
-               LineFreeing::kEachShot, FreedShots::kParked, kVal20241Strip, DrawnSlots::kAll, RightEdge::kField,
-               OnBomb::kClear, kFrameRandom10);
-inline constexpr AimedStreamGroup kSquadronTopRightAimedStream2 =
-    SingleLine(SquadronTopRightAimedStream2Pool, ShipGun(SquadronTopRightPool, 1, 40, 50, 22),
-               {{200, 230, 260, 290, 340}}, LineFreeing::kEachShot, FreedShots::kParked, kVal20241Strip,
-               DrawnSlots::kAll, RightEdge::kField, OnBomb::kClear, kFrameRandom10);
-inline constexpr AimedStreamGroup kSquadronBottomLeftAimedStream1 =
-    SingleLine(SquadronBottomLeftAimedStream1Pool, ShipGun(SquadronBottomLeftPool, 0, 40, 50, 22),
-               {{80, 100, 120, 140}}, LineFreeing::kEachShot, FreedShots::kParked, kVal20241Strip, DrawnSlots::kAll,
-               RightEdge::kField, OnBomb::kClear, kFrameRandom10);
-inline constexpr AimedStreamGroup kSquadronBottomLeftAimedStream2 =
-    SingleLine(SquadronBottomLeftAimedStream2Pool, ShipGun(SquadronBottomLeftPool, 1, 40, 50, 22),
-               {{80, 100, 120, 140, 160}}, LineFreeing::kEachShot, FreedShots::kParked, kVal20241Strip,
-               DrawnSlots::kAll, RightEdge::kField, OnBomb::kClear, kFrameRandom10);
-inline constexpr AimedStreamGroup kSquadronBottomRightAimedStream1 =
-    SingleLine(SquadronBottomRightAimedStream1Pool, ShipGun(SquadronBottomRightPool, 0, 40, 50, 22),
-               {{80, 100, 120, 140}}, LineFreeing::kEachShot, FreedShots::kParked, kVal20241Strip, DrawnSlots::kAll,
-               RightEdge::kField, OnBomb::kClear, kFrameRandom10);
-inline constexpr AimedStreamGroup kSquadronBottomRightAimedStream2 =
-    SingleLine(SquadronBottomRightAimedStream2Pool, ShipGun(SquadronBottomRightPool, 1, 40, 50, 22),
-               {{80, 100, 120, 140, 160}}, LineFreeing::kEachShot, FreedShots::kParked, kVal20241Strip,
-               DrawnSlots::kAll, RightEdge::kField, OnBomb::kClear, kFrameRandom10);
-inline constexpr AimedStreamGroup kLockSquadronTopLeftAimedStream1 =
-    SingleLine(LockSquadronTopLeftAimedStream1Pool, ShipGun(LockSquadronTopLeftPool, 0, 50, 50, 22),
-               {{260, 280, 300, 320}}, LineFreeing::kWholeLine, FreedShots::kParked, kVal20241Strip, DrawnSlots::kAll,
-               RightEdge::kField, OnBomb::kKeep, kFrameRandom10);
-inline constexpr AimedStreamGroup kLockSquadronTopLeftAimedStream2 =
-    SingleLine(LockSquadronTopLeftAimedStream2Pool, ShipGun(LockSquadronTopLeftPool, 1, 50, 50, 22),
-               {{260, 280, 300, 320, 340}}, LineFreeing::kWholeLine, FreedShots::kParked, kVal20241Strip,
-               DrawnSlots::kAll, RightEdge::kField, OnBomb::kKeep, kFrameRandom10);
-inline constexpr AimedStreamGroup kLockSquadronTopRightAimedStream1 =
-    SingleLine(LockSquadronTopRightAimedStream1Pool, ShipGun(LockSquadronTopRightPool, 0, 50, 50, 22),
-               {{260, 280, 300, 320}}, LineFreeing::kWholeLine, FreedShots::kParked, kVal20241Strip, DrawnSlots::kAll,
-               RightEdge::kField, OnBomb::kKeep, kFrameRandom10);
+// A five-ship squadron's stream: freed shot by shot, cleared by the bomb.
+template <std::size_t S>
+constexpr AimedStreamGroup SquadronStream(AimedShotRecord (&shots)[S], const LineGun& gun, LineSpeeds speeds) {
+  return SingleLine(shots, gun, speeds, LineFreeing::kEachShot, FreedShots::kParked, kVal20241Strip, DrawnSlots::kAll,
+                    RightEdge::kField, OnBomb::kClear, kFrameRandom10);
+}
+// A lockable squadron's stream: freed as a whole line, kept while the bomb runs.
+template <std::size_t S>
+constexpr AimedStreamGroup LockSquadronStream(AimedShotRecord (&shots)[S], const LineGun& gun, LineSpeeds speeds) {
+  return SingleLine(shots, gun, speeds, LineFreeing::kWholeLine, FreedShots::kParked, kVal20241Strip, DrawnSlots::kAll,
+                    RightEdge::kField, OnBomb::kKeep, kFrameRandom10);
+}
+
+// Rows: pool, gun (ships, ship, x, y, aim offset), speeds.
+inline constexpr AimedStreamGroup kSquadronTopLeftAimedStream1 = SquadronStream(
+    SquadronTopLeftAimedStream1Pool, ShipGun(SquadronTopLeftPool, 0, 40, 50, 22), {{230, 270, 310, 350}});
+inline constexpr AimedStreamGroup kSquadronTopLeftAimedStream2 = SquadronStream(
+    SquadronTopLeftAimedStream2Pool, ShipGun(SquadronTopLeftPool, 1, 40, 50, 22), {{200, 230, 260, 290, 340}});
+inline constexpr AimedStreamGroup kSquadronTopRightAimedStream1 = SquadronStream(
+    SquadronTopRightAimedStream1Pool, ShipGun(SquadronTopRightPool, 0, 40, 50, 22), {{230, 270, 310, 350}});
+inline constexpr AimedStreamGroup kSquadronTopRightAimedStream2 = SquadronStream(
+    SquadronTopRightAimedStream2Pool, ShipGun(SquadronTopRightPool, 1, 40, 50, 22), {{200, 230, 260, 290, 340}});
+inline constexpr AimedStreamGroup kSquadronBottomLeftAimedStream1 = SquadronStream(
+    SquadronBottomLeftAimedStream1Pool, ShipGun(SquadronBottomLeftPool, 0, 40, 50, 22), {{80, 100, 120, 140}});
+inline constexpr AimedStreamGroup kSquadronBottomLeftAimedStream2 = SquadronStream(
+    SquadronBottomLeftAimedStream2Pool, ShipGun(SquadronBottomLeftPool, 1, 40, 50, 22), {{80, 100, 120, 140, 160}});
+inline constexpr AimedStreamGroup kSquadronBottomRightAimedStream1 = SquadronStream(
+    SquadronBottomRightAimedStream1Pool, ShipGun(SquadronBottomRightPool, 0, 40, 50, 22), {{80, 100, 120, 140}});
+inline constexpr AimedStreamGroup kSquadronBottomRightAimedStream2 = SquadronStream(
+    SquadronBottomRightAimedStream2Pool, ShipGun(SquadronBottomRightPool, 1, 40, 50, 22), {{80, 100, 120, 140, 160}});
+inline constexpr AimedStreamGroup kLockSquadronTopLeftAimedStream1 = LockSquadronStream(
+    LockSquadronTopLeftAimedStream1Pool, ShipGun(LockSquadronTopLeftPool, 0, 50, 50, 22), {{260, 280, 300, 320}});
+inline constexpr AimedStreamGroup kLockSquadronTopLeftAimedStream2 = LockSquadronStream(
+    LockSquadronTopLeftAimedStream2Pool, ShipGun(LockSquadronTopLeftPool, 1, 50, 50, 22), {{260, 280, 300, 320, 340}});
+inline constexpr AimedStreamGroup kLockSquadronTopRightAimedStream1 = LockSquadronStream(
+    LockSquadronTopRightAimedStream1Pool, ShipGun(LockSquadronTopRightPool, 0, 50, 50, 22), {{260, 280, 300, 320}});
 inline constexpr AimedStreamGroup kLockSquadronTopRightAimedStream2 =
-    SingleLine(LockSquadronTopRightAimedStream2Pool, ShipGun(LockSquadronTopRightPool, 1, 50, 50, 22),
-               {{260, 280, 300, 320, 340}}, LineFreeing::kWholeLine, FreedShots::kParked, kVal20241Strip,
-               DrawnSlots::kAll, RightEdge::kField, OnBomb::kKeep, kFrameRandom10);
+    LockSquadronStream(LockSquadronTopRightAimedStream2Pool, ShipGun(LockSquadronTopRightPool, 1, 50, 50, 22),
+                       {{260, 280, 300, 320, 340}});
 
 void FireSquadronTopLeftAimedStream1();
 void MoveSquadronTopLeftAimedStream1();
