@@ -3,6 +3,8 @@
 // is answered with Y, until the stage hands over to the next scene. Reports
 // the CPU time of the stage's frames: `Time` is the mean frame (manual time),
 // `p99_ms` and `heaviest_ms` the slowest, `frames` how many the stage took.
+// Nothing is warmed first: a stage's first frames, its music's start among
+// them, are timed as a player meets them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,13 +16,11 @@
 
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
-#include "engine/midi.h"
 #include "engine/shutdown.h"
 #include "engine/state.h"
 #include "flow/program.h"
 #include "flow/scene_table.h"
 #include "flow/title_scene.h"
-#include "platform/audio.h"
 #include "platform/headless.h"
 #include "platform/plat.h"
 #include "stages/stage_row.h"
@@ -66,10 +66,6 @@ int SceneOf(const char* where) {
 // Once the stage runs: C and then Y go down and stay down, so fire is held and
 // the last key pressed, which the continue prompt reads, is Y.
 bool BeforeFrame() {
-  // In play the sound device's own thread renders the music and sounds; here
-  // the headless mixer does it on this thread in batches, so render what is
-  // due before the frame is timed.
-  plat::headless::AudioCaptured();
   g_run.frameStart = ThreadCpuMs();
   if (!g_run.begun || g_run.keysDown || SceneNumber != g_run.scene) return false;
   plat::headless::PostKey('C', true);
@@ -98,12 +94,6 @@ bool PlayStage(const char* where) {
   g_run.scene = SceneOf(where);
   bool ended = false;
   if (g_run.scene >= 0 && StartProgram(1)) {
-    // The synthesiser loads its soundfont when music first plays: a cost of
-    // start-up, not of a stage frame.
-    if (const char* music = SceneTable[g_run.scene].stage->music) {
-      engSound::PlayMidi(music, 0);
-      engSound::StopMidi();
-    }
     BeforeSceneFrame = BeforeFrame;
     AfterSceneFrame = AfterFrame;
     plat::headless::AdvanceMilliseconds(100);  // the first pass finds a frame due

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "engine/error_box.h"
 #include "engine/files.h"
 #include "engine/state.h"
 #include "platform/audio.h"
@@ -12,7 +14,7 @@ GAME_STATE int MidiLoop = 1;
 
 namespace {
 
-void Send(const char* command) { plat::MciSendString(command, nullptr, 0); }
+int Send(const char* command) { return plat::MciSendString(command, nullptr, 0); }
 
 void PlayFromStart() {
   Send("seek midi to start");
@@ -48,7 +50,12 @@ int PlayMidi(const char* name, int loop) {
   // A path that does not fit the command is not cut short into another file's name.
   int length = std::snprintf(command, sizeof(command), "open \"%s%s\" type sequencer alias midi", folder, name);
   if (MidiOpen == 1) StopMidi();
-  if (length > 0 && length < static_cast<int>(sizeof(command))) Send(command);
+  // A tune that cannot be opened is named once, here; nothing retries it until
+  // a scene asks for music again.
+  if (length > 0 && length < static_cast<int>(sizeof(command)) && Send(command) != 0) {
+    std::string message = std::string("MIDIファイルを開けません ") + name;
+    engSystem::ErrorBox("engSound::PlayMidi", message.c_str());
+  }
   PlayFromStart();
   MidiOpen = 1;
   MidiLoop = loop;

@@ -1,6 +1,6 @@
 // Music files against arbitrary bytes, through the sequencer's own path: the
-// file check, the synthesiser's player and a moment of playing, on the
-// headless back end. Nothing may crash, hang or read outside the file.
+// file check, the synthesiser's player and a few milliseconds of playing, on
+// the headless back end. Nothing may crash, hang or read outside the file.
 #include <unistd.h>
 
 #include <cstddef>
@@ -21,6 +21,9 @@ const std::string& TuneFile() {
   return path;
 }
 
+// Milliseconds of music per input: synthesis costs, the reading is what is tested.
+constexpr int kPlayMs = 4;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -28,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!ready) {
     plat::Init(plat::BackendKind::Headless);
     plat::AudioOpen();
+    // Recorded, so the synthesiser itself reads the files our check lets through.
+    plat::headless::SetAudioCapture(true);
     std::atexit([] { unlink(TuneFile().c_str()); });
     ready = true;
   }
@@ -38,9 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string open = "open \"" + TuneFile() + "\" type sequencer alias midi";
   if (plat::MciSendString(open.c_str(), nullptr, 0) == 0) {
     plat::MciSendString("play midi notify", nullptr, 0);
-    // 40 ms of music, polled as the main loop polls it.
+    // A few blocks of music, polled as the main loop polls it: the player
+    // reads the file on its first block and sends what falls in the others.
     plat::Msg m;
-    for (int ms = 0; ms < 40; ++ms) {
+    for (int ms = 0; ms < kPlayMs; ++ms) {
       plat::headless::AdvanceMilliseconds(1);
       while (plat::PeekMessage(m)) {}
     }
@@ -48,5 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plat::MciSendString("status midi mode", mode, sizeof mode);
     plat::MciSendString("close midi", nullptr, 0);
   }
+  // Nothing of one input stays for the next.
+  plat::headless::ClearAudioCaptured();
+  plat::headless::ClearMciCommandLog();
   return 0;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "platform/joystick.h"
@@ -46,11 +47,16 @@ class Backend {
   // The run's one audio device; false when there is none. `rate` is its output rate.
   virtual bool OpenAudioDevice(int& rate) = 0;
   virtual void CloseAudioDevice() = 0;
-  // Around every change the game thread makes to the mixer or the synthesiser.
-  virtual void LockAudio() = 0;
-  // The same around the message loop's look for a tune's end.
-  virtual void LockAudioForPoll() = 0;
-  virtual void UnlockAudio() = 0;
+  // A change to the mixer or the synthesiser, numbered `serial` (rising).
+  // Headless: made at once, after the rendering has caught up with the clock.
+  // The programs: handed to the audio thread with the frame's other changes.
+  virtual void ChangeAudio(std::uint64_t serial, std::function<void()> change) = 0;
+  // Brings the game thread's view of the buffers up to date before it reads it.
+  virtual void SyncAudioView() = 0;
+  // Each pass of the message loop, before it looks for a tune's end.
+  virtual void PollAudio() = 0;
+  // The synthesiser in place before a tune loads (the programs make it at start-up).
+  virtual void PrepareSynth(int rate) = 0;
   // Returns once a sound of `lengthUs` started on `buffer` has played out.
   virtual void WaitForSound(int buffer, std::int64_t lengthUs) = 0;
   // Every MCI command string, as it is sent.

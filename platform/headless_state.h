@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,6 @@ struct HeadlessState {
   bool audioOpen = false;
   std::int64_t audioBaseUs = 0;  // frames are counted from this moment on
   std::int64_t renderedFrames = 0;
-  std::int64_t deferredFrames = 0;  // rendering put off by polls up to here
   bool capture = false;
   std::vector<std::int16_t> captured;
 };
@@ -44,7 +44,12 @@ HeadlessState& headless_state();
 // the catch-up renders up to the virtual clock.
 bool HeadlessOpenAudio(int& rate);
 void HeadlessCatchUpAudio();
-// The message loop's poll: catches up only when the tune may have ended since.
-void HeadlessPollAudio();
+// Changes are made at once, after the catch-up; reads see the mixer itself.
+void HeadlessChangeAudio(const std::function<void()>& change);
+void HeadlessSyncAudioView();
+// The synthesiser is made only while the sound is recorded.
+void HeadlessPrepareSynth();
+// Keeps the first commands of a run, never more than a bound.
+void HeadlessRecordMci(const char* command);
 
 }  // namespace plat::detail

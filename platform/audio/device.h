@@ -1,5 +1,6 @@
 // The run's audio device: SDL's, or the headless in-memory one.
 #pragma once
+#include <functional>
 
 namespace plat::detail {
 
@@ -7,18 +8,9 @@ namespace plat::detail {
 bool AudioEnsureDevice();
 int AudioRate();
 
-// Held around every change the game thread makes: the SDL device lock, or in
-// headless runs a catch-up of the rendering to the virtual clock first.
-class AudioLock {
- public:
-  AudioLock();
-  // The message loop's look for a tune's end: rendering may wait while the tune cannot have ended.
-  struct ForPoll {};
-  explicit AudioLock(ForPoll);
-  ~AudioLock();
-  AudioLock(const AudioLock&) = delete;
-  AudioLock& operator=(const AudioLock&) = delete;
-};
+// Every change the game thread makes to the mixer or the synthesiser goes
+// through here: the back end decides when the renderer makes it.
+void ChangeAudio(std::function<void()> change);
 
 // The sequencer's part of a reset.
 void MciReset();

@@ -2,11 +2,13 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/audio/device.h"
+#include "platform/audio/midi_timing.h"
 #include "platform/audio/synth.h"
 #include "platform/backend.h"
 #include "platform/messages.h"
@@ -21,11 +23,16 @@ constexpr LParam kSequencerId = 1;
 struct Sequencer {
   bool open = false;
   std::string alias;
-  std::vector<std::uint8_t> file;
-  bool notify = false;  // a "play ... notify" waits for its end
+  std::shared_ptr<const std::vector<std::uint8_t>> file;
+  bool playing = false;  // started since the last seek or stop
+  bool notify = false;   // a "play ... notify" waits for its end
 };
 
 Sequencer g_seq;
+// Names each start for the synthesiser's report of a tune's end; it only rises.
+unsigned g_starts = 0;
+
+bool Ended() { return SynthEndedSerial() == g_starts; }
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -103,29 +110,33 @@ int Open(const std::vector<std::string>& t) {
   if (alias.empty()) alias = Lower(t[1]);
   if (!type.empty() && type != "sequencer") return MCIERR_INVALID_DEVICE_NAME;
   if (g_seq.open) return MCIERR_DUPLICATE_ALIAS;
-  std::vector<std::uint8_t> file;
-  if (!ReadFile(t[1], file)) return MCIERR_FILE_NOT_FOUND;
-  if (!LooksLikeMidi(file)) return MCIERR_BAD_FILE;
+  auto file = std::make_shared<std::vector<std::uint8_t>>();
+  if (!ReadFile(t[1], *file)) return MCIERR_FILE_NOT_FOUND;
+  // Refused here, not by the player later: a tune that cannot play (or lasts
+  // no time, and so would end and start again on every pass) never starts.
+  if (!LooksLikeMidi(*file)) return MCIERR_BAD_FILE;
+  MidiTiming timing = ScanMidiTiming(*file);
+  if (timing.ticksPerQuarter <= 0 || timing.endTick == 0) return MCIERR_BAD_FILE;
   // Music without a device keeps its commands working and plays nothing.
-  if (AudioEnsureDevice()) SynthEnsure(AudioRate());
-  AudioLock lock;
+  if (AudioEnsureDevice()) Current().PrepareSynth(AudioRate());
   g_seq.open = true;
   g_seq.alias = alias;
-  g_seq.file = std::move(file);
+  g_seq.file = file;
+  g_seq.playing = false;
   g_seq.notify = false;
-  SynthLoad(g_seq.file);
+  ChangeAudio([file] { SynthLoad(*file); });
   return 0;
 }
 
 void Rewind() {
+  g_seq.playing = false;
   g_seq.notify = false;
-  SynthLoad(g_seq.file);
+  ChangeAudio([file = g_seq.file] { SynthLoad(*file); });
 }
 
 int Seek(const std::vector<std::string>& t) {
   std::string to = Lower(After(t, "to"));
   if (to != "start" && to != "0") return MCIERR_UNRECOGNIZED_COMMAND;
-  AudioLock lock;
   Rewind();
   return 0;
 }
@@ -133,19 +144,24 @@ int Seek(const std::vector<std::string>& t) {
 int Play(const std::vector<std::string>& t) {
   std::string from = Lower(After(t, "from"));
   if (!from.empty() && from != "0" && from != "start") return MCIERR_UNRECOGNIZED_COMMAND;
-  AudioLock lock;
   if (!from.empty()) Rewind();
   g_seq.notify = Has(t, "notify");
-  SynthPlay();
+  // A start while the tune plays goes on with it; its end is this start's end.
+  if (!g_seq.playing || Ended()) g_seq.playing = true;
+  ChangeAudio([serial = ++g_starts] { SynthPlay(serial); });
   return 0;
 }
 
 int Status(const std::vector<std::string>& t, std::string& reply) {
   std::string item = t.size() > 2 ? Lower(t[2]) : "";
-  AudioLock lock;
-  if (item == "mode") reply = SynthPlaying() ? "playing" : "stopped";
-  else if (item == "ready") reply = "true";
-  else return MCIERR_MISSING_PARAMETER;
+  if (item == "mode") {
+    Current().SyncAudioView();
+    reply = g_seq.playing && !Ended() ? "playing" : "stopped";
+  } else if (item == "ready") {
+    reply = "true";
+  } else {
+    return MCIERR_MISSING_PARAMETER;
+  }
   return 0;
 }
 
@@ -159,12 +175,13 @@ int Run(const std::vector<std::string>& t, std::string& reply) {
   if (verb == "play") return Play(t);
   if (verb == "status") return Status(t, reply);
   if (verb == "stop" || verb == "close") {
-    AudioLock lock;
+    g_seq.playing = false;
     g_seq.notify = false;
-    SynthStop();
     if (verb == "close") {
-      SynthUnload();
+      ChangeAudio(SynthUnload);
       g_seq = Sequencer{};
+    } else {
+      ChangeAudio(SynthStop);
     }
     return 0;
   }
@@ -175,10 +192,11 @@ int Run(const std::vector<std::string>& t, std::string& reply) {
 
 void MciReset() { g_seq = Sequencer{}; }
 
+// No lock: the synthesiser reports a tune's end through an atomic serial.
 void PollAudioNotifications() {
   if (!AudioAvailable()) return;
-  AudioLock lock{AudioLock::ForPoll{}};
-  if (SynthTakeEnded() && g_seq.open && g_seq.notify) {
+  Current().PollAudio();
+  if (g_seq.open && g_seq.notify && g_seq.playing && Ended()) {
     g_seq.notify = false;
     Msg m;
     m.window = 1;

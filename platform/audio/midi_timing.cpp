@@ -6,8 +6,8 @@
 namespace plat::detail {
 namespace {
 
-// Until a track sets one, a file plays at 120 beats a minute.
-constexpr std::uint32_t kDefaultTempoUs = 500000;
+// Ticks past this would overflow a player's signed tick count.
+constexpr std::uint64_t kMaxTick = 0x7FFFFFFF;
 
 struct Reader {
   const std::uint8_t* p;
@@ -47,11 +47,15 @@ std::uint32_t BigEndian(const std::uint8_t* p, int bytes) {
   return v;
 }
 
-// The fastest tempo one track sets, or 0 when none; false on a broken track.
-bool ScanTrack(Reader r, std::uint32_t& fastest) {
+// One track's tempo changes and its end tick; false on a broken track or one
+// that stops before its end-of-track event.
+bool ScanTrack(Reader r, std::vector<MidiTempoChange>& tempos, std::uint32_t& endTick) {
   std::uint8_t status = 0;
+  std::uint64_t tick = 0;
   while (r.ok && r.p < r.end) {
-    r.VarLen();
+    tick += r.VarLen();
+    // Beyond this no player's tick count reaches; the file is no tune.
+    if (tick > kMaxTick) return false;
     std::uint8_t b = r.Byte();
     if (b == 0xFF) {
       std::uint8_t type = r.Byte();
@@ -59,9 +63,12 @@ bool ScanTrack(Reader r, std::uint32_t& fastest) {
       if (!r.ok) break;
       if (type == 0x51 && length == 3 && static_cast<std::size_t>(r.end - r.p) >= 3) {
         std::uint32_t tempo = BigEndian(r.p, 3);
-        if (tempo > 0 && (fastest == 0 || tempo < fastest)) fastest = tempo;
+        if (tempo > 0) tempos.push_back({static_cast<std::uint32_t>(tick), tempo});
       }
-      if (type == 0x2F) return true;
+      if (type == 0x2F) {
+        endTick = static_cast<std::uint32_t>(tick);
+        return true;
+      }
       r.Skip(length);
     } else if (b == 0xF0 || b == 0xF7) {
       r.Skip(r.VarLen());
@@ -77,7 +84,7 @@ bool ScanTrack(Reader r, std::uint32_t& fastest) {
       r.Skip(static_cast<std::uint32_t>(dataBytes));
     }
   }
-  return r.ok;
+  return false;
 }
 
 }  // namespace
@@ -89,19 +96,25 @@ MidiTiming ScanMidiTiming(const std::vector<std::uint8_t>& f) {
   if (headerSize < 6 || headerSize > f.size() - 8) return timing;
   std::uint32_t division = BigEndian(&f[12], 2);
   if (division == 0 || (division & 0x8000)) return timing;
-  std::uint32_t fastest = 0;
+  std::vector<std::vector<MidiTempoChange>> tempos;
+  std::uint32_t endTick = 0;
   std::size_t pos = 8 + headerSize;
   while (pos + 8 <= f.size()) {
     std::uint32_t size = BigEndian(&f[pos + 4], 4);
     if (size > f.size() - pos - 8) return timing;
     if (std::memcmp(&f[pos], "MTrk", 4) == 0) {
       Reader r{f.data() + pos + 8, f.data() + pos + 8 + size};
-      if (!ScanTrack(r, fastest)) return timing;
+      std::uint32_t trackEnd = 0;
+      tempos.emplace_back();
+      if (!ScanTrack(r, tempos.back(), trackEnd)) return timing;
+      endTick = std::max(endTick, trackEnd);
     }
     pos += 8 + size;
   }
+  if (tempos.empty()) return timing;
   timing.ticksPerQuarter = static_cast<int>(division);
-  timing.fastestTempoUs = fastest == 0 ? kDefaultTempoUs : std::min(fastest, kDefaultTempoUs);
+  timing.endTick = endTick;
+  timing.tempos = std::move(tempos);
   return timing;
 }
 

@@ -28,6 +28,7 @@ float Sample(const Voice& v, std::uint32_t frame, int channel) {
   return static_cast<float>(s);
 }
 
+// Without `acc` the voice only moves on, exactly as it would while mixed.
 void MixVoice(Voice& v, float* acc, int frames, int rate) {
   const std::uint64_t end = static_cast<std::uint64_t>(v.frames) << 32;
   const std::uint64_t step = (static_cast<std::uint64_t>(v.frequency) << 32) / static_cast<std::uint64_t>(rate);
@@ -40,6 +41,10 @@ void MixVoice(Voice& v, float* acc, int frames, int rate) {
         return;
       }
       v.position %= end;
+    }
+    if (!acc) {
+      v.position += step;
+      continue;
     }
     std::uint32_t index = static_cast<std::uint32_t>(v.position >> 32);
     std::uint32_t next = index + 1 < v.frames ? index + 1 : (v.loop ? 0 : index);
@@ -55,27 +60,25 @@ void MixVoice(Voice& v, float* acc, int frames, int rate) {
 
 }  // namespace
 
-int MixerAdd(const AudioFormat& format, const void* data, std::uint32_t size) {
+bool MixerAccepts(const AudioFormat& format, const void* data, std::uint32_t size) {
   if ((format.channels != 1 && format.channels != 2) || (format.bitsPerSample != 8 && format.bitsPerSample != 16))
-    return 0;
-  if (format.samplesPerSec < 100 || format.samplesPerSec > 100000 || !data) return 0;
+    return false;
+  if (format.samplesPerSec < 100 || format.samplesPerSec > 100000 || !data) return false;
+  return size / static_cast<std::uint32_t>(format.channels * format.bitsPerSample / 8) > 0;
+}
+
+void MixerAdd(int handle, const AudioFormat& format, std::vector<std::uint8_t> data) {
+  if (handle < 1) return;
   Voice v;
   v.live = true;
   v.format = format;
   v.blockAlign = format.channels * format.bitsPerSample / 8;
-  v.frames = size / static_cast<std::uint32_t>(v.blockAlign);
-  if (v.frames == 0) return 0;
-  const std::uint8_t* bytes = static_cast<const std::uint8_t*>(data);
-  v.data.assign(bytes, bytes + size);
+  v.frames = static_cast<std::uint32_t>(data.size()) / static_cast<std::uint32_t>(v.blockAlign);
+  v.data = std::move(data);
   v.frequency = format.samplesPerSec;
   MixerUpdateGains(v);
-  auto free = std::find_if(g_voices.begin(), g_voices.end(), [](const Voice& x) { return !x.live; });
-  if (free != g_voices.end()) {
-    *free = std::move(v);
-    return static_cast<int>(free - g_voices.begin()) + 1;
-  }
-  g_voices.push_back(std::move(v));
-  return static_cast<int>(g_voices.size());
+  if (static_cast<std::size_t>(handle) > g_voices.size()) g_voices.resize(static_cast<std::size_t>(handle));
+  g_voices[static_cast<std::size_t>(handle - 1)] = std::move(v);
 }
 
 void MixerRemove(int handle) {
@@ -96,8 +99,20 @@ void MixerUpdateGains(Voice& v) {
   v.gainRight = gain * Attenuation(std::min(v.pan, 0));
 }
 
-bool MixerAnyPlaying() {
-  return std::any_of(g_voices.begin(), g_voices.end(), [](const Voice& v) { return v.live && v.playing; });
+bool MixerReading(int handle, VoiceReading& out) {
+  const Voice* v = MixerVoice(handle);
+  if (!v) return false;
+  out.playing = v->playing;
+  out.frame = static_cast<std::uint32_t>(v->position >> 32);
+  return true;
+}
+
+void MixerReadings(std::vector<VoiceReading>& out) {
+  out.resize(g_voices.size());
+  for (std::size_t i = 0; i < g_voices.size(); ++i) {
+    out[i].playing = g_voices[i].live && g_voices[i].playing;
+    out[i].frame = static_cast<std::uint32_t>(g_voices[i].position >> 32);
+  }
 }
 
 void MixerRender(std::int16_t* out, int frames, int rate) {
@@ -106,13 +121,15 @@ void MixerRender(std::int16_t* out, int frames, int rate) {
     int n = std::min(frames, kChunkFrames);
     std::fill(acc, acc + 2 * n, 0.0f);
     for (Voice& v : g_voices)
-      if (v.live && v.playing) MixVoice(v, acc, n, rate);
-    SynthMix(acc, n);
-    for (int i = 0; i < 2 * n; ++i) {
-      float s = std::clamp(acc[i], -32768.0f, 32767.0f);
-      out[i] = static_cast<std::int16_t>(std::lround(s));
+      if (v.live && v.playing) MixVoice(v, out ? acc : nullptr, n, rate);
+    SynthMix(acc, n, rate);
+    if (out) {
+      for (int i = 0; i < 2 * n; ++i) {
+        float s = std::clamp(acc[i], -32768.0f, 32767.0f);
+        out[i] = static_cast<std::int16_t>(std::lround(s));
+      }
+      out += 2 * n;
     }
-    out += 2 * n;
     frames -= n;
   }
 }

@@ -1,5 +1,5 @@
 // Our mixer: sound buffers as voices, mixed into interleaved stereo 16-bit
-// frames. Callers hold the audio lock around every call.
+// frames. Only the thread that renders calls it (headless: the game thread).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -24,15 +24,25 @@ struct Voice {
   float gainRight = 1.0f;
 };
 
-// A free handle for the voice, or 0 when the layout cannot be played.
-int MixerAdd(const AudioFormat& format, const void* data, std::uint32_t size);
+// Whether a buffer of this layout and size can be played.
+bool MixerAccepts(const AudioFormat& format, const void* data, std::uint32_t size);
+// Makes the voice of `handle` (1 on), whatever it held before.
+void MixerAdd(int handle, const AudioFormat& format, std::vector<std::uint8_t> data);
 void MixerRemove(int handle);
 void MixerClear();
 // The live voice of a handle, or nullptr.
 Voice* MixerVoice(int handle);
 void MixerUpdateGains(Voice& voice);
-bool MixerAnyPlaying();
-// Renders `frames` stereo frames at `rate` Hz: every playing voice plus the music.
+// What the game reads back of a voice: whether it plays, and where.
+struct VoiceReading {
+  bool playing = false;
+  std::uint32_t frame = 0;
+};
+bool MixerReading(int handle, VoiceReading& out);
+// Every handle's reading, handle - 1 as the index.
+void MixerReadings(std::vector<VoiceReading>& out);
+// Renders `frames` stereo frames at `rate` Hz: every playing voice plus the
+// music. A null `out` only moves the voices and the music on, as rendering would.
 void MixerRender(std::int16_t* out, int frames, int rate);
 
 }  // namespace plat::detail

@@ -1,29 +1,41 @@
-// The MIDI synthesizer (FluidSynth with the General MIDI soundfont) and the one
-// tune it plays. Every call but SynthEnsure runs under the audio lock.
+// The MIDI synthesiser (FluidSynth with the General MIDI soundfont) and the one
+// tune it plays. Without a synthesiser (a headless run that records no sound)
+// the tune still keeps the synthesiser's time, silently, block for block.
+// Every call but SynthBuild, SynthShutdown and SynthEndedSerial runs where the
+// mixer renders (headless: the game thread; the programs: the audio thread).
 #pragma once
 #include <cstdint>
 #include <vector>
 
 namespace plat::detail {
 
-// Creates the synthesizer for the output rate (again when the rate changes).
-bool SynthEnsure(int rate);
-// Deletes the synthesizer (process exit, with the device already closed).
+// A synthesiser and its settings, made off the rendering thread.
+struct BuiltSynth {
+  void* settings = nullptr;
+  void* synth = nullptr;
+  int rate = 0;
+};
+// Makes the synthesiser for the output rate and loads the soundfont (a while):
+// safe on any thread, touches nothing that renders.
+BuiltSynth SynthBuild(int rate);
+// Puts it in place of the current one, which it hands back for SynthFree.
+BuiltSynth SynthInstall(BuiltSynth built);
+void SynthFree(BuiltSynth built);
+// The one in place (0 rate: none).
+int SynthRate();
+// Deletes the synthesiser (process exit, with the device already closed).
 void SynthShutdown();
-// Adds the music to interleaved stereo samples in 16-bit units.
-void SynthMix(float* acc, int frames);
+// Adds the music to interleaved stereo samples in 16-bit units, or keeps its
+// time without a synthesiser.
+void SynthMix(float* acc, int frames, int rate);
 
 // A fresh player for the file, at its start and stopped; false when it cannot be made.
 bool SynthLoad(const std::vector<std::uint8_t>& file);
-void SynthPlay();
+// Starts the loaded tune; `serial` names this start for SynthEndedSerial.
+void SynthPlay(unsigned serial);
 void SynthStop();
 void SynthUnload();
-// Started and not yet at its end.
-bool SynthPlaying();
-// True once after a started tune played to its end.
-bool SynthTakeEnded();
-// Microseconds of music that can certainly be rendered before the playing tune
-// ends (without a playing tune: any number); 0 when it cannot tell.
-std::int64_t SynthQuietUs();
+// The serial of the last start whose tune played to its end; read on any thread.
+unsigned SynthEndedSerial();
 
 }  // namespace plat::detail

@@ -1,10 +1,14 @@
 // The headless back end's audio: our mixer renders into memory as the virtual
-// clock moves, so tests read exactly what was played.
+// clock moves, on every pass of the message loop, so no frame renders sound and
+// tests read exactly what was played. The synthesiser is made only for a run
+// that records the sound; without it the music keeps its time silently.
 #include <algorithm>
+#include <limits>
 
 #include "platform/audio.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/synth.h"
+#include "platform/audio/voice_view.h"
 #include "platform/headless.h"
 #include "platform/headless_state.h"
 
@@ -13,8 +17,16 @@ namespace {
 
 // A jump of the virtual clock beyond this is not rendered (skipped silently).
 constexpr std::int64_t kMaxCatchUpSeconds = 30;
-// Polls put rendering off for at most this long.
-constexpr std::int64_t kMaxDeferUs = 500000;
+// The command log keeps this many commands; a long run's log stops growing.
+constexpr std::size_t kMaxMciLog = 10000;
+
+std::int64_t TargetFrames(const HeadlessState& s) { return (s.nowUs - s.audioBaseUs) * headless::kAudioRate / 1000000; }
+
+void MakeSynthIfRecording() {
+  HeadlessState& s = headless_state();
+  if (!s.audioOpen || !s.capture || SynthRate() == headless::kAudioRate) return;
+  SynthFree(SynthInstall(SynthBuild(headless::kAudioRate)));
+}
 
 }  // namespace
 
@@ -25,49 +37,45 @@ bool HeadlessOpenAudio(int& rate) {
     s.audioOpen = true;
     s.audioBaseUs = s.nowUs;
     s.renderedFrames = 0;
-    s.deferredFrames = 0;
   }
   rate = headless::kAudioRate;
   return true;
 }
 
-std::int64_t TargetFrames(const HeadlessState& s) { return (s.nowUs - s.audioBaseUs) * headless::kAudioRate / 1000000; }
-
-// Renders what the virtual clock says has played since the last call. The part
-// that polls put off renders whole; a jump of the clock after it is cut short.
+// Renders what the virtual clock says has played since the last call.
 void HeadlessCatchUpAudio() {
   HeadlessState& s = headless_state();
   if (!s.audioOpen) return;
   std::int64_t target = TargetFrames(s);
-  std::int64_t due = target - s.renderedFrames;
-  std::int64_t deferred = std::max<std::int64_t>(0, s.deferredFrames - s.renderedFrames);
+  std::int64_t due = std::min(target - s.renderedFrames, kMaxCatchUpSeconds * headless::kAudioRate);
   s.renderedFrames = target;
-  s.deferredFrames = target;
-  if (due <= 0) return;
-  due = std::min(due, deferred + kMaxCatchUpSeconds * headless::kAudioRate);
   std::int16_t block[2 * 1024];
   while (due > 0) {
     int n = static_cast<int>(std::min<std::int64_t>(due, 1024));
-    MixerRender(block, n, headless::kAudioRate);
+    // Samples nobody records are not worked out.
+    MixerRender(s.capture ? block : nullptr, n, headless::kAudioRate);
     if (s.capture) s.captured.insert(s.captured.end(), block, block + 2 * n);
     due -= n;
   }
 }
 
-// Rendering in 1 ms slices, one per idle pass, would cost more than the
-// rendering itself; the poll only needs it once the tune may have ended.
-// Putting it off changes no sample: the mixer and the synthesiser render the
-// same stream in any slices.
-void HeadlessPollAudio() {
-  HeadlessState& s = headless_state();
-  if (!s.audioOpen) return;
-  std::int64_t target = TargetFrames(s);
-  std::int64_t pendingUs = (target - s.renderedFrames) * 1000000 / headless::kAudioRate;
-  if (pendingUs < kMaxDeferUs && pendingUs < SynthQuietUs()) {
-    s.deferredFrames = target;
-    return;
-  }
+void HeadlessChangeAudio(const std::function<void()>& change) {
   HeadlessCatchUpAudio();
+  change();
+}
+
+void HeadlessSyncAudioView() {
+  HeadlessCatchUpAudio();
+  static std::vector<VoiceReading> readings;
+  MixerReadings(readings);
+  ViewTakeReadings(readings, std::numeric_limits<std::uint64_t>::max());
+}
+
+void HeadlessPrepareSynth() { MakeSynthIfRecording(); }
+
+void HeadlessRecordMci(const char* command) {
+  HeadlessState& s = headless_state();
+  if (s.mciLog.size() < kMaxMciLog) s.mciLog.push_back(command);
 }
 
 }  // namespace plat::detail
@@ -81,6 +89,7 @@ void SetAudioDeviceMissing(bool missing) { headless_state().audioMissing = missi
 void SetAudioCapture(bool on) {
   detail::HeadlessCatchUpAudio();
   headless_state().capture = on;
+  detail::MakeSynthIfRecording();
 }
 
 const std::vector<std::int16_t>& AudioCaptured() {

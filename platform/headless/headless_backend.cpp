@@ -98,12 +98,14 @@ class HeadlessBackend final : public Backend {
 
   bool OpenAudioDevice(int& rate) override { return HeadlessOpenAudio(rate); }
   void CloseAudioDevice() override {}
-  void LockAudio() override { HeadlessCatchUpAudio(); }
-  void LockAudioForPoll() override { HeadlessPollAudio(); }
-  void UnlockAudio() override {}
+  void ChangeAudio(std::uint64_t, std::function<void()> change) override { HeadlessChangeAudio(change); }
+  void SyncAudioView() override { HeadlessSyncAudioView(); }
+  // Rendered on every pass, between frames: no frame pays for the sound.
+  void PollAudio() override { HeadlessCatchUpAudio(); }
+  void PrepareSynth(int) override { HeadlessPrepareSynth(); }
   // The sound plays out in no time: the virtual clock moves by its length.
   void WaitForSound(int, std::int64_t lengthUs) override { headless_state().nowUs += lengthUs; }
-  void RecordMciCommand(const char* command) override { headless_state().mciLog.push_back(command); }
+  void RecordMciCommand(const char* command) override { HeadlessRecordMci(command); }
 
   bool ReadJoystick(int stick, JoyState& state) override {
     if (!g_fakeSticks[stick].connected) return false;

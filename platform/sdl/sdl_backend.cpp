@@ -119,14 +119,20 @@ class SdlBackend final : public Backend {
   }
 
   void PumpEvents() override {
-    if (lock_.TakeSignals()) RaiseWindow();
+    // A second copy's raise request can wait a tenth of a second; a system
+    // call on every pass of the loop cannot.
+    Uint64 now = SDL_GetTicks64();
+    if (now - lastSignalCheckMs_ >= kSignalCheckMs) {
+      lastSignalCheckMs_ = now;
+      if (lock_.TakeSignals()) RaiseWindow();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e);
   }
 
   void WaitEvents(int timeoutMs) override {
-    // Wake at least every 50 ms so a second copy's raise request is seen.
-    int wait = timeoutMs < 0 ? 50 : std::min(timeoutMs, 50);
+    // Wake now and then so a second copy's raise request is seen.
+    int wait = timeoutMs < 0 ? kSignalCheckMs : std::min<int>(timeoutMs, kSignalCheckMs);
     SDL_WaitEventTimeout(nullptr, wait);
   }
 
@@ -170,6 +176,8 @@ class SdlBackend final : public Backend {
   void SetCursorPos(int x, int y) override { SDL_WarpMouseGlobal(x, y); }
 
   void Present(const Surface& back, const PresentRect& src) override {
+    // Once a frame: the frame's sound changes go to the audio thread.
+    audio_.HandOver();
     if (!renderer_ || !texture_ || !back.pixels) return;
     int left = std::max(0, src.left), top = std::max(0, src.top);
     int right = std::min({back.width, src.right, left + logicalW_});
@@ -193,9 +201,13 @@ class SdlBackend final : public Backend {
 
   bool OpenAudioDevice(int& rate) override { return audio_.Open(rate); }
   void CloseAudioDevice() override { audio_.Close(); }
-  void LockAudio() override { audio_.Lock(); }
-  void LockAudioForPoll() override { audio_.Lock(); }
-  void UnlockAudio() override { audio_.Unlock(); }
+  void ChangeAudio(std::uint64_t serial, std::function<void()> change) override {
+    audio_.Change(serial, std::move(change));
+  }
+  // The view is brought up to date when the changes are handed over.
+  void SyncAudioView() override {}
+  void PollAudio() override { audio_.Poll(); }
+  void PrepareSynth(int rate) override { audio_.PrepareSynth(rate); }
   void WaitForSound(int buffer, std::int64_t lengthUs) override { audio_.WaitForSound(buffer, lengthUs); }
   void RecordMciCommand(const char*) override {}
 
@@ -310,6 +322,8 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   int logicalW_ = 0, logicalH_ = 0;
   bool closeAsked_ = false;
+  static constexpr int kSignalCheckMs = 100;
+  Uint64 lastSignalCheckMs_ = 0;
   SdlAudio audio_;
   SdlJoysticks joysticks_;
   InstanceLock lock_;

@@ -295,12 +295,15 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     if (UnloadedPictureRefusals[i] != 0)
       result.unloadedRefusals.emplace_back(kUnloadedPictures[i].name, UnloadedPictureRefusals[i]);
   }
+  // The first two scene frames set the run up; the timing is of the play.
+  frameCpu.erase(frameCpu.begin(), frameCpu.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, frameCpu.size())));
   if (!frameCpu.empty()) {
     double sum = 0;
     for (double v : frameCpu) sum += v;
     result.meanMs = sum / static_cast<double>(frameCpu.size());
     std::sort(frameCpu.begin(), frameCpu.end());
     result.p99Ms = frameCpu[std::min(frameCpu.size() - 1, frameCpu.size() * 99 / 100)];
+    result.maxMs = frameCpu.back();
   }
   result.error = g_run.error;
   plat::Quit();

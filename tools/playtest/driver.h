@@ -31,7 +31,7 @@ struct PlaytestResult {
   // Refused blits from pictures no load fills, which are expected: name, count.
   std::vector<std::pair<std::string, long long>> unloadedRefusals;
   std::vector<std::string> music;  // the pieces opened, in order (file names)
-  double meanMs = 0, p99Ms = 0;
+  double meanMs = 0, p99Ms = 0, maxMs = 0;
   std::string error;  // set when the run could not be made
 };
 

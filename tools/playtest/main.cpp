@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "playtest: %s\n", r.error.c_str());
     return 2;
   }
-  if (options.timing) std::printf("timing: mean %.3f ms p99 %.3f ms\n", r.meanMs, r.p99Ms);
+  if (options.timing) std::printf("timing: mean %.3f ms p99 %.3f ms max %.3f ms\n", r.meanMs, r.p99Ms, r.maxMs);
   std::printf("refused blits: %lld\n", r.refusedBlits);
   for (const auto& [name, count] : r.unloadedRefusals)
     std::printf("refused blits of unloaded %s: %lld\n", name.c_str(), count);
