@@ -133,9 +133,9 @@ void SdlAudio::WaitForSound(int buffer, std::int64_t lengthUs) {
   }
 }
 
-// SHOOTER_AUDIO_STATS=1 prints how the game thread fared with the lock.
+// SHOOTER_STATS=1 prints how the game thread fared with the lock.
 void SdlAudio::ReportWaits() {
-  if (!std::getenv("SHOOTER_AUDIO_STATS") || handOvers_ == 0) return;
+  if (!std::getenv("SHOOTER_STATS") || handOvers_ == 0) return;
   std::fprintf(stderr, "audio: %lld hand-overs, longest wait for the lock %.3f ms\n",
                static_cast<long long>(handOvers_), static_cast<double>(longestWaitNs_) / 1e6);
   handOvers_ = 0;

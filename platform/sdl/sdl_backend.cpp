@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_message_box.h"
+#include "platform/sdl/start_report.h"
 
 namespace plat::detail {
 namespace {
@@ -176,6 +177,10 @@ class SdlBackend final : public Backend {
   void SetCursorPos(int x, int y) override { SDL_WarpMouseGlobal(x, y); }
 
   void Present(const Surface& back, const PresentRect& src) override {
+    if (!presented_) {
+      presented_ = true;
+      ReportStartUp();  // SHOOTER_STATS=1 only
+    }
     // Once a frame: the frame's sound changes go to the audio thread.
     audio_.HandOver();
     if (!renderer_ || !texture_ || !back.pixels) return;
@@ -322,6 +327,7 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   int logicalW_ = 0, logicalH_ = 0;
   bool closeAsked_ = false;
+  bool presented_ = false;
   static constexpr int kSignalCheckMs = 100;
   Uint64 lastSignalCheckMs_ = 0;
   SdlAudio audio_;
