@@ -89,7 +89,8 @@ inline void Add(std::vector<Op>& out, const CallList& list) {
 
 inline void AddHolding(std::vector<Op>& out, const AttackList& list, float at) {
   for (int i = 0; i < list.count; ++i) {
-    if (list.windows[i].from <= at && at <= list.windows[i].to) Add(out, list.windows[i].calls);
+    const AttackWindow& w = list.windows[i];
+    if (InClosedWindow(at, {static_cast<float>(w.from), static_cast<float>(w.to)})) Add(out, w.calls);
   }
 }
 
@@ -157,13 +158,15 @@ inline void CheckWindows(const StageRow& row, Part part, const std::vector<Windo
     SetMode(mode);
     for (const WindowCase& c : cases) {
       std::vector<std::string> expected;
+      std::string rows;
       for (const Row* r : c.rows) {
         if (!r->when(mode)) continue;
+        rows += rows.empty() ? r->label : std::string(", ") + r->label;
         for (const Named& n : r->ops) expected.push_back(n.name);
       }
       std::vector<std::string> actual;
       for (Op op : Walk(row, part, c.at)) actual.push_back(nameOf(op));
-      EXPECT_EQ(actual, expected) << "at " << c.at << ", " << ModeName(mode);
+      EXPECT_EQ(actual, expected) << "at " << c.at << ", " << ModeName(mode) << ", rows: " << rows;
     }
   }
 }
