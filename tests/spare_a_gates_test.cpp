@@ -16,8 +16,8 @@
 
 namespace {
 
+using gates::From;
 using gates::Named;
-using gates::Part;
 using gates::Row;
 
 class SpareAGates : public gates::GateTest {};
@@ -54,7 +54,7 @@ const Row k500_600 = {
     gates::DifficultyNot1};
 
 TEST_F(SpareAGates, AttackWindowsAtTheirEdgesInEveryMode) {
-  gates::CheckWindows(kSpareStageA, Part::kAttacks,
+  gates::CheckWindows(kSpareStageA, From::kAttacks,
                       {
                           {1, {&k0_100, &k0_100b}},
                           {49, {&k0_100, &k0_100b}},
@@ -89,7 +89,7 @@ TEST_F(SpareAGates, AttackWindowsAtTheirEdgesInEveryMode) {
 
 TEST_F(SpareAGates, GatedWavesAndShotLists) {
   gates::CheckGates(
-      kSpareStageA, Part::kTimeline,
+      kSpareStageA, From::kTimeline,
       {
           // Carriers 200-300: a third move and, above difficulty 1, a second
           // move of their drops.
@@ -140,7 +140,7 @@ TEST_F(SpareAGates, GatedWavesAndShotLists) {
           {"no cruiser spawned", 800, {GATE_OP(SpawnCruiserA), GATE_OP(SpawnCruiserB)}, gates::Never},
       });
   gates::CheckGates(
-      kSpareStageA, Part::kBossShots,
+      kSpareStageA, From::kBossShots,
       {
           // Shot lists.
           {"boss volleys moved again",
@@ -156,7 +156,7 @@ TEST_F(SpareAGates, GatedWavesAndShotLists) {
            1},
       });
   gates::CheckGates(
-      kSpareStageA, Part::kEnemyShots,
+      kSpareStageA, From::kEnemyShots,
       {
           {"cruiser A fans 5 and 6 with extra attacks",
            0,
@@ -170,7 +170,7 @@ TEST_F(SpareAGates, GatedWavesAndShotLists) {
            gates::ExtraNot1},
           {"carrier drops moved once here", 0, {GATE_OP(MoveJetCarrierDropShot1)}, gates::Never, 1},
       });
-  gates::CheckGates(kSpareStageA, Part::kHoming,
+  gates::CheckGates(kSpareStageA, From::kHoming,
                     {
                         {"no missile salvos", 0, {GATE_OP(FireMissileSalvoAtCrosserLeft)}, gates::Never},
                     });

@@ -26,8 +26,8 @@
 
 namespace {
 
+using gates::From;
 using gates::Named;
-using gates::Part;
 using gates::Row;
 
 class SpareBGates : public gates::GateTest {};
@@ -67,7 +67,7 @@ const Row k1450_1550 = {"1450-1550", kTwinDrops};
 const Row k1150_1600 = {"1150-1600", kRing};
 
 TEST_F(SpareBGates, AttackWindowsAtTheirEdgesInEveryMode) {
-  gates::CheckWindows(kSpareStageB, Part::kAttacks,
+  gates::CheckWindows(kSpareStageB, From::kAttacks,
                       {
                           {1, {&k0_170}},
                           {29, {&k0_170}},
@@ -156,7 +156,7 @@ const std::vector<Named> kSweeperExtraDrops = {GATE_OP(FireSweeperLeftDropShot1)
 
 TEST_F(SpareBGates, GatedWavesAtTheirWindowsEdges) {
   gates::CheckGates(
-      kSpareStageB, Part::kTimeline,
+      kSpareStageB, From::kTimeline,
       {
           // The first window table: windows listed twice run twice.
           {"200-250 twice", 225, {GATE_OP(ScheduleDipSquadronRight)}, gates::Always, 0, 2},
@@ -211,7 +211,7 @@ TEST_F(SpareBGates, GatedWavesAtTheirWindowsEdges) {
 
 TEST_F(SpareBGates, GatedMovesOfTheShotList) {
   gates::CheckGates(
-      kSpareStageB, Part::kEnemyShots,
+      kSpareStageB, From::kEnemyShots,
       {
           // Fan 4 is moved and drawn once either way: before the lane divers'
           // second moves with extra attacks, in the last block without.
@@ -244,7 +244,7 @@ TEST_F(SpareBGates, GatedMovesOfTheShotList) {
             GATE_OP(DrawCruiserASplitDrop1)},
            gates::ExtraNot1},
       });
-  gates::CheckGates(kSpareStageB, Part::kHoming,
+  gates::CheckGates(kSpareStageB, From::kHoming,
                     {
                         {"no missile salvos", 0, {GATE_OP(FireMissileSalvoAtCrosserLeft)}, gates::Never},
                     });

@@ -17,8 +17,8 @@
 
 namespace {
 
+using gates::From;
 using gates::Named;
-using gates::Part;
 using gates::Row;
 
 class SpareCGates : public gates::GateTest {};
@@ -47,7 +47,7 @@ const Row k1000_1050 = {"1000-1050", kRing5};
 const Row k1140_1200 = {"1140-1200", kSmallSpreads};
 
 TEST_F(SpareCGates, AttackWindowsAtTheirEdgesInEveryMode) {
-  gates::CheckWindows(kSpareStageC, Part::kAttacks,
+  gates::CheckWindows(kSpareStageC, From::kAttacks,
                       {
                           {1, {}},
                           {19, {}},
@@ -82,7 +82,7 @@ TEST_F(SpareCGates, AttackWindowsAtTheirEdgesInEveryMode) {
 
 TEST_F(SpareCGates, GatedWavesAndShotList) {
   gates::CheckGates(
-      kSpareStageC, Part::kTimeline,
+      kSpareStageC, From::kTimeline,
       {
           {"cruiser A 400-770", 400.5f, {GATE_OP(SpawnCruiserA), GATE_OP(ScheduleCruiserAAimedFan4)}, gates::Always},
           {"cruiser A 400-770 extra",
@@ -93,7 +93,7 @@ TEST_F(SpareCGates, GatedWavesAndShotList) {
           {"carriers and bombers move twice", 0, {GATE_OP(MoveJetCarrier), GATE_OP(MoveJetBomber)}, gates::Never, 2},
       });
   gates::CheckGates(
-      kSpareStageC, Part::kEnemyShots,
+      kSpareStageC, From::kEnemyShots,
       {
           {"carrier drops moved again at difficulty 2",
            0,
@@ -117,7 +117,7 @@ TEST_F(SpareCGates, GatedWavesAndShotList) {
            {GATE_OP(MoveCruiserAAimedFan4), GATE_OP(DrawCruiserAAimedFan4)},
            gates::ExtraNot1},
       });
-  gates::CheckGates(kSpareStageC, Part::kHoming,
+  gates::CheckGates(kSpareStageC, From::kHoming,
                     {
                         {"no missile salvos", 0, {GATE_OP(FireMissileSalvoAtCrosserLeft)}, gates::Never},
                     });

@@ -23,8 +23,8 @@
 
 namespace {
 
+using gates::From;
 using gates::Named;
-using gates::Part;
 using gates::Row;
 
 class Stage2Gates : public gates::GateTest {};
@@ -87,7 +87,7 @@ const Row k0_30 = {"0-30",
                     GATE_OP(FireBoss2SmallSpread7), GATE_OP(FireBoss2SmallSpread8), GATE_OP(FireBoss2SmallSpread9)}};
 
 TEST_F(Stage2Gates, AttackWindowsAtTheirEdgesInEveryMode) {
-  gates::CheckWindows(kStage2, Part::kAttacks,
+  gates::CheckWindows(kStage2, From::kAttacks,
                       {
                           {1, {&k0_30}},
                           {29, {&k0_30}},
@@ -200,7 +200,7 @@ const std::vector<Named> kCruiserAFans456 = {GATE_OP(ScheduleCruiserAAimedFan4),
 
 TEST_F(Stage2Gates, GatedWavesAtTheirWindowsEdges) {
   gates::CheckGates(
-      kStage2, Part::kTimeline,
+      kStage2, From::kTimeline,
       {
           {"crossers' second move", 0, {GATE_OP(MoveCrosserLeft), GATE_OP(MoveCrosserRight)}, gates::Extra1, 1},
           {"crossers drawn once", 0, {GATE_OP(DrawCrosserLeft), GATE_OP(DrawCrosserRight)}, gates::Never, 1},
@@ -273,7 +273,7 @@ TEST_F(Stage2Gates, GatedWavesAtTheirWindowsEdges) {
 }
 
 TEST_F(Stage2Gates, GatedMovesOfTheShotListsAndTheSalvos) {
-  gates::CheckGates(kStage2, Part::kBossShots,
+  gates::CheckGates(kStage2, From::kBossShots,
                     {
                         {"stage-5 volleys moved again",
                          0,
@@ -288,7 +288,7 @@ TEST_F(Stage2Gates, GatedMovesOfTheShotListsAndTheSalvos) {
                          1},
                     });
   gates::CheckGates(
-      kStage2, Part::kEnemyShots,
+      kStage2, From::kEnemyShots,
       {
           {"carrier drops moved again",
            0,
@@ -318,7 +318,7 @@ TEST_F(Stage2Gates, GatedMovesOfTheShotListsAndTheSalvos) {
            gates::Never,
            1},
       });
-  gates::CheckGates(kStage2, Part::kHoming,
+  gates::CheckGates(kStage2, From::kHoming,
                     {
                         {"missile salvos",
                          0,

@@ -25,8 +25,8 @@
 
 namespace {
 
+using gates::From;
 using gates::Named;
-using gates::Part;
 using gates::Row;
 
 class Stage3Gates : public gates::GateTest {};
@@ -95,7 +95,7 @@ const Row k4520_4700 = {"4520-4700", {GATE_OP(ScheduleBoss3AimedFan20), GATE_OP(
 const Row k4720_4900 = {"4720-4900", kFans5And6};
 
 TEST_F(Stage3Gates, AttackWindowsAtTheirEdgesInEveryMode) {
-  gates::CheckWindows(kStage3, Part::kAttacks,
+  gates::CheckWindows(kStage3, From::kAttacks,
                       {
                           {1, {}},
                           {29, {}},
@@ -204,7 +204,7 @@ const Row k460_490 = {"hit points 460-490", kSpreadBurst, gates::DifficultyNot1}
 const Row k60_90 = {"hit points 60-90", kSpreadBurst, gates::DifficultyNot1};
 
 TEST_F(Stage3Gates, HitPointBandsAtTheirEdgesInEveryMode) {
-  gates::CheckWindows(kStage3, Part::kHitPoints,
+  gates::CheckWindows(kStage3, From::kHitPoints,
                       {
                           {779, {}},
                           {771, {}},
@@ -238,7 +238,7 @@ const std::vector<Named> kSweeperWave = {GATE_OP(SpawnSweeperLeft),          GAT
 
 TEST_F(Stage3Gates, GatedWavesAtTheirWindowsEdges) {
   gates::CheckGates(
-      kStage3, Part::kTimeline,
+      kStage3, From::kTimeline,
       {
           {"second moves",
            0,
@@ -339,7 +339,7 @@ TEST_F(Stage3Gates, GatedWavesAtTheirWindowsEdges) {
 
 TEST_F(Stage3Gates, GatedMovesOfTheShotListsAndTheSalvos) {
   gates::CheckGates(
-      kStage3, Part::kBossShots,
+      kStage3, From::kBossShots,
       {
           {"boss volleys moved again",
            0,
@@ -351,7 +351,7 @@ TEST_F(Stage3Gates, GatedMovesOfTheShotListsAndTheSalvos) {
           {"boss volleys drawn once", 0, {GATE_OP(DrawBoss3ArcVolley6), GATE_OP(DrawBoss3ArcVolley1)}, gates::Never, 1},
       });
   gates::CheckGates(
-      kStage3, Part::kEnemyShots,
+      kStage3, From::kEnemyShots,
       {
           // The first drops: moved and drawn only with extra attacks, then
           // moved once more with the others.
@@ -387,7 +387,7 @@ TEST_F(Stage3Gates, GatedMovesOfTheShotListsAndTheSalvos) {
            1},
           {"bomber columns moved once", 0, {GATE_OP(MoveJetBomberShotColumn1)}, gates::Never, 1},
       });
-  gates::CheckGates(kStage3, Part::kHoming,
+  gates::CheckGates(kStage3, From::kHoming,
                     {
                         {"missile salvos",
                          0,

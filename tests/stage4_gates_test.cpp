@@ -27,8 +27,8 @@
 
 namespace {
 
+using gates::From;
 using gates::Named;
-using gates::Part;
 using gates::Row;
 
 class Stage4Gates : public gates::GateTest {};
@@ -69,7 +69,7 @@ const Row k1450_1500 = {"1450-1500", kFans1And2};
 const Row k1500_1750 = {"1500-1750", kCurveStreams};
 
 TEST_F(Stage4Gates, AttackWindowsAtTheirEdgesInEveryMode) {
-  gates::CheckWindows(kStage4, Part::kAttacks,
+  gates::CheckWindows(kStage4, From::kAttacks,
                       {
                           {1, {&k0_100}},
                           {4, {&k0_100}},
@@ -144,7 +144,7 @@ const std::vector<Named> kSweeperExtraDrops = {GATE_OP(FireSweeperLeftDropShot1)
 
 TEST_F(Stage4Gates, GatedWavesAtTheirWindowsEdges) {
   gates::CheckGates(
-      kStage4, Part::kTimeline,
+      kStage4, From::kTimeline,
       {
           {"crossers 600-680", 600.5f, kCrosserWave, gates::Always},
           {"crossers 600-680 extra", 600.5f, kCrosserExtraDrops, gates::Extra1},
@@ -204,7 +204,7 @@ TEST_F(Stage4Gates, GatedWavesAtTheirWindowsEdges) {
 
 TEST_F(Stage4Gates, GatedMovesOfTheShotListsAndTheSalvos) {
   gates::CheckGates(
-      kStage4, Part::kBossShots,
+      kStage4, From::kBossShots,
       {
           {"boss patterns moved again",
            0,
@@ -228,7 +228,7 @@ TEST_F(Stage4Gates, GatedMovesOfTheShotListsAndTheSalvos) {
            gates::Never,
            1},
       });
-  gates::CheckGates(kStage4, Part::kEnemyShots,
+  gates::CheckGates(kStage4, From::kEnemyShots,
                     {
                         {"cruiser B's ring with extra attacks",
                          0,
@@ -239,7 +239,7 @@ TEST_F(Stage4Gates, GatedMovesOfTheShotListsAndTheSalvos) {
                          {GATE_OP(MoveCruiserBAimedFan1), GATE_OP(DrawCruiserBAimedFan1)},
                          gates::ExtraNot1},
                     });
-  gates::CheckGates(kStage4, Part::kHoming,
+  gates::CheckGates(kStage4, From::kHoming,
                     {
                         {"missile salvos",
                          0,

@@ -21,8 +21,8 @@
 
 namespace {
 
+using gates::From;
 using gates::Named;
-using gates::Part;
 using gates::Row;
 
 class Stage5Gates : public gates::GateTest {};
@@ -90,7 +90,7 @@ const Row k1750_1900 = {"1750-1900 level 2 or 3", kHeavyDrops, gates::Level2Or3}
 
 TEST_F(Stage5Gates, AttackWindowsAtTheirEdgesInEveryMode) {
   gates::CheckWindows(
-      kStage5, Part::kAttacks,
+      kStage5, From::kAttacks,
       {
           {1, {&k0_400}},
           {4, {&k0_400}},
@@ -190,7 +190,7 @@ TEST_F(Stage5Gates, AttackWindowsAtTheirEdgesInEveryMode) {
 
 TEST_F(Stage5Gates, ExtraMovesOfTheWavesAndTheShotList) {
   gates::CheckGates(
-      kStage5, Part::kTimeline,
+      kStage5, From::kTimeline,
       {
           {"carrier and tracker A moved again", 0, {GATE_OP(MoveJetCarrier), GATE_OP(MoveTrackerA)}, gates::Extra1, 1},
           {"drawn once", 0, {GATE_OP(DrawJetCarrier), GATE_OP(DrawTrackerA)}, gates::Never, 1},
@@ -204,7 +204,7 @@ TEST_F(Stage5Gates, ExtraMovesOfTheWavesAndTheShotList) {
            gates::Always},
       });
   gates::CheckGates(
-      kStage5, Part::kBossShots,
+      kStage5, From::kBossShots,
       {
           {"stage-5 volleys moved again",
            0,
@@ -215,7 +215,7 @@ TEST_F(Stage5Gates, ExtraMovesOfTheWavesAndTheShotList) {
           {"volleys drawn once", 0, {GATE_OP(DrawBoss5ArcVolley4), GATE_OP(DrawBoss5ArcVolley1)}, gates::Never, 1},
       });
   gates::CheckGates(
-      kStage5, Part::kEnemyShots,
+      kStage5, From::kEnemyShots,
       {
           {"carrier drops moved again",
            0,
@@ -229,7 +229,7 @@ TEST_F(Stage5Gates, ExtraMovesOfTheWavesAndTheShotList) {
            1},
           {"slow droppers' shots moved once", 0, {GATE_OP(MoveSlowDropperAimedShot1)}, gates::Never, 1},
       });
-  gates::CheckGates(kStage5, Part::kHoming,
+  gates::CheckGates(kStage5, From::kHoming,
                     {
                         {"no missile salvos", 0, {GATE_OP(FireMissileSalvoAtCrosserLeft)}, gates::Never},
                     });

@@ -70,7 +70,7 @@ inline bool ExtraNot1(const Mode& m) { return m.extra != 1; }
 
 // The part of a stage's frame an operation is called from, and what `at`
 // is for it.
-enum class Part {
+enum class From {
   kAttacks,     // the boss's attack windows; `at` is the counter's new value
   kHitPoints,   // the boss's hit-point windows; `at` is its hit points
   kTimeline,    // the enemy kinds and waves; `at` is the stage clock
@@ -96,30 +96,30 @@ inline void AddHolding(std::vector<Op>& out, const AttackList& list, float at) {
 
 }  // namespace detail
 
-// The operations the row runs from `part` at `at` in the current play mode,
+// The operations the row runs from `from` at `at` in the current play mode,
 // in call order.
-inline std::vector<Op> Walk(const StageRow& row, Part part, float at) {
+inline std::vector<Op> Walk(const StageRow& row, From from, float at) {
   std::vector<Op> out;
-  switch (part) {
-    case Part::kAttacks:
+  switch (from) {
+    case From::kAttacks:
       detail::AddHolding(out, row.boss.attacks, at);
       break;
-    case Part::kHitPoints:
+    case From::kHitPoints:
       detail::AddHolding(out, row.boss.hitPointWindows, at);
       break;
-    case Part::kTimeline:
+    case From::kTimeline:
       for (int i = 0; i < row.enemies.count; ++i) {
         const StageStep& step = row.enemies.steps[i];
         if (step.everyFrame || InOpenWindow(at, step.window)) detail::Add(out, step.calls);
       }
       break;
-    case Part::kBossShots:
+    case From::kBossShots:
       detail::Add(out, row.bossShots);
       break;
-    case Part::kEnemyShots:
+    case From::kEnemyShots:
       detail::Add(out, row.enemyShots);
       break;
-    case Part::kHoming:
+    case From::kHoming:
       detail::Add(out, row.homing);
       break;
   }
@@ -143,7 +143,7 @@ struct WindowCase {
 
 // The operations that run at a value are exactly those of the rows that hold
 // it and whose condition holds, in table order, in every mode.
-inline void CheckWindows(const StageRow& row, Part part, const std::vector<WindowCase>& cases) {
+inline void CheckWindows(const StageRow& row, From from, const std::vector<WindowCase>& cases) {
   std::vector<Named> names;  // every operation the cases name, to print failures
   for (const WindowCase& c : cases) {
     for (const Row* r : c.rows) names.insert(names.end(), r->ops.begin(), r->ops.end());
@@ -165,7 +165,7 @@ inline void CheckWindows(const StageRow& row, Part part, const std::vector<Windo
         for (const Named& n : r->ops) expected.push_back(n.name);
       }
       std::vector<std::string> actual;
-      for (Op op : Walk(row, part, c.at)) actual.push_back(nameOf(op));
+      for (Op op : Walk(row, from, c.at)) actual.push_back(nameOf(op));
       EXPECT_EQ(actual, expected) << "at " << c.at << ", " << ModeName(mode) << ", rows: " << rows;
     }
   }
@@ -183,11 +183,11 @@ struct Gate {
   int times = 1;
 };
 
-inline void CheckGates(const StageRow& row, Part part, const std::vector<Gate>& gates) {
+inline void CheckGates(const StageRow& row, From from, const std::vector<Gate>& gates) {
   for (const Mode& mode : AllModes()) {
     SetMode(mode);
     for (const Gate& g : gates) {
-      const std::vector<Op> run = Walk(row, part, g.at);
+      const std::vector<Op> run = Walk(row, from, g.at);
       for (const Named& n : g.ops) {
         int times = 0;
         for (Op op : run) times += op == n.op ? 1 : 0;
