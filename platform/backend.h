@@ -26,7 +26,8 @@ class Backend {
   virtual void PumpEvents() = 0;
   // Waits until an event may be pending, at most timeoutMs (negative: no limit).
   virtual void WaitEvents(int timeoutMs) = 0;
-  // End of one idle pass of the main loop; may sleep at most maxSleepMs.
+  // End of one idle pass of the main loop; may sleep at most maxSleepMs (0: a
+  // frame is due within the millisecond; negative: messages are waiting).
   virtual void IdlePass(int maxSleepMs) = 0;
 
   virtual std::int64_t MicroTime() = 0;  // monotonic

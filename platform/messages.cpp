@@ -191,7 +191,8 @@ void MessageBeep() {}
 
 namespace plat {
 void EndIdlePass(int maxSleepMs) {
-  if (!g_queue.empty() || g_quitPosted) maxSleepMs = 0;
+  // Messages waiting: straight on to the next pass.
+  if (!g_queue.empty() || g_quitPosted) maxSleepMs = -1;
   detail::Current().IdlePass(maxSleepMs);
 }
 }  // namespace plat

@@ -138,7 +138,13 @@ class SdlBackend final : public Backend {
   }
 
   void IdlePass(int maxSleepMs) override {
-    if (maxSleepMs > 0) WaitEvents(maxSleepMs);
+    if (maxSleepMs > 0) {
+      WaitEvents(maxSleepMs);
+    } else if (maxSleepMs == 0) {
+      // The last millisecond before a frame: a short nap instead of spinning
+      // through passes, each of which asks the display server for events.
+      std::this_thread::sleep_for(std::chrono::microseconds(kDueNapUs));
+    }
   }
 
   std::int64_t MicroTime() override {
@@ -329,6 +335,7 @@ class SdlBackend final : public Backend {
   bool closeAsked_ = false;
   bool presented_ = false;
   static constexpr int kSignalCheckMs = 100;
+  static constexpr int kDueNapUs = 100;
   Uint64 lastSignalCheckMs_ = 0;
   SdlAudio audio_;
   SdlJoysticks joysticks_;
