@@ -43,34 +43,15 @@ struct ExtraMoveCase {
   int moves;
 };
 
-template <auto& Pool>
-void ShipsAt100() {
+// Every ship of the owner's pool alive at (100, 100), then the group's Fire.
+template <auto& Pool, void (*Fire)()>
+void FiredBy() {
   for (EnemyRecord& ship : Pool) {
     ship.alive = 1;
     ship.x = 100;
     ship.y = 100;
   }
-}
-
-void CarriersFireDropShot1() {
-  ShipsAt100<JetCarrierPool>();
-  FireJetCarrierDropShot1();
-}
-void CarriersFireDropShot3() {
-  ShipsAt100<JetCarrierPool>();
-  FireJetCarrierDropShot3();
-}
-void TrackersAFire() {
-  ShipsAt100<TrackerAPool>();
-  FireTrackerAAimedShot1();
-}
-void TrackersBFire() {
-  ShipsAt100<TrackerBPool>();
-  FireTrackerBAimedShot1();
-}
-void SlowDroppersFire() {
-  ShipsAt100<SlowDropperPool>();
-  FireSlowDropperAimedShot1();
+  Fire();
 }
 
 class ExtraAttacksFrame : public BossPicturesTest {
@@ -105,18 +86,16 @@ class ExtraAttacksFrame : public BossPicturesTest {
     frame();
     return *c.y - before;
   }
-};
-
-template <std::size_t N>
-void ExpectMoves(const ExtraMoveCase (&cases)[N], int scene, void (*frame)(),
-                 float (*fall)(const ExtraMoveCase&, int, void (*)(), int)) {
-  for (const ExtraMoveCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const float once = fall(c, scene, frame, 0);
-    ASSERT_GT(once, 0.0f);
-    EXPECT_NEAR(fall(c, scene, frame, 1), c.moves * once, 1e-3f);
+  template <std::size_t N>
+  static void ExpectMoves(const ExtraMoveCase (&cases)[N], int scene, void (*frame)()) {
+    for (const ExtraMoveCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      const float once = Fall(c, scene, frame, 0);
+      ASSERT_GT(once, 0.0f);
+      EXPECT_NEAR(Fall(c, scene, frame, 1), c.moves * once, 1e-3f);
+    }
   }
-}
+};
 
 class ExtraAttacksStage4 : public ExtraAttacksFrame {};
 
@@ -140,7 +119,7 @@ TEST_F(ExtraAttacksStage4, TheSecondMovePassTakesItsFamiliesAndNoOthers) {
       {"Boss4SmallSpread5", FireBoss4SmallSpread5, &Boss4SmallSpread5Pool[0].y, 2},
       {"Boss4SmallSpread9", FireBoss4SmallSpread9, &Boss4SmallSpread9Pool[3].y, 2},
   };
-  ExpectMoves(cases, 6, RunStage4Scene, Fall);
+  ExpectMoves(cases, 6, RunStage4Scene);
 }
 
 // Inside 640-900 both cruiser-B patterns are scheduled; with ExtraAttacks 1
@@ -191,11 +170,12 @@ TEST_F(ExtraAttacksStage5, TheCarrierTheTrackerAndTheArcVolleysMoveTwice) {
       {"TrackerA", SpawnTrackerA, &TrackerAPool[0].y, 2},
       {"TrackerB", SpawnTrackerB, &TrackerBPool[0].y, 1},
       {"SlowDropper", SpawnSlowDropper, &SlowDropperPool[0].y, 1},
-      {"JetCarrierDropShot1", CarriersFireDropShot1, &JetCarrierDropShot1Pool[0].y, 2},
-      {"JetCarrierDropShot3", CarriersFireDropShot3, &JetCarrierDropShot3Pool[0].y, 2},
-      {"TrackerAAimedShot1", TrackersAFire, &TrackerAAimedShot1Pool[0].y, 2},
-      {"TrackerBAimedShot1", TrackersBFire, &TrackerBAimedShot1Pool[0].y, 2},
-      {"SlowDropperAimedShot1", SlowDroppersFire, &SlowDropperAimedShot1Pool[0].y, 1},
+      {"JetCarrierDropShot1", FiredBy<JetCarrierPool, FireJetCarrierDropShot1>, &JetCarrierDropShot1Pool[0].y, 2},
+      {"JetCarrierDropShot3", FiredBy<JetCarrierPool, FireJetCarrierDropShot3>, &JetCarrierDropShot3Pool[0].y, 2},
+      {"TrackerAAimedShot1", FiredBy<TrackerAPool, FireTrackerAAimedShot1>, &TrackerAAimedShot1Pool[0].y, 2},
+      {"TrackerBAimedShot1", FiredBy<TrackerBPool, FireTrackerBAimedShot1>, &TrackerBAimedShot1Pool[0].y, 2},
+      {"SlowDropperAimedShot1", FiredBy<SlowDropperPool, FireSlowDropperAimedShot1>, &SlowDropperAimedShot1Pool[0].y,
+       1},
       {"Boss5ArcVolley1", Repeated<ScheduleBoss5ArcVolley1, 30>, &Boss5ArcVolley1Pool[0].y, 2},
       {"Boss5ArcVolley2", Repeated<ScheduleBoss5ArcVolley2, 30>, &Boss5ArcVolley2Pool[0].y, 2},
       {"Boss5ArcVolley3", Repeated<ScheduleBoss5ArcVolley3, 30>, &Boss5ArcVolley3Pool[0].y, 2},
@@ -203,7 +183,7 @@ TEST_F(ExtraAttacksStage5, TheCarrierTheTrackerAndTheArcVolleysMoveTwice) {
       {"Boss5ArcVolley5", Repeated<ScheduleBoss5ArcVolley5, 80>, &Boss5ArcVolley5Pool[0].y, 2},
       {"Boss5AimedRing3", Repeated<ScheduleBoss5AimedRing3, 10>, &Boss5AimedRing3Pool[0].y, 1},
   };
-  ExpectMoves(cases, 8, RunStage5Scene, Fall);
+  ExpectMoves(cases, 8, RunStage5Scene);
 }
 
 }  // namespace
