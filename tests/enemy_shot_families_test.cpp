@@ -220,7 +220,8 @@ TEST_F(ShotFamiliesTest, FifthKeysEqualToTheWrapNeverFire) {
       EXPECT_EQ(GunshipLeftAimedFan2Pool[2].heading, 1.57079637f);
     }
     if (call == 120) {
-      EXPECT_EQ(GunshipLeftAimedFan2Pool[0].active + GunshipLeftAimedFan2Pool[2].active, 2);
+      EXPECT_EQ(GunshipLeftAimedFan2Pool[0].active, 1);
+      EXPECT_EQ(GunshipLeftAimedFan2Pool[2].active, 1);
     }
     // Every shot leaves at once, except that slot 1 flies from call 20 to 120.
     for (int s = 0; s < 15; ++s) {
