@@ -17,13 +17,16 @@
 #include "flow/program.h"
 #include "flow/scene_table.h"
 #include "flow/title_scene.h"
+#include "game/play_mode.h"
 #include "game/score_state.h"
 #include "game/unloaded_pictures.h"
 #include "platform/audio.h"
 #include "platform/headless.h"
+#include "platform/headless_log.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "tools/playtest/bmp_out.h"
+#include "tools/playtest/draw_digest.h"
 #include "tools/playtest/trace.h"
 
 namespace {
@@ -95,6 +98,22 @@ bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error
   return true;
 }
 
+// --level, --difficulty and --extra: set right after each new game's own values.
+void HoldPlayMode() {
+  const PlaytestOptions& o = *g_run.options;
+  if (o.playLevel >= 0) PlayLevel = o.playLevel;
+  if (o.difficulty >= 0) Difficulty = o.difficulty;
+  if (o.extraAttacks >= 0) ExtraAttacks = o.extraAttacks;
+}
+
+// A whole number in [low, high] for `option`, or false with a message.
+bool ParseInRange(const std::string& option, const char* value, long long low, long long high, long long& n,
+                  std::string& error) {
+  if (value && ParseWhole(value, n) && n >= low && n <= high) return true;
+  error = option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+  return false;
+}
+
 void AfterFrame() {
   long long frame = SceneFramesRun;
   // --start does what Enter on the title's first frame does.
@@ -102,6 +121,8 @@ void AfterFrame() {
     StartNewGame(g_run.startScene);
     g_run.startScene = -1;
   }
+  // After --start's new game, which Enter would have run inside the frame.
+  FoldDrawLog();
   if (g_run.trace && frame % g_run.options->traceEvery == 0) {
     WriteTraceRow(g_run.trace, frame);
     g_run.untracedRow.clear();
@@ -200,6 +221,11 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
     } else if (a == "--start") {
       if (!need("a stage") || !ParseStart(value, o, error)) return false;
       ++i;
+    } else if (a == "--level" || a == "--difficulty" || a == "--extra") {
+      const bool level = a == "--level", extra = a == "--extra";
+      if (!ParseInRange(a, value, extra ? 0 : 1, level ? 3 : extra ? 1 : 2, n, error)) return false;
+      (level ? o.playLevel : extra ? o.extraAttacks : o.difficulty) = static_cast<int>(n);
+      ++i;
     } else if (a == "--timing") {
       o.timing = true;
     } else {
@@ -249,6 +275,8 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   FrameTimerStart();
   BeforeSceneFrame = InjectInput;
   AfterSceneFrame = AfterFrame;
+  AfterNewGame = HoldPlayMode;
+  StartDrawDigest();
   g_run.startScene = options.startSpare >= 0 ? BindSpareStage(options.startSpare) : options.startScene;
 
   std::vector<double> frameCpu;
@@ -282,8 +310,10 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     if (g_run.trace) std::fputs(g_run.untracedRow.c_str(), g_run.trace);
     engSystem::Shutdown();
   }
+  AfterNewGame = nullptr;
   AfterSceneFrame = nullptr;
   BeforeSceneFrame = nullptr;
+  plat::headless::SetDrawLog(false);
   if (g_run.trace) std::fclose(g_run.trace);
 
   result.frames = SceneFramesRun;
