@@ -335,10 +335,6 @@ TEST_F(TemplateVariantsTest, FreedShotsLeftInPlaceKeepTheirPositions) {
   EXPECT_EQ(PlayerAlive, 0);
 }
 
-}  // namespace
-
-namespace {
-
 // A crosser still beside the field arms its first line there, and the same
 // frame's Move frees the line while slot 0, after its step, lies beyond the
 // left edge (x + 30 < 0) or the right one (x > 440); the next frame's Fire
@@ -397,10 +393,6 @@ TEST_F(ShotFamiliesTest, ACrossersFirstLineIsFiredAgainEveryFrameUntilItsFirstSh
     }
   }
 }
-
-}  // namespace
-
-namespace {
 
 // A wave's key comes while one of its slots still flies from an earlier
 // cycle: that slot keeps its flight, the rest of the wave leaves the gun.

@@ -260,10 +260,6 @@ TEST_F(Stage1Script, FramesOfATenthOfASecondStillEndTheStage) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // A jet dropper whose explosion shows its last cell in a frame's Draw is free
 // by the time that frame's waves run: with W4 (250-400) open, SpawnJetDropper
 // arms the slot again at once, at y -80; with no window open it stays free.

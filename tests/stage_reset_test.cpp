@@ -197,13 +197,12 @@ TEST_F(StageReset, DrawsTheFramesPoolByPoolThenScattersTheStars) {
   }
 }
 
-struct StarCase {
-  int index;
-  int kind;
-  float x, y, speed;
-};
-
 TEST_F(StageReset, ScattersTheStarsFromTheDrawsAfterTheFrames) {
+  struct StarCase {
+    int index;
+    int kind;
+    float x, y, speed;
+  };
   // Seed 1: draws 1187 to 1586, four a star.
   const StarCase stars[] = {
       {0, 3, 361, 9, 130},
