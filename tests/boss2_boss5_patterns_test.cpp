@@ -737,42 +737,46 @@ class LaterBossShotDraws : public BossPicturesTest {
   }
 };
 
+struct CellsCase {
+  const char* name;
+  void (*arm)();
+  void (*draw)();
+  int picture;
+  std::vector<std::pair<int, int>> cells;  // (source left, destination x - FieldLeft)
+};
+
 TEST_F(LaterBossShotDraws, EachFamilyShowsTheCellsOfItsPlaces) {
-  using Seen = std::vector<std::pair<int, int>>;
-  const int l = FieldLeft;
-  Boss2State.x = Boss5State.x = l;
-  Call(ScheduleBoss2TrioDropRight, 20);
-  Draw(DrawBoss2TrioDropRight);
-  EXPECT_EQ(Cells(ImgVal405), (Seen{{0, l + 350}, {40, l + 350}, {80, l + 350}}));
-  plat::headless::SetDrawLog(false);
-  Call(ScheduleBoss2TrioDropLeft, 20);
-  Draw(DrawBoss2TrioDropLeft);
-  EXPECT_EQ(Cells(ImgVal405), (Seen{{160, l + 110}, {200, l + 110}, {240, l + 110}}));
-  plat::headless::SetDrawLog(false);
-  Call(ScheduleBoss2SplitDrop, 10);
-  Draw(DrawBoss2SplitDrop);
-  EXPECT_EQ(Cells(ImgVal405), (Seen{{80, l + 150}, {160, l + 310}}));
-  plat::headless::SetDrawLog(false);
-  Call(ScheduleBoss5TwinDropInner, 10);
-  Draw(DrawBoss5TwinDropInner);
-  EXPECT_EQ(Cells(ImgVal405), (Seen{{120, l + 113}, {120, l + 307}}));
-  plat::headless::SetDrawLog(false);
-  Call(ScheduleBoss2ArcVolley3, 80);
-  Draw(DrawBoss2ArcVolley3);
-  EXPECT_EQ(Cells(ImgVal402), (Seen{{0, l + 260}, {40, l + 260}, {80, l + 260}, {120, l + 260}, {160, l + 260}}));
-  plat::headless::SetDrawLog(false);
-  Call(ScheduleBoss2HeavyDrop2, 10);
-  Draw(DrawBoss2HeavyDrop2);
-  EXPECT_EQ(Cells(ImgValarm73), (Seen{{0, l + 30}}));
-  plat::headless::SetDrawLog(false);
-  FireBoss2AimedStream10();
-  Draw(DrawBoss2AimedStream10);
-  EXPECT_EQ(Cells(ImgVall302).size(), 5u);
-  plat::headless::SetDrawLog(false);
-  Call(ScheduleBoss2AimedFan2, 40);
-  Draw(DrawBoss2AimedFan2);
-  EXPECT_EQ(Cells(ImgVal40l2), (Seen{{0, l + 330}, {0, l + 330}, {0, l + 330}}));
-  plat::headless::SetDrawLog(false);
+  // clang-format off
+  const CellsCase cases[] = {
+      {"Boss2TrioDropRight", Repeated<ScheduleBoss2TrioDropRight, 20>, DrawBoss2TrioDropRight, ImgVal405,
+       {{0, 350}, {40, 350}, {80, 350}}},
+      {"Boss2TrioDropLeft", Repeated<ScheduleBoss2TrioDropLeft, 20>, DrawBoss2TrioDropLeft, ImgVal405,
+       {{160, 110}, {200, 110}, {240, 110}}},
+      {"Boss2SplitDrop", Repeated<ScheduleBoss2SplitDrop, 10>, DrawBoss2SplitDrop, ImgVal405,
+       {{80, 150}, {160, 310}}},
+      {"Boss5TwinDropInner", Repeated<ScheduleBoss5TwinDropInner, 10>, DrawBoss5TwinDropInner, ImgVal405,
+       {{120, 113}, {120, 307}}},
+      {"Boss2ArcVolley3", Repeated<ScheduleBoss2ArcVolley3, 80>, DrawBoss2ArcVolley3, ImgVal402,
+       {{0, 260}, {40, 260}, {80, 260}, {120, 260}, {160, 260}}},
+      {"Boss2HeavyDrop2", Repeated<ScheduleBoss2HeavyDrop2, 10>, DrawBoss2HeavyDrop2, ImgValarm73,
+       {{0, 30}}},
+      // the whole line of five starts at the right gun
+      {"Boss2AimedStream10", FireBoss2AimedStream10, DrawBoss2AimedStream10, ImgVall302,
+       {{0, 355}, {0, 355}, {0, 355}, {0, 355}, {0, 355}}},
+      {"Boss2AimedFan2", Repeated<ScheduleBoss2AimedFan2, 40>, DrawBoss2AimedFan2, ImgVal40l2,
+       {{0, 330}, {0, 330}, {0, 330}}},
+  };
+  // clang-format on
+  Boss2State.x = Boss5State.x = FieldLeft;
+  for (const CellsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arm();
+    Draw(c.draw);
+    std::vector<std::pair<int, int>> seen = Cells(c.picture);
+    for (auto& cell : seen) cell.second -= FieldLeft;
+    EXPECT_EQ(seen, c.cells);
+    plat::headless::SetDrawLog(false);
+  }
 }
 
 // Animated shots step every slot's frame on every draw, free slots too, so

@@ -24,6 +24,11 @@
 inline void Call(void (*op)(), int times) {
   for (int i = 0; i < times; ++i) op();
 }
+// The same, as a function a table can hold.
+template <void (*Op)(), int Times>
+void Repeated() {
+  Call(Op, Times);
+}
 
 template <class R, std::size_t N>
 int CountActive(const R (&pool)[N]) {

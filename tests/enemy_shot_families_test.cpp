@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/random.h"
 #include "tests/enemy_shot_fixture.h"
@@ -219,7 +220,8 @@ TEST_F(ShotFamiliesTest, FifthKeysEqualToTheWrapNeverFire) {
       EXPECT_EQ(GunshipLeftAimedFan2Pool[2].heading, 1.57079637f);
     }
     if (call == 120) {
-      EXPECT_EQ(GunshipLeftAimedFan2Pool[0].active + GunshipLeftAimedFan2Pool[2].active, 2);
+      EXPECT_EQ(GunshipLeftAimedFan2Pool[0].active, 1);
+      EXPECT_EQ(GunshipLeftAimedFan2Pool[2].active, 1);
     }
     // Every shot leaves at once, except that slot 1 flies from call 20 to 120.
     for (int s = 0; s < 15; ++s) {
@@ -331,6 +333,112 @@ TEST_F(TemplateVariantsTest, FreedShotsLeftInPlaceKeepTheirPositions) {
   EXPECT_EQ(CountActive(TestWhipPool), 0);
   EXPECT_EQ(TestWhipPool[5].x, PlayerX + 5);
   EXPECT_EQ(PlayerAlive, 0);
+}
+
+// A crosser still beside the field arms its first line there, and the same
+// frame's Move frees the line while slot 0, after its step, lies beyond the
+// left edge (x + 30 < 0) or the right one (x > 440); the next frame's Fire
+// arms it again. A crosser at y 440 aims level at the ship's aim point
+// (y 450 + 15), so slot 0 moves 26 px a 0.1 s frame straight along x.
+struct BesideTheFieldFrame {
+  float crosserX;
+  bool flying;  // the line is live after the frame's Move
+  float slot0X;
+};
+
+struct BesideTheFieldCase {
+  const char* name;
+  EnemyRecord* crosser;  // slot 0 of the kind
+  void (*fire)();
+  void (*move)();
+  AimedShotRecord (*line)[5];
+  std::vector<BesideTheFieldFrame> frames;
+};
+
+TEST_F(ShotFamiliesTest, ACrossersFirstLineIsFiredAgainEveryFrameUntilItsFirstShotIsInsideTheBounds) {
+  // clang-format off
+  const BesideTheFieldCase cases[] = {
+      // Armed at x + 25, slot 0 then at x + 51.
+      {"CrosserLeft", CrosserLeftPool, FireCrosserLeftAimedStream1, MoveCrosserLeftAimedStream1,
+       CrosserLeftAimedStream1Pool,
+       {{-90, false, -500}, {-86, false, -500}, {-82, false, -500}, {-81, true, -30}, {-77, true, -4}}},
+      // Armed at x + 25, slot 0 then at x - 1.
+      {"CrosserRight", CrosserRightPool, FireCrosserRightAimedStream1, MoveCrosserRightAimedStream1,
+       CrosserRightAimedStream1Pool,
+       {{460, false, -500}, {450, false, -500}, {442, false, -500}, {441, true, 440}, {437, true, 414}}},
+  };
+  // clang-format on
+  for (const BesideTheFieldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    FrameSeconds = 0.1f;
+    PlayerX = 200;
+    PlayerY = 450;
+    PlaceAllOwners(-500, 2550, 0, 0);
+    for (const BesideTheFieldFrame& f : c.frames) {
+      SCOPED_TRACE(f.crosserX);
+      c.crosser->x = f.crosserX;
+      c.crosser->y = 440;
+      const bool wasFlying = c.line[0][0].active == 1;
+      c.fire();
+      if (!wasFlying) {
+        EXPECT_EQ(c.line[0][0].x, f.crosserX + 25);  // armed again at the crosser
+      }
+      c.move();
+      for (int k = 0; k < 5; ++k) EXPECT_EQ(c.line[0][k].active, f.flying ? 1 : 0) << "slot " << k;
+      EXPECT_EQ(c.line[0][0].x, f.slot0X);
+      if (!f.flying) {
+        EXPECT_EQ(c.line[0][0].y, 2550.0f);
+      }
+    }
+  }
+}
+
+// A wave's key comes while one of its slots still flies from an earlier
+// cycle: that slot keeps its flight, the rest of the wave leaves the gun.
+struct KeyInFlightCase {
+  const char* name;
+  EnemyRecord* owner;
+  void (*schedule)();
+  int key;
+  AimedShotRecord* pool;
+  int waveSlots;
+  int flyingSlot;
+  float gunX, gunY;  // owner at (100, 50)
+};
+
+TEST_F(ShotFamiliesTest, AWaveWhoseKeyComesWhileOneOfItsSlotsFliesLeavesWithoutThatSlot) {
+  const KeyInFlightCase cases[] = {
+      {"CrosserLeftAimedFan1", &CrosserLeftPool[0], ScheduleCrosserLeftAimedFan1, 40, CrosserLeftAimedFan1Pool, 5, 2,
+       132, 90},
+      {"GunshipLeftAimedFan1", &GunshipLeftPool[0], ScheduleGunshipLeftAimedFan1, 40, GunshipLeftAimedFan1Pool, 5, 2,
+       185, 170},
+      {"CruiserBAimedRing1", &CruiserBPool[0], ScheduleCruiserBAimedRing1, 60, CruiserBAimedRing1Pool, 12, 5, 192, 82},
+  };
+  for (const KeyInFlightCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.owner->x = 100;
+    c.owner->y = 50;
+    AimedShotRecord& flying = c.pool[c.flyingSlot];
+    flying.active = 1;
+    flying.x = 300;
+    flying.y = 300;
+    flying.heading = 1.0f;
+    flying.speed = 50;
+    for (int call = 1; call < c.key; ++call) c.schedule();
+    for (int s = 0; s < c.waveSlots; ++s) ASSERT_EQ(c.pool[s].active, s == c.flyingSlot ? 1 : 0) << s;
+    c.schedule();
+    for (int s = 0; s < c.waveSlots; ++s) {
+      SCOPED_TRACE(s);
+      EXPECT_EQ(c.pool[s].active, 1);
+      EXPECT_EQ(c.pool[s].x, s == c.flyingSlot ? 300.0f : c.gunX);
+      EXPECT_EQ(c.pool[s].y, s == c.flyingSlot ? 300.0f : c.gunY);
+    }
+    EXPECT_EQ(flying.heading, 1.0f);
+    EXPECT_EQ(flying.speed, 50.0f);
+    EXPECT_EQ(c.pool[c.waveSlots].active, 0);  // the next wave waits for its own key
+  }
 }
 
 }  // namespace

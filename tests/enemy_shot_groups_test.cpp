@@ -3,14 +3,21 @@
 // only for their position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "enemies/kind_info.h"
 #include "enemies/shots/shot_reset_rows.h"
+#include "game/stage_reset.h"
+#include "platform/headless.h"
 #include "tests/enemy_shot_fixture.h"
+#include "tests/headless_fixture.h"
 
 namespace {
 
@@ -314,8 +321,6 @@ const GroupCase kGroups[] = {
 
 class EnemyShotGroupsTest : public EnemyShotTest {};
 
-TEST_F(EnemyShotGroupsTest, TheTableHoldsEveryGroupOfTheKinds) { EXPECT_EQ(std::size(kGroups), 141u); }
-
 // Owners that are exploding (alive 0, dying 1) still fire from where they stand.
 TEST_F(EnemyShotGroupsTest, OneMoveWithTheBombOnEmptiesTheClearingGroupsAndSparesTheOthers) {
   for (const GroupCase& group : kGroups) {
@@ -377,17 +382,87 @@ TEST_F(EnemyShotGroupsTest, ShotsOfParkedOwnersAreFreedByTheMoveOfTheFrameThatAr
   }
 }
 
-// The stage reset parks each group's pool once, with the group's own rules.
-TEST(EnemyShotGroups, TheStageResetParksEachGroupOnceWithItsOwnRules) {
-  for (const GroupCase& group : kGroups) {
-    SCOPED_TRACE(group.name);
-    const auto rows = RowsOf(group);
-    ASSERT_EQ(rows.size(), 1u);
-    const ShotPoolRow& row = *rows[0].second;
-    EXPECT_EQ(row.count, group.reset.count);
-    EXPECT_EQ(row.frame, group.reset.frame);
-    EXPECT_EQ(row.heading, group.reset.heading);
+// Every shot pool in the kinds' reset lists has its group in the table above,
+// so the bomb and parking tests reach every group.
+TEST(EnemyShotGroups, EveryShotPoolOfTheKindsHasItsGroupInTheTable) {
+  for (const KindInfo* kind : kEnemyKinds) {
+    for (int r = 0; r < kind->shots.count; ++r) {
+      const ShotPoolRow& row = kind->shots.rows[r];
+      int groups = 0;
+      for (const GroupCase& group : kGroups)
+        groups += group.reset.kind == row.kind && StartOf(group.reset) == StartOf(row) ? 1 : 0;
+      EXPECT_EQ(groups, 1) << kind->name << " shot pool " << r;
+    }
   }
+}
+
+// The stage reset parks each group's pool once.
+TEST(EnemyShotGroups, TheStageResetParksEachGroupOnce) {
+  for (const GroupCase& group : kGroups) EXPECT_EQ(RowsOf(group).size(), 1u) << group.name;
+}
+
+int FrameOfSlot(const ShotPoolRow& row, int slot) {
+  switch (row.kind) {
+    case ShotRecordKind::Drop:
+      return row.start.drop[slot].frame;
+    case ShotRecordKind::Aimed:
+      return row.start.aimed[slot].frame;
+    case ShotRecordKind::Curl:
+      return row.start.curl[slot].frame;
+    case ShotRecordKind::Curve:
+    case ShotRecordKind::ArmStrike:
+      break;
+  }
+  return -1;
+}
+
+// The frame the stage reset gives a parked shot: frame 0 for the pools of
+// these groups, a draw of 0 to 6 for the next ones, 0 to 9 for all others.
+const std::set<std::string> kFrameZeroGroups = {
+    "TrackerBAimedShot1",  "SlowDropperAimedShot1", "JetCarrierDropShot1",   "JetCarrierDropShot2",
+    "JetCarrierDropShot3", "CrosserLeftAimedFan1",  "CrosserRightAimedFan1",
+};
+const std::set<std::string> kFrameBelowSevenGroups = {
+    "GunshipLeftAimedFan1",      "GunshipLeftAimedFan2",      "GunshipLeftAimedFan3",     "GunshipRightAimedFan1",
+    "GunshipRightAimedFan2",     "GunshipRightAimedFan3",     "CruiserAAimedFan1",        "CruiserAAimedFan2",
+    "CruiserAAimedFan3",         "CruiserATwinDrop1",         "CruiserASplitDrop1",       "CruiserAAimedFan4",
+    "CruiserAAimedFan5",         "CruiserAAimedFan6",         "CruiserBTwinDrop1",        "CruiserBSplitDrop1",
+    "CruiserBAimedFan1",         "CruiserBAimedRing1",        "HoverShipLeftSpinStream1", "HoverShipLeftSpinStream2",
+    "HoverShipRightSpinStream1", "HoverShipRightSpinStream2",
+};
+
+// Over 200 resets every slot's frames reach the top of their range and never
+// pass it; the seeds are spread so that even a one-slot pool sees many values.
+using EnemyShotGroupsReset = HeadlessTest;
+
+TEST_F(EnemyShotGroupsReset, TheStageResetDrawsEachPoolsFramesOverItsOwnRange) {
+  std::vector<int> highest(std::size(kGroups), -1);
+  std::uint32_t seed = 2463534242u;
+  for (int reset = 0; reset < 200; ++reset) {
+    seed ^= seed << 13;  // xorshift: seeds unrelated to the game's own generator
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    plat::headless::SetCalendarTime(static_cast<std::time_t>(seed));
+    ResetStageObjects();
+    for (std::size_t g = 0; g < std::size(kGroups); ++g)
+      for (int s = 0; s < kGroups[g].reset.count; ++s)
+        highest[g] = std::max(highest[g], FrameOfSlot(kGroups[g].reset, s));
+  }
+  std::size_t zero = 0, belowSeven = 0;
+  for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+    const std::string name = kGroups[g].name;
+    int top = 9;
+    if (kFrameZeroGroups.count(name) != 0) {
+      top = 0;
+      ++zero;
+    } else if (kFrameBelowSevenGroups.count(name) != 0) {
+      top = 6;
+      ++belowSeven;
+    }
+    EXPECT_EQ(highest[g], top) << name;
+  }
+  EXPECT_EQ(zero, kFrameZeroGroups.size());  // every name above is a group of the table
+  EXPECT_EQ(belowSeven, kFrameBelowSevenGroups.size());
 }
 
 }  // namespace

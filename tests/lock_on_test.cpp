@@ -48,19 +48,28 @@ TEST_F(LockOnTest, TheAreaSitsInFrontOfTheLivingShip) {
 }
 
 struct LockableCase {
+  const char* name;
   EnemyRecord* pool;
   LockMarkerRecord* markers;
   int slots;
   int left, right, top, bottom;
 };
 
-// A few lockable kinds, one of each lock box, with the boxes worked out from
-// their descriptions; which kinds lock at all is the next test's business.
+// The twelve lockable kinds in the lock-on's order, with their lock boxes
+// as described: left, right, top, bottom from the ship's truncated corner.
 const LockableCase kLockables[] = {
-    {RiserSmallPool, RiserSmallLockMarkers, 3, 20, 60, 40, 60},
-    {SweeperRightPool, SweeperRightLockMarkers, 3, 20, 60, 0, 60},
-    {CornerDiverLeftPool, CornerDiverLeftLockMarkers, 3, 30, 60, 30, 60},
-    {LockSquadronBottomRightPool, LockSquadronBottomRightLockMarkers, 5, 40, 80, 40, 80},
+    {"RiserSmall", RiserSmallPool, RiserSmallLockMarkers, 3, 20, 60, 40, 60},
+    {"RiserLarge", RiserLargePool, RiserLargeLockMarkers, 3, 40, 60, 60, 60},  // one pixel high
+    {"CrosserLeft", CrosserLeftPool, CrosserLeftLockMarkers, 3, 20, 60, 20, 60},
+    {"CrosserRight", CrosserRightPool, CrosserRightLockMarkers, 3, 20, 60, 20, 60},
+    {"SweeperLeft", SweeperLeftPool, SweeperLeftLockMarkers, 3, 20, 60, 0, 60},
+    {"SweeperRight", SweeperRightPool, SweeperRightLockMarkers, 3, 20, 60, 0, 60},
+    {"CornerDiverLeft", CornerDiverLeftPool, CornerDiverLeftLockMarkers, 3, 30, 60, 30, 60},
+    {"CornerDiverRight", CornerDiverRightPool, CornerDiverRightLockMarkers, 3, 30, 60, 30, 60},
+    {"LockSquadronTopLeft", LockSquadronTopLeftPool, LockSquadronTopLeftLockMarkers, 5, 40, 80, 40, 80},
+    {"LockSquadronTopRight", LockSquadronTopRightPool, LockSquadronTopRightLockMarkers, 5, 40, 80, 40, 80},
+    {"LockSquadronBottomLeft", LockSquadronBottomLeftPool, LockSquadronBottomLeftLockMarkers, 5, 40, 80, 40, 80},
+    {"LockSquadronBottomRight", LockSquadronBottomRightPool, LockSquadronBottomRightLockMarkers, 5, 40, 80, 40, 80},
 };
 
 // Ship type 2: the area is 300 x 240 from the origin.
@@ -83,7 +92,7 @@ TEST_F(LockOnTest, EachKindIsLockedExactlyWhileItsBoxTouchesTheArea) {
       kind.pool[slot].x = static_cast<float>(p.ex) + 0.9f;
       kind.pool[slot].y = static_cast<float>(p.ey) + 0.5f;
       LockEnemiesInArea();
-      EXPECT_EQ(kind.markers[slot].locked, p.locks ? 1 : 0) << kind.left << " " << p.ex << "," << p.ey;
+      EXPECT_EQ(kind.markers[slot].locked, p.locks ? 1 : 0) << kind.name << " at " << p.ex << "," << p.ey;
       EXPECT_EQ(kind.markers[slot].x, -500);  // the kind keeps the sight on its ship
     }
   }

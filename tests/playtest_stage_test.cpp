@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -21,19 +22,37 @@ struct Row {
   int bossHp;
 };
 
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream f(line);
+  std::string cell;
+  while (std::getline(f, cell, '\t')) cells.push_back(cell);
+  return cells;
+}
+
+// Columns are found by their names in the header line: later columns only
+// ever come at the end, and a reader by position would not notice a rename.
 std::vector<Row> ReadTrace(const std::string& path) {
   std::ifstream in(path);
   std::string line;
-  std::getline(in, line);  // header
+  std::getline(in, line);
+  const std::vector<std::string> header = Cells(line);
+  auto column = [&](const char* name) {
+    auto it = std::find(header.begin(), header.end(), name);
+    EXPECT_NE(it, header.end()) << "no column " << name;
+    return it == header.end() ? std::size_t{0} : static_cast<std::size_t>(it - header.begin());
+  };
+  const std::size_t frame = column("frame"), ms = column("ms"), scene = column("scene"), timeline = column("timeline"),
+                    playerX = column("player_x"), paused = column("paused"), bossHp = column("boss_hp");
   std::vector<Row> rows;
   while (std::getline(in, line)) {
-    std::istringstream f(line);
-    std::vector<std::string> c;
-    std::string cell;
-    while (std::getline(f, cell, '\t')) c.push_back(cell);
-    if (c.size() < 16) continue;
-    rows.push_back({std::stoll(c[0]), std::stoll(c[1]), std::stoi(c[2]), std::stod(c[4]), std::stod(c[9]),
-                    std::stoi(c[12]), std::stoi(c[15])});
+    const std::vector<std::string> c = Cells(line);
+    if (c.size() != header.size()) {
+      ADD_FAILURE() << "row of " << c.size() << " cells under a header of " << header.size();
+      continue;
+    }
+    rows.push_back({std::stoll(c[frame]), std::stoll(c[ms]), std::stoi(c[scene]), std::stod(c[timeline]),
+                    std::stod(c[playerX]), std::stoi(c[paused]), std::stoi(c[bossHp])});
   }
   return rows;
 }

@@ -77,67 +77,7 @@ class ShotCollisionTest : public PlayerTest {
   }
 };
 
-constexpr ShotPass kPasses[] = {kPassB, kPassA, kPassSpecial};
-
-// A few rows of the table, in the order the shots test them: the kinds, then
-// the bosses; slot counts as the kinds' pools are described.
-TEST_F(ShotCollisionTest, TheTableRunsTheKindsThenTheBosses) {
-  const std::vector<Target> rows = TargetsInOrder();
-  const struct {
-    std::size_t row;
-    const char* name;
-    int slots;  // 0 for a boss
-  } cases[] = {
-      {0, "JetDropper", 3},      {3, "LaneDiverLeft", 4}, {14, "GunshipLeft", 1}, {18, "DiagonalSquadronLeft", 5},
-      {43, "HeavyHoverShip", 1},
-  };
-  for (const auto& c : cases) {
-    ASSERT_LT(c.row, rows.size());
-    EXPECT_STREQ(rows[c.row].name(), c.name) << "row " << c.row;
-    ASSERT_NE(rows[c.row].kind, nullptr) << c.name;
-    EXPECT_EQ(rows[c.row].kind->slots, c.slots) << c.name;
-  }
-  ASSERT_GT(rows.size(), 44u);
-  EXPECT_NE(rows[44].boss, nullptr);
-  EXPECT_NE(rows.back().boss, nullptr);
-}
-
-TEST_F(ShotCollisionTest, EveryBoxEdgeIsInclusiveAndOnePixelOutMisses) {
-  const float ex = 150, ey = 220;
-  for (const Target& row : TargetsInOrder()) {
-    for (ShotPass pass : kPasses) {
-      const HitRange& xr = row.box().x[pass];
-      const HitRange& yr = row.box().y;
-      struct Probe {
-        int sx, sy;
-        bool hits;
-      } probes[] = {
-          {int(ex) + xr.lo, int(ey) + yr.lo, true},      {int(ex) + xr.hi, int(ey) + yr.hi, true},
-          {int(ex) + xr.lo - 1, int(ey) + yr.lo, false}, {int(ex) + xr.hi + 1, int(ey) + yr.hi, false},
-          {int(ex) + xr.lo, int(ey) + yr.lo - 1, false}, {int(ex) + xr.hi, int(ey) + yr.hi + 1, false},
-      };
-      for (const Probe& p : probes) {
-        Score = 0;
-        EXPECT_EQ(Shoot(row, pass, ex, ey, p.sx, p.sy), p.hits)
-            << row.name() << " pass " << pass << " at " << p.sx << "," << p.sy;
-        EXPECT_EQ(Score, p.hits ? row.box().points[pass] : 0) << row.name() << " pass " << pass;
-      }
-    }
-  }
-}
-
-TEST_F(ShotCollisionTest, ASlotIsTestedFromItsRowsThresholdOn) {
-  for (const Target& row : TargetsInOrder()) {
-    for (ShotPass pass : kPasses) {
-      float from = row.box().visibleFrom[pass];
-      int sx = 150 + row.box().x[pass].lo;
-      int sy = static_cast<int>(from) + row.box().y.lo;
-      EXPECT_TRUE(Shoot(row, pass, 150, from, sx, sy)) << row.name() << " pass " << pass;
-      // Half a pixel higher still truncates to the same corner but is not tested.
-      EXPECT_FALSE(Shoot(row, pass, 150, from - 0.5f, sx, sy)) << row.name() << " pass " << pass;
-    }
-  }
-}
+// Every row's boxes, heights and points: target_table_test.cpp.
 
 TEST_F(ShotCollisionTest, TargetCornersTruncateTowardZero) {
   const Target row = {&kJetDropperInfo, nullptr};  // B x -40 ... 50

@@ -260,4 +260,33 @@ TEST_F(Stage1Script, FramesOfATenthOfASecondStillEndTheStage) {
   }
 }
 
+// A jet dropper whose explosion shows its last cell in a frame's Draw is free
+// by the time that frame's waves run: with W4 (250-400) open, SpawnJetDropper
+// arms the slot again at once, at y -80; with no window open it stays free.
+TEST_F(Stage1Script, AShipFreedByItsLastExplosionCellIsArmedAgainInTheSameFrameInsideItsWindow) {
+  struct Case {
+    float t;
+    bool armedAgain;
+  } cases[] = {{300, true}, {460, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t);
+    ResetStageObjects();
+    for (EnemyRecord& ship : JetDropperPool) {
+      ship.alive = 1;
+      ship.x = 100;
+      ship.y = 100;
+    }
+    EnemyRecord& ship = JetDropperPool[1];
+    ship.dying = 1;
+    ship.explosionPass = 1;
+    ship.explosionFrame = 9;  // the last cell of the second pass
+    FrameFrom(c.t, 0);
+    EXPECT_EQ(ship.alive, c.armedAgain ? 1 : 0);
+    EXPECT_EQ(ship.dying, 0);
+    EXPECT_EQ(ship.explosionPass, 0);
+    EXPECT_EQ(ship.y, c.armedAgain ? -80.0f : 2550.0f);
+    EXPECT_EQ(JetDropperPool[0].y, 100.0f);  // live ships are left alone
+  }
+}
+
 }  // namespace

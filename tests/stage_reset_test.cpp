@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <ctime>
+#include <type_traits>
 #include <vector>
 
 #include "enemies/boss_info.h"
+#include "enemies/bosses/alt_boss2_pools.h"
+#include "enemies/bosses/alt_boss4_pools.h"
+#include "enemies/bosses/alt_boss5_pools.h"
+#include "enemies/bosses/boss1_pools.h"
+#include "enemies/bosses/boss2_pools.h"
+#include "enemies/bosses/boss3_pools.h"
+#include "enemies/bosses/boss4_pools.h"
+#include "enemies/bosses/boss5_pools.h"
 #include "enemies/kind_info.h"
+#include "enemies/kind_shot_pools.h"
+#include "enemies/squadron_shot_pools.h"
 #include "engine/random.h"
 #include "game/backdrop.h"
 #include "game/big_props.h"
@@ -23,43 +36,71 @@
 #include "player/power_up_state.h"
 #include "player/ship_state.h"
 #include "tests/headless_fixture.h"
-#include "tests/shot_pool_cases.h"
 
 namespace {
 
 constexpr float kThreeDegrees = -0.0523599f;
 constexpr float kFine = -0.0162496f;
 
-int Draw(FrameDraw draw) {
-  switch (draw) {
-    case FrameDraw::kTen:
-      return Rand() % 10;
-    case FrameDraw::kSeven:
-      return Rand() % 7;
-    default:
-      return 0;
-  }
-}
+// One parked slot's frame: the how-manieth draw since the seed it takes
+// (counted by hand through the reset's pool lists: the slots before it that
+// draw a frame), and the draw's modulus; draw 0 for a slot that gets frame 0.
+struct FrameCase {
+  const char* slot;
+  const int* frame;
+  int draw;
+  int modulus;
+};
 
-// Replays the frames the cases should hold from the generator's current place.
-template <std::size_t N>
-void ExpectFramesInOrder(const PoolCase (&cases)[N]) {
-  for (const PoolCase& c : cases) {
-    for (int s = 0; s < c.declaredSlots; ++s) {
-      int expected = Draw(c.draw);
-      if (c.draw == FrameDraw::kNone) continue;
-      ASSERT_EQ(c.frameOf(s), expected) << c.name << " slot " << s;
-    }
-  }
+int NthDraw(unsigned seed, int n) {
+  SeedRand(seed);
+  int value = 0;
+  for (int i = 0; i < n; ++i) value = Rand();
+  return value;
 }
 
 template <std::size_t N>
-int RandomSlots(const PoolCase (&cases)[N]) {
-  int n = 0;
-  for (const PoolCase& c : cases)
-    if (c.draw == FrameDraw::kTen || c.draw == FrameDraw::kSeven) n += c.specifiedSlots;
-  return n;
+void ExpectFrames(const FrameCase (&cases)[N], unsigned seed) {
+  for (const FrameCase& c : cases) {
+    const int expected = c.draw == 0 ? 0 : NthDraw(seed, c.draw) % c.modulus;
+    EXPECT_EQ(*c.frame, expected) << c.slot << " seed " << seed;
+  }
 }
+
+// The stage reset draws 1186 frames, pool by pool in its lists, before the
+// 400 draws of the star field.
+const FrameCase kStageFrameCases[] = {
+    {"JetDropperWhip1Pool[0][0]", &JetDropperWhip1Pool[0][0].frame, 1, 10},
+    {"TrackerAAimedShot1Pool[2]", &TrackerAAimedShot1Pool[2].frame, 68, 10},
+    {"TrackerBAimedShot1Pool[0]", &TrackerBAimedShot1Pool[0].frame, 0, 1},
+    {"JetCarrierShotColumn1Pool[0][0]", &JetCarrierShotColumn1Pool[0][0].frame, 69, 10},
+    {"JetCarrierShotColumn1Pool[2][4]", &JetCarrierShotColumn1Pool[2][4].frame, 83, 10},
+    {"JetCarrierDropShot2Pool[1]", &JetCarrierDropShot2Pool[1].frame, 0, 1},
+    {"CrosserRightAimedFan1Pool[24]", &CrosserRightAimedFan1Pool[24].frame, 0, 1},
+    {"GunshipLeftAimedFan1Pool[0]", &GunshipLeftAimedFan1Pool[0].frame, 282, 7},
+    {"GunshipLeftDropShot1Pool[0]", &GunshipLeftDropShot1Pool[0].frame, 337, 10},
+    {"CruiserBAimedRing1Pool[119]", &CruiserBAimedRing1Pool[119].frame, 980, 7},
+    {"HeavyHoverShipSpreadDrop1Pool[5]", &HeavyHoverShipSpreadDrop1Pool[5].frame, 1186, 10},
+};
+
+// The boss reset goes on from draw 1587, boss by boss: Boss1, AltBoss2, Boss5,
+// Boss3, Boss4, AltBoss4, Boss2, AltBoss5, and ends with draw 10007.
+const FrameCase kBossFrameCases[] = {
+    {"Boss1TwinDropNarrowPool[0]", &Boss1TwinDropNarrowPool[0].frame, 1587, 10},
+    {"Boss1GunVolleyPool[0]", &Boss1GunVolleyPool[0].frame, 1757, 7},
+    {"Boss1TripleSpinStream6Pool[107]", &Boss1TripleSpinStream6Pool[107].frame, 2640, 7},
+    {"Boss1SmallSpread4Pool[3]", &Boss1SmallSpread4Pool[3].frame, 2964, 10},
+    {"AltBoss2AimedRingLeftPool[0]", &AltBoss2AimedRingLeftPool[0].frame, 2965, 10},
+    {"Boss5SpinStream1Pool[0]", &Boss5SpinStream1Pool[0].frame, 3374, 7},
+    {"Boss5AimedRing1Pool[0]", &Boss5AimedRing1Pool[0].frame, 3998, 10},
+    {"Boss3AimedFan1Pool[0]", &Boss3AimedFan1Pool[0].frame, 5569, 7},
+    {"Boss4ArmStrikeLeftState", &Boss4ArmStrikeLeftState.frame, 7307, 10},
+    {"Boss4ArmStrikeRightState", &Boss4ArmStrikeRightState.frame, 7308, 10},
+    {"AltBoss4AimedBeam1Pool[0]", &AltBoss4AimedBeam1Pool[0].frame, 7818, 10},
+    {"Boss2TwinDropInnerPool[0]", &Boss2TwinDropInnerPool[0].frame, 8569, 10},
+    {"AltBoss5ArcVolley1Pool[0]", &AltBoss5ArcVolley1Pool[0].frame, 9733, 10},
+    {"AltBoss5SmallSpread9Pool[3]", &AltBoss5SmallSpread9Pool[3].frame, 10007, 10},
+};
 
 // Every field of every record each row covers, for whole-pool comparisons.
 std::vector<unsigned char> Snapshot(const ShotPoolRow* rows, int count, bool withFrames) {
@@ -148,38 +189,37 @@ class StageReset : public HeadlessTest {
 }  // namespace
 
 TEST_F(StageReset, DrawsTheFramesPoolByPoolThenScattersTheStars) {
-  for (std::time_t seed : {1, 77, 1765700000}) {
+  for (unsigned seed : {1u, 77u, 1765700000u}) {
     ResetWithSeed(seed);
-    SeedRand(static_cast<unsigned>(seed));
-    ExpectFramesInOrder(kEnemyShotCases);
-    for (const StarRecord& star : StarField) {
-      ASSERT_EQ(star.kind, Rand() % 7);
-      ASSERT_EQ(star.x, static_cast<float>(Rand() % 1240 - 400));
-      ASSERT_EQ(star.y, static_cast<float>(Rand() % 480));
-      ASSERT_EQ(star.drift, 0.0f);
-      ASSERT_EQ(star.speed, static_cast<float>(Rand() % 100 + 100));
-    }
-    int next = Rand();
-
-    // The same place, counted from the specified slot counts alone.
-    ResetWithSeed(seed);
-    int draws = RandomSlots(kEnemyShotCases) + 4 * kStarCount;
-    SeedRand(static_cast<unsigned>(seed));
-    for (int i = 0; i < draws; ++i) Rand();
-    EXPECT_EQ(Rand(), next) << "seed " << seed;
+    const int next = Rand();
+    ExpectFrames(kStageFrameCases, seed);
+    EXPECT_EQ(next, NthDraw(seed, 1587)) << "seed " << seed;
   }
 }
 
-// Pool by pool, so a failure names its pool: the slots the group is specified
-// with, and the reset's row over that pool in the same place.
-TEST_F(StageReset, EveryPoolHasTheSlotsItsGroupIsSpecifiedWith) {
-  std::vector<ShotPoolRow> rows = EnemyShotRows();
-  ASSERT_EQ(rows.size(), std::size(kEnemyShotCases));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const PoolCase& c = kEnemyShotCases[i];
-    EXPECT_EQ(c.declaredSlots, c.specifiedSlots) << c.name;
-    EXPECT_EQ(rows[i].count, c.declaredSlots) << c.name;
+TEST_F(StageReset, ScattersTheStarsFromTheDrawsAfterTheFrames) {
+  struct StarCase {
+    int index;
+    int kind;
+    float x, y, speed;
+  };
+  // Seed 1: draws 1187 to 1586, four a star.
+  const StarCase stars[] = {
+      {0, 3, 361, 9, 130},
+      {1, 0, 471, 118, 182},
+      {50, 4, 537, 124, 103},
+      {99, 6, -276, 353, 151},
+  };
+  ResetWithSeed(1);
+  for (const StarCase& c : stars) {
+    const StarRecord& star = StarField[c.index];
+    EXPECT_EQ(star.kind, c.kind) << "star " << c.index;
+    EXPECT_EQ(star.x, c.x) << "star " << c.index;
+    EXPECT_EQ(star.y, c.y) << "star " << c.index;
+    EXPECT_EQ(star.drift, 0.0f) << "star " << c.index;
+    EXPECT_EQ(star.speed, c.speed) << "star " << c.index;
   }
+  EXPECT_EQ(Rand(), 5331);  // draw 1587
 }
 
 TEST_F(StageReset, ShotsInFlightAreGoneAndEverySlotIsParked) {
@@ -196,8 +236,10 @@ TEST_F(StageReset, ShotsInFlightAreGoneAndEverySlotIsParked) {
           ASSERT_EQ(d.active, 0);
           ASSERT_EQ(d.x, -500.0f);
           ASSERT_EQ(d.y, 2550.0f);
-          ASSERT_EQ(d.vx + d.vy, 0.0f);
-          ASSERT_EQ(d.timer + d.spare, 0);
+          ASSERT_EQ(d.vx, 0.0f);
+          ASSERT_EQ(d.vy, 0.0f);
+          ASSERT_EQ(d.timer, 0);
+          ASSERT_EQ(d.spare, 0);
           ASSERT_TRUE(d.frame >= 0 && d.frame < bound) << "row " << r;
           break;
         }
@@ -207,7 +249,12 @@ TEST_F(StageReset, ShotsInFlightAreGoneAndEverySlotIsParked) {
           ASSERT_EQ(a.x, -500.0f);
           ASSERT_EQ(a.y, 2550.0f);
           ASSERT_NEAR(a.heading, kThreeDegrees, 1e-6);
-          ASSERT_EQ(a.aimDx + a.aimDy + a.spawnX + a.spawnY + a.speed + a.bendClock, 0.0f);
+          ASSERT_EQ(a.aimDx, 0.0f);
+          ASSERT_EQ(a.aimDy, 0.0f);
+          ASSERT_EQ(a.spawnX, 0.0f);
+          ASSERT_EQ(a.spawnY, 0.0f);
+          ASSERT_EQ(a.speed, 0.0f);
+          ASSERT_EQ(a.bendClock, 0.0f);
           ASSERT_EQ(a.timer, 0);
           ASSERT_TRUE(a.frame >= 0 && a.frame < bound) << "row " << r;
           break;
@@ -218,7 +265,10 @@ TEST_F(StageReset, ShotsInFlightAreGoneAndEverySlotIsParked) {
           ASSERT_EQ(c.x, -500.0f);
           ASSERT_EQ(c.y, 2550.0f);
           ASSERT_NEAR(c.heading, kThreeDegrees, 1e-6);
-          ASSERT_EQ(c.driftX + c.driftY + c.speed + c.curlClock, 0.0f);
+          ASSERT_EQ(c.driftX, 0.0f);
+          ASSERT_EQ(c.driftY, 0.0f);
+          ASSERT_EQ(c.speed, 0.0f);
+          ASSERT_EQ(c.curlClock, 0.0f);
           ASSERT_TRUE(c.frame >= 0 && c.frame < bound) << "row " << r;
           break;
         }
@@ -226,25 +276,6 @@ TEST_F(StageReset, ShotsInFlightAreGoneAndEverySlotIsParked) {
           FAIL() << "no other record among the enemy shots";
       }
     }
-  }
-}
-
-TEST_F(StageReset, TheRuleOfEachPoolDecidesItsFrames) {
-  // Over all their slots, the random rules reach every value they allow and no other.
-  ResetWithSeed(3);
-  int seen[3][10] = {};
-  for (const PoolCase& c : kEnemyShotCases) {
-    int rule = static_cast<int>(c.draw);
-    for (int s = 0; s < c.declaredSlots; ++s) {
-      int frame = c.frameOf(s);
-      ASSERT_TRUE(frame >= 0 && frame < 10) << c.name;
-      seen[rule][frame]++;
-    }
-  }
-  for (int f = 0; f < 10; ++f) {
-    EXPECT_GT(seen[0][f], 0) << f;
-    EXPECT_EQ(seen[1][f] > 0, f < 7) << f;
-    EXPECT_EQ(seen[2][f] > 0, f == 0) << f;
   }
 }
 
@@ -275,11 +306,13 @@ TEST_F(StageReset, ResetsTheStageGlobalsAndKeepsWhatCarriesOver) {
   EXPECT_EQ(PowerUp.x, -500.0f);
   EXPECT_EQ(PowerUp.y, 2550.0f);
   EXPECT_EQ(PowerUp.fallSpeed, 0.0f);
-  EXPECT_EQ(PowerUp.active + PowerUp.collected, 0);
+  EXPECT_EQ(PowerUp.active, 0);
+  EXPECT_EQ(PowerUp.collected, 0);
   for (int k = 0; k < kMissileTargets; ++k) {
-    EXPECT_EQ(CrosserLeftSalvoCounters[k] + CrosserRightSalvoCounters[k] + SweeperLeftSalvoCounters[k] +
-                  SweeperRightSalvoCounters[k],
-              0);
+    EXPECT_EQ(CrosserLeftSalvoCounters[k], 0) << k;
+    EXPECT_EQ(CrosserRightSalvoCounters[k], 0) << k;
+    EXPECT_EQ(SweeperLeftSalvoCounters[k], 0) << k;
+    EXPECT_EQ(SweeperRightSalvoCounters[k], 0) << k;
   }
   EXPECT_EQ(StageMusicCounter, 0);
   EXPECT_EQ(PlayerVX, 0.0f);
@@ -292,7 +325,8 @@ TEST_F(StageReset, ResetsTheStageGlobalsAndKeepsWhatCarriesOver) {
   EXPECT_EQ(StageTimeline, 0.0f);
   EXPECT_EQ(PlayerAlive, 1);
   EXPECT_EQ(TimeUpFlag, 0);
-  EXPECT_EQ(Paused + ContinuePromptUp, 0);
+  EXPECT_EQ(Paused, 0);
+  EXPECT_EQ(ContinuePromptUp, 0);
   EXPECT_EQ(LockAreaOrigin.x, -500);
   EXPECT_EQ(LockAreaOrigin.y, 500);
   EXPECT_EQ(PlayerX, 77.0f);
@@ -314,7 +348,11 @@ TEST_F(StageReset, ParksMissilesLasersBombsAndBossPictures) {
   EXPECT_EQ(missile.y, 2550.0f);
   EXPECT_EQ(missile.active, 0);
   EXPECT_NEAR(missile.heading, kThreeDegrees, 1e-6);
-  EXPECT_EQ(missile.aimDx + missile.aimDy + missile.launchDx + missile.launchDy + missile.speed, 0.0f);
+  EXPECT_EQ(missile.aimDx, 0.0f);
+  EXPECT_EQ(missile.aimDy, 0.0f);
+  EXPECT_EQ(missile.launchDx, 0.0f);
+  EXPECT_EQ(missile.launchDy, 0.0f);
+  EXPECT_EQ(missile.speed, 0.0f);
   EXPECT_EQ(missile.clock, 0.0f);
   const MissileRecord& laser = Boss4RightLasers[4];
   EXPECT_EQ(laser.x, -500.0f);
@@ -327,14 +365,20 @@ TEST_F(StageReset, ParksMissilesLasersBombsAndBossPictures) {
   const BombShotRecord& bomb = BombShotPool[79];
   EXPECT_EQ(bomb.x, -500);
   EXPECT_EQ(bomb.y, 500);
-  EXPECT_EQ(bomb.speed + bomb.active, 0);
-  EXPECT_EQ(bomb.aimDx + bomb.aimDy, 0.0f);
+  EXPECT_EQ(bomb.speed, 0);
+  EXPECT_EQ(bomb.active, 0);
+  EXPECT_EQ(bomb.aimDx, 0.0f);
+  EXPECT_EQ(bomb.aimDy, 0.0f);
   EXPECT_NEAR(bomb.heading, kThreeDegrees, 1e-6);
   const BossPictureRecord& picture = BossPictures[7];
   EXPECT_EQ(picture.x, -500.0f);
   EXPECT_EQ(picture.y, 2550.0f);
-  EXPECT_EQ(picture.counter + picture.spare1 + picture.spare3 + picture.active, 0);
-  EXPECT_EQ(picture.spare2 + picture.speed, 0.0f);
+  EXPECT_EQ(picture.counter, 0);
+  EXPECT_EQ(picture.spare1, 0);
+  EXPECT_EQ(picture.spare3, 0);
+  EXPECT_EQ(picture.active, 0);
+  EXPECT_EQ(picture.spare2, 0.0f);
+  EXPECT_EQ(picture.speed, 0.0f);
 }
 
 TEST_F(StageReset, StarsStartSpreadOverTheirRanges) {
@@ -370,33 +414,12 @@ TEST_F(StageReset, TwiceInARowGivesTheSameStateApartFromTheRandomValues) {
 using BossReset = StageReset;
 
 TEST_F(BossReset, ContinuesTheSequenceBossByBossInTheResetOrder) {
-  for (std::time_t seed : {1, 4242}) {
+  for (unsigned seed : {1u, 4242u}) {
     ResetWithSeed(seed);
     ResetBosses();
-    SeedRand(static_cast<unsigned>(seed));
-    int stageDraws = RandomSlots(kEnemyShotCases) + 4 * kStarCount;
-    for (int i = 0; i < stageDraws; ++i) Rand();
-    ExpectFramesInOrder(kBossShotCases);
-    int next = Rand();
-
-    ResetWithSeed(seed);
-    ResetBosses();
-    SeedRand(static_cast<unsigned>(seed));
-    int draws = stageDraws + RandomSlots(kBossShotCases);
-    for (int i = 0; i < draws; ++i) Rand();
-    EXPECT_EQ(Rand(), next);
-  }
-}
-
-TEST_F(BossReset, EveryBossPoolHasTheSlotsItsPatternIsSpecifiedWith) {
-  std::vector<const ShotPoolRow*> rows;
-  for (const BossInfo* boss : kBosses)
-    for (int r = 0; r < boss->shots.count; ++r) rows.push_back(&boss->shots.rows[r]);
-  ASSERT_EQ(rows.size(), std::size(kBossShotCases));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const PoolCase& c = kBossShotCases[i];
-    EXPECT_EQ(c.declaredSlots, c.specifiedSlots) << c.name;
-    EXPECT_EQ(rows[i]->count, c.declaredSlots) << c.name;
+    const int next = Rand();
+    ExpectFrames(kBossFrameCases, seed);
+    EXPECT_EQ(next, NthDraw(seed, 10008)) << "seed " << seed;
   }
 }
 
@@ -432,9 +455,10 @@ TEST_F(BossReset, ParksFlybysExplosionsCountersAndEveryPattern) {
       EXPECT_EQ(boss->bigExplosions[i].y, 2550.0f);
     }
   }
-  EXPECT_EQ(
-      Boss1TripleSpinStream6Counter + Boss5CurveStream8Counter + Boss3CurveStream1Counter + Boss4CurveStream6Counter,
-      0);
+  EXPECT_EQ(Boss1TripleSpinStream6Counter, 0);
+  EXPECT_EQ(Boss5CurveStream8Counter, 0);
+  EXPECT_EQ(Boss3CurveStream1Counter, 0);
+  EXPECT_EQ(Boss4CurveStream6Counter, 0);
   EXPECT_EQ(Boss4ArmStrikeRightState.active, 0);
   EXPECT_EQ(Boss4ArmStrikeRightState.x, -500.0f);
   EXPECT_EQ(Boss4ArmStrikeRightState.y, 2550.0f);
@@ -457,7 +481,8 @@ TEST_F(BossReset, ParksFlybysExplosionsCountersAndEveryPattern) {
   }
   for (const DropShotRecord& shot : AltBoss5SmallSpread9Pool) {
     EXPECT_EQ(shot.active, 0);
-    EXPECT_EQ(shot.vx + shot.vy, 0.0f);
+    EXPECT_EQ(shot.vx, 0.0f);
+    EXPECT_EQ(shot.vy, 0.0f);
     EXPECT_EQ(shot.timer, 0);
   }
 }
