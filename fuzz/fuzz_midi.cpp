@@ -17,7 +17,9 @@
 namespace {
 
 const std::string& TuneFile() {
-  static const std::string path = "/tmp/fuzz_midi_" + std::to_string(getpid()) + ".mid";
+  // In memory where the system offers it: a file per input costs more on disk than the rest.
+  static const std::string path =
+      std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/fuzz_midi_" + std::to_string(getpid()) + ".mid";
   return path;
 }
 
