@@ -30,7 +30,13 @@ constexpr int kMusicRestartCount = 100999999;
 void RunCalls(const CallList& list) {
   for (int i = 0; i < list.count; ++i) {
     const StageCall& call = list.calls[i];
-    if (PlayConditionHolds(call.when)) call.run();
+    if (!PlayConditionHolds(call.when)) continue;
+    if (call.block.calls) {
+      RunCalls(call.block);
+    } else {
+      call.run();
+      if (call.then) call.then();
+    }
   }
 }
 

@@ -16,11 +16,7 @@ inline bool InClosedWindow(float t, const StageWindow& w) { return t >= w.from &
 // Open window: from < t < to.
 inline bool InOpenWindow(float t, const StageWindow& w) { return t > w.from && t < w.to; }
 
-// One call of a script: an operation and the play mode it runs in.
-struct StageCall {
-  void (*run)();
-  PlayCondition when;
-};
+struct StageCall;
 
 struct CallList {
   const StageCall* calls;
@@ -29,6 +25,24 @@ struct CallList {
 template <int N>
 constexpr CallList Calls(const StageCall (&calls)[N]) {
   return {calls, N};
+}
+
+// One entry of a script, run in the play mode `when`: an operation; or a
+// group's move and then its draw; or a named block of entries, in its order.
+struct StageCall {
+  void (*run)();
+  PlayCondition when;
+  void (*then)() = nullptr;  // run right after `run`
+  CallList block = {nullptr, 0};
+};
+// A group moved and then drawn.
+constexpr StageCall MoveDraw(void (*move)(), void (*draw)(), PlayCondition when = PlayCondition::kAlways) {
+  return {move, when, draw, {nullptr, 0}};
+}
+// A named block of entries that several scripts share.
+template <int N>
+constexpr StageCall Block(const StageCall (&calls)[N], PlayCondition when = PlayCondition::kAlways) {
+  return {nullptr, when, nullptr, {calls, N}};
 }
 constexpr CallList kNoCalls = {nullptr, 0};
 

@@ -83,7 +83,14 @@ namespace detail {
 
 inline void Add(std::vector<Op>& out, const CallList& list) {
   for (int i = 0; i < list.count; ++i) {
-    if (PlayConditionHolds(list.calls[i].when)) out.push_back(list.calls[i].run);
+    const StageCall& call = list.calls[i];
+    if (!PlayConditionHolds(call.when)) continue;
+    if (call.block.calls) {
+      Add(out, call.block);
+    } else {
+      out.push_back(call.run);
+      if (call.then) out.push_back(call.then);
+    }
   }
 }
 

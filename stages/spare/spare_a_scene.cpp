@@ -73,19 +73,24 @@ constexpr AttackWindow kAttacks[] = {
 // The enemy kinds, each moved and drawn every frame and sent in its windows
 // of the stage clock.
 constexpr StageCall kJetDroppers[] = {
-    {MoveJetDropper, kAlways}, {MoveJetDropper, kAlways}, {MoveJetDropper, kAlways}, {DrawJetDropper, kAlways}};
+    {MoveJetDropper, kAlways},
+    {MoveJetDropper, kAlways},
+    MoveDraw(MoveJetDropper, DrawJetDropper),
+};
 constexpr StageCall kJetDropperWave[] = {{SpawnJetDropper, kAlways}};
-constexpr StageCall kLaneDivers[] = {{MoveLaneDiverLeft, kAlways},
-                                     {DrawLaneDiverLeft, kAlways},
-                                     {MoveLaneDiverRight, kAlways},
-                                     {DrawLaneDiverRight, kAlways}};
+constexpr StageCall kLaneDivers[] = {
+    MoveDraw(MoveLaneDiverLeft, DrawLaneDiverLeft),
+    MoveDraw(MoveLaneDiverRight, DrawLaneDiverRight),
+};
 constexpr StageCall kLaneDiverWave[] = {
     {SpawnLaneDiverLeft, kAlways},
     {FireLaneDiverLeftAimedShot1, kAlways},
     {SpawnLaneDiverRight, kAlways},
     {FireLaneDiverRightAimedShot1, kAlways},
 };
-constexpr StageCall kJetCarriers[] = {{MoveJetCarrier, kAlways}, {DrawJetCarrier, kAlways}};
+constexpr StageCall kJetCarriers[] = {
+    MoveDraw(MoveJetCarrier, DrawJetCarrier),
+};
 // The carriers move twice in their wave, and off the easiest difficulty their
 // drops fall twice as fast meanwhile.
 constexpr StageCall kJetCarrierWave[] = {
@@ -93,68 +98,99 @@ constexpr StageCall kJetCarrierWave[] = {
     {FireJetCarrierDropShot3, kAlways}, {MoveJetCarrier, kAlways},          {MoveJetCarrierDropShot1, kHard},
     {MoveJetCarrierDropShot2, kHard},   {MoveJetCarrierDropShot3, kHard},
 };
-constexpr StageCall kSquadronBottomLeft[] = {{MoveSquadronBottomLeft, kAlways}, {DrawSquadronBottomLeft, kAlways}};
+constexpr StageCall kSquadronBottomLeft[] = {
+    MoveDraw(MoveSquadronBottomLeft, DrawSquadronBottomLeft),
+};
 constexpr StageCall kSquadronBottomLeftWave[] = {{ScheduleSquadronBottomLeft, kAlways}};
-constexpr StageCall kSquadronBottomRight[] = {{MoveSquadronBottomRight, kAlways}, {DrawSquadronBottomRight, kAlways}};
+constexpr StageCall kSquadronBottomRight[] = {
+    MoveDraw(MoveSquadronBottomRight, DrawSquadronBottomRight),
+};
 constexpr StageCall kSquadronBottomRightWave[] = {{ScheduleSquadronBottomRight, kAlways}};
-constexpr StageCall kDipSquadronLeft[] = {{MoveDipSquadronLeft, kAlways}, {DrawDipSquadronLeft, kAlways}};
+constexpr StageCall kDipSquadronLeft[] = {
+    MoveDraw(MoveDipSquadronLeft, DrawDipSquadronLeft),
+};
 constexpr StageCall kDipSquadronLeftWave[] = {{ScheduleDipSquadronLeft, kAlways}};
-constexpr StageCall kDipSquadronRight[] = {{MoveDipSquadronRight, kAlways}, {DrawDipSquadronRight, kAlways}};
+constexpr StageCall kDipSquadronRight[] = {
+    MoveDraw(MoveDipSquadronRight, DrawDipSquadronRight),
+};
 constexpr StageCall kDipSquadronRightWave[] = {{ScheduleDipSquadronRight, kAlways}};
-constexpr StageCall kClimbSquadronLeft[] = {{MoveClimbSquadronLeft, kAlways}, {DrawClimbSquadronLeft, kAlways}};
+constexpr StageCall kClimbSquadronLeft[] = {
+    MoveDraw(MoveClimbSquadronLeft, DrawClimbSquadronLeft),
+};
 constexpr StageCall kClimbSquadronLeftWave[] = {{ScheduleClimbSquadronLeft, kAlways}};
-constexpr StageCall kClimbSquadronRight[] = {{MoveClimbSquadronRight, kAlways}, {DrawClimbSquadronRight, kAlways}};
+constexpr StageCall kClimbSquadronRight[] = {
+    MoveDraw(MoveClimbSquadronRight, DrawClimbSquadronRight),
+};
 constexpr StageCall kClimbSquadronRightWave[] = {{ScheduleClimbSquadronRight, kAlways}};
-constexpr StageCall kTrackersA[] = {{MoveTrackerA, kAlways}, {DrawTrackerA, kAlways}};
+constexpr StageCall kTrackersA[] = {
+    MoveDraw(MoveTrackerA, DrawTrackerA),
+};
 constexpr StageCall kTrackerAWave[] = {{SpawnTrackerA, kAlways}, {FireTrackerAAimedShot1, kAlways}};
-constexpr StageCall kTrackersB[] = {{MoveTrackerB, kAlways}, {DrawTrackerB, kAlways}};
+constexpr StageCall kTrackersB[] = {
+    MoveDraw(MoveTrackerB, DrawTrackerB),
+};
 constexpr StageCall kTrackerBWave[] = {{SpawnTrackerB, kAlways}, {FireTrackerBAimedShot1, kAlways}};
-constexpr StageCall kSlowDroppers[] = {{MoveSlowDropper, kAlways}, {DrawSlowDropper, kAlways}};
+constexpr StageCall kSlowDroppers[] = {
+    MoveDraw(MoveSlowDropper, DrawSlowDropper),
+};
 // Three times as fast while their wave lasts.
 constexpr StageCall kSlowDropperWave[] = {{MoveSlowDropper, kAlways},
                                           {MoveSlowDropper, kAlways},
                                           {SpawnSlowDropper, kAlways},
                                           {FireSlowDropperAimedShot1, kAlways}};
-constexpr StageCall kLockSquadronTopLeft[] = {{MoveLockSquadronTopLeft, kAlways}, {DrawLockSquadronTopLeft, kAlways}};
+constexpr StageCall kLockSquadronTopLeft[] = {
+    MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft),
+};
 constexpr StageCall kLockSquadronTopLeftWave[] = {{ScheduleLockSquadronTopLeft, kAlways}};
-constexpr StageCall kLockSquadronTopRight[] = {{MoveLockSquadronTopRight, kAlways},
-                                               {DrawLockSquadronTopRight, kAlways}};
+constexpr StageCall kLockSquadronTopRight[] = {
+    MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight),
+};
 constexpr StageCall kLockSquadronTopRightWave[] = {{ScheduleLockSquadronTopRight, kAlways}};
-constexpr StageCall kDiagonalSquadronLeft[] = {{MoveDiagonalSquadronLeft, kAlways},
-                                               {DrawDiagonalSquadronLeft, kAlways}};
+constexpr StageCall kDiagonalSquadronLeft[] = {
+    MoveDraw(MoveDiagonalSquadronLeft, DrawDiagonalSquadronLeft),
+};
 constexpr StageCall kDiagonalSquadronLeftWave[] = {
     {ScheduleDiagonalSquadronLeft, kAlways},      {FireDiagonalSquadronLeftDropShot1, kAlways},
     {FireDiagonalSquadronLeftDropShot2, kAlways}, {FireDiagonalSquadronLeftDropShot3, kAlways},
     {FireDiagonalSquadronLeftDropShot4, kAlways},
 };
-constexpr StageCall kDiagonalSquadronRight[] = {{MoveDiagonalSquadronRight, kAlways},
-                                                {DrawDiagonalSquadronRight, kAlways}};
+constexpr StageCall kDiagonalSquadronRight[] = {
+    MoveDraw(MoveDiagonalSquadronRight, DrawDiagonalSquadronRight),
+};
 constexpr StageCall kDiagonalSquadronRightWave[] = {
     {ScheduleDiagonalSquadronRight, kAlways},      {FireDiagonalSquadronRightDropShot1, kAlways},
     {FireDiagonalSquadronRightDropShot2, kAlways}, {FireDiagonalSquadronRightDropShot3, kAlways},
     {FireDiagonalSquadronRightDropShot4, kAlways},
 };
-constexpr StageCall kCornerDiversLeft[] = {{MoveCornerDiverLeft, kAlways}, {DrawCornerDiverLeft, kAlways}};
+constexpr StageCall kCornerDiversLeft[] = {
+    MoveDraw(MoveCornerDiverLeft, DrawCornerDiverLeft),
+};
 constexpr StageCall kCornerDiverLeftWave[] = {
     {SpawnCornerDiverLeft, kAlways},         {FireCornerDiverLeftDropShot1, kAlways},
     {FireCornerDiverLeftDropShot2, kAlways}, {FireCornerDiverLeftDropShot3, kAlways},
     {FireCornerDiverLeftDropShot4, kAlways}, {FireCornerDiverLeftDropShot5, kAlways},
 };
-constexpr StageCall kCornerDiversRight[] = {{MoveCornerDiverRight, kAlways}, {DrawCornerDiverRight, kAlways}};
+constexpr StageCall kCornerDiversRight[] = {
+    MoveDraw(MoveCornerDiverRight, DrawCornerDiverRight),
+};
 constexpr StageCall kCornerDiverRightWave[] = {
     {SpawnCornerDiverRight, kAlways},         {FireCornerDiverRightDropShot1, kAlways},
     {FireCornerDiverRightDropShot2, kAlways}, {FireCornerDiverRightDropShot3, kAlways},
     {FireCornerDiverRightDropShot4, kAlways}, {FireCornerDiverRightDropShot5, kAlways},
 };
 // The cruisers are moved, drawn and scheduled, but this stage sends none.
-constexpr StageCall kCruiserB[] = {{MoveCruiserB, kAlways}, {DrawCruiserB, kAlways}};
+constexpr StageCall kCruiserB[] = {
+    MoveDraw(MoveCruiserB, DrawCruiserB),
+};
 constexpr StageCall kCruiserBWave[] = {
     {ScheduleCruiserBAimedFan1, kExtra},
     {ScheduleCruiserBTwinDrop1, kHardOrExtra},
     {ScheduleCruiserBSplitDrop1, kExtra},
     {ScheduleCruiserBAimedRing1, kExtra},
 };
-constexpr StageCall kCruiserA[] = {{MoveCruiserA, kAlways}, {DrawCruiserA, kAlways}};
+constexpr StageCall kCruiserA[] = {
+    MoveDraw(MoveCruiserA, DrawCruiserA),
+};
 constexpr StageCall kCruiserAWave[] = {
     {ScheduleCruiserAAimedFan1, kHardOrExtra}, {ScheduleCruiserAAimedFan2, kAlways},
     {ScheduleCruiserAAimedFan3, kAlways},      {ScheduleCruiserAAimedFan4, kExtra},
@@ -224,98 +260,69 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 // moved and drawn but never armed here. With the extra attacks the volleys
 // fall twice as fast.
 constexpr StageCall kBossShots[] = {
-    {MoveAltBoss2ArcVolley4, kAlways},     {DrawAltBoss2ArcVolley4, kAlways},     {MoveAltBoss2ArcVolley5, kAlways},
-    {DrawAltBoss2ArcVolley5, kAlways},     {MoveAltBoss2ArcVolley2, kAlways},     {DrawAltBoss2ArcVolley2, kAlways},
-    {MoveAltBoss2ArcVolley3, kAlways},     {DrawAltBoss2ArcVolley3, kAlways},     {MoveAltBoss2ArcVolley1, kAlways},
-    {DrawAltBoss2ArcVolley1, kAlways},     {MoveAltBoss2AimedRingLeft, kAlways},  {DrawAltBoss2AimedRingLeft, kAlways},
-    {MoveAltBoss2AimedRingRight, kAlways}, {DrawAltBoss2AimedRingRight, kAlways}, {MoveAltBoss2SmallSpread2, kAlways},
-    {DrawAltBoss2SmallSpread2, kAlways},   {MoveAltBoss2SmallSpread3A, kAlways},  {DrawAltBoss2SmallSpread3A, kAlways},
-    {MoveAltBoss2SmallSpread3B, kAlways},  {DrawAltBoss2SmallSpread3B, kAlways},  {MoveAltBoss2SmallSpread3C, kAlways},
-    {DrawAltBoss2SmallSpread3C, kAlways},  {MoveAltBoss2SmallSpread4, kAlways},   {DrawAltBoss2SmallSpread4, kAlways},
-    {MoveBoss2TrioDropLeft, kAlways},      {DrawBoss2TrioDropLeft, kAlways},      {MoveBoss2TrioDropRight, kAlways},
-    {DrawBoss2TrioDropRight, kAlways},     {MoveBoss2TwinDropInner, kAlways},     {DrawBoss2TwinDropInner, kAlways},
-    {MoveBoss2TwinDropOuter, kAlways},     {DrawBoss2TwinDropOuter, kAlways},     {MoveAltBoss2ArcVolley4, kExtra},
-    {MoveAltBoss2ArcVolley5, kExtra},      {MoveAltBoss2ArcVolley2, kExtra},      {MoveAltBoss2ArcVolley3, kExtra},
+    MoveDraw(MoveAltBoss2ArcVolley4, DrawAltBoss2ArcVolley4),
+    MoveDraw(MoveAltBoss2ArcVolley5, DrawAltBoss2ArcVolley5),
+    MoveDraw(MoveAltBoss2ArcVolley2, DrawAltBoss2ArcVolley2),
+    MoveDraw(MoveAltBoss2ArcVolley3, DrawAltBoss2ArcVolley3),
+    MoveDraw(MoveAltBoss2ArcVolley1, DrawAltBoss2ArcVolley1),
+    MoveDraw(MoveAltBoss2AimedRingLeft, DrawAltBoss2AimedRingLeft),
+    MoveDraw(MoveAltBoss2AimedRingRight, DrawAltBoss2AimedRingRight),
+    MoveDraw(MoveAltBoss2SmallSpread2, DrawAltBoss2SmallSpread2),
+    MoveDraw(MoveAltBoss2SmallSpread3A, DrawAltBoss2SmallSpread3A),
+    MoveDraw(MoveAltBoss2SmallSpread3B, DrawAltBoss2SmallSpread3B),
+    MoveDraw(MoveAltBoss2SmallSpread3C, DrawAltBoss2SmallSpread3C),
+    MoveDraw(MoveAltBoss2SmallSpread4, DrawAltBoss2SmallSpread4),
+    MoveDraw(MoveBoss2TrioDropLeft, DrawBoss2TrioDropLeft),
+    MoveDraw(MoveBoss2TrioDropRight, DrawBoss2TrioDropRight),
+    MoveDraw(MoveBoss2TwinDropInner, DrawBoss2TwinDropInner),
+    MoveDraw(MoveBoss2TwinDropOuter, DrawBoss2TwinDropOuter),
+    {MoveAltBoss2ArcVolley4, kExtra},
+    {MoveAltBoss2ArcVolley5, kExtra},
+    {MoveAltBoss2ArcVolley2, kExtra},
+    {MoveAltBoss2ArcVolley3, kExtra},
     {MoveAltBoss2ArcVolley1, kExtra},
 };
 
 // The enemy shot groups. The lane divers' and corner divers' shots are fired
 // but never moved or drawn in this stage.
 constexpr StageCall kEnemyShots[] = {
-    {MoveJetCarrierDropShot1, kAlways},
-    {DrawJetCarrierDropShot1, kAlways},
-    {MoveJetCarrierDropShot2, kAlways},
-    {DrawJetCarrierDropShot2, kAlways},
-    {MoveJetCarrierDropShot3, kAlways},
-    {DrawJetCarrierDropShot3, kAlways},
-    {MoveTrackerAAimedShot1, kAlways},
-    {DrawTrackerAAimedShot1, kAlways},
-    {MoveTrackerBAimedShot1, kAlways},
-    {DrawTrackerBAimedShot1, kAlways},
-    {MoveSlowDropperAimedShot1, kAlways},
-    {DrawSlowDropperAimedShot1, kAlways},
-    {MoveSquadronBottomLeftAimedStream1, kAlways},
-    {DrawSquadronBottomLeftAimedStream1, kAlways},
-    {MoveSquadronBottomLeftAimedStream2, kAlways},
-    {DrawSquadronBottomLeftAimedStream2, kAlways},
-    {MoveSquadronBottomRightAimedStream1, kAlways},
-    {DrawSquadronBottomRightAimedStream1, kAlways},
-    {MoveSquadronBottomRightAimedStream2, kAlways},
-    {DrawSquadronBottomRightAimedStream2, kAlways},
-    {MoveLockSquadronTopLeftAimedStream1, kAlways},
-    {DrawLockSquadronTopLeftAimedStream1, kAlways},
-    {MoveLockSquadronTopLeftAimedStream2, kAlways},
-    {DrawLockSquadronTopLeftAimedStream2, kAlways},
-    {MoveLockSquadronTopRightAimedStream1, kAlways},
-    {DrawLockSquadronTopRightAimedStream1, kAlways},
-    {MoveLockSquadronTopRightAimedStream2, kAlways},
-    {DrawLockSquadronTopRightAimedStream2, kAlways},
-    {MoveDipSquadronLeftAimedShot1, kAlways},
-    {DrawDipSquadronLeftAimedShot1, kAlways},
-    {MoveDipSquadronRightAimedShot1, kAlways},
-    {DrawDipSquadronRightAimedShot1, kAlways},
-    {MoveClimbSquadronLeftAimedShot1, kAlways},
-    {DrawClimbSquadronLeftAimedShot1, kAlways},
-    {MoveClimbSquadronRightAimedShot1, kAlways},
-    {DrawClimbSquadronRightAimedShot1, kAlways},
-    {MoveDiagonalSquadronLeftDropShot1, kAlways},
-    {DrawDiagonalSquadronLeftDropShot1, kAlways},
-    {MoveDiagonalSquadronLeftDropShot2, kAlways},
-    {DrawDiagonalSquadronLeftDropShot2, kAlways},
-    {MoveDiagonalSquadronLeftDropShot3, kAlways},
-    {DrawDiagonalSquadronLeftDropShot3, kAlways},
-    {MoveDiagonalSquadronLeftDropShot4, kAlways},
-    {DrawDiagonalSquadronLeftDropShot4, kAlways},
-    {MoveDiagonalSquadronRightDropShot1, kAlways},
-    {DrawDiagonalSquadronRightDropShot1, kAlways},
-    {MoveDiagonalSquadronRightDropShot2, kAlways},
-    {DrawDiagonalSquadronRightDropShot2, kAlways},
-    {MoveDiagonalSquadronRightDropShot3, kAlways},
-    {DrawDiagonalSquadronRightDropShot3, kAlways},
-    {MoveDiagonalSquadronRightDropShot4, kAlways},
-    {DrawDiagonalSquadronRightDropShot4, kAlways},
-    {MoveCruiserAAimedFan5, kExtra},
-    {DrawCruiserAAimedFan5, kExtra},
-    {MoveCruiserAAimedFan6, kExtra},
-    {DrawCruiserAAimedFan6, kExtra},
-    {MoveCruiserAAimedFan4, kNoExtra},
-    {DrawCruiserAAimedFan4, kNoExtra},
-    {MoveCruiserATwinDrop1, kNoExtra},
-    {DrawCruiserATwinDrop1, kNoExtra},
-    {MoveCruiserASplitDrop1, kNoExtra},
-    {DrawCruiserASplitDrop1, kNoExtra},
-    {MoveCruiserAAimedFan1, kAlways},
-    {DrawCruiserAAimedFan1, kAlways},
-    {MoveCruiserAAimedFan2, kAlways},
-    {DrawCruiserAAimedFan2, kAlways},
-    {MoveCruiserAAimedFan3, kAlways},
-    {DrawCruiserAAimedFan3, kAlways},
-    {MoveCruiserBTwinDrop1, kAlways},
-    {DrawCruiserBTwinDrop1, kAlways},
-    {MoveCruiserBSplitDrop1, kAlways},
-    {DrawCruiserBSplitDrop1, kAlways},
-    {MoveHeavyHoverShipSpreadDrop1, kAlways},
-    {DrawHeavyHoverShipSpreadDrop1, kAlways},
+    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
+    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
+    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
+    MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
+    MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
+    MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
+    MoveDraw(MoveSquadronBottomLeftAimedStream1, DrawSquadronBottomLeftAimedStream1),
+    MoveDraw(MoveSquadronBottomLeftAimedStream2, DrawSquadronBottomLeftAimedStream2),
+    MoveDraw(MoveSquadronBottomRightAimedStream1, DrawSquadronBottomRightAimedStream1),
+    MoveDraw(MoveSquadronBottomRightAimedStream2, DrawSquadronBottomRightAimedStream2),
+    MoveDraw(MoveLockSquadronTopLeftAimedStream1, DrawLockSquadronTopLeftAimedStream1),
+    MoveDraw(MoveLockSquadronTopLeftAimedStream2, DrawLockSquadronTopLeftAimedStream2),
+    MoveDraw(MoveLockSquadronTopRightAimedStream1, DrawLockSquadronTopRightAimedStream1),
+    MoveDraw(MoveLockSquadronTopRightAimedStream2, DrawLockSquadronTopRightAimedStream2),
+    MoveDraw(MoveDipSquadronLeftAimedShot1, DrawDipSquadronLeftAimedShot1),
+    MoveDraw(MoveDipSquadronRightAimedShot1, DrawDipSquadronRightAimedShot1),
+    MoveDraw(MoveClimbSquadronLeftAimedShot1, DrawClimbSquadronLeftAimedShot1),
+    MoveDraw(MoveClimbSquadronRightAimedShot1, DrawClimbSquadronRightAimedShot1),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot1, DrawDiagonalSquadronLeftDropShot1),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot2, DrawDiagonalSquadronLeftDropShot2),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot3, DrawDiagonalSquadronLeftDropShot3),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot4, DrawDiagonalSquadronLeftDropShot4),
+    MoveDraw(MoveDiagonalSquadronRightDropShot1, DrawDiagonalSquadronRightDropShot1),
+    MoveDraw(MoveDiagonalSquadronRightDropShot2, DrawDiagonalSquadronRightDropShot2),
+    MoveDraw(MoveDiagonalSquadronRightDropShot3, DrawDiagonalSquadronRightDropShot3),
+    MoveDraw(MoveDiagonalSquadronRightDropShot4, DrawDiagonalSquadronRightDropShot4),
+    MoveDraw(MoveCruiserAAimedFan5, DrawCruiserAAimedFan5, kExtra),
+    MoveDraw(MoveCruiserAAimedFan6, DrawCruiserAAimedFan6, kExtra),
+    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kNoExtra),
+    MoveDraw(MoveCruiserATwinDrop1, DrawCruiserATwinDrop1, kNoExtra),
+    MoveDraw(MoveCruiserASplitDrop1, DrawCruiserASplitDrop1, kNoExtra),
+    MoveDraw(MoveCruiserAAimedFan1, DrawCruiserAAimedFan1),
+    MoveDraw(MoveCruiserAAimedFan2, DrawCruiserAAimedFan2),
+    MoveDraw(MoveCruiserAAimedFan3, DrawCruiserAAimedFan3),
+    MoveDraw(MoveCruiserBTwinDrop1, DrawCruiserBTwinDrop1),
+    MoveDraw(MoveCruiserBSplitDrop1, DrawCruiserBSplitDrop1),
+    MoveDraw(MoveHeavyHoverShipSpreadDrop1, DrawHeavyHoverShipSpreadDrop1),
 };
 
 // After the player's shots: the homing weapons that can fly here.

@@ -63,54 +63,70 @@ constexpr AttackWindow kAttacks[] = {
 
 // The enemy kinds, each moved and drawn every frame and sent in its windows
 // of the stage clock.
-constexpr StageCall kJetCarriers[] = {{MoveJetCarrier, kAlways}, {MoveJetCarrier, kAlways}, {DrawJetCarrier, kAlways}};
+constexpr StageCall kJetCarriers[] = {
+    {MoveJetCarrier, kAlways},
+    MoveDraw(MoveJetCarrier, DrawJetCarrier),
+};
 constexpr StageCall kJetCarrierWave[] = {
     {SpawnJetCarrier, kAlways},
     {FireJetCarrierDropShot1, kAlways},
     {FireJetCarrierDropShot2, kAlways},
     {FireJetCarrierDropShot3, kAlways},
 };
-constexpr StageCall kJetBombers[] = {{MoveJetBomber, kAlways}, {MoveJetBomber, kAlways}, {DrawJetBomber, kAlways}};
+constexpr StageCall kJetBombers[] = {
+    {MoveJetBomber, kAlways},
+    MoveDraw(MoveJetBomber, DrawJetBomber),
+};
 constexpr StageCall kJetBomberWave[] = {
     {SpawnJetBomber, kAlways},         {FireJetBomberDropShot1, kAlways}, {FireJetBomberDropShot2, kAlways},
     {FireJetBomberDropShot3, kAlways}, {FireJetBomberDropShot4, kAlways}, {FireJetBomberDropShot5, kAlways},
 };
-constexpr StageCall kGunshipsLeft[] = {{MoveGunshipLeft, kAlways}, {DrawGunshipLeft, kAlways}};
+constexpr StageCall kGunshipsLeft[] = {
+    MoveDraw(MoveGunshipLeft, DrawGunshipLeft),
+};
 constexpr StageCall kGunshipLeftWave[] = {
     {SpawnGunshipLeft, kAlways},         {FireGunshipLeftDropShot1, kAlways}, {FireGunshipLeftDropShot2, kAlways},
     {FireGunshipLeftDropShot3, kAlways}, {FireGunshipLeftDropShot4, kAlways}, {FireGunshipLeftDropShot5, kAlways},
 };
-constexpr StageCall kGunshipsRight[] = {{MoveGunshipRight, kAlways}, {DrawGunshipRight, kAlways}};
+constexpr StageCall kGunshipsRight[] = {
+    MoveDraw(MoveGunshipRight, DrawGunshipRight),
+};
 constexpr StageCall kGunshipRightWave[] = {
     {SpawnGunshipRight, kAlways},         {FireGunshipRightDropShot1, kAlways}, {FireGunshipRightDropShot2, kAlways},
     {FireGunshipRightDropShot3, kAlways}, {FireGunshipRightDropShot4, kAlways}, {FireGunshipRightDropShot5, kAlways},
 };
-constexpr StageCall kCornerDiversLeft[] = {{MoveCornerDiverLeft, kAlways}, {DrawCornerDiverLeft, kAlways}};
+constexpr StageCall kCornerDiversLeft[] = {
+    MoveDraw(MoveCornerDiverLeft, DrawCornerDiverLeft),
+};
 constexpr StageCall kCornerDiverLeftWave[] = {{SpawnCornerDiverLeft, kAlways}, {FireCornerDiverLeftDropShot1, kAlways}};
-constexpr StageCall kCornerDiversRight[] = {{MoveCornerDiverRight, kAlways}, {DrawCornerDiverRight, kAlways}};
+constexpr StageCall kCornerDiversRight[] = {
+    MoveDraw(MoveCornerDiverRight, DrawCornerDiverRight),
+};
 constexpr StageCall kCornerDiverRightWave[] = {{SpawnCornerDiverRight, kAlways},
                                                {FireCornerDiverRightDropShot1, kAlways}};
-constexpr StageCall kCruiserA[] = {{MoveCruiserA, kAlways}, {DrawCruiserA, kAlways}};
+constexpr StageCall kCruiserA[] = {
+    MoveDraw(MoveCruiserA, DrawCruiserA),
+};
 constexpr StageCall kCruiserAWave[] = {
     {SpawnCruiserA, kAlways},
     {ScheduleCruiserAAimedFan4, kAlways},
     {ScheduleCruiserAAimedFan5, kExtra},
     {ScheduleCruiserAAimedFan6, kExtra},
 };
-constexpr StageCall kHoverShips[] = {{MoveHoverShipLeft, kAlways},
-                                     {DrawHoverShipLeft, kAlways},
-                                     {MoveHoverShipRight, kAlways},
-                                     {DrawHoverShipRight, kAlways}};
+constexpr StageCall kHoverShips[] = {
+    MoveDraw(MoveHoverShipLeft, DrawHoverShipLeft),
+    MoveDraw(MoveHoverShipRight, DrawHoverShipRight),
+};
 constexpr StageCall kHoverShipWave[] = {{SpawnHoverShipLeft, kAlways}, {SpawnHoverShipRight, kAlways}};
-constexpr StageCall kWhipShips[] = {{MoveWhipShipLeft, kAlways},
-                                    {DrawWhipShipLeft, kAlways},
-                                    {MoveWhipShipRight, kAlways},
-                                    {DrawWhipShipRight, kAlways}};
+constexpr StageCall kWhipShips[] = {
+    MoveDraw(MoveWhipShipLeft, DrawWhipShipLeft),
+    MoveDraw(MoveWhipShipRight, DrawWhipShipRight),
+};
 constexpr StageCall kWhipShipWave[] = {{SpawnWhipShipLeft, kAlways}, {SpawnWhipShipRight, kAlways}};
-constexpr StageCall kDiveShips[] = {{MoveDiveShipLeft, kAlways},
-                                    {DrawDiveShipLeft, kAlways},
-                                    {MoveDiveShipRight, kAlways},
-                                    {DrawDiveShipRight, kAlways}};
+constexpr StageCall kDiveShips[] = {
+    MoveDraw(MoveDiveShipLeft, DrawDiveShipLeft),
+    MoveDraw(MoveDiveShipRight, DrawDiveShipRight),
+};
 constexpr StageCall kDiveShipWave[] = {{SpawnDiveShipLeft, kAlways}, {SpawnDiveShipRight, kAlways}};
 
 constexpr StageStep kEnemies[] = {
@@ -154,62 +170,71 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 
 // The boss's patterns, drawn under the enemies and the ship in this stage.
 constexpr StageCall kBossShots[] = {
-    {MoveAltBoss5ArcVolley4, kAlways},   {DrawAltBoss5ArcVolley4, kAlways},   {MoveAltBoss5ArcVolley5, kAlways},
-    {DrawAltBoss5ArcVolley5, kAlways},   {MoveAltBoss5ArcVolley2, kAlways},   {DrawAltBoss5ArcVolley2, kAlways},
-    {MoveAltBoss5ArcVolley3, kAlways},   {DrawAltBoss5ArcVolley3, kAlways},   {MoveAltBoss5ArcVolley1, kAlways},
-    {DrawAltBoss5ArcVolley1, kAlways},   {MoveBoss5AimedRing5, kAlways},      {DrawBoss5AimedRing5, kAlways},
-    {MoveAltBoss5SmallSpread1, kAlways}, {DrawAltBoss5SmallSpread1, kAlways}, {MoveAltBoss5SmallSpread2, kAlways},
-    {DrawAltBoss5SmallSpread2, kAlways}, {MoveAltBoss5SmallSpread3, kAlways}, {DrawAltBoss5SmallSpread3, kAlways},
-    {MoveAltBoss5SmallSpread4, kAlways}, {DrawAltBoss5SmallSpread4, kAlways}, {MoveAltBoss5SmallSpread5, kAlways},
-    {DrawAltBoss5SmallSpread5, kAlways}, {MoveAltBoss5SmallSpread6, kAlways}, {DrawAltBoss5SmallSpread6, kAlways},
-    {MoveAltBoss5SmallSpread7, kAlways}, {DrawAltBoss5SmallSpread7, kAlways}, {MoveAltBoss5SmallSpread8, kAlways},
-    {DrawAltBoss5SmallSpread8, kAlways}, {MoveAltBoss5SmallSpread9, kAlways}, {DrawAltBoss5SmallSpread9, kAlways},
+    MoveDraw(MoveAltBoss5ArcVolley4, DrawAltBoss5ArcVolley4),
+    MoveDraw(MoveAltBoss5ArcVolley5, DrawAltBoss5ArcVolley5),
+    MoveDraw(MoveAltBoss5ArcVolley2, DrawAltBoss5ArcVolley2),
+    MoveDraw(MoveAltBoss5ArcVolley3, DrawAltBoss5ArcVolley3),
+    MoveDraw(MoveAltBoss5ArcVolley1, DrawAltBoss5ArcVolley1),
+    MoveDraw(MoveBoss5AimedRing5, DrawBoss5AimedRing5),
+    MoveDraw(MoveAltBoss5SmallSpread1, DrawAltBoss5SmallSpread1),
+    MoveDraw(MoveAltBoss5SmallSpread2, DrawAltBoss5SmallSpread2),
+    MoveDraw(MoveAltBoss5SmallSpread3, DrawAltBoss5SmallSpread3),
+    MoveDraw(MoveAltBoss5SmallSpread4, DrawAltBoss5SmallSpread4),
+    MoveDraw(MoveAltBoss5SmallSpread5, DrawAltBoss5SmallSpread5),
+    MoveDraw(MoveAltBoss5SmallSpread6, DrawAltBoss5SmallSpread6),
+    MoveDraw(MoveAltBoss5SmallSpread7, DrawAltBoss5SmallSpread7),
+    MoveDraw(MoveAltBoss5SmallSpread8, DrawAltBoss5SmallSpread8),
+    MoveDraw(MoveAltBoss5SmallSpread9, DrawAltBoss5SmallSpread9),
 };
 
 // The enemy shot groups; the carriers' drops fall twice as fast at the
 // hardest difficulty and the bombers' with the extra attacks.
 constexpr StageCall kEnemyShots[] = {
-    {MoveJetCarrierDropShot1, kAlways},       {DrawJetCarrierDropShot1, kAlways},
-    {MoveJetCarrierDropShot2, kAlways},       {DrawJetCarrierDropShot2, kAlways},
-    {MoveJetCarrierDropShot3, kAlways},       {DrawJetCarrierDropShot3, kAlways},
-    {MoveJetCarrierDropShot1, kHardest},      {MoveJetCarrierDropShot2, kHardest},
-    {MoveJetCarrierDropShot3, kHardest},      {MoveJetBomberDropShot1, kAlways},
-    {DrawJetBomberDropShot1, kAlways},        {MoveJetBomberDropShot2, kAlways},
-    {DrawJetBomberDropShot2, kAlways},        {MoveJetBomberDropShot3, kAlways},
-    {DrawJetBomberDropShot3, kAlways},        {MoveJetBomberDropShot4, kAlways},
-    {DrawJetBomberDropShot4, kAlways},        {MoveJetBomberDropShot5, kAlways},
-    {DrawJetBomberDropShot5, kAlways},        {MoveJetBomberDropShot1, kExtra},
-    {MoveJetBomberDropShot2, kExtra},         {MoveJetBomberDropShot3, kExtra},
-    {MoveJetBomberDropShot4, kExtra},         {MoveJetBomberDropShot5, kExtra},
-    {MoveGunshipLeftDropShot1, kAlways},      {DrawGunshipLeftDropShot1, kAlways},
-    {MoveGunshipLeftDropShot2, kAlways},      {DrawGunshipLeftDropShot2, kAlways},
-    {MoveGunshipLeftDropShot3, kAlways},      {DrawGunshipLeftDropShot3, kAlways},
-    {MoveGunshipLeftDropShot4, kAlways},      {DrawGunshipLeftDropShot4, kAlways},
-    {MoveGunshipLeftDropShot5, kAlways},      {DrawGunshipLeftDropShot5, kAlways},
-    {MoveGunshipRightDropShot1, kAlways},     {DrawGunshipRightDropShot1, kAlways},
-    {MoveGunshipRightDropShot2, kAlways},     {DrawGunshipRightDropShot2, kAlways},
-    {MoveGunshipRightDropShot3, kAlways},     {DrawGunshipRightDropShot3, kAlways},
-    {MoveGunshipRightDropShot4, kAlways},     {DrawGunshipRightDropShot4, kAlways},
-    {MoveGunshipRightDropShot5, kAlways},     {DrawGunshipRightDropShot5, kAlways},
-    {MoveCornerDiverLeftDropShot1, kAlways},  {DrawCornerDiverLeftDropShot1, kAlways},
-    {MoveCornerDiverLeftDropShot2, kAlways},  {DrawCornerDiverLeftDropShot2, kAlways},
-    {MoveCornerDiverLeftDropShot3, kAlways},  {DrawCornerDiverLeftDropShot3, kAlways},
-    {MoveCornerDiverLeftDropShot4, kAlways},  {DrawCornerDiverLeftDropShot4, kAlways},
-    {MoveCornerDiverLeftDropShot5, kAlways},  {DrawCornerDiverLeftDropShot5, kAlways},
-    {MoveCornerDiverRightDropShot1, kAlways}, {DrawCornerDiverRightDropShot1, kAlways},
-    {MoveCornerDiverRightDropShot2, kAlways}, {DrawCornerDiverRightDropShot2, kAlways},
-    {MoveCornerDiverRightDropShot3, kAlways}, {DrawCornerDiverRightDropShot3, kAlways},
-    {MoveCornerDiverRightDropShot4, kAlways}, {DrawCornerDiverRightDropShot4, kAlways},
-    {MoveCornerDiverRightDropShot5, kAlways}, {DrawCornerDiverRightDropShot5, kAlways},
-    {MoveHoverShipLeftQuadDrop1, kAlways},    {DrawHoverShipLeftQuadDrop1, kAlways},
-    {MoveHoverShipRightQuadDrop1, kAlways},   {DrawHoverShipRightQuadDrop1, kAlways},
-    {MoveWhipShipLeftQuadDrop1, kAlways},     {DrawWhipShipLeftQuadDrop1, kAlways},
-    {MoveWhipShipRightQuadDrop1, kAlways},    {DrawWhipShipRightQuadDrop1, kAlways},
-    {MoveDiveShipLeftSpreadDrop1, kAlways},   {DrawDiveShipLeftSpreadDrop1, kAlways},
-    {MoveDiveShipRightSpreadDrop1, kAlways},  {DrawDiveShipRightSpreadDrop1, kAlways},
-    {MoveCruiserAAimedFan5, kExtra},          {DrawCruiserAAimedFan5, kExtra},
-    {MoveCruiserAAimedFan6, kExtra},          {DrawCruiserAAimedFan6, kExtra},
-    {MoveCruiserAAimedFan4, kNoExtra},        {DrawCruiserAAimedFan4, kNoExtra},
+    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
+    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
+    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
+    {MoveJetCarrierDropShot1, kHardest},
+    {MoveJetCarrierDropShot2, kHardest},
+    {MoveJetCarrierDropShot3, kHardest},
+    MoveDraw(MoveJetBomberDropShot1, DrawJetBomberDropShot1),
+    MoveDraw(MoveJetBomberDropShot2, DrawJetBomberDropShot2),
+    MoveDraw(MoveJetBomberDropShot3, DrawJetBomberDropShot3),
+    MoveDraw(MoveJetBomberDropShot4, DrawJetBomberDropShot4),
+    MoveDraw(MoveJetBomberDropShot5, DrawJetBomberDropShot5),
+    {MoveJetBomberDropShot1, kExtra},
+    {MoveJetBomberDropShot2, kExtra},
+    {MoveJetBomberDropShot3, kExtra},
+    {MoveJetBomberDropShot4, kExtra},
+    {MoveJetBomberDropShot5, kExtra},
+    MoveDraw(MoveGunshipLeftDropShot1, DrawGunshipLeftDropShot1),
+    MoveDraw(MoveGunshipLeftDropShot2, DrawGunshipLeftDropShot2),
+    MoveDraw(MoveGunshipLeftDropShot3, DrawGunshipLeftDropShot3),
+    MoveDraw(MoveGunshipLeftDropShot4, DrawGunshipLeftDropShot4),
+    MoveDraw(MoveGunshipLeftDropShot5, DrawGunshipLeftDropShot5),
+    MoveDraw(MoveGunshipRightDropShot1, DrawGunshipRightDropShot1),
+    MoveDraw(MoveGunshipRightDropShot2, DrawGunshipRightDropShot2),
+    MoveDraw(MoveGunshipRightDropShot3, DrawGunshipRightDropShot3),
+    MoveDraw(MoveGunshipRightDropShot4, DrawGunshipRightDropShot4),
+    MoveDraw(MoveGunshipRightDropShot5, DrawGunshipRightDropShot5),
+    MoveDraw(MoveCornerDiverLeftDropShot1, DrawCornerDiverLeftDropShot1),
+    MoveDraw(MoveCornerDiverLeftDropShot2, DrawCornerDiverLeftDropShot2),
+    MoveDraw(MoveCornerDiverLeftDropShot3, DrawCornerDiverLeftDropShot3),
+    MoveDraw(MoveCornerDiverLeftDropShot4, DrawCornerDiverLeftDropShot4),
+    MoveDraw(MoveCornerDiverLeftDropShot5, DrawCornerDiverLeftDropShot5),
+    MoveDraw(MoveCornerDiverRightDropShot1, DrawCornerDiverRightDropShot1),
+    MoveDraw(MoveCornerDiverRightDropShot2, DrawCornerDiverRightDropShot2),
+    MoveDraw(MoveCornerDiverRightDropShot3, DrawCornerDiverRightDropShot3),
+    MoveDraw(MoveCornerDiverRightDropShot4, DrawCornerDiverRightDropShot4),
+    MoveDraw(MoveCornerDiverRightDropShot5, DrawCornerDiverRightDropShot5),
+    MoveDraw(MoveHoverShipLeftQuadDrop1, DrawHoverShipLeftQuadDrop1),
+    MoveDraw(MoveHoverShipRightQuadDrop1, DrawHoverShipRightQuadDrop1),
+    MoveDraw(MoveWhipShipLeftQuadDrop1, DrawWhipShipLeftQuadDrop1),
+    MoveDraw(MoveWhipShipRightQuadDrop1, DrawWhipShipRightQuadDrop1),
+    MoveDraw(MoveDiveShipLeftSpreadDrop1, DrawDiveShipLeftSpreadDrop1),
+    MoveDraw(MoveDiveShipRightSpreadDrop1, DrawDiveShipRightSpreadDrop1),
+    MoveDraw(MoveCruiserAAimedFan5, DrawCruiserAAimedFan5, kExtra),
+    MoveDraw(MoveCruiserAAimedFan6, DrawCruiserAAimedFan6, kExtra),
+    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kNoExtra),
 };
 
 // After the player's shots: the homing weapons that can fly here.

@@ -125,7 +125,9 @@ constexpr AttackWindow kBossAttacks[] = {
 
 // The enemy kinds: each kind's moves and draw every frame, then its waves.
 constexpr StageCall kCrossers[] = {
-    {MoveCrosserLeft, kAlways}, {DrawCrosserLeft, kAlways}, {MoveCrosserRight, kAlways}, {DrawCrosserRight, kAlways}};
+    MoveDraw(MoveCrosserLeft, DrawCrosserLeft),
+    MoveDraw(MoveCrosserRight, DrawCrosserRight),
+};
 constexpr StageCall kCrossersMoveAgain[] = {{MoveCrosserLeft, kExtra}, {MoveCrosserRight, kExtra}};
 constexpr StageCall kCrosserLeftWave[] = {
     {SpawnCrosserLeft, kAlways}, {FireCrosserLeftDropShot1, kAlways}, {FireCrosserLeftAimedStream1, kAlways}};
@@ -140,7 +142,10 @@ constexpr StageCall kCrosserRightExtraStreams[] = {{FireCrosserRightAimedStream2
 constexpr StageCall kCrosserRightEasyDrops[] = {{FireCrosserRightDropShot2, kEasy}, {FireCrosserRightDropShot3, kEasy}};
 constexpr StageCall kCrosserRightHardFan[] = {{ScheduleCrosserRightAimedFan1, kHard}};
 
-constexpr StageCall kJetCarriers[] = {{MoveJetCarrier, kAlways}, {MoveJetCarrier, kAlways}, {DrawJetCarrier, kAlways}};
+constexpr StageCall kJetCarriers[] = {
+    {MoveJetCarrier, kAlways},
+    MoveDraw(MoveJetCarrier, DrawJetCarrier),
+};
 constexpr StageCall kJetCarrierDropWave[] = {{SpawnJetCarrier, kAlways},
                                              {FireJetCarrierDropShot1, kNotExtra},
                                              {FireJetCarrierDropShot2, kAlways},
@@ -151,7 +156,10 @@ constexpr StageCall kJetCarrierColumnWave[] = {{SpawnJetCarrier, kAlways},
                                                {FireJetCarrierDropShot2, kAlways},
                                                {FireJetCarrierDropShot3, kAlways}};
 
-constexpr StageCall kJetBombers[] = {{MoveJetBomber, kAlways}, {MoveJetBomber, kAlways}, {DrawJetBomber, kAlways}};
+constexpr StageCall kJetBombers[] = {
+    {MoveJetBomber, kAlways},
+    MoveDraw(MoveJetBomber, DrawJetBomber),
+};
 constexpr StageCall kJetBomberColumnWave[] = {{SpawnJetBomber, kAlways},
                                               {FireJetBomberShotColumn1, kEasy},
                                               {FireJetBomberShotColumn2, kHardOrExtra},
@@ -162,7 +170,9 @@ constexpr StageCall kJetBomberFullWave[] = {
     {FireJetBomberShotColumn1, kAlways}, {FireJetBomberShotColumn2, kAlways}, {FireJetBomberShotColumn3, kAlways},
     {FireJetBomberShotColumn4, kAlways}, {FireJetBomberShotColumn5, kAlways}};
 
-constexpr StageCall kGunshipLeft[] = {{MoveGunshipLeft, kAlways}, {DrawGunshipLeft, kAlways}};
+constexpr StageCall kGunshipLeft[] = {
+    MoveDraw(MoveGunshipLeft, DrawGunshipLeft),
+};
 constexpr StageCall kGunshipLeftWave[] = {{SpawnGunshipLeft, kAlways},
                                           {FireGunshipLeftDropShot1, kAlways},
                                           {FireGunshipLeftDropShot2, kAlways},
@@ -172,7 +182,9 @@ constexpr StageCall kGunshipLeftWave[] = {{SpawnGunshipLeft, kAlways},
                                           {ScheduleGunshipLeftAimedFan1, kAlways},
                                           {ScheduleGunshipLeftAimedFan2, kAlways},
                                           {ScheduleGunshipLeftAimedFan3, kAlways}};
-constexpr StageCall kGunshipRight[] = {{MoveGunshipRight, kAlways}, {DrawGunshipRight, kAlways}};
+constexpr StageCall kGunshipRight[] = {
+    MoveDraw(MoveGunshipRight, DrawGunshipRight),
+};
 constexpr StageCall kGunshipRightWave[] = {{SpawnGunshipRight, kAlways},
                                            {FireGunshipRightDropShot1, kAlways},
                                            {FireGunshipRightDropShot2, kAlways},
@@ -183,19 +195,26 @@ constexpr StageCall kGunshipRightWave[] = {{SpawnGunshipRight, kAlways},
                                            {ScheduleGunshipRightAimedFan2, kAlways},
                                            {ScheduleGunshipRightAimedFan3, kAlways}};
 
-constexpr StageCall kLockSquadronTopLeft[] = {{MoveLockSquadronTopLeft, kAlways}, {DrawLockSquadronTopLeft, kAlways}};
+constexpr StageCall kLockSquadronTopLeft[] = {
+    MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft),
+};
 constexpr StageCall kLockSquadronTopLeftWave[] = {{ScheduleLockSquadronTopLeft, kAlways}};
-constexpr StageCall kLockSquadronTopRight[] = {{MoveLockSquadronTopRight, kAlways},
-                                               {DrawLockSquadronTopRight, kAlways}};
+constexpr StageCall kLockSquadronTopRight[] = {
+    MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight),
+};
 constexpr StageCall kLockSquadronTopRightWave[] = {{ScheduleLockSquadronTopRight, kAlways}};
-constexpr StageCall kLockSquadronBottomLeft[] = {{MoveLockSquadronBottomLeft, kAlways},
-                                                 {DrawLockSquadronBottomLeft, kAlways}};
+constexpr StageCall kLockSquadronBottomLeft[] = {
+    MoveDraw(MoveLockSquadronBottomLeft, DrawLockSquadronBottomLeft),
+};
 constexpr StageCall kLockSquadronBottomLeftWave[] = {{ScheduleLockSquadronBottomLeft, kAlways}};
-constexpr StageCall kLockSquadronBottomRight[] = {{MoveLockSquadronBottomRight, kAlways},
-                                                  {DrawLockSquadronBottomRight, kAlways}};
+constexpr StageCall kLockSquadronBottomRight[] = {
+    MoveDraw(MoveLockSquadronBottomRight, DrawLockSquadronBottomRight),
+};
 constexpr StageCall kLockSquadronBottomRightWave[] = {{ScheduleLockSquadronBottomRight, kAlways}};
 
-constexpr StageCall kCruiserA[] = {{MoveCruiserA, kExtra}, {DrawCruiserA, kExtra}};
+constexpr StageCall kCruiserA[] = {
+    MoveDraw(MoveCruiserA, DrawCruiserA, kExtra),
+};
 constexpr StageCall kCruiserAFirstWave[] = {{SpawnCruiserA, kExtra},
                                             {ScheduleCruiserAAimedFan1, kExtra},
                                             {ScheduleCruiserAAimedFan2, kExtra},
@@ -208,19 +227,27 @@ constexpr StageCall kCruiserASecondWave[] = {{SpawnCruiserA, kExtra},
                                              {ScheduleCruiserAAimedFan5, kExtra},
                                              {ScheduleCruiserAAimedFan6, kExtra}};
 
-constexpr StageCall kDipSquadronLeft[] = {{MoveDipSquadronLeft, kAlways}, {DrawDipSquadronLeft, kAlways}};
+constexpr StageCall kDipSquadronLeft[] = {
+    MoveDraw(MoveDipSquadronLeft, DrawDipSquadronLeft),
+};
 constexpr StageCall kDipSquadronLeftWave[] = {{ScheduleDipSquadronLeft, kAlways}};
-constexpr StageCall kDipSquadronRight[] = {{MoveDipSquadronRight, kAlways}, {DrawDipSquadronRight, kAlways}};
+constexpr StageCall kDipSquadronRight[] = {
+    MoveDraw(MoveDipSquadronRight, DrawDipSquadronRight),
+};
 constexpr StageCall kDipSquadronRightWave[] = {{ScheduleDipSquadronRight, kAlways}};
-constexpr StageCall kClimbSquadronLeft[] = {{MoveClimbSquadronLeft, kAlways}, {DrawClimbSquadronLeft, kAlways}};
+constexpr StageCall kClimbSquadronLeft[] = {
+    MoveDraw(MoveClimbSquadronLeft, DrawClimbSquadronLeft),
+};
 constexpr StageCall kClimbSquadronLeftWave[] = {{ScheduleClimbSquadronLeft, kAlways}};
-constexpr StageCall kClimbSquadronRight[] = {{MoveClimbSquadronRight, kAlways}, {DrawClimbSquadronRight, kAlways}};
+constexpr StageCall kClimbSquadronRight[] = {
+    MoveDraw(MoveClimbSquadronRight, DrawClimbSquadronRight),
+};
 constexpr StageCall kClimbSquadronRightWave[] = {{ScheduleClimbSquadronRight, kAlways}};
 
-constexpr StageCall kWhipShips[] = {{MoveWhipShipLeft, kAlways},
-                                    {DrawWhipShipLeft, kAlways},
-                                    {MoveWhipShipRight, kAlways},
-                                    {DrawWhipShipRight, kAlways}};
+constexpr StageCall kWhipShips[] = {
+    MoveDraw(MoveWhipShipLeft, DrawWhipShipLeft),
+    MoveDraw(MoveWhipShipRight, DrawWhipShipRight),
+};
 constexpr StageCall kWhipShipWave[] = {{SpawnWhipShipLeft, kAlways}, {SpawnWhipShipRight, kAlways}};
 
 // Windows of the stage clock, both ends out; a row of two or three windows
@@ -295,75 +322,74 @@ constexpr StageStep kEnemies[] = {
 // After the ship: each family moved and then drawn, unless a line says
 // otherwise. The stage-5 boss's families are only moved and drawn here;
 // nothing in this stage arms them.
-// clang-format off
 constexpr StageCall kBossShots[] = {
-    {MoveBoss2SlantDrop1, kAlways},                   {DrawBoss2SlantDrop1, kAlways},
-    {MoveBoss2SlantDrop2, kAlways},                   {DrawBoss2SlantDrop2, kAlways},
-    {MoveBoss2HeavyDrop1, kAlways},                   {DrawBoss2HeavyDrop1, kAlways},
-    {MoveBoss2SlantDrop3, kAlways},                   {DrawBoss2SlantDrop3, kAlways},
-    {MoveBoss2SlantDrop4, kAlways},                   {DrawBoss2SlantDrop4, kAlways},
-    {MoveBoss2HeavyDrop2, kAlways},                   {DrawBoss2HeavyDrop2, kAlways},
-    {MoveBoss2SlantDrop5, kAlways},                   {DrawBoss2SlantDrop5, kAlways},
-    {MoveBoss2SlantDrop6, kAlways},                   {DrawBoss2SlantDrop6, kAlways},
-    {MoveBoss2HeavyDrop3, kAlways},                   {DrawBoss2HeavyDrop3, kAlways},
-    {MoveBoss2AimedStream1, kAlways},                 {DrawBoss2AimedStream1, kAlways},
-    {MoveBoss2AimedStream2, kAlways},                 {DrawBoss2AimedStream2, kAlways},
-    {MoveBoss2AimedStream3, kAlways},                 {DrawBoss2AimedStream3, kAlways},
-    {MoveBoss2AimedStream4, kAlways},                 {DrawBoss2AimedStream4, kAlways},
-    {MoveBoss2AimedStream5, kAlways},                 {DrawBoss2AimedStream5, kAlways},
-    {MoveBoss2AimedStream6, kAlways},                 {DrawBoss2AimedStream6, kAlways},
-    {MoveBoss2AimedStream7, kAlways},                 {DrawBoss2AimedStream7, kAlways},
-    {MoveBoss2AimedStream8, kAlways},                 {DrawBoss2AimedStream8, kAlways},
-    {MoveBoss2AimedStream9, kAlways},                 {DrawBoss2AimedStream9, kAlways},
-    {MoveBoss2AimedStream10, kAlways},                {DrawBoss2AimedStream10, kAlways},
-    {MoveBoss2AimedStream11, kAlways},                {DrawBoss2AimedStream11, kAlways},
-    {MoveBoss2AimedStream12, kAlways},                {DrawBoss2AimedStream12, kAlways},
-    {MoveBoss2AimedRingLeft, kAlways},                {DrawBoss2AimedRingLeft, kAlways},
-    {MoveBoss2AimedRingRight, kAlways},               {DrawBoss2AimedRingRight, kAlways},
-    {MoveBoss2ArcVolley4, kAlways},                   {DrawBoss2ArcVolley4, kAlways},
-    {MoveBoss2ArcVolley5, kAlways},                   {DrawBoss2ArcVolley5, kAlways},
-    {MoveBoss2WideArcVolleyLeft, kAlways},            {DrawBoss2WideArcVolleyLeft, kAlways},
-    {MoveBoss2WideArcVolleyRight, kAlways},           {DrawBoss2WideArcVolleyRight, kAlways},
-    {MoveBoss2ArcVolley2, kAlways},                   {DrawBoss2ArcVolley2, kAlways},
-    {MoveBoss2ArcVolley3, kAlways},                   {DrawBoss2ArcVolley3, kAlways},
-    {MoveBoss2ArcVolley1, kAlways},                   {DrawBoss2ArcVolley1, kAlways},
-    {MoveBoss2TwinDropMid, kAlways},                  {DrawBoss2TwinDropMid, kAlways},
-    {MoveBoss2SplitDrop, kAlways},                    {DrawBoss2SplitDrop, kAlways},
-    {MoveBoss2SmallSpread1, kAlways},                 {DrawBoss2SmallSpread1, kAlways},
-    {MoveBoss2SmallSpread2, kAlways},                 {DrawBoss2SmallSpread2, kAlways},
-    {MoveBoss2SmallSpread3, kAlways},                 {DrawBoss2SmallSpread3, kAlways},
-    {MoveBoss2SmallSpread4, kAlways},                 {DrawBoss2SmallSpread4, kAlways},
-    {MoveBoss2SmallSpread5, kAlways},                 {DrawBoss2SmallSpread5, kAlways},
-    {MoveBoss2SmallSpread6, kAlways},                 {DrawBoss2SmallSpread6, kAlways},
-    {MoveBoss2SmallSpread7, kAlways},                 {DrawBoss2SmallSpread7, kAlways},
-    {MoveBoss2SmallSpread8, kAlways},                 {DrawBoss2SmallSpread8, kAlways},
-    {MoveBoss2SmallSpread9, kAlways},                 {DrawBoss2SmallSpread9, kAlways},
-    {MoveBoss2TrioDropLeft, kAlways},                 {DrawBoss2TrioDropLeft, kAlways},
-    {MoveBoss2TrioDropRight, kAlways},                {DrawBoss2TrioDropRight, kAlways},
-    {MoveBoss2TwinDropInner, kAlways},                {DrawBoss2TwinDropInner, kAlways},
-    {MoveBoss2TwinDropOuter, kAlways},                {DrawBoss2TwinDropOuter, kAlways},
-    {MoveBoss5ArcVolley4, kAlways},                   {DrawBoss5ArcVolley4, kAlways},
-    {MoveBoss5ArcVolley5, kAlways},                   {DrawBoss5ArcVolley5, kAlways},
-    {MoveBoss5ArcVolley2, kAlways},                   {DrawBoss5ArcVolley2, kAlways},
-    {MoveBoss5ArcVolley3, kAlways},                   {DrawBoss5ArcVolley3, kAlways},
-    {MoveBoss5ArcVolley1, kAlways},                   {DrawBoss5ArcVolley1, kAlways},
-    {MoveBoss5AimedRing1, kAlways},                   {DrawBoss5AimedRing1, kAlways},
-    {MoveBoss5TwinDropInner, kAlways},                {DrawBoss5TwinDropInner, kAlways},
-    {MoveBoss5TwinDropOuter, kAlways},                {DrawBoss5TwinDropOuter, kAlways},
-    {MoveBoss5SmallSpread2, kAlways},                 {DrawBoss5SmallSpread2, kAlways},
-    {MoveBoss5SmallSpread3A, kAlways},                {DrawBoss5SmallSpread3A, kAlways},
-    {MoveBoss5SmallSpread3B, kAlways},                {DrawBoss5SmallSpread3B, kAlways},
-    {MoveBoss5SmallSpread3C, kAlways},                {DrawBoss5SmallSpread3C, kAlways},
-    {MoveBoss5SmallSpread3D, kAlways},                {DrawBoss5SmallSpread3D, kAlways},
-    {MoveBoss5SmallSpread3E, kAlways},                {DrawBoss5SmallSpread3E, kAlways},
-    {MoveBoss5SmallSpread4, kAlways},                 {DrawBoss5SmallSpread4, kAlways},
-    {MoveBoss2AimedFan1, kAlways},                    {DrawBoss2AimedFan1, kAlways},
-    {MoveBoss2AimedFan2, kAlways},                    {DrawBoss2AimedFan2, kAlways},
-    {MoveBoss2AimedFan3, kAlways},                    {DrawBoss2AimedFan3, kAlways},
-    {MoveBoss2AimedFan4, kAlways},                    {DrawBoss2AimedFan4, kAlways},
-    {MoveBoss2AimedFan5, kAlways},                    {DrawBoss2AimedFan5, kAlways},
-    {MoveBoss2AimedFan6, kAlways},                    {DrawBoss2AimedFan6, kAlways},
-    {MoveBoss2AimedFan7, kAlways},                    {DrawBoss2AimedFan7, kAlways},
+    MoveDraw(MoveBoss2SlantDrop1, DrawBoss2SlantDrop1),
+    MoveDraw(MoveBoss2SlantDrop2, DrawBoss2SlantDrop2),
+    MoveDraw(MoveBoss2HeavyDrop1, DrawBoss2HeavyDrop1),
+    MoveDraw(MoveBoss2SlantDrop3, DrawBoss2SlantDrop3),
+    MoveDraw(MoveBoss2SlantDrop4, DrawBoss2SlantDrop4),
+    MoveDraw(MoveBoss2HeavyDrop2, DrawBoss2HeavyDrop2),
+    MoveDraw(MoveBoss2SlantDrop5, DrawBoss2SlantDrop5),
+    MoveDraw(MoveBoss2SlantDrop6, DrawBoss2SlantDrop6),
+    MoveDraw(MoveBoss2HeavyDrop3, DrawBoss2HeavyDrop3),
+    MoveDraw(MoveBoss2AimedStream1, DrawBoss2AimedStream1),
+    MoveDraw(MoveBoss2AimedStream2, DrawBoss2AimedStream2),
+    MoveDraw(MoveBoss2AimedStream3, DrawBoss2AimedStream3),
+    MoveDraw(MoveBoss2AimedStream4, DrawBoss2AimedStream4),
+    MoveDraw(MoveBoss2AimedStream5, DrawBoss2AimedStream5),
+    MoveDraw(MoveBoss2AimedStream6, DrawBoss2AimedStream6),
+    MoveDraw(MoveBoss2AimedStream7, DrawBoss2AimedStream7),
+    MoveDraw(MoveBoss2AimedStream8, DrawBoss2AimedStream8),
+    MoveDraw(MoveBoss2AimedStream9, DrawBoss2AimedStream9),
+    MoveDraw(MoveBoss2AimedStream10, DrawBoss2AimedStream10),
+    MoveDraw(MoveBoss2AimedStream11, DrawBoss2AimedStream11),
+    MoveDraw(MoveBoss2AimedStream12, DrawBoss2AimedStream12),
+    MoveDraw(MoveBoss2AimedRingLeft, DrawBoss2AimedRingLeft),
+    MoveDraw(MoveBoss2AimedRingRight, DrawBoss2AimedRingRight),
+    MoveDraw(MoveBoss2ArcVolley4, DrawBoss2ArcVolley4),
+    MoveDraw(MoveBoss2ArcVolley5, DrawBoss2ArcVolley5),
+    MoveDraw(MoveBoss2WideArcVolleyLeft, DrawBoss2WideArcVolleyLeft),
+    MoveDraw(MoveBoss2WideArcVolleyRight, DrawBoss2WideArcVolleyRight),
+    MoveDraw(MoveBoss2ArcVolley2, DrawBoss2ArcVolley2),
+    MoveDraw(MoveBoss2ArcVolley3, DrawBoss2ArcVolley3),
+    MoveDraw(MoveBoss2ArcVolley1, DrawBoss2ArcVolley1),
+    MoveDraw(MoveBoss2TwinDropMid, DrawBoss2TwinDropMid),
+    MoveDraw(MoveBoss2SplitDrop, DrawBoss2SplitDrop),
+    MoveDraw(MoveBoss2SmallSpread1, DrawBoss2SmallSpread1),
+    MoveDraw(MoveBoss2SmallSpread2, DrawBoss2SmallSpread2),
+    MoveDraw(MoveBoss2SmallSpread3, DrawBoss2SmallSpread3),
+    MoveDraw(MoveBoss2SmallSpread4, DrawBoss2SmallSpread4),
+    MoveDraw(MoveBoss2SmallSpread5, DrawBoss2SmallSpread5),
+    MoveDraw(MoveBoss2SmallSpread6, DrawBoss2SmallSpread6),
+    MoveDraw(MoveBoss2SmallSpread7, DrawBoss2SmallSpread7),
+    MoveDraw(MoveBoss2SmallSpread8, DrawBoss2SmallSpread8),
+    MoveDraw(MoveBoss2SmallSpread9, DrawBoss2SmallSpread9),
+    MoveDraw(MoveBoss2TrioDropLeft, DrawBoss2TrioDropLeft),
+    MoveDraw(MoveBoss2TrioDropRight, DrawBoss2TrioDropRight),
+    MoveDraw(MoveBoss2TwinDropInner, DrawBoss2TwinDropInner),
+    MoveDraw(MoveBoss2TwinDropOuter, DrawBoss2TwinDropOuter),
+    MoveDraw(MoveBoss5ArcVolley4, DrawBoss5ArcVolley4),
+    MoveDraw(MoveBoss5ArcVolley5, DrawBoss5ArcVolley5),
+    MoveDraw(MoveBoss5ArcVolley2, DrawBoss5ArcVolley2),
+    MoveDraw(MoveBoss5ArcVolley3, DrawBoss5ArcVolley3),
+    MoveDraw(MoveBoss5ArcVolley1, DrawBoss5ArcVolley1),
+    MoveDraw(MoveBoss5AimedRing1, DrawBoss5AimedRing1),
+    MoveDraw(MoveBoss5TwinDropInner, DrawBoss5TwinDropInner),
+    MoveDraw(MoveBoss5TwinDropOuter, DrawBoss5TwinDropOuter),
+    MoveDraw(MoveBoss5SmallSpread2, DrawBoss5SmallSpread2),
+    MoveDraw(MoveBoss5SmallSpread3A, DrawBoss5SmallSpread3A),
+    MoveDraw(MoveBoss5SmallSpread3B, DrawBoss5SmallSpread3B),
+    MoveDraw(MoveBoss5SmallSpread3C, DrawBoss5SmallSpread3C),
+    MoveDraw(MoveBoss5SmallSpread3D, DrawBoss5SmallSpread3D),
+    MoveDraw(MoveBoss5SmallSpread3E, DrawBoss5SmallSpread3E),
+    MoveDraw(MoveBoss5SmallSpread4, DrawBoss5SmallSpread4),
+    MoveDraw(MoveBoss2AimedFan1, DrawBoss2AimedFan1),
+    MoveDraw(MoveBoss2AimedFan2, DrawBoss2AimedFan2),
+    MoveDraw(MoveBoss2AimedFan3, DrawBoss2AimedFan3),
+    MoveDraw(MoveBoss2AimedFan4, DrawBoss2AimedFan4),
+    MoveDraw(MoveBoss2AimedFan5, DrawBoss2AimedFan5),
+    MoveDraw(MoveBoss2AimedFan6, DrawBoss2AimedFan6),
+    MoveDraw(MoveBoss2AimedFan7, DrawBoss2AimedFan7),
     // A second move of the stage-5 volleys, not drawn.
     {MoveBoss5ArcVolley4, kExtra},
     {MoveBoss5ArcVolley5, kExtra},
@@ -373,81 +399,83 @@ constexpr StageCall kBossShots[] = {
 };
 
 constexpr StageCall kEnemyShots[] = {
-    {MoveCrosserLeftDropShot1, kAlways},              {DrawCrosserLeftDropShot1, kAlways},
-    {MoveCrosserLeftDropShot2, kAlways},              {DrawCrosserLeftDropShot2, kAlways},
-    {MoveCrosserLeftDropShot3, kAlways},              {DrawCrosserLeftDropShot3, kAlways},
-    {MoveCrosserLeftAimedStream2, kAlways},           {DrawCrosserLeftAimedStream2, kAlways},
-    {MoveCrosserLeftAimedStream3, kAlways},           {DrawCrosserLeftAimedStream3, kAlways},
-    {MoveCrosserLeftAimedStream1, kAlways},           {DrawCrosserLeftAimedStream1, kAlways},
-    {MoveCrosserLeftAimedFan1, kAlways},              {DrawCrosserLeftAimedFan1, kAlways},
-    {MoveCrosserRightDropShot1, kAlways},             {DrawCrosserRightDropShot1, kAlways},
-    {MoveCrosserRightDropShot2, kAlways},             {DrawCrosserRightDropShot2, kAlways},
-    {MoveCrosserRightDropShot3, kAlways},             {DrawCrosserRightDropShot3, kAlways},
-    {MoveCrosserRightAimedStream2, kAlways},          {DrawCrosserRightAimedStream2, kAlways},
-    {MoveCrosserRightAimedStream3, kAlways},          {DrawCrosserRightAimedStream3, kAlways},
-    {MoveCrosserRightAimedStream1, kAlways},          {DrawCrosserRightAimedStream1, kAlways},
-    {MoveCrosserRightAimedFan1, kAlways},             {DrawCrosserRightAimedFan1, kAlways},
+    MoveDraw(MoveCrosserLeftDropShot1, DrawCrosserLeftDropShot1),
+    MoveDraw(MoveCrosserLeftDropShot2, DrawCrosserLeftDropShot2),
+    MoveDraw(MoveCrosserLeftDropShot3, DrawCrosserLeftDropShot3),
+    MoveDraw(MoveCrosserLeftAimedStream2, DrawCrosserLeftAimedStream2),
+    MoveDraw(MoveCrosserLeftAimedStream3, DrawCrosserLeftAimedStream3),
+    MoveDraw(MoveCrosserLeftAimedStream1, DrawCrosserLeftAimedStream1),
+    MoveDraw(MoveCrosserLeftAimedFan1, DrawCrosserLeftAimedFan1),
+    MoveDraw(MoveCrosserRightDropShot1, DrawCrosserRightDropShot1),
+    MoveDraw(MoveCrosserRightDropShot2, DrawCrosserRightDropShot2),
+    MoveDraw(MoveCrosserRightDropShot3, DrawCrosserRightDropShot3),
+    MoveDraw(MoveCrosserRightAimedStream2, DrawCrosserRightAimedStream2),
+    MoveDraw(MoveCrosserRightAimedStream3, DrawCrosserRightAimedStream3),
+    MoveDraw(MoveCrosserRightAimedStream1, DrawCrosserRightAimedStream1),
+    MoveDraw(MoveCrosserRightAimedFan1, DrawCrosserRightAimedFan1),
     // The jet carriers' drops are drawn where they stood, then moved.
-    {DrawJetCarrierDropShot1, kAlways},               {MoveJetCarrierDropShot1, kAlways},
-    {DrawJetCarrierDropShot2, kAlways},               {MoveJetCarrierDropShot2, kAlways},
-    {DrawJetCarrierDropShot3, kAlways},               {MoveJetCarrierDropShot3, kAlways},
-    {MoveDipSquadronLeftAimedShot1, kAlways},         {DrawDipSquadronLeftAimedShot1, kAlways},
-    {MoveDipSquadronRightAimedShot1, kAlways},        {DrawDipSquadronRightAimedShot1, kAlways},
-    {MoveClimbSquadronLeftAimedShot1, kAlways},       {DrawClimbSquadronLeftAimedShot1, kAlways},
-    {MoveClimbSquadronRightAimedShot1, kAlways},      {DrawClimbSquadronRightAimedShot1, kAlways},
-    {MoveLockSquadronTopLeftAimedStream1, kAlways},   {DrawLockSquadronTopLeftAimedStream1, kAlways},
-    {MoveLockSquadronTopLeftAimedStream2, kAlways},   {DrawLockSquadronTopLeftAimedStream2, kAlways},
-    {MoveLockSquadronTopRightAimedStream1, kAlways},  {DrawLockSquadronTopRightAimedStream1, kAlways},
-    {MoveLockSquadronTopRightAimedStream2, kAlways},  {DrawLockSquadronTopRightAimedStream2, kAlways},
-    {MoveWhipShipLeftWhip1, kAlways},                 {DrawWhipShipLeftWhip1, kAlways},
-    {MoveWhipShipLeftWhip2, kAlways},                 {DrawWhipShipLeftWhip2, kAlways},
-    {MoveWhipShipRightWhip1, kAlways},                {DrawWhipShipRightWhip1, kAlways},
-    {MoveWhipShipRightWhip2, kAlways},                {DrawWhipShipRightWhip2, kAlways},
+    {DrawJetCarrierDropShot1, kAlways},
+    {MoveJetCarrierDropShot1, kAlways},
+    {DrawJetCarrierDropShot2, kAlways},
+    {MoveJetCarrierDropShot2, kAlways},
+    {DrawJetCarrierDropShot3, kAlways},
+    {MoveJetCarrierDropShot3, kAlways},
+    MoveDraw(MoveDipSquadronLeftAimedShot1, DrawDipSquadronLeftAimedShot1),
+    MoveDraw(MoveDipSquadronRightAimedShot1, DrawDipSquadronRightAimedShot1),
+    MoveDraw(MoveClimbSquadronLeftAimedShot1, DrawClimbSquadronLeftAimedShot1),
+    MoveDraw(MoveClimbSquadronRightAimedShot1, DrawClimbSquadronRightAimedShot1),
+    MoveDraw(MoveLockSquadronTopLeftAimedStream1, DrawLockSquadronTopLeftAimedStream1),
+    MoveDraw(MoveLockSquadronTopLeftAimedStream2, DrawLockSquadronTopLeftAimedStream2),
+    MoveDraw(MoveLockSquadronTopRightAimedStream1, DrawLockSquadronTopRightAimedStream1),
+    MoveDraw(MoveLockSquadronTopRightAimedStream2, DrawLockSquadronTopRightAimedStream2),
+    MoveDraw(MoveWhipShipLeftWhip1, DrawWhipShipLeftWhip1),
+    MoveDraw(MoveWhipShipLeftWhip2, DrawWhipShipLeftWhip2),
+    MoveDraw(MoveWhipShipRightWhip1, DrawWhipShipRightWhip1),
+    MoveDraw(MoveWhipShipRightWhip2, DrawWhipShipRightWhip2),
     {MoveJetCarrierDropShot1, kAnyExtra},
     {MoveJetCarrierDropShot2, kAnyExtra},
     {MoveJetCarrierDropShot3, kAnyExtra},
-    {MoveJetBomberDropShot1, kAlways},                {DrawJetBomberDropShot1, kAlways},
-    {MoveJetBomberDropShot2, kAlways},                {DrawJetBomberDropShot2, kAlways},
-    {MoveJetBomberDropShot3, kAlways},                {DrawJetBomberDropShot3, kAlways},
-    {MoveJetBomberDropShot4, kAlways},                {DrawJetBomberDropShot4, kAlways},
-    {MoveJetBomberDropShot5, kAlways},                {DrawJetBomberDropShot5, kAlways},
-    {MoveJetBomberShotColumn1, kAlways},              {DrawJetBomberShotColumn1, kAlways},
-    {MoveJetBomberShotColumn2, kAlways},              {DrawJetBomberShotColumn2, kAlways},
-    {MoveJetBomberShotColumn3, kAlways},              {DrawJetBomberShotColumn3, kAlways},
-    {MoveJetBomberShotColumn4, kAlways},              {DrawJetBomberShotColumn4, kAlways},
-    {MoveJetBomberShotColumn5, kAlways},              {DrawJetBomberShotColumn5, kAlways},
-    {MoveJetCarrierShotColumn1, kAlways},             {DrawJetCarrierShotColumn1, kAlways},
+    MoveDraw(MoveJetBomberDropShot1, DrawJetBomberDropShot1),
+    MoveDraw(MoveJetBomberDropShot2, DrawJetBomberDropShot2),
+    MoveDraw(MoveJetBomberDropShot3, DrawJetBomberDropShot3),
+    MoveDraw(MoveJetBomberDropShot4, DrawJetBomberDropShot4),
+    MoveDraw(MoveJetBomberDropShot5, DrawJetBomberDropShot5),
+    MoveDraw(MoveJetBomberShotColumn1, DrawJetBomberShotColumn1),
+    MoveDraw(MoveJetBomberShotColumn2, DrawJetBomberShotColumn2),
+    MoveDraw(MoveJetBomberShotColumn3, DrawJetBomberShotColumn3),
+    MoveDraw(MoveJetBomberShotColumn4, DrawJetBomberShotColumn4),
+    MoveDraw(MoveJetBomberShotColumn5, DrawJetBomberShotColumn5),
+    MoveDraw(MoveJetCarrierShotColumn1, DrawJetCarrierShotColumn1),
     {MoveJetBomberDropShot1, kNotEasy},
     {MoveJetBomberDropShot2, kNotEasy},
     {MoveJetBomberDropShot3, kNotEasy},
     {MoveJetBomberDropShot4, kNotEasy},
     {MoveJetBomberDropShot5, kNotEasy},
-    {MoveGunshipLeftDropShot1, kAlways},              {DrawGunshipLeftDropShot1, kAlways},
-    {MoveGunshipLeftDropShot2, kAlways},              {DrawGunshipLeftDropShot2, kAlways},
-    {MoveGunshipLeftDropShot3, kAlways},              {DrawGunshipLeftDropShot3, kAlways},
-    {MoveGunshipLeftDropShot4, kAlways},              {DrawGunshipLeftDropShot4, kAlways},
-    {MoveGunshipLeftDropShot5, kAlways},              {DrawGunshipLeftDropShot5, kAlways},
-    {MoveGunshipLeftAimedFan1, kAlways},              {DrawGunshipLeftAimedFan1, kAlways},
-    {MoveGunshipLeftAimedFan2, kAlways},              {DrawGunshipLeftAimedFan2, kAlways},
-    {MoveGunshipLeftAimedFan3, kAlways},              {DrawGunshipLeftAimedFan3, kAlways},
-    {MoveGunshipRightDropShot1, kAlways},             {DrawGunshipRightDropShot1, kAlways},
-    {MoveGunshipRightDropShot2, kAlways},             {DrawGunshipRightDropShot2, kAlways},
-    {MoveGunshipRightDropShot3, kAlways},             {DrawGunshipRightDropShot3, kAlways},
-    {MoveGunshipRightDropShot4, kAlways},             {DrawGunshipRightDropShot4, kAlways},
-    {MoveGunshipRightDropShot5, kAlways},             {DrawGunshipRightDropShot5, kAlways},
-    {MoveGunshipRightAimedFan1, kAlways},             {DrawGunshipRightAimedFan1, kAlways},
-    {MoveGunshipRightAimedFan2, kAlways},             {DrawGunshipRightAimedFan2, kAlways},
-    {MoveGunshipRightAimedFan3, kAlways},             {DrawGunshipRightAimedFan3, kAlways},
-    {MoveCruiserAAimedFan4, kExtra},                  {DrawCruiserAAimedFan4, kExtra},
-    {MoveCruiserAAimedFan5, kExtra},                  {DrawCruiserAAimedFan5, kExtra},
-    {MoveCruiserAAimedFan6, kExtra},                  {DrawCruiserAAimedFan6, kExtra},
-    {MoveCruiserAAimedFan1, kAlways},                 {DrawCruiserAAimedFan1, kAlways},
-    {MoveCruiserAAimedFan2, kAlways},                 {DrawCruiserAAimedFan2, kAlways},
-    {MoveCruiserAAimedFan3, kAlways},                 {DrawCruiserAAimedFan3, kAlways},
-    {MoveWhipShipLeftQuadDrop1, kAlways},             {DrawWhipShipLeftQuadDrop1, kAlways},
-    {MoveWhipShipRightQuadDrop1, kAlways},            {DrawWhipShipRightQuadDrop1, kAlways},
+    MoveDraw(MoveGunshipLeftDropShot1, DrawGunshipLeftDropShot1),
+    MoveDraw(MoveGunshipLeftDropShot2, DrawGunshipLeftDropShot2),
+    MoveDraw(MoveGunshipLeftDropShot3, DrawGunshipLeftDropShot3),
+    MoveDraw(MoveGunshipLeftDropShot4, DrawGunshipLeftDropShot4),
+    MoveDraw(MoveGunshipLeftDropShot5, DrawGunshipLeftDropShot5),
+    MoveDraw(MoveGunshipLeftAimedFan1, DrawGunshipLeftAimedFan1),
+    MoveDraw(MoveGunshipLeftAimedFan2, DrawGunshipLeftAimedFan2),
+    MoveDraw(MoveGunshipLeftAimedFan3, DrawGunshipLeftAimedFan3),
+    MoveDraw(MoveGunshipRightDropShot1, DrawGunshipRightDropShot1),
+    MoveDraw(MoveGunshipRightDropShot2, DrawGunshipRightDropShot2),
+    MoveDraw(MoveGunshipRightDropShot3, DrawGunshipRightDropShot3),
+    MoveDraw(MoveGunshipRightDropShot4, DrawGunshipRightDropShot4),
+    MoveDraw(MoveGunshipRightDropShot5, DrawGunshipRightDropShot5),
+    MoveDraw(MoveGunshipRightAimedFan1, DrawGunshipRightAimedFan1),
+    MoveDraw(MoveGunshipRightAimedFan2, DrawGunshipRightAimedFan2),
+    MoveDraw(MoveGunshipRightAimedFan3, DrawGunshipRightAimedFan3),
+    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kExtra),
+    MoveDraw(MoveCruiserAAimedFan5, DrawCruiserAAimedFan5, kExtra),
+    MoveDraw(MoveCruiserAAimedFan6, DrawCruiserAAimedFan6, kExtra),
+    MoveDraw(MoveCruiserAAimedFan1, DrawCruiserAAimedFan1),
+    MoveDraw(MoveCruiserAAimedFan2, DrawCruiserAAimedFan2),
+    MoveDraw(MoveCruiserAAimedFan3, DrawCruiserAAimedFan3),
+    MoveDraw(MoveWhipShipLeftQuadDrop1, DrawWhipShipLeftQuadDrop1),
+    MoveDraw(MoveWhipShipRightQuadDrop1, DrawWhipShipRightQuadDrop1),
 };
-// clang-format on
 
 // After the player's shots: the missile salvos at level 3, then every homing
 // weapon that can fly in this stage. There is no lock-on block.

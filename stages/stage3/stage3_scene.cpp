@@ -137,25 +137,35 @@ constexpr AttackWindow kAttacks[] = {
 
 // The enemy kinds' moves and draws and the waves of the stage clock, one list
 // per line of the timeline; a line with several windows is one step each.
-constexpr StageCall kLaneDivers[] = {{MoveLaneDiverLeft, kAlways},
-                                     {DrawLaneDiverLeft, kAlways},
-                                     {MoveLaneDiverRight, kAlways},
-                                     {DrawLaneDiverRight, kAlways}};
+constexpr StageCall kLaneDivers[] = {
+    MoveDraw(MoveLaneDiverLeft, DrawLaneDiverLeft),
+    MoveDraw(MoveLaneDiverRight, DrawLaneDiverRight),
+};
 constexpr StageCall kLaneDiverWave[] = {{SpawnLaneDiverLeft, kAlways},
                                         {FireLaneDiverLeftAimedShot1, kAlways},
                                         {SpawnLaneDiverRight, kAlways},
                                         {FireLaneDiverRightAimedShot1, kAlways}};
-constexpr StageCall kSquadronTopLeft[] = {{MoveSquadronTopLeft, kAlways}, {DrawSquadronTopLeft, kAlways}};
+constexpr StageCall kSquadronTopLeft[] = {
+    MoveDraw(MoveSquadronTopLeft, DrawSquadronTopLeft),
+};
 constexpr StageCall kSquadronTopLeftWave[] = {{ScheduleSquadronTopLeft, kAlways}};
-constexpr StageCall kSquadronTopRight[] = {{MoveSquadronTopRight, kAlways}, {DrawSquadronTopRight, kAlways}};
+constexpr StageCall kSquadronTopRight[] = {
+    MoveDraw(MoveSquadronTopRight, DrawSquadronTopRight),
+};
 constexpr StageCall kSquadronTopRightWave[] = {{ScheduleSquadronTopRight, kAlways}};
-constexpr StageCall kSquadronBottomLeft[] = {{MoveSquadronBottomLeft, kAlways}, {DrawSquadronBottomLeft, kAlways}};
+constexpr StageCall kSquadronBottomLeft[] = {
+    MoveDraw(MoveSquadronBottomLeft, DrawSquadronBottomLeft),
+};
 constexpr StageCall kSquadronBottomLeftWave[] = {{ScheduleSquadronBottomLeft, kAlways}};
-constexpr StageCall kSquadronBottomRight[] = {{MoveSquadronBottomRight, kAlways}, {DrawSquadronBottomRight, kAlways}};
+constexpr StageCall kSquadronBottomRight[] = {
+    MoveDraw(MoveSquadronBottomRight, DrawSquadronBottomRight),
+};
 constexpr StageCall kSquadronBottomRightWave[] = {{ScheduleSquadronBottomRight, kAlways}};
 
 constexpr StageCall kCrossers[] = {
-    {MoveCrosserLeft, kAlways}, {DrawCrosserLeft, kAlways}, {MoveCrosserRight, kAlways}, {DrawCrosserRight, kAlways}};
+    MoveDraw(MoveCrosserLeft, DrawCrosserLeft),
+    MoveDraw(MoveCrosserRight, DrawCrosserRight),
+};
 constexpr StageCall kCrossersSecondMove[] = {{MoveCrosserLeft, kExtra}, {MoveCrosserRight, kExtra}};
 constexpr StageCall kCrosserLeftWave[] = {{SpawnCrosserLeft, kAlways}, {FireCrosserLeftAimedStream1, kAlways}};
 constexpr StageCall kCrosserLeftSideStreams[] = {{FireCrosserLeftAimedStream2, kHarder},
@@ -174,7 +184,9 @@ constexpr StageCall kCrosserRightSecondDrop[] = {{FireCrosserRightDropShot2, kAl
 constexpr StageCall kCrosserRightThirdDrop[] = {{FireCrosserRightDropShot3, kExtra}};
 
 constexpr StageCall kSweepers[] = {
-    {MoveSweeperLeft, kAlways}, {DrawSweeperLeft, kAlways}, {MoveSweeperRight, kAlways}, {DrawSweeperRight, kAlways}};
+    MoveDraw(MoveSweeperLeft, DrawSweeperLeft),
+    MoveDraw(MoveSweeperRight, DrawSweeperRight),
+};
 constexpr StageCall kSweepersSecondMove[] = {{MoveSweeperLeft, kExtra}, {MoveSweeperRight, kExtra}};
 constexpr StageCall kSweeperLeftWave[] = {{SpawnSweeperLeft, kAlways}, {FireSweeperLeftAimedShot1, kAlways}};
 constexpr StageCall kSweeperLeftStreams[] = {{FireSweeperLeftAimedStream1, kHarder},
@@ -189,7 +201,9 @@ constexpr StageCall kSweeperRightStreams[] = {{FireSweeperRightAimedStream1, kHa
 constexpr StageCall kSweeperRightFirstDrop[] = {{FireSweeperRightDropShot1, kDifficulty1}};
 constexpr StageCall kSweeperRightDrops[] = {{FireSweeperRightDropShot2, kAlways}, {FireSweeperRightDropShot3, kAlways}};
 
-constexpr StageCall kJetBomber[] = {{MoveJetBomber, kAlways}, {DrawJetBomber, kAlways}};
+constexpr StageCall kJetBomber[] = {
+    MoveDraw(MoveJetBomber, DrawJetBomber),
+};
 constexpr StageCall kJetBomberWave[] = {{SpawnJetBomber, kAlways},
                                         {FireJetBomberDropShot1, kAlways},
                                         {FireJetBomberDropShot2, kAlways},
@@ -198,7 +212,9 @@ constexpr StageCall kJetBomberHarder[] = {
     {FireJetBomberDropShot4, kHarder}, {FireJetBomberDropShot5, kHarder}, {FireJetBomberShotColumn1, kHarder}};
 constexpr StageCall kJetBomberExtra[] = {{FireJetBomberShotColumn2, kExtra}, {FireJetBomberShotColumn3, kExtra}};
 
-constexpr StageCall kGunshipLeft[] = {{MoveGunshipLeft, kAlways}, {DrawGunshipLeft, kAlways}};
+constexpr StageCall kGunshipLeft[] = {
+    MoveDraw(MoveGunshipLeft, DrawGunshipLeft),
+};
 constexpr StageCall kGunshipLeftWave[] = {
     {SpawnGunshipLeft, kAlways},
     {FireGunshipLeftDropShot1, kAlways},
@@ -210,7 +226,9 @@ constexpr StageCall kGunshipLeftWave[] = {
     {ScheduleGunshipLeftAimedFan2, kAlways},
     {ScheduleGunshipLeftAimedFan3, kAlways},
 };
-constexpr StageCall kGunshipRight[] = {{MoveGunshipRight, kAlways}, {DrawGunshipRight, kAlways}};
+constexpr StageCall kGunshipRight[] = {
+    MoveDraw(MoveGunshipRight, DrawGunshipRight),
+};
 constexpr StageCall kGunshipRightWave[] = {
     {SpawnGunshipRight, kAlways},
     {FireGunshipRightDropShot1, kAlways},
@@ -223,17 +241,23 @@ constexpr StageCall kGunshipRightWave[] = {
     {ScheduleGunshipRightAimedFan3, kAlways},
 };
 
-constexpr StageCall kCornerDiverLeft[] = {{MoveCornerDiverLeft, kAlways}, {DrawCornerDiverLeft, kAlways}};
+constexpr StageCall kCornerDiverLeft[] = {
+    MoveDraw(MoveCornerDiverLeft, DrawCornerDiverLeft),
+};
 constexpr StageCall kCornerDiverLeftWave[] = {{SpawnCornerDiverLeft, kAlways}};
-constexpr StageCall kCornerDiverRight[] = {{MoveCornerDiverRight, kAlways}, {DrawCornerDiverRight, kAlways}};
+constexpr StageCall kCornerDiverRight[] = {
+    MoveDraw(MoveCornerDiverRight, DrawCornerDiverRight),
+};
 constexpr StageCall kCornerDiverRightWave[] = {{SpawnCornerDiverRight, kAlways}};
-constexpr StageCall kSideDivers[] = {{MoveSideDiverLeft, kAlways},
-                                     {DrawSideDiverLeft, kAlways},
-                                     {MoveSideDiverRight, kAlways},
-                                     {DrawSideDiverRight, kAlways}};
+constexpr StageCall kSideDivers[] = {
+    MoveDraw(MoveSideDiverLeft, DrawSideDiverLeft),
+    MoveDraw(MoveSideDiverRight, DrawSideDiverRight),
+};
 constexpr StageCall kSideDiverWave[] = {{SpawnSideDiverLeft, kAlways}, {SpawnSideDiverRight, kAlways}};
 
-constexpr StageCall kCruiserA[] = {{MoveCruiserA, kAlways}, {DrawCruiserA, kAlways}};
+constexpr StageCall kCruiserA[] = {
+    MoveDraw(MoveCruiserA, DrawCruiserA),
+};
 constexpr StageCall kCruiserAFirstWave[] = {{SpawnCruiserA, kAlways}, {ScheduleCruiserAAimedFan1, kAlways}};
 constexpr StageCall kCruiserAFirstWaveHarder[] = {{ScheduleCruiserAAimedFan2, kHarder},
                                                   {ScheduleCruiserAAimedFan3, kHarder}};
@@ -247,43 +271,48 @@ constexpr StageCall kCruiserASecondWave[] = {{SpawnCruiserA, kAlways},
 constexpr StageCall kCruiserASecondWaveExtra[] = {{ScheduleCruiserAAimedFan5, kExtra},
                                                   {ScheduleCruiserAAimedFan6, kExtra}};
 
-constexpr StageCall kLockSquadronTopLeft[] = {{MoveLockSquadronTopLeft, kAlways}, {DrawLockSquadronTopLeft, kAlways}};
+constexpr StageCall kLockSquadronTopLeft[] = {
+    MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft),
+};
 constexpr StageCall kLockSquadronTopLeftWave[] = {{ScheduleLockSquadronTopLeft, kAlways}};
-constexpr StageCall kLockSquadronTopRight[] = {{MoveLockSquadronTopRight, kAlways},
-                                               {DrawLockSquadronTopRight, kAlways}};
+constexpr StageCall kLockSquadronTopRight[] = {
+    MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight),
+};
 constexpr StageCall kLockSquadronTopRightWave[] = {{ScheduleLockSquadronTopRight, kAlways}};
-constexpr StageCall kLockSquadronBottomLeft[] = {{MoveLockSquadronBottomLeft, kAlways},
-                                                 {DrawLockSquadronBottomLeft, kAlways}};
+constexpr StageCall kLockSquadronBottomLeft[] = {
+    MoveDraw(MoveLockSquadronBottomLeft, DrawLockSquadronBottomLeft),
+};
 constexpr StageCall kLockSquadronBottomLeftWave[] = {{ScheduleLockSquadronBottomLeft, kAlways}};
-constexpr StageCall kLockSquadronBottomRight[] = {{MoveLockSquadronBottomRight, kAlways},
-                                                  {DrawLockSquadronBottomRight, kAlways}};
+constexpr StageCall kLockSquadronBottomRight[] = {
+    MoveDraw(MoveLockSquadronBottomRight, DrawLockSquadronBottomRight),
+};
 constexpr StageCall kLockSquadronBottomRightWave[] = {{ScheduleLockSquadronBottomRight, kAlways}};
 
-constexpr StageCall kDiveShips[] = {{MoveDiveShipLeft, kAlways},
-                                    {DrawDiveShipLeft, kAlways},
-                                    {MoveDiveShipRight, kAlways},
-                                    {DrawDiveShipRight, kAlways}};
+constexpr StageCall kDiveShips[] = {
+    MoveDraw(MoveDiveShipLeft, DrawDiveShipLeft),
+    MoveDraw(MoveDiveShipRight, DrawDiveShipRight),
+};
 constexpr StageCall kDiveShipsWave[] = {{SpawnDiveShipLeft, kAlways}, {SpawnDiveShipRight, kAlways}};
 constexpr StageCall kDiveShipLeftWave[] = {{SpawnDiveShipLeft, kAlways}};
 constexpr StageCall kDiveShipRightWave[] = {{SpawnDiveShipRight, kAlways}};
-constexpr StageCall kWhipShips[] = {{MoveWhipShipLeft, kAlways},
-                                    {DrawWhipShipLeft, kAlways},
-                                    {MoveWhipShipRight, kAlways},
-                                    {DrawWhipShipRight, kAlways}};
+constexpr StageCall kWhipShips[] = {
+    MoveDraw(MoveWhipShipLeft, DrawWhipShipLeft),
+    MoveDraw(MoveWhipShipRight, DrawWhipShipRight),
+};
 constexpr StageCall kWhipShipsWave[] = {{SpawnWhipShipLeft, kAlways}, {SpawnWhipShipRight, kAlways}};
 
 // The squadrons' and lane divers' shots close the enemies' part of the frame.
 constexpr StageCall kSquadronAndLaneDiverShots[] = {
-    {MoveSquadronTopLeftAimedStream1, kAlways},     {DrawSquadronTopLeftAimedStream1, kAlways},
-    {MoveSquadronTopLeftAimedStream2, kAlways},     {DrawSquadronTopLeftAimedStream2, kAlways},
-    {MoveSquadronTopRightAimedStream1, kAlways},    {DrawSquadronTopRightAimedStream1, kAlways},
-    {MoveSquadronTopRightAimedStream2, kAlways},    {DrawSquadronTopRightAimedStream2, kAlways},
-    {MoveSquadronBottomLeftAimedStream1, kAlways},  {DrawSquadronBottomLeftAimedStream1, kAlways},
-    {MoveSquadronBottomLeftAimedStream2, kAlways},  {DrawSquadronBottomLeftAimedStream2, kAlways},
-    {MoveSquadronBottomRightAimedStream1, kAlways}, {DrawSquadronBottomRightAimedStream1, kAlways},
-    {MoveSquadronBottomRightAimedStream2, kAlways}, {DrawSquadronBottomRightAimedStream2, kAlways},
-    {MoveLaneDiverLeftAimedShot1, kAlways},         {DrawLaneDiverLeftAimedShot1, kAlways},
-    {MoveLaneDiverRightAimedShot1, kAlways},        {DrawLaneDiverRightAimedShot1, kAlways},
+    MoveDraw(MoveSquadronTopLeftAimedStream1, DrawSquadronTopLeftAimedStream1),
+    MoveDraw(MoveSquadronTopLeftAimedStream2, DrawSquadronTopLeftAimedStream2),
+    MoveDraw(MoveSquadronTopRightAimedStream1, DrawSquadronTopRightAimedStream1),
+    MoveDraw(MoveSquadronTopRightAimedStream2, DrawSquadronTopRightAimedStream2),
+    MoveDraw(MoveSquadronBottomLeftAimedStream1, DrawSquadronBottomLeftAimedStream1),
+    MoveDraw(MoveSquadronBottomLeftAimedStream2, DrawSquadronBottomLeftAimedStream2),
+    MoveDraw(MoveSquadronBottomRightAimedStream1, DrawSquadronBottomRightAimedStream1),
+    MoveDraw(MoveSquadronBottomRightAimedStream2, DrawSquadronBottomRightAimedStream2),
+    MoveDraw(MoveLaneDiverLeftAimedShot1, DrawLaneDiverLeftAimedShot1),
+    MoveDraw(MoveLaneDiverRightAimedShot1, DrawLaneDiverRightAimedShot1),
 };
 
 constexpr StageStep kEnemies[] = {
@@ -405,149 +434,182 @@ constexpr StageStep kEnemies[] = {
 // After the ship: every boss pattern's move and draw, a second move of the arc
 // volleys with extra attacks, then the whips.
 constexpr StageCall kBossShots[] = {
-    {MoveBoss3AimedFan1, kAlways},     {DrawBoss3AimedFan1, kAlways},     {MoveBoss3AimedFan2, kAlways},
-    {DrawBoss3AimedFan2, kAlways},     {MoveBoss3AimedFan3, kAlways},     {DrawBoss3AimedFan3, kAlways},
-    {MoveBoss3AimedFan4, kAlways},     {DrawBoss3AimedFan4, kAlways},     {MoveBoss3AimedFan5, kAlways},
-    {DrawBoss3AimedFan5, kAlways},     {MoveBoss3AimedFan6, kAlways},     {DrawBoss3AimedFan6, kAlways},
-    {MoveBoss3AimedFan7, kAlways},     {DrawBoss3AimedFan7, kAlways},     {MoveBoss3AimedFan8, kAlways},
-    {DrawBoss3AimedFan8, kAlways},     {MoveBoss3AimedFan9, kAlways},     {DrawBoss3AimedFan9, kAlways},
-    {MoveBoss3AimedFan10, kAlways},    {DrawBoss3AimedFan10, kAlways},    {MoveBoss3AimedFan11, kAlways},
-    {DrawBoss3AimedFan11, kAlways},    {MoveBoss3AimedFan12, kAlways},    {DrawBoss3AimedFan12, kAlways},
-    {MoveBoss3AimedFan13, kAlways},    {DrawBoss3AimedFan13, kAlways},    {MoveBoss3AimedFan14, kAlways},
-    {DrawBoss3AimedFan14, kAlways},    {MoveBoss3AimedFan15, kAlways},    {DrawBoss3AimedFan15, kAlways},
-    {MoveBoss3AimedFan16, kAlways},    {DrawBoss3AimedFan16, kAlways},    {MoveBoss3AimedFan17, kAlways},
-    {DrawBoss3AimedFan17, kAlways},    {MoveBoss3AimedFan18, kAlways},    {DrawBoss3AimedFan18, kAlways},
-    {MoveBoss3AimedFan19, kAlways},    {DrawBoss3AimedFan19, kAlways},    {MoveBoss3AimedFan20, kAlways},
-    {DrawBoss3AimedFan20, kAlways},    {MoveBoss3AimedFan21, kAlways},    {DrawBoss3AimedFan21, kAlways},
-    {MoveBoss3AimedStream1, kAlways},  {DrawBoss3AimedStream1, kAlways},  {MoveBoss3AimedStream2, kAlways},
-    {DrawBoss3AimedStream2, kAlways},  {MoveBoss3AimedStream3, kAlways},  {DrawBoss3AimedStream3, kAlways},
-    {MoveBoss3AimedStream4, kAlways},  {DrawBoss3AimedStream4, kAlways},  {MoveBoss3AimedStream5, kAlways},
-    {DrawBoss3AimedStream5, kAlways},  {MoveBoss3AimedStream6, kAlways},  {DrawBoss3AimedStream6, kAlways},
-    {MoveBoss3AimedStream7, kAlways},  {DrawBoss3AimedStream7, kAlways},  {MoveBoss3AimedStream8, kAlways},
-    {DrawBoss3AimedStream8, kAlways},  {MoveBoss3AimedStream9, kAlways},  {DrawBoss3AimedStream9, kAlways},
-    {MoveBoss3AimedStream10, kAlways}, {DrawBoss3AimedStream10, kAlways}, {MoveBoss3AimedStream11, kAlways},
-    {DrawBoss3AimedStream11, kAlways}, {MoveBoss3AimedStream12, kAlways}, {DrawBoss3AimedStream12, kAlways},
-    {MoveBoss3AimedStream13, kAlways}, {DrawBoss3AimedStream13, kAlways}, {MoveBoss3AimedStream14, kAlways},
-    {DrawBoss3AimedStream14, kAlways}, {MoveBoss3AimedStream15, kAlways}, {DrawBoss3AimedStream15, kAlways},
-    {MoveBoss3AimedStream16, kAlways}, {DrawBoss3AimedStream16, kAlways}, {MoveBoss3AimedStream17, kAlways},
-    {DrawBoss3AimedStream17, kAlways}, {MoveBoss3AimedStream18, kAlways}, {DrawBoss3AimedStream18, kAlways},
-    {MoveBoss3AimedStream19, kAlways}, {DrawBoss3AimedStream19, kAlways}, {MoveBoss3AimedStream20, kAlways},
-    {DrawBoss3AimedStream20, kAlways}, {MoveBoss3AimedStream21, kAlways}, {DrawBoss3AimedStream21, kAlways},
-    {MoveBoss3AimedStream22, kAlways}, {DrawBoss3AimedStream22, kAlways}, {MoveBoss3AimedStream23, kAlways},
-    {DrawBoss3AimedStream23, kAlways}, {MoveBoss3AimedStream24, kAlways}, {DrawBoss3AimedStream24, kAlways},
-    {MoveBoss3ArcVolley6, kAlways},    {DrawBoss3ArcVolley6, kAlways},    {MoveBoss3ArcVolley7, kAlways},
-    {DrawBoss3ArcVolley7, kAlways},    {MoveBoss3ArcVolley4, kAlways},    {DrawBoss3ArcVolley4, kAlways},
-    {MoveBoss3ArcVolley5, kAlways},    {DrawBoss3ArcVolley5, kAlways},    {MoveBoss3ArcVolley2, kAlways},
-    {DrawBoss3ArcVolley2, kAlways},    {MoveBoss3ArcVolley3, kAlways},    {DrawBoss3ArcVolley3, kAlways},
-    {MoveBoss3ArcVolley1, kAlways},    {DrawBoss3ArcVolley1, kAlways},    {MoveBoss3BendStream1, kAlways},
-    {DrawBoss3BendStream1, kAlways},   {MoveBoss3BendStream2, kAlways},   {DrawBoss3BendStream2, kAlways},
-    {MoveBoss3AimedStream25, kAlways}, {DrawBoss3AimedStream25, kAlways}, {MoveBoss3AimedStream26, kAlways},
-    {DrawBoss3AimedStream26, kAlways}, {MoveBoss3AimedStream27, kAlways}, {DrawBoss3AimedStream27, kAlways},
-    {MoveBoss3AimedStream28, kAlways}, {DrawBoss3AimedStream28, kAlways}, {MoveBoss3AimedFan22, kAlways},
-    {DrawBoss3AimedFan22, kAlways},    {MoveBoss3AimedFan23, kAlways},    {DrawBoss3AimedFan23, kAlways},
-    {MoveBoss3AimedRing1, kAlways},    {DrawBoss3AimedRing1, kAlways},    {MoveBoss3AimedRing2, kAlways},
-    {DrawBoss3AimedRing2, kAlways},    {MoveBoss3TwinDrop1, kAlways},     {DrawBoss3TwinDrop1, kAlways},
-    {MoveBoss3TwinDrop2, kAlways},     {DrawBoss3TwinDrop2, kAlways},     {MoveBoss3TwinDrop3, kAlways},
-    {DrawBoss3TwinDrop3, kAlways},     {MoveBoss3SmallSpread1, kAlways},  {DrawBoss3SmallSpread1, kAlways},
-    {MoveBoss3SmallSpread2, kAlways},  {DrawBoss3SmallSpread2, kAlways},  {MoveBoss3SmallSpread3, kAlways},
-    {DrawBoss3SmallSpread3, kAlways},  {MoveBoss3SmallSpread4, kAlways},  {DrawBoss3SmallSpread4, kAlways},
-    {MoveBoss3SmallSpread5, kAlways},  {DrawBoss3SmallSpread5, kAlways},  {MoveBoss3SmallSpread6, kAlways},
-    {DrawBoss3SmallSpread6, kAlways},  {MoveBoss3SmallSpread7, kAlways},  {DrawBoss3SmallSpread7, kAlways},
-    {MoveBoss3SmallSpread8, kAlways},  {DrawBoss3SmallSpread8, kAlways},  {MoveBoss3SmallSpread9, kAlways},
-    {DrawBoss3SmallSpread9, kAlways},  {MoveBoss3CurveStream1, kAlways},  {DrawBoss3CurveStream1, kAlways},
-    {MoveBoss3CurveStream2, kAlways},  {DrawBoss3CurveStream2, kAlways},  {MoveBoss3CurveStream3, kAlways},
-    {DrawBoss3CurveStream3, kAlways},  {MoveBoss3CurveStream4, kAlways},  {DrawBoss3CurveStream4, kAlways},
-    {MoveBoss3CurveStream5, kAlways},  {DrawBoss3CurveStream5, kAlways},  {MoveBoss3CurveStream6, kAlways},
-    {DrawBoss3CurveStream6, kAlways},
-
-    {MoveBoss3ArcVolley6, kExtra},     {MoveBoss3ArcVolley7, kExtra},     {MoveBoss3ArcVolley4, kExtra},
-    {MoveBoss3ArcVolley5, kExtra},     {MoveBoss3ArcVolley2, kExtra},     {MoveBoss3ArcVolley3, kExtra},
+    MoveDraw(MoveBoss3AimedFan1, DrawBoss3AimedFan1),
+    MoveDraw(MoveBoss3AimedFan2, DrawBoss3AimedFan2),
+    MoveDraw(MoveBoss3AimedFan3, DrawBoss3AimedFan3),
+    MoveDraw(MoveBoss3AimedFan4, DrawBoss3AimedFan4),
+    MoveDraw(MoveBoss3AimedFan5, DrawBoss3AimedFan5),
+    MoveDraw(MoveBoss3AimedFan6, DrawBoss3AimedFan6),
+    MoveDraw(MoveBoss3AimedFan7, DrawBoss3AimedFan7),
+    MoveDraw(MoveBoss3AimedFan8, DrawBoss3AimedFan8),
+    MoveDraw(MoveBoss3AimedFan9, DrawBoss3AimedFan9),
+    MoveDraw(MoveBoss3AimedFan10, DrawBoss3AimedFan10),
+    MoveDraw(MoveBoss3AimedFan11, DrawBoss3AimedFan11),
+    MoveDraw(MoveBoss3AimedFan12, DrawBoss3AimedFan12),
+    MoveDraw(MoveBoss3AimedFan13, DrawBoss3AimedFan13),
+    MoveDraw(MoveBoss3AimedFan14, DrawBoss3AimedFan14),
+    MoveDraw(MoveBoss3AimedFan15, DrawBoss3AimedFan15),
+    MoveDraw(MoveBoss3AimedFan16, DrawBoss3AimedFan16),
+    MoveDraw(MoveBoss3AimedFan17, DrawBoss3AimedFan17),
+    MoveDraw(MoveBoss3AimedFan18, DrawBoss3AimedFan18),
+    MoveDraw(MoveBoss3AimedFan19, DrawBoss3AimedFan19),
+    MoveDraw(MoveBoss3AimedFan20, DrawBoss3AimedFan20),
+    MoveDraw(MoveBoss3AimedFan21, DrawBoss3AimedFan21),
+    MoveDraw(MoveBoss3AimedStream1, DrawBoss3AimedStream1),
+    MoveDraw(MoveBoss3AimedStream2, DrawBoss3AimedStream2),
+    MoveDraw(MoveBoss3AimedStream3, DrawBoss3AimedStream3),
+    MoveDraw(MoveBoss3AimedStream4, DrawBoss3AimedStream4),
+    MoveDraw(MoveBoss3AimedStream5, DrawBoss3AimedStream5),
+    MoveDraw(MoveBoss3AimedStream6, DrawBoss3AimedStream6),
+    MoveDraw(MoveBoss3AimedStream7, DrawBoss3AimedStream7),
+    MoveDraw(MoveBoss3AimedStream8, DrawBoss3AimedStream8),
+    MoveDraw(MoveBoss3AimedStream9, DrawBoss3AimedStream9),
+    MoveDraw(MoveBoss3AimedStream10, DrawBoss3AimedStream10),
+    MoveDraw(MoveBoss3AimedStream11, DrawBoss3AimedStream11),
+    MoveDraw(MoveBoss3AimedStream12, DrawBoss3AimedStream12),
+    MoveDraw(MoveBoss3AimedStream13, DrawBoss3AimedStream13),
+    MoveDraw(MoveBoss3AimedStream14, DrawBoss3AimedStream14),
+    MoveDraw(MoveBoss3AimedStream15, DrawBoss3AimedStream15),
+    MoveDraw(MoveBoss3AimedStream16, DrawBoss3AimedStream16),
+    MoveDraw(MoveBoss3AimedStream17, DrawBoss3AimedStream17),
+    MoveDraw(MoveBoss3AimedStream18, DrawBoss3AimedStream18),
+    MoveDraw(MoveBoss3AimedStream19, DrawBoss3AimedStream19),
+    MoveDraw(MoveBoss3AimedStream20, DrawBoss3AimedStream20),
+    MoveDraw(MoveBoss3AimedStream21, DrawBoss3AimedStream21),
+    MoveDraw(MoveBoss3AimedStream22, DrawBoss3AimedStream22),
+    MoveDraw(MoveBoss3AimedStream23, DrawBoss3AimedStream23),
+    MoveDraw(MoveBoss3AimedStream24, DrawBoss3AimedStream24),
+    MoveDraw(MoveBoss3ArcVolley6, DrawBoss3ArcVolley6),
+    MoveDraw(MoveBoss3ArcVolley7, DrawBoss3ArcVolley7),
+    MoveDraw(MoveBoss3ArcVolley4, DrawBoss3ArcVolley4),
+    MoveDraw(MoveBoss3ArcVolley5, DrawBoss3ArcVolley5),
+    MoveDraw(MoveBoss3ArcVolley2, DrawBoss3ArcVolley2),
+    MoveDraw(MoveBoss3ArcVolley3, DrawBoss3ArcVolley3),
+    MoveDraw(MoveBoss3ArcVolley1, DrawBoss3ArcVolley1),
+    MoveDraw(MoveBoss3BendStream1, DrawBoss3BendStream1),
+    MoveDraw(MoveBoss3BendStream2, DrawBoss3BendStream2),
+    MoveDraw(MoveBoss3AimedStream25, DrawBoss3AimedStream25),
+    MoveDraw(MoveBoss3AimedStream26, DrawBoss3AimedStream26),
+    MoveDraw(MoveBoss3AimedStream27, DrawBoss3AimedStream27),
+    MoveDraw(MoveBoss3AimedStream28, DrawBoss3AimedStream28),
+    MoveDraw(MoveBoss3AimedFan22, DrawBoss3AimedFan22),
+    MoveDraw(MoveBoss3AimedFan23, DrawBoss3AimedFan23),
+    MoveDraw(MoveBoss3AimedRing1, DrawBoss3AimedRing1),
+    MoveDraw(MoveBoss3AimedRing2, DrawBoss3AimedRing2),
+    MoveDraw(MoveBoss3TwinDrop1, DrawBoss3TwinDrop1),
+    MoveDraw(MoveBoss3TwinDrop2, DrawBoss3TwinDrop2),
+    MoveDraw(MoveBoss3TwinDrop3, DrawBoss3TwinDrop3),
+    MoveDraw(MoveBoss3SmallSpread1, DrawBoss3SmallSpread1),
+    MoveDraw(MoveBoss3SmallSpread2, DrawBoss3SmallSpread2),
+    MoveDraw(MoveBoss3SmallSpread3, DrawBoss3SmallSpread3),
+    MoveDraw(MoveBoss3SmallSpread4, DrawBoss3SmallSpread4),
+    MoveDraw(MoveBoss3SmallSpread5, DrawBoss3SmallSpread5),
+    MoveDraw(MoveBoss3SmallSpread6, DrawBoss3SmallSpread6),
+    MoveDraw(MoveBoss3SmallSpread7, DrawBoss3SmallSpread7),
+    MoveDraw(MoveBoss3SmallSpread8, DrawBoss3SmallSpread8),
+    MoveDraw(MoveBoss3SmallSpread9, DrawBoss3SmallSpread9),
+    MoveDraw(MoveBoss3CurveStream1, DrawBoss3CurveStream1),
+    MoveDraw(MoveBoss3CurveStream2, DrawBoss3CurveStream2),
+    MoveDraw(MoveBoss3CurveStream3, DrawBoss3CurveStream3),
+    MoveDraw(MoveBoss3CurveStream4, DrawBoss3CurveStream4),
+    MoveDraw(MoveBoss3CurveStream5, DrawBoss3CurveStream5),
+    MoveDraw(MoveBoss3CurveStream6, DrawBoss3CurveStream6),
+    {MoveBoss3ArcVolley6, kExtra},
+    {MoveBoss3ArcVolley7, kExtra},
+    {MoveBoss3ArcVolley4, kExtra},
+    {MoveBoss3ArcVolley5, kExtra},
+    {MoveBoss3ArcVolley2, kExtra},
+    {MoveBoss3ArcVolley3, kExtra},
     {MoveBoss3ArcVolley1, kExtra},
-
-    {MoveBoss3Whip1, kAlways},         {DrawBoss3Whip1, kAlways},         {MoveBoss3Whip2, kAlways},
-    {DrawBoss3Whip2, kAlways},         {MoveBoss3Whip3, kAlways},         {DrawBoss3Whip3, kAlways},
-    {MoveBoss3Whip4, kAlways},         {DrawBoss3Whip4, kAlways},
+    MoveDraw(MoveBoss3Whip1, DrawBoss3Whip1),
+    MoveDraw(MoveBoss3Whip2, DrawBoss3Whip2),
+    MoveDraw(MoveBoss3Whip3, DrawBoss3Whip3),
+    MoveDraw(MoveBoss3Whip4, DrawBoss3Whip4),
 };
 
 // The enemy shot groups. The first drop shots of the crossers and sweepers
 // are fired at Difficulty 1 but moved and drawn only with extra attacks: at
 // Difficulty 1 without them they wait where they were armed, harmless.
 constexpr StageCall kEnemyShots[] = {
-    {MoveCrosserLeftDropShot1, kExtra},      {DrawCrosserLeftDropShot1, kExtra},
-    {MoveCrosserLeftDropShot2, kAlways},     {DrawCrosserLeftDropShot2, kAlways},
-    {MoveCrosserLeftDropShot3, kAlways},     {DrawCrosserLeftDropShot3, kAlways},
-    {MoveCrosserRightDropShot1, kExtra},     {DrawCrosserRightDropShot1, kExtra},
-    {MoveCrosserRightDropShot2, kAlways},    {DrawCrosserRightDropShot2, kAlways},
-    {MoveCrosserRightDropShot3, kAlways},    {DrawCrosserRightDropShot3, kAlways},
-    {MoveSweeperLeftDropShot1, kExtra},      {DrawSweeperLeftDropShot1, kExtra},
-    {MoveSweeperLeftDropShot2, kAlways},     {DrawSweeperLeftDropShot2, kAlways},
-    {MoveSweeperLeftDropShot3, kAlways},     {DrawSweeperLeftDropShot3, kAlways},
-    {MoveSweeperRightDropShot1, kExtra},     {DrawSweeperRightDropShot1, kExtra},
-    {MoveSweeperRightDropShot2, kAlways},    {DrawSweeperRightDropShot2, kAlways},
-    {MoveSweeperRightDropShot3, kAlways},    {DrawSweeperRightDropShot3, kAlways},
-
-    {MoveCrosserLeftDropShot1, kExtra},      {MoveCrosserLeftDropShot2, kExtra},
-    {MoveCrosserLeftDropShot3, kExtra},      {MoveCrosserRightDropShot1, kExtra},
-    {MoveCrosserRightDropShot2, kExtra},     {MoveCrosserRightDropShot3, kExtra},
-    {MoveSweeperLeftDropShot1, kExtra},      {MoveSweeperLeftDropShot2, kExtra},
-    {MoveSweeperLeftDropShot3, kExtra},      {MoveSweeperRightDropShot1, kExtra},
-    {MoveSweeperRightDropShot2, kExtra},     {MoveSweeperRightDropShot3, kExtra},
-
-    {MoveCrosserLeftAimedStream2, kAlways},  {DrawCrosserLeftAimedStream2, kAlways},
-    {MoveCrosserLeftAimedStream3, kAlways},  {DrawCrosserLeftAimedStream3, kAlways},
-    {MoveCrosserLeftAimedStream1, kAlways},  {DrawCrosserLeftAimedStream1, kAlways},
-    {MoveCrosserRightAimedStream2, kAlways}, {DrawCrosserRightAimedStream2, kAlways},
-    {MoveCrosserRightAimedStream3, kAlways}, {DrawCrosserRightAimedStream3, kAlways},
-    {MoveCrosserRightAimedStream1, kAlways}, {DrawCrosserRightAimedStream1, kAlways},
-    {MoveSweeperLeftAimedShot1, kAlways},    {DrawSweeperLeftAimedShot1, kAlways},
-    {MoveSweeperLeftAimedStream1, kAlways},  {DrawSweeperLeftAimedStream1, kAlways},
-    {MoveSweeperLeftAimedStream2, kAlways},  {DrawSweeperLeftAimedStream2, kAlways},
-    {MoveSweeperRightAimedShot1, kAlways},   {DrawSweeperRightAimedShot1, kAlways},
-    {MoveSweeperRightAimedStream1, kAlways}, {DrawSweeperRightAimedStream1, kAlways},
-    {MoveSweeperRightAimedStream2, kAlways}, {DrawSweeperRightAimedStream2, kAlways},
-    {MoveJetBomberDropShot1, kAlways},       {DrawJetBomberDropShot1, kAlways},
-    {MoveJetBomberDropShot2, kAlways},       {DrawJetBomberDropShot2, kAlways},
-    {MoveJetBomberDropShot3, kAlways},       {DrawJetBomberDropShot3, kAlways},
-    {MoveJetBomberDropShot4, kAlways},       {DrawJetBomberDropShot4, kAlways},
-    {MoveJetBomberDropShot5, kAlways},       {DrawJetBomberDropShot5, kAlways},
-    {MoveJetBomberShotColumn1, kAlways},     {DrawJetBomberShotColumn1, kAlways},
-    {MoveJetBomberShotColumn2, kAlways},     {DrawJetBomberShotColumn2, kAlways},
-    {MoveJetBomberShotColumn3, kAlways},     {DrawJetBomberShotColumn3, kAlways},
-    {MoveJetBomberShotColumn4, kAlways},     {DrawJetBomberShotColumn4, kAlways},
-    {MoveJetBomberShotColumn5, kAlways},     {DrawJetBomberShotColumn5, kAlways},
-
-    {MoveJetBomberDropShot1, kExtra},        {MoveJetBomberDropShot2, kExtra},
-    {MoveJetBomberDropShot3, kExtra},        {MoveJetBomberDropShot4, kExtra},
+    MoveDraw(MoveCrosserLeftDropShot1, DrawCrosserLeftDropShot1, kExtra),
+    MoveDraw(MoveCrosserLeftDropShot2, DrawCrosserLeftDropShot2),
+    MoveDraw(MoveCrosserLeftDropShot3, DrawCrosserLeftDropShot3),
+    MoveDraw(MoveCrosserRightDropShot1, DrawCrosserRightDropShot1, kExtra),
+    MoveDraw(MoveCrosserRightDropShot2, DrawCrosserRightDropShot2),
+    MoveDraw(MoveCrosserRightDropShot3, DrawCrosserRightDropShot3),
+    MoveDraw(MoveSweeperLeftDropShot1, DrawSweeperLeftDropShot1, kExtra),
+    MoveDraw(MoveSweeperLeftDropShot2, DrawSweeperLeftDropShot2),
+    MoveDraw(MoveSweeperLeftDropShot3, DrawSweeperLeftDropShot3),
+    MoveDraw(MoveSweeperRightDropShot1, DrawSweeperRightDropShot1, kExtra),
+    MoveDraw(MoveSweeperRightDropShot2, DrawSweeperRightDropShot2),
+    MoveDraw(MoveSweeperRightDropShot3, DrawSweeperRightDropShot3),
+    {MoveCrosserLeftDropShot1, kExtra},
+    {MoveCrosserLeftDropShot2, kExtra},
+    {MoveCrosserLeftDropShot3, kExtra},
+    {MoveCrosserRightDropShot1, kExtra},
+    {MoveCrosserRightDropShot2, kExtra},
+    {MoveCrosserRightDropShot3, kExtra},
+    {MoveSweeperLeftDropShot1, kExtra},
+    {MoveSweeperLeftDropShot2, kExtra},
+    {MoveSweeperLeftDropShot3, kExtra},
+    {MoveSweeperRightDropShot1, kExtra},
+    {MoveSweeperRightDropShot2, kExtra},
+    {MoveSweeperRightDropShot3, kExtra},
+    MoveDraw(MoveCrosserLeftAimedStream2, DrawCrosserLeftAimedStream2),
+    MoveDraw(MoveCrosserLeftAimedStream3, DrawCrosserLeftAimedStream3),
+    MoveDraw(MoveCrosserLeftAimedStream1, DrawCrosserLeftAimedStream1),
+    MoveDraw(MoveCrosserRightAimedStream2, DrawCrosserRightAimedStream2),
+    MoveDraw(MoveCrosserRightAimedStream3, DrawCrosserRightAimedStream3),
+    MoveDraw(MoveCrosserRightAimedStream1, DrawCrosserRightAimedStream1),
+    MoveDraw(MoveSweeperLeftAimedShot1, DrawSweeperLeftAimedShot1),
+    MoveDraw(MoveSweeperLeftAimedStream1, DrawSweeperLeftAimedStream1),
+    MoveDraw(MoveSweeperLeftAimedStream2, DrawSweeperLeftAimedStream2),
+    MoveDraw(MoveSweeperRightAimedShot1, DrawSweeperRightAimedShot1),
+    MoveDraw(MoveSweeperRightAimedStream1, DrawSweeperRightAimedStream1),
+    MoveDraw(MoveSweeperRightAimedStream2, DrawSweeperRightAimedStream2),
+    MoveDraw(MoveJetBomberDropShot1, DrawJetBomberDropShot1),
+    MoveDraw(MoveJetBomberDropShot2, DrawJetBomberDropShot2),
+    MoveDraw(MoveJetBomberDropShot3, DrawJetBomberDropShot3),
+    MoveDraw(MoveJetBomberDropShot4, DrawJetBomberDropShot4),
+    MoveDraw(MoveJetBomberDropShot5, DrawJetBomberDropShot5),
+    MoveDraw(MoveJetBomberShotColumn1, DrawJetBomberShotColumn1),
+    MoveDraw(MoveJetBomberShotColumn2, DrawJetBomberShotColumn2),
+    MoveDraw(MoveJetBomberShotColumn3, DrawJetBomberShotColumn3),
+    MoveDraw(MoveJetBomberShotColumn4, DrawJetBomberShotColumn4),
+    MoveDraw(MoveJetBomberShotColumn5, DrawJetBomberShotColumn5),
+    {MoveJetBomberDropShot1, kExtra},
+    {MoveJetBomberDropShot2, kExtra},
+    {MoveJetBomberDropShot3, kExtra},
+    {MoveJetBomberDropShot4, kExtra},
     {MoveJetBomberDropShot5, kExtra},
-
-    {MoveGunshipLeftDropShot1, kAlways},     {DrawGunshipLeftDropShot1, kAlways},
-    {MoveGunshipLeftDropShot2, kAlways},     {DrawGunshipLeftDropShot2, kAlways},
-    {MoveGunshipLeftDropShot3, kAlways},     {DrawGunshipLeftDropShot3, kAlways},
-    {MoveGunshipLeftDropShot4, kAlways},     {DrawGunshipLeftDropShot4, kAlways},
-    {MoveGunshipLeftDropShot5, kAlways},     {DrawGunshipLeftDropShot5, kAlways},
-    {MoveGunshipLeftAimedFan1, kAlways},     {DrawGunshipLeftAimedFan1, kAlways},
-    {MoveGunshipLeftAimedFan2, kAlways},     {DrawGunshipLeftAimedFan2, kAlways},
-    {MoveGunshipLeftAimedFan3, kAlways},     {DrawGunshipLeftAimedFan3, kAlways},
-    {MoveGunshipRightDropShot1, kAlways},    {DrawGunshipRightDropShot1, kAlways},
-    {MoveGunshipRightDropShot2, kAlways},    {DrawGunshipRightDropShot2, kAlways},
-    {MoveGunshipRightDropShot3, kAlways},    {DrawGunshipRightDropShot3, kAlways},
-    {MoveGunshipRightDropShot4, kAlways},    {DrawGunshipRightDropShot4, kAlways},
-    {MoveGunshipRightDropShot5, kAlways},    {DrawGunshipRightDropShot5, kAlways},
-    {MoveGunshipRightAimedFan1, kAlways},    {DrawGunshipRightAimedFan1, kAlways},
-    {MoveGunshipRightAimedFan2, kAlways},    {DrawGunshipRightAimedFan2, kAlways},
-    {MoveGunshipRightAimedFan3, kAlways},    {DrawGunshipRightAimedFan3, kAlways},
-    {MoveCruiserAAimedFan4, kAlways},        {DrawCruiserAAimedFan4, kAlways},
-    {MoveCruiserAAimedFan1, kAlways},        {DrawCruiserAAimedFan1, kAlways},
-    {MoveCruiserAAimedFan2, kAlways},        {DrawCruiserAAimedFan2, kAlways},
-    {MoveCruiserAAimedFan3, kAlways},        {DrawCruiserAAimedFan3, kAlways},
-    {MoveDiveShipLeftSpreadDrop1, kAlways},  {DrawDiveShipLeftSpreadDrop1, kAlways},
-    {MoveDiveShipRightSpreadDrop1, kAlways}, {DrawDiveShipRightSpreadDrop1, kAlways},
-    {MoveWhipShipLeftQuadDrop1, kAlways},    {DrawWhipShipLeftQuadDrop1, kAlways},
-    {MoveWhipShipRightQuadDrop1, kAlways},   {DrawWhipShipRightQuadDrop1, kAlways},
-    {MoveWhipShipLeftWhip1, kAlways},        {DrawWhipShipLeftWhip1, kAlways},
-    {MoveWhipShipLeftWhip2, kAlways},        {DrawWhipShipLeftWhip2, kAlways},
-    {MoveWhipShipRightWhip1, kAlways},       {DrawWhipShipRightWhip1, kAlways},
-    {MoveWhipShipRightWhip2, kAlways},       {DrawWhipShipRightWhip2, kAlways},
+    MoveDraw(MoveGunshipLeftDropShot1, DrawGunshipLeftDropShot1),
+    MoveDraw(MoveGunshipLeftDropShot2, DrawGunshipLeftDropShot2),
+    MoveDraw(MoveGunshipLeftDropShot3, DrawGunshipLeftDropShot3),
+    MoveDraw(MoveGunshipLeftDropShot4, DrawGunshipLeftDropShot4),
+    MoveDraw(MoveGunshipLeftDropShot5, DrawGunshipLeftDropShot5),
+    MoveDraw(MoveGunshipLeftAimedFan1, DrawGunshipLeftAimedFan1),
+    MoveDraw(MoveGunshipLeftAimedFan2, DrawGunshipLeftAimedFan2),
+    MoveDraw(MoveGunshipLeftAimedFan3, DrawGunshipLeftAimedFan3),
+    MoveDraw(MoveGunshipRightDropShot1, DrawGunshipRightDropShot1),
+    MoveDraw(MoveGunshipRightDropShot2, DrawGunshipRightDropShot2),
+    MoveDraw(MoveGunshipRightDropShot3, DrawGunshipRightDropShot3),
+    MoveDraw(MoveGunshipRightDropShot4, DrawGunshipRightDropShot4),
+    MoveDraw(MoveGunshipRightDropShot5, DrawGunshipRightDropShot5),
+    MoveDraw(MoveGunshipRightAimedFan1, DrawGunshipRightAimedFan1),
+    MoveDraw(MoveGunshipRightAimedFan2, DrawGunshipRightAimedFan2),
+    MoveDraw(MoveGunshipRightAimedFan3, DrawGunshipRightAimedFan3),
+    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4),
+    MoveDraw(MoveCruiserAAimedFan1, DrawCruiserAAimedFan1),
+    MoveDraw(MoveCruiserAAimedFan2, DrawCruiserAAimedFan2),
+    MoveDraw(MoveCruiserAAimedFan3, DrawCruiserAAimedFan3),
+    MoveDraw(MoveDiveShipLeftSpreadDrop1, DrawDiveShipLeftSpreadDrop1),
+    MoveDraw(MoveDiveShipRightSpreadDrop1, DrawDiveShipRightSpreadDrop1),
+    MoveDraw(MoveWhipShipLeftQuadDrop1, DrawWhipShipLeftQuadDrop1),
+    MoveDraw(MoveWhipShipRightQuadDrop1, DrawWhipShipRightQuadDrop1),
+    MoveDraw(MoveWhipShipLeftWhip1, DrawWhipShipLeftWhip1),
+    MoveDraw(MoveWhipShipLeftWhip2, DrawWhipShipLeftWhip2),
+    MoveDraw(MoveWhipShipRightWhip1, DrawWhipShipRightWhip1),
+    MoveDraw(MoveWhipShipRightWhip2, DrawWhipShipRightWhip2),
 };
 
 // After the player's shots: the salvos at level 3, then every homing weapon

@@ -93,7 +93,9 @@ constexpr AttackWindow kBossAttacks[] = {
 // The enemy kinds and their waves, in call order. Each kind moves and draws
 // on every frame; its waves call their lists inside their open windows.
 constexpr StageCall kCrossers[] = {
-    {MoveCrosserLeft, kAlways}, {DrawCrosserLeft, kAlways}, {MoveCrosserRight, kAlways}, {DrawCrosserRight, kAlways}};
+    MoveDraw(MoveCrosserLeft, DrawCrosserLeft),
+    MoveDraw(MoveCrosserRight, DrawCrosserRight),
+};
 constexpr StageCall kCrosserWave[] = {
     {SpawnCrosserLeft, kAlways},
     {FireCrosserLeftAimedStream1, kAlways},
@@ -107,22 +109,30 @@ constexpr StageCall kCrosserWave[] = {
     {FireCrosserRightDropShot3, kExtra},
 };
 constexpr StageCall kSweepers[] = {
-    {MoveSweeperLeft, kAlways}, {DrawSweeperLeft, kAlways}, {MoveSweeperRight, kAlways}, {DrawSweeperRight, kAlways}};
+    MoveDraw(MoveSweeperLeft, DrawSweeperLeft),
+    MoveDraw(MoveSweeperRight, DrawSweeperRight),
+};
 constexpr StageCall kSweeperWave[] = {
     {SpawnSweeperLeft, kAlways},           {FireSweeperLeftAimedShot1, kAlways}, {FireSweeperLeftDropShot1, kExtra},
     {FireSweeperLeftDropShot2, kExtra},    {FireSweeperLeftDropShot3, kAlways},  {SpawnSweeperRight, kAlways},
     {FireSweeperRightAimedShot1, kAlways}, {FireSweeperRightDropShot1, kExtra},  {FireSweeperRightDropShot2, kAlways},
     {FireSweeperRightDropShot3, kExtra},
 };
-constexpr StageCall kJetBomber[] = {{MoveJetBomber, kAlways}, {DrawJetBomber, kAlways}};
+constexpr StageCall kJetBomber[] = {
+    MoveDraw(MoveJetBomber, DrawJetBomber),
+};
 constexpr StageCall kJetBomberWave[] = {
     {SpawnJetBomber, kAlways},           {FireJetBomberDropShot1, kHard},  {FireJetBomberDropShot2, kExtra},
     {FireJetBomberDropShot3, kExtra},    {FireJetBomberDropShot4, kExtra}, {FireJetBomberDropShot5, kExtra},
     {FireJetBomberShotColumn1, kAlways},
 };
-constexpr StageCall kJetDropper[] = {{MoveJetDropper, kAlways}, {DrawJetDropper, kAlways}};
+constexpr StageCall kJetDropper[] = {
+    MoveDraw(MoveJetDropper, DrawJetDropper),
+};
 constexpr StageCall kJetDropperWave[] = {{SpawnJetDropper, kAlways}};
-constexpr StageCall kJetCarrier[] = {{MoveJetCarrier, kAlways}, {DrawJetCarrier, kAlways}};
+constexpr StageCall kJetCarrier[] = {
+    MoveDraw(MoveJetCarrier, DrawJetCarrier),
+};
 constexpr StageCall kJetCarrierFirstWave[] = {
     {SpawnJetCarrier, kAlways},       {FireJetCarrierShotColumn1, kAlways}, {FireJetCarrierDropShot1, kExtra},
     {FireJetCarrierDropShot2, kHard}, {FireJetCarrierDropShot3, kHard},
@@ -134,14 +144,21 @@ constexpr StageCall kJetCarrierSecondWave[] = {
 };
 // Nothing in this stage spawns them; they still move and draw.
 constexpr StageCall kIdleKinds[] = {
-    {MoveTrackerA, kAlways}, {DrawTrackerA, kAlways},    {MoveTrackerB, kAlways},
-    {DrawTrackerB, kAlways}, {MoveSlowDropper, kAlways}, {DrawSlowDropper, kAlways},
+    MoveDraw(MoveTrackerA, DrawTrackerA),
+    MoveDraw(MoveTrackerB, DrawTrackerB),
+    MoveDraw(MoveSlowDropper, DrawSlowDropper),
 };
-constexpr StageCall kCornerDiverLeft[] = {{MoveCornerDiverLeft, kAlways}, {DrawCornerDiverLeft, kAlways}};
+constexpr StageCall kCornerDiverLeft[] = {
+    MoveDraw(MoveCornerDiverLeft, DrawCornerDiverLeft),
+};
 constexpr StageCall kCornerDiverLeftWave[] = {{SpawnCornerDiverLeft, kAlways}};
-constexpr StageCall kCornerDiverRight[] = {{MoveCornerDiverRight, kAlways}, {DrawCornerDiverRight, kAlways}};
+constexpr StageCall kCornerDiverRight[] = {
+    MoveDraw(MoveCornerDiverRight, DrawCornerDiverRight),
+};
 constexpr StageCall kCornerDiverRightWave[] = {{SpawnCornerDiverRight, kAlways}};
-constexpr StageCall kCruiserA[] = {{MoveCruiserA, kAlways}, {DrawCruiserA, kAlways}};
+constexpr StageCall kCruiserA[] = {
+    MoveDraw(MoveCruiserA, DrawCruiserA),
+};
 constexpr StageCall kCruiserAWave[] = {
     {SpawnCruiserA, kAlways},
     {ScheduleCruiserAAimedFan4, kAlways},
@@ -149,16 +166,26 @@ constexpr StageCall kCruiserAWave[] = {
     {ScheduleCruiserAAimedFan2, kAlways},
     {ScheduleCruiserAAimedFan3, kAlways},
 };
-constexpr StageCall kCruiserB[] = {{MoveCruiserB, kAlways}, {DrawCruiserB, kAlways}};
+constexpr StageCall kCruiserB[] = {
+    MoveDraw(MoveCruiserB, DrawCruiserB),
+};
 constexpr StageCall kCruiserBWave[] = {
     {SpawnCruiserB, kAlways}, {ScheduleCruiserBAimedFan1, kAlways}, {ScheduleCruiserBAimedRing1, kExtra}};
-constexpr StageCall kTopLeft[] = {{MoveLockSquadronTopLeft, kAlways}, {DrawLockSquadronTopLeft, kAlways}};
+constexpr StageCall kTopLeft[] = {
+    MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft),
+};
 constexpr StageCall kTopLeftWave[] = {{ScheduleLockSquadronTopLeft, kAlways}};
-constexpr StageCall kTopRight[] = {{MoveLockSquadronTopRight, kAlways}, {DrawLockSquadronTopRight, kAlways}};
+constexpr StageCall kTopRight[] = {
+    MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight),
+};
 constexpr StageCall kTopRightWave[] = {{ScheduleLockSquadronTopRight, kAlways}};
-constexpr StageCall kBottomLeft[] = {{MoveLockSquadronBottomLeft, kAlways}, {DrawLockSquadronBottomLeft, kAlways}};
+constexpr StageCall kBottomLeft[] = {
+    MoveDraw(MoveLockSquadronBottomLeft, DrawLockSquadronBottomLeft),
+};
 constexpr StageCall kBottomLeftWave[] = {{ScheduleLockSquadronBottomLeft, kAlways}};
-constexpr StageCall kBottomRight[] = {{MoveLockSquadronBottomRight, kAlways}, {DrawLockSquadronBottomRight, kAlways}};
+constexpr StageCall kBottomRight[] = {
+    MoveDraw(MoveLockSquadronBottomRight, DrawLockSquadronBottomRight),
+};
 constexpr StageCall kBottomRightWave[] = {{ScheduleLockSquadronBottomRight, kAlways}};
 
 // The squadrons' last two windows meet at 1260, which neither holds.
@@ -219,122 +246,100 @@ constexpr StageStep kEnemies[] = {
 // pattern's Move then Draw, a second Move of some with extra attacks, then
 // the whips and the curving streams.
 constexpr StageCall kBossShots[] = {
-    {DrawBoss4ArmStrikeLeft, kAlways}, {DrawBoss4ArmStrikeRight, kAlways}, {MoveBoss4ArcVolley1, kAlways},
-    {DrawBoss4ArcVolley1, kAlways},    {MoveBoss4ArcVolley2, kAlways},     {DrawBoss4ArcVolley2, kAlways},
-    {MoveBoss4ArcVolley3, kAlways},    {DrawBoss4ArcVolley3, kAlways},     {MoveBoss4ArcVolley6, kAlways},
-    {DrawBoss4ArcVolley6, kAlways},    {MoveBoss4ArcVolley7, kAlways},     {DrawBoss4ArcVolley7, kAlways},
-    {MoveBoss4ArcVolley4, kAlways},    {DrawBoss4ArcVolley4, kAlways},     {MoveBoss4ArcVolley5, kAlways},
-    {DrawBoss4ArcVolley5, kAlways},    {MoveBoss4AimedFan1, kAlways},      {DrawBoss4AimedFan1, kAlways},
-    {MoveBoss4AimedFan2, kAlways},     {DrawBoss4AimedFan2, kAlways},      {MoveBoss4AimedFan3, kAlways},
-    {DrawBoss4AimedFan3, kAlways},     {MoveBoss4AimedFan4, kAlways},      {DrawBoss4AimedFan4, kAlways},
-    {MoveBoss4SmallSpread1, kAlways},  {DrawBoss4SmallSpread1, kAlways},   {MoveBoss4SmallSpread2, kAlways},
-    {DrawBoss4SmallSpread2, kAlways},  {MoveBoss4SmallSpread3, kAlways},   {DrawBoss4SmallSpread3, kAlways},
-    {MoveBoss4SmallSpread4, kAlways},  {DrawBoss4SmallSpread4, kAlways},   {MoveBoss4SmallSpread5, kAlways},
-    {DrawBoss4SmallSpread5, kAlways},  {MoveBoss4SmallSpread6, kAlways},   {DrawBoss4SmallSpread6, kAlways},
-    {MoveBoss4SmallSpread7, kAlways},  {DrawBoss4SmallSpread7, kAlways},   {MoveBoss4SmallSpread8, kAlways},
-    {DrawBoss4SmallSpread8, kAlways},  {MoveBoss4SmallSpread9, kAlways},   {DrawBoss4SmallSpread9, kAlways},
-    {MoveBoss4ArcVolley1, kExtra},     {MoveBoss4ArcVolley6, kExtra},      {MoveBoss4ArcVolley7, kExtra},
-    {MoveBoss4ArcVolley4, kExtra},     {MoveBoss4ArcVolley5, kExtra},      {MoveBoss4AimedFan3, kExtra},
-    {MoveBoss4AimedFan4, kExtra},      {MoveBoss4SmallSpread1, kExtra},    {MoveBoss4SmallSpread2, kExtra},
-    {MoveBoss4SmallSpread3, kExtra},   {MoveBoss4SmallSpread4, kExtra},    {MoveBoss4SmallSpread5, kExtra},
-    {MoveBoss4SmallSpread6, kExtra},   {MoveBoss4SmallSpread7, kExtra},    {MoveBoss4SmallSpread8, kExtra},
-    {MoveBoss4SmallSpread9, kExtra},   {MoveBoss4Whip1, kAlways},          {DrawBoss4Whip1, kAlways},
-    {MoveBoss4Whip2, kAlways},         {DrawBoss4Whip2, kAlways},          {MoveBoss4CurveStream1, kAlways},
-    {DrawBoss4CurveStream1, kAlways},  {MoveBoss4CurveStream2, kAlways},   {DrawBoss4CurveStream2, kAlways},
-    {MoveBoss4CurveStream3, kAlways},  {DrawBoss4CurveStream3, kAlways},   {MoveBoss4CurveStream4, kAlways},
-    {DrawBoss4CurveStream4, kAlways},  {MoveBoss4CurveStream5, kAlways},   {DrawBoss4CurveStream5, kAlways},
-    {MoveBoss4CurveStream6, kAlways},  {DrawBoss4CurveStream6, kAlways},
+    {DrawBoss4ArmStrikeLeft, kAlways},
+    {DrawBoss4ArmStrikeRight, kAlways},
+    MoveDraw(MoveBoss4ArcVolley1, DrawBoss4ArcVolley1),
+    MoveDraw(MoveBoss4ArcVolley2, DrawBoss4ArcVolley2),
+    MoveDraw(MoveBoss4ArcVolley3, DrawBoss4ArcVolley3),
+    MoveDraw(MoveBoss4ArcVolley6, DrawBoss4ArcVolley6),
+    MoveDraw(MoveBoss4ArcVolley7, DrawBoss4ArcVolley7),
+    MoveDraw(MoveBoss4ArcVolley4, DrawBoss4ArcVolley4),
+    MoveDraw(MoveBoss4ArcVolley5, DrawBoss4ArcVolley5),
+    MoveDraw(MoveBoss4AimedFan1, DrawBoss4AimedFan1),
+    MoveDraw(MoveBoss4AimedFan2, DrawBoss4AimedFan2),
+    MoveDraw(MoveBoss4AimedFan3, DrawBoss4AimedFan3),
+    MoveDraw(MoveBoss4AimedFan4, DrawBoss4AimedFan4),
+    MoveDraw(MoveBoss4SmallSpread1, DrawBoss4SmallSpread1),
+    MoveDraw(MoveBoss4SmallSpread2, DrawBoss4SmallSpread2),
+    MoveDraw(MoveBoss4SmallSpread3, DrawBoss4SmallSpread3),
+    MoveDraw(MoveBoss4SmallSpread4, DrawBoss4SmallSpread4),
+    MoveDraw(MoveBoss4SmallSpread5, DrawBoss4SmallSpread5),
+    MoveDraw(MoveBoss4SmallSpread6, DrawBoss4SmallSpread6),
+    MoveDraw(MoveBoss4SmallSpread7, DrawBoss4SmallSpread7),
+    MoveDraw(MoveBoss4SmallSpread8, DrawBoss4SmallSpread8),
+    MoveDraw(MoveBoss4SmallSpread9, DrawBoss4SmallSpread9),
+    {MoveBoss4ArcVolley1, kExtra},
+    {MoveBoss4ArcVolley6, kExtra},
+    {MoveBoss4ArcVolley7, kExtra},
+    {MoveBoss4ArcVolley4, kExtra},
+    {MoveBoss4ArcVolley5, kExtra},
+    {MoveBoss4AimedFan3, kExtra},
+    {MoveBoss4AimedFan4, kExtra},
+    {MoveBoss4SmallSpread1, kExtra},
+    {MoveBoss4SmallSpread2, kExtra},
+    {MoveBoss4SmallSpread3, kExtra},
+    {MoveBoss4SmallSpread4, kExtra},
+    {MoveBoss4SmallSpread5, kExtra},
+    {MoveBoss4SmallSpread6, kExtra},
+    {MoveBoss4SmallSpread7, kExtra},
+    {MoveBoss4SmallSpread8, kExtra},
+    {MoveBoss4SmallSpread9, kExtra},
+    MoveDraw(MoveBoss4Whip1, DrawBoss4Whip1),
+    MoveDraw(MoveBoss4Whip2, DrawBoss4Whip2),
+    MoveDraw(MoveBoss4CurveStream1, DrawBoss4CurveStream1),
+    MoveDraw(MoveBoss4CurveStream2, DrawBoss4CurveStream2),
+    MoveDraw(MoveBoss4CurveStream3, DrawBoss4CurveStream3),
+    MoveDraw(MoveBoss4CurveStream4, DrawBoss4CurveStream4),
+    MoveDraw(MoveBoss4CurveStream5, DrawBoss4CurveStream5),
+    MoveDraw(MoveBoss4CurveStream6, DrawBoss4CurveStream6),
 };
 
 // The enemy shot groups, each Move then Draw. With extra attacks the
 // cruiser-B fan is armed but neither moved nor drawn: only its ring flies.
 constexpr StageCall kEnemyShots[] = {
-    {MoveCrosserLeftDropShot1, kAlways},
-    {DrawCrosserLeftDropShot1, kAlways},
-    {MoveCrosserLeftDropShot2, kAlways},
-    {DrawCrosserLeftDropShot2, kAlways},
-    {MoveCrosserLeftDropShot3, kAlways},
-    {DrawCrosserLeftDropShot3, kAlways},
-    {MoveCrosserLeftAimedStream1, kAlways},
-    {DrawCrosserLeftAimedStream1, kAlways},
-    {MoveCrosserRightDropShot1, kAlways},
-    {DrawCrosserRightDropShot1, kAlways},
-    {MoveCrosserRightDropShot2, kAlways},
-    {DrawCrosserRightDropShot2, kAlways},
-    {MoveCrosserRightDropShot3, kAlways},
-    {DrawCrosserRightDropShot3, kAlways},
-    {MoveCrosserRightAimedStream1, kAlways},
-    {DrawCrosserRightAimedStream1, kAlways},
-    {MoveSweeperLeftAimedShot1, kAlways},
-    {DrawSweeperLeftAimedShot1, kAlways},
-    {MoveSweeperLeftDropShot1, kAlways},
-    {DrawSweeperLeftDropShot1, kAlways},
-    {MoveSweeperLeftDropShot2, kAlways},
-    {DrawSweeperLeftDropShot2, kAlways},
-    {MoveSweeperLeftDropShot3, kAlways},
-    {DrawSweeperLeftDropShot3, kAlways},
-    {MoveSweeperRightAimedShot1, kAlways},
-    {DrawSweeperRightAimedShot1, kAlways},
-    {MoveSweeperRightDropShot1, kAlways},
-    {DrawSweeperRightDropShot1, kAlways},
-    {MoveSweeperRightDropShot2, kAlways},
-    {DrawSweeperRightDropShot2, kAlways},
-    {MoveSweeperRightDropShot3, kAlways},
-    {DrawSweeperRightDropShot3, kAlways},
-    {MoveJetBomberDropShot1, kAlways},
-    {DrawJetBomberDropShot1, kAlways},
-    {MoveJetBomberDropShot2, kAlways},
-    {DrawJetBomberDropShot2, kAlways},
-    {MoveJetBomberDropShot3, kAlways},
-    {DrawJetBomberDropShot3, kAlways},
-    {MoveJetBomberDropShot4, kAlways},
-    {DrawJetBomberDropShot4, kAlways},
-    {MoveJetBomberDropShot5, kAlways},
-    {DrawJetBomberDropShot5, kAlways},
-    {MoveJetBomberShotColumn1, kAlways},
-    {DrawJetBomberShotColumn1, kAlways},
-    {MoveJetBomberShotColumn2, kAlways},
-    {DrawJetBomberShotColumn2, kAlways},
-    {MoveJetBomberShotColumn3, kAlways},
-    {DrawJetBomberShotColumn3, kAlways},
-    {MoveJetBomberShotColumn4, kAlways},
-    {DrawJetBomberShotColumn4, kAlways},
-    {MoveJetBomberShotColumn5, kAlways},
-    {DrawJetBomberShotColumn5, kAlways},
-    {MoveJetCarrierDropShot1, kAlways},
-    {DrawJetCarrierDropShot1, kAlways},
-    {MoveJetCarrierDropShot2, kAlways},
-    {DrawJetCarrierDropShot2, kAlways},
-    {MoveJetCarrierDropShot3, kAlways},
-    {DrawJetCarrierDropShot3, kAlways},
-    {MoveTrackerAAimedShot1, kAlways},
-    {DrawTrackerAAimedShot1, kAlways},
-    {MoveTrackerBAimedShot1, kAlways},
-    {DrawTrackerBAimedShot1, kAlways},
-    {MoveSlowDropperAimedShot1, kAlways},
-    {DrawSlowDropperAimedShot1, kAlways},
-    {MoveLockSquadronTopLeftAimedStream1, kAlways},
-    {DrawLockSquadronTopLeftAimedStream1, kAlways},
-    {MoveLockSquadronTopLeftAimedStream2, kAlways},
-    {DrawLockSquadronTopLeftAimedStream2, kAlways},
-    {MoveLockSquadronTopRightAimedStream1, kAlways},
-    {DrawLockSquadronTopRightAimedStream1, kAlways},
-    {MoveLockSquadronTopRightAimedStream2, kAlways},
-    {DrawLockSquadronTopRightAimedStream2, kAlways},
-    {MoveCruiserAAimedFan1, kAlways},
-    {DrawCruiserAAimedFan1, kAlways},
-    {MoveCruiserAAimedFan2, kAlways},
-    {DrawCruiserAAimedFan2, kAlways},
-    {MoveCruiserAAimedFan3, kAlways},
-    {DrawCruiserAAimedFan3, kAlways},
-    {MoveCruiserAAimedFan4, kAlways},
-    {DrawCruiserAAimedFan4, kAlways},
-    {MoveJetCarrierShotColumn1, kAlways},
-    {DrawJetCarrierShotColumn1, kAlways},
-    {MoveCruiserBAimedRing1, kExtra},
-    {DrawCruiserBAimedRing1, kExtra},
-    {MoveCruiserBAimedFan1, kNoExtra},
-    {DrawCruiserBAimedFan1, kNoExtra},
+    MoveDraw(MoveCrosserLeftDropShot1, DrawCrosserLeftDropShot1),
+    MoveDraw(MoveCrosserLeftDropShot2, DrawCrosserLeftDropShot2),
+    MoveDraw(MoveCrosserLeftDropShot3, DrawCrosserLeftDropShot3),
+    MoveDraw(MoveCrosserLeftAimedStream1, DrawCrosserLeftAimedStream1),
+    MoveDraw(MoveCrosserRightDropShot1, DrawCrosserRightDropShot1),
+    MoveDraw(MoveCrosserRightDropShot2, DrawCrosserRightDropShot2),
+    MoveDraw(MoveCrosserRightDropShot3, DrawCrosserRightDropShot3),
+    MoveDraw(MoveCrosserRightAimedStream1, DrawCrosserRightAimedStream1),
+    MoveDraw(MoveSweeperLeftAimedShot1, DrawSweeperLeftAimedShot1),
+    MoveDraw(MoveSweeperLeftDropShot1, DrawSweeperLeftDropShot1),
+    MoveDraw(MoveSweeperLeftDropShot2, DrawSweeperLeftDropShot2),
+    MoveDraw(MoveSweeperLeftDropShot3, DrawSweeperLeftDropShot3),
+    MoveDraw(MoveSweeperRightAimedShot1, DrawSweeperRightAimedShot1),
+    MoveDraw(MoveSweeperRightDropShot1, DrawSweeperRightDropShot1),
+    MoveDraw(MoveSweeperRightDropShot2, DrawSweeperRightDropShot2),
+    MoveDraw(MoveSweeperRightDropShot3, DrawSweeperRightDropShot3),
+    MoveDraw(MoveJetBomberDropShot1, DrawJetBomberDropShot1),
+    MoveDraw(MoveJetBomberDropShot2, DrawJetBomberDropShot2),
+    MoveDraw(MoveJetBomberDropShot3, DrawJetBomberDropShot3),
+    MoveDraw(MoveJetBomberDropShot4, DrawJetBomberDropShot4),
+    MoveDraw(MoveJetBomberDropShot5, DrawJetBomberDropShot5),
+    MoveDraw(MoveJetBomberShotColumn1, DrawJetBomberShotColumn1),
+    MoveDraw(MoveJetBomberShotColumn2, DrawJetBomberShotColumn2),
+    MoveDraw(MoveJetBomberShotColumn3, DrawJetBomberShotColumn3),
+    MoveDraw(MoveJetBomberShotColumn4, DrawJetBomberShotColumn4),
+    MoveDraw(MoveJetBomberShotColumn5, DrawJetBomberShotColumn5),
+    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
+    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
+    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
+    MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
+    MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
+    MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
+    MoveDraw(MoveLockSquadronTopLeftAimedStream1, DrawLockSquadronTopLeftAimedStream1),
+    MoveDraw(MoveLockSquadronTopLeftAimedStream2, DrawLockSquadronTopLeftAimedStream2),
+    MoveDraw(MoveLockSquadronTopRightAimedStream1, DrawLockSquadronTopRightAimedStream1),
+    MoveDraw(MoveLockSquadronTopRightAimedStream2, DrawLockSquadronTopRightAimedStream2),
+    MoveDraw(MoveCruiserAAimedFan1, DrawCruiserAAimedFan1),
+    MoveDraw(MoveCruiserAAimedFan2, DrawCruiserAAimedFan2),
+    MoveDraw(MoveCruiserAAimedFan3, DrawCruiserAAimedFan3),
+    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4),
+    MoveDraw(MoveJetCarrierShotColumn1, DrawJetCarrierShotColumn1),
+    MoveDraw(MoveCruiserBAimedRing1, DrawCruiserBAimedRing1, kExtra),
+    MoveDraw(MoveCruiserBAimedFan1, DrawCruiserBAimedFan1, kNoExtra),
 };
 
 // After the player's shots: the missile salvos at level 3, then every homing

@@ -200,8 +200,7 @@ constexpr AttackWindow kAttacks[] = {
 constexpr StageCall kJetDropper[] = {
     {MoveJetDropper, kAlways},
     {MoveJetDropper, kAlways},
-    {MoveJetDropper, kAlways},
-    {DrawJetDropper, kAlways},
+    MoveDraw(MoveJetDropper, DrawJetDropper),
     {FireJetDropperShotColumn1, kAlways},
 };
 
@@ -211,8 +210,7 @@ constexpr StageCall kJetDropperWave[] = {
 
 constexpr StageCall kJetCarrier[] = {
     {MoveJetCarrier, kExtra},
-    {MoveJetCarrier, kAlways},
-    {DrawJetCarrier, kAlways},
+    MoveDraw(MoveJetCarrier, DrawJetCarrier),
 };
 
 constexpr StageCall kJetCarrierWave[] = {
@@ -222,8 +220,7 @@ constexpr StageCall kJetCarrierWave[] = {
 
 constexpr StageCall kTrackerA[] = {
     {MoveTrackerA, kExtra},
-    {MoveTrackerA, kAlways},
-    {DrawTrackerA, kAlways},
+    MoveDraw(MoveTrackerA, DrawTrackerA),
 };
 
 constexpr StageCall kTrackerAWave[] = {
@@ -233,8 +230,7 @@ constexpr StageCall kTrackerAWave[] = {
 
 constexpr StageCall kTrackerB[] = {
     {MoveTrackerB, kAlways},
-    {MoveTrackerB, kAlways},
-    {DrawTrackerB, kAlways},
+    MoveDraw(MoveTrackerB, DrawTrackerB),
 };
 
 constexpr StageCall kTrackerBWave[] = {
@@ -244,8 +240,7 @@ constexpr StageCall kTrackerBWave[] = {
 
 constexpr StageCall kSlowDropper[] = {
     {MoveSlowDropper, kAlways},
-    {MoveSlowDropper, kAlways},
-    {DrawSlowDropper, kAlways},
+    MoveDraw(MoveSlowDropper, DrawSlowDropper),
 };
 
 constexpr StageCall kSlowDropperWave[] = {
@@ -254,8 +249,7 @@ constexpr StageCall kSlowDropperWave[] = {
 };
 
 constexpr StageCall kGunshipLeft[] = {
-    {MoveGunshipLeft, kAlways},
-    {DrawGunshipLeft, kAlways},
+    MoveDraw(MoveGunshipLeft, DrawGunshipLeft),
 };
 
 constexpr StageCall kGunshipLeftWave[] = {
@@ -270,8 +264,7 @@ constexpr StageCall kGunshipLeftWave[] = {
 };
 
 constexpr StageCall kGunshipRight[] = {
-    {MoveGunshipRight, kAlways},
-    {DrawGunshipRight, kAlways},
+    MoveDraw(MoveGunshipRight, DrawGunshipRight),
 };
 
 constexpr StageCall kGunshipRightWave[] = {
@@ -286,8 +279,7 @@ constexpr StageCall kGunshipRightWave[] = {
 };
 
 constexpr StageCall kDipSquadronLeft[] = {
-    {MoveDipSquadronLeft, kAlways},
-    {DrawDipSquadronLeft, kAlways},
+    MoveDraw(MoveDipSquadronLeft, DrawDipSquadronLeft),
 };
 
 constexpr StageCall kDipSquadronLeftWave[] = {
@@ -295,8 +287,7 @@ constexpr StageCall kDipSquadronLeftWave[] = {
 };
 
 constexpr StageCall kDipSquadronRight[] = {
-    {MoveDipSquadronRight, kAlways},
-    {DrawDipSquadronRight, kAlways},
+    MoveDraw(MoveDipSquadronRight, DrawDipSquadronRight),
 };
 
 constexpr StageCall kDipSquadronRightWave[] = {
@@ -304,8 +295,7 @@ constexpr StageCall kDipSquadronRightWave[] = {
 };
 
 constexpr StageCall kCornerDiverLeft[] = {
-    {MoveCornerDiverLeft, kAlways},
-    {DrawCornerDiverLeft, kAlways},
+    MoveDraw(MoveCornerDiverLeft, DrawCornerDiverLeft),
 };
 
 constexpr StageCall kCornerDiverLeftWave[] = {
@@ -314,8 +304,7 @@ constexpr StageCall kCornerDiverLeftWave[] = {
 };
 
 constexpr StageCall kCornerDiverRight[] = {
-    {MoveCornerDiverRight, kAlways},
-    {DrawCornerDiverRight, kAlways},
+    MoveDraw(MoveCornerDiverRight, DrawCornerDiverRight),
 };
 
 constexpr StageCall kCornerDiverRightWave[] = {
@@ -324,10 +313,8 @@ constexpr StageCall kCornerDiverRightWave[] = {
 };
 
 constexpr StageCall kDiagonalSquadrons[] = {
-    {MoveDiagonalSquadronLeft, kAlways},
-    {DrawDiagonalSquadronLeft, kAlways},
-    {MoveDiagonalSquadronRight, kAlways},
-    {DrawDiagonalSquadronRight, kAlways},
+    MoveDraw(MoveDiagonalSquadronLeft, DrawDiagonalSquadronLeft),
+    MoveDraw(MoveDiagonalSquadronRight, DrawDiagonalSquadronRight),
 };
 
 constexpr StageCall kDiagonalSquadronLeftWave[] = {
@@ -343,10 +330,8 @@ constexpr StageCall kDiagonalSquadronRightWave[] = {
 };
 
 constexpr StageCall kHoverShips[] = {
-    {MoveHoverShipLeft, kAlways},
-    {DrawHoverShipLeft, kAlways},
-    {MoveHoverShipRight, kAlways},
-    {DrawHoverShipRight, kAlways},
+    MoveDraw(MoveHoverShipLeft, DrawHoverShipLeft),
+    MoveDraw(MoveHoverShipRight, DrawHoverShipRight),
 };
 
 constexpr StageCall kHoverShipWave[] = {
@@ -359,10 +344,8 @@ constexpr StageCall kHoverShipWave[] = {
 };
 
 constexpr StageCall kWhipShips[] = {
-    {MoveWhipShipLeft, kAlways},
-    {DrawWhipShipLeft, kAlways},
-    {MoveWhipShipRight, kAlways},
-    {DrawWhipShipRight, kAlways},
+    MoveDraw(MoveWhipShipLeft, DrawWhipShipLeft),
+    MoveDraw(MoveWhipShipRight, DrawWhipShipRight),
 };
 
 constexpr StageCall kWhipShipWave[] = {
@@ -371,10 +354,8 @@ constexpr StageCall kWhipShipWave[] = {
 };
 
 constexpr StageCall kDiveShips[] = {
-    {MoveDiveShipLeft, kAlways},
-    {DrawDiveShipLeft, kAlways},
-    {MoveDiveShipRight, kAlways},
-    {DrawDiveShipRight, kAlways},
+    MoveDraw(MoveDiveShipLeft, DrawDiveShipLeft),
+    MoveDraw(MoveDiveShipRight, DrawDiveShipRight),
 };
 
 constexpr StageCall kDiveShipWave[] = {
@@ -433,198 +414,140 @@ constexpr StageStep kEnemies[] = {
 // stage-5 boss's (its small spreads only moved and drawn), then the arc volleys'
 // extra moves.
 constexpr StageCall kBossShots[] = {
-    {MoveBoss2AimedRingLeft, kAlways},      {DrawBoss2AimedRingLeft, kAlways},
-    {MoveBoss2AimedRingRight, kAlways},     {DrawBoss2AimedRingRight, kAlways},
-    {MoveBoss2ArcVolley4, kAlways},         {DrawBoss2ArcVolley4, kAlways},
-    {MoveBoss2ArcVolley5, kAlways},         {DrawBoss2ArcVolley5, kAlways},
-    {MoveBoss2WideArcVolleyLeft, kAlways},  {DrawBoss2WideArcVolleyLeft, kAlways},
-    {MoveBoss2WideArcVolleyRight, kAlways}, {DrawBoss2WideArcVolleyRight, kAlways},
-    {MoveBoss2ArcVolley2, kAlways},         {DrawBoss2ArcVolley2, kAlways},
-    {MoveBoss2ArcVolley3, kAlways},         {DrawBoss2ArcVolley3, kAlways},
-    {MoveBoss2ArcVolley1, kAlways},         {DrawBoss2ArcVolley1, kAlways},
-    {MoveBoss2TwinDropMid, kAlways},        {DrawBoss2TwinDropMid, kAlways},
-    {MoveBoss2SplitDrop, kAlways},          {DrawBoss2SplitDrop, kAlways},
-    {MoveBoss2SmallSpread1, kAlways},       {DrawBoss2SmallSpread1, kAlways},
-    {MoveBoss2SmallSpread2, kAlways},       {DrawBoss2SmallSpread2, kAlways},
-    {MoveBoss2SmallSpread3, kAlways},       {DrawBoss2SmallSpread3, kAlways},
-    {MoveBoss2SmallSpread4, kAlways},       {DrawBoss2SmallSpread4, kAlways},
-    {MoveBoss2SmallSpread5, kAlways},       {DrawBoss2SmallSpread5, kAlways},
-    {MoveBoss2SmallSpread6, kAlways},       {DrawBoss2SmallSpread6, kAlways},
-    {MoveBoss2SmallSpread7, kAlways},       {DrawBoss2SmallSpread7, kAlways},
-    {MoveBoss2SmallSpread8, kAlways},       {DrawBoss2SmallSpread8, kAlways},
-    {MoveBoss2SmallSpread9, kAlways},       {DrawBoss2SmallSpread9, kAlways},
-    {MoveBoss5HeavyDropLeft, kAlways},      {DrawBoss5HeavyDropLeft, kAlways},
-    {MoveBoss5HeavyDropRight, kAlways},     {DrawBoss5HeavyDropRight, kAlways},
-    {MoveBoss5SlantDropLeft, kAlways},      {DrawBoss5SlantDropLeft, kAlways},
-    {MoveBoss5SlantDropRight, kAlways},     {DrawBoss5SlantDropRight, kAlways},
-    {MoveBoss5ArcVolley4, kAlways},         {DrawBoss5ArcVolley4, kAlways},
-    {MoveBoss5ArcVolley5, kAlways},         {DrawBoss5ArcVolley5, kAlways},
-    {MoveBoss5ArcVolley2, kAlways},         {DrawBoss5ArcVolley2, kAlways},
-    {MoveBoss5ArcVolley3, kAlways},         {DrawBoss5ArcVolley3, kAlways},
-    {MoveBoss5ArcVolley1, kAlways},         {DrawBoss5ArcVolley1, kAlways},
-    {MoveBoss5AimedRing3, kAlways},         {DrawBoss5AimedRing3, kAlways},
-    {MoveBoss5AimedRing4, kAlways},         {DrawBoss5AimedRing4, kAlways},
-    {MoveBoss5AimedRing1, kAlways},         {DrawBoss5AimedRing1, kAlways},
-    {MoveBoss5TwinDropInner, kAlways},      {DrawBoss5TwinDropInner, kAlways},
-    {MoveBoss5TwinDropOuter, kAlways},      {DrawBoss5TwinDropOuter, kAlways},
-    {MoveBoss5SmallSpread2, kAlways},       {DrawBoss5SmallSpread2, kAlways},
-    {MoveBoss5SmallSpread3A, kAlways},      {DrawBoss5SmallSpread3A, kAlways},
-    {MoveBoss5SmallSpread3B, kAlways},      {DrawBoss5SmallSpread3B, kAlways},
-    {MoveBoss5SmallSpread3C, kAlways},      {DrawBoss5SmallSpread3C, kAlways},
-    {MoveBoss5SmallSpread3D, kAlways},      {DrawBoss5SmallSpread3D, kAlways},
-    {MoveBoss5SmallSpread3E, kAlways},      {DrawBoss5SmallSpread3E, kAlways},
-    {MoveBoss5SmallSpread4, kAlways},       {DrawBoss5SmallSpread4, kAlways},
-    {MoveBoss5AimedRing5, kAlways},         {DrawBoss5AimedRing5, kAlways},
-    {MoveBoss5SpinStream1, kAlways},        {DrawBoss5SpinStream1, kAlways},
-    {MoveBoss5SpinStream2, kAlways},        {DrawBoss5SpinStream2, kAlways},
-    {MoveBoss5SpinStream3, kAlways},        {DrawBoss5SpinStream3, kAlways},
-    {MoveBoss5SpinStream4, kAlways},        {DrawBoss5SpinStream4, kAlways},
-    {MoveBoss5SpinStream5, kAlways},        {DrawBoss5SpinStream5, kAlways},
-    {MoveBoss5SpinStream6, kAlways},        {DrawBoss5SpinStream6, kAlways},
-    {MoveBoss5SpinStream7, kAlways},        {DrawBoss5SpinStream7, kAlways},
-    {MoveBoss5SpinStream8, kAlways},        {DrawBoss5SpinStream8, kAlways},
-    {MoveBoss5SpinStream9, kAlways},        {DrawBoss5SpinStream9, kAlways},
-    {MoveBoss5SpinStream10, kAlways},       {DrawBoss5SpinStream10, kAlways},
-    {MoveBoss5CurveStream1, kAlways},       {DrawBoss5CurveStream1, kAlways},
-    {MoveBoss5CurveStream2, kAlways},       {DrawBoss5CurveStream2, kAlways},
-    {MoveBoss5CurveStream3, kAlways},       {DrawBoss5CurveStream3, kAlways},
-    {MoveBoss5CurveStream4, kAlways},       {DrawBoss5CurveStream4, kAlways},
-    {MoveBoss5CurveStream5, kAlways},       {DrawBoss5CurveStream5, kAlways},
-    {MoveBoss5CurveStream6, kAlways},       {DrawBoss5CurveStream6, kAlways},
-    {MoveBoss5CurveStream7, kAlways},       {DrawBoss5CurveStream7, kAlways},
-    {MoveBoss5CurveStream8, kAlways},       {DrawBoss5CurveStream8, kAlways},
-    {MoveBoss5ArcVolley4, kExtra},          {MoveBoss5ArcVolley5, kExtra},
-    {MoveBoss5ArcVolley2, kExtra},          {MoveBoss5ArcVolley3, kExtra},
+    MoveDraw(MoveBoss2AimedRingLeft, DrawBoss2AimedRingLeft),
+    MoveDraw(MoveBoss2AimedRingRight, DrawBoss2AimedRingRight),
+    MoveDraw(MoveBoss2ArcVolley4, DrawBoss2ArcVolley4),
+    MoveDraw(MoveBoss2ArcVolley5, DrawBoss2ArcVolley5),
+    MoveDraw(MoveBoss2WideArcVolleyLeft, DrawBoss2WideArcVolleyLeft),
+    MoveDraw(MoveBoss2WideArcVolleyRight, DrawBoss2WideArcVolleyRight),
+    MoveDraw(MoveBoss2ArcVolley2, DrawBoss2ArcVolley2),
+    MoveDraw(MoveBoss2ArcVolley3, DrawBoss2ArcVolley3),
+    MoveDraw(MoveBoss2ArcVolley1, DrawBoss2ArcVolley1),
+    MoveDraw(MoveBoss2TwinDropMid, DrawBoss2TwinDropMid),
+    MoveDraw(MoveBoss2SplitDrop, DrawBoss2SplitDrop),
+    MoveDraw(MoveBoss2SmallSpread1, DrawBoss2SmallSpread1),
+    MoveDraw(MoveBoss2SmallSpread2, DrawBoss2SmallSpread2),
+    MoveDraw(MoveBoss2SmallSpread3, DrawBoss2SmallSpread3),
+    MoveDraw(MoveBoss2SmallSpread4, DrawBoss2SmallSpread4),
+    MoveDraw(MoveBoss2SmallSpread5, DrawBoss2SmallSpread5),
+    MoveDraw(MoveBoss2SmallSpread6, DrawBoss2SmallSpread6),
+    MoveDraw(MoveBoss2SmallSpread7, DrawBoss2SmallSpread7),
+    MoveDraw(MoveBoss2SmallSpread8, DrawBoss2SmallSpread8),
+    MoveDraw(MoveBoss2SmallSpread9, DrawBoss2SmallSpread9),
+    MoveDraw(MoveBoss5HeavyDropLeft, DrawBoss5HeavyDropLeft),
+    MoveDraw(MoveBoss5HeavyDropRight, DrawBoss5HeavyDropRight),
+    MoveDraw(MoveBoss5SlantDropLeft, DrawBoss5SlantDropLeft),
+    MoveDraw(MoveBoss5SlantDropRight, DrawBoss5SlantDropRight),
+    MoveDraw(MoveBoss5ArcVolley4, DrawBoss5ArcVolley4),
+    MoveDraw(MoveBoss5ArcVolley5, DrawBoss5ArcVolley5),
+    MoveDraw(MoveBoss5ArcVolley2, DrawBoss5ArcVolley2),
+    MoveDraw(MoveBoss5ArcVolley3, DrawBoss5ArcVolley3),
+    MoveDraw(MoveBoss5ArcVolley1, DrawBoss5ArcVolley1),
+    MoveDraw(MoveBoss5AimedRing3, DrawBoss5AimedRing3),
+    MoveDraw(MoveBoss5AimedRing4, DrawBoss5AimedRing4),
+    MoveDraw(MoveBoss5AimedRing1, DrawBoss5AimedRing1),
+    MoveDraw(MoveBoss5TwinDropInner, DrawBoss5TwinDropInner),
+    MoveDraw(MoveBoss5TwinDropOuter, DrawBoss5TwinDropOuter),
+    MoveDraw(MoveBoss5SmallSpread2, DrawBoss5SmallSpread2),
+    MoveDraw(MoveBoss5SmallSpread3A, DrawBoss5SmallSpread3A),
+    MoveDraw(MoveBoss5SmallSpread3B, DrawBoss5SmallSpread3B),
+    MoveDraw(MoveBoss5SmallSpread3C, DrawBoss5SmallSpread3C),
+    MoveDraw(MoveBoss5SmallSpread3D, DrawBoss5SmallSpread3D),
+    MoveDraw(MoveBoss5SmallSpread3E, DrawBoss5SmallSpread3E),
+    MoveDraw(MoveBoss5SmallSpread4, DrawBoss5SmallSpread4),
+    MoveDraw(MoveBoss5AimedRing5, DrawBoss5AimedRing5),
+    MoveDraw(MoveBoss5SpinStream1, DrawBoss5SpinStream1),
+    MoveDraw(MoveBoss5SpinStream2, DrawBoss5SpinStream2),
+    MoveDraw(MoveBoss5SpinStream3, DrawBoss5SpinStream3),
+    MoveDraw(MoveBoss5SpinStream4, DrawBoss5SpinStream4),
+    MoveDraw(MoveBoss5SpinStream5, DrawBoss5SpinStream5),
+    MoveDraw(MoveBoss5SpinStream6, DrawBoss5SpinStream6),
+    MoveDraw(MoveBoss5SpinStream7, DrawBoss5SpinStream7),
+    MoveDraw(MoveBoss5SpinStream8, DrawBoss5SpinStream8),
+    MoveDraw(MoveBoss5SpinStream9, DrawBoss5SpinStream9),
+    MoveDraw(MoveBoss5SpinStream10, DrawBoss5SpinStream10),
+    MoveDraw(MoveBoss5CurveStream1, DrawBoss5CurveStream1),
+    MoveDraw(MoveBoss5CurveStream2, DrawBoss5CurveStream2),
+    MoveDraw(MoveBoss5CurveStream3, DrawBoss5CurveStream3),
+    MoveDraw(MoveBoss5CurveStream4, DrawBoss5CurveStream4),
+    MoveDraw(MoveBoss5CurveStream5, DrawBoss5CurveStream5),
+    MoveDraw(MoveBoss5CurveStream6, DrawBoss5CurveStream6),
+    MoveDraw(MoveBoss5CurveStream7, DrawBoss5CurveStream7),
+    MoveDraw(MoveBoss5CurveStream8, DrawBoss5CurveStream8),
+    {MoveBoss5ArcVolley4, kExtra},
+    {MoveBoss5ArcVolley5, kExtra},
+    {MoveBoss5ArcVolley2, kExtra},
+    {MoveBoss5ArcVolley3, kExtra},
     {MoveBoss5ArcVolley1, kExtra},
 };
 
 // Then the enemy shot groups.
 constexpr StageCall kEnemyShots[] = {
-    {MoveJetCarrierDropShot1, kAlways},
-    {DrawJetCarrierDropShot1, kAlways},
-    {MoveJetCarrierDropShot2, kAlways},
-    {DrawJetCarrierDropShot2, kAlways},
-    {MoveJetCarrierDropShot3, kAlways},
-    {DrawJetCarrierDropShot3, kAlways},
+    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
+    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
+    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
     {MoveJetCarrierDropShot1, kExtra},
     {MoveJetCarrierDropShot2, kExtra},
     {MoveJetCarrierDropShot3, kExtra},
     {MoveTrackerAAimedShot1, kExtra},
-    {MoveTrackerAAimedShot1, kAlways},
-    {DrawTrackerAAimedShot1, kAlways},
+    MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
     {MoveTrackerBAimedShot1, kExtra},
-    {MoveTrackerBAimedShot1, kAlways},
-    {DrawTrackerBAimedShot1, kAlways},
-    {MoveSlowDropperAimedShot1, kAlways},
-    {DrawSlowDropperAimedShot1, kAlways},
-    {MoveGunshipLeftDropShot1, kAlways},
-    {DrawGunshipLeftDropShot1, kAlways},
-    {MoveGunshipLeftDropShot2, kAlways},
-    {DrawGunshipLeftDropShot2, kAlways},
-    {MoveGunshipLeftDropShot3, kAlways},
-    {DrawGunshipLeftDropShot3, kAlways},
-    {MoveGunshipLeftDropShot4, kAlways},
-    {DrawGunshipLeftDropShot4, kAlways},
-    {MoveGunshipLeftDropShot5, kAlways},
-    {DrawGunshipLeftDropShot5, kAlways},
-    {MoveGunshipLeftAimedFan1, kAlways},
-    {DrawGunshipLeftAimedFan1, kAlways},
-    {MoveGunshipLeftAimedFan2, kAlways},
-    {DrawGunshipLeftAimedFan2, kAlways},
-    {MoveGunshipLeftAimedFan3, kAlways},
-    {DrawGunshipLeftAimedFan3, kAlways},
-    {MoveGunshipRightDropShot1, kAlways},
-    {DrawGunshipRightDropShot1, kAlways},
-    {MoveGunshipRightDropShot2, kAlways},
-    {DrawGunshipRightDropShot2, kAlways},
-    {MoveGunshipRightDropShot3, kAlways},
-    {DrawGunshipRightDropShot3, kAlways},
-    {MoveGunshipRightDropShot4, kAlways},
-    {DrawGunshipRightDropShot4, kAlways},
-    {MoveGunshipRightDropShot5, kAlways},
-    {DrawGunshipRightDropShot5, kAlways},
-    {MoveGunshipRightAimedFan1, kAlways},
-    {DrawGunshipRightAimedFan1, kAlways},
-    {MoveGunshipRightAimedFan2, kAlways},
-    {DrawGunshipRightAimedFan2, kAlways},
-    {MoveGunshipRightAimedFan3, kAlways},
-    {DrawGunshipRightAimedFan3, kAlways},
-    {MoveCornerDiverLeftDropShot1, kAlways},
-    {DrawCornerDiverLeftDropShot1, kAlways},
-    {MoveCornerDiverLeftDropShot2, kAlways},
-    {DrawCornerDiverLeftDropShot2, kAlways},
-    {MoveCornerDiverLeftDropShot3, kAlways},
-    {DrawCornerDiverLeftDropShot3, kAlways},
-    {MoveCornerDiverLeftDropShot4, kAlways},
-    {DrawCornerDiverLeftDropShot4, kAlways},
-    {MoveCornerDiverLeftDropShot5, kAlways},
-    {DrawCornerDiverLeftDropShot5, kAlways},
-    {MoveCornerDiverRightDropShot1, kAlways},
-    {DrawCornerDiverRightDropShot1, kAlways},
-    {MoveCornerDiverRightDropShot2, kAlways},
-    {DrawCornerDiverRightDropShot2, kAlways},
-    {MoveCornerDiverRightDropShot3, kAlways},
-    {DrawCornerDiverRightDropShot3, kAlways},
-    {MoveCornerDiverRightDropShot4, kAlways},
-    {DrawCornerDiverRightDropShot4, kAlways},
-    {MoveCornerDiverRightDropShot5, kAlways},
-    {DrawCornerDiverRightDropShot5, kAlways},
-    {MoveDiagonalSquadronLeftDropShot1, kAlways},
-    {DrawDiagonalSquadronLeftDropShot1, kAlways},
-    {MoveDiagonalSquadronLeftDropShot2, kAlways},
-    {DrawDiagonalSquadronLeftDropShot2, kAlways},
-    {MoveDiagonalSquadronLeftDropShot3, kAlways},
-    {DrawDiagonalSquadronLeftDropShot3, kAlways},
-    {MoveDiagonalSquadronLeftDropShot4, kAlways},
-    {DrawDiagonalSquadronLeftDropShot4, kAlways},
-    {MoveDiagonalSquadronRightDropShot1, kAlways},
-    {DrawDiagonalSquadronRightDropShot1, kAlways},
-    {MoveDiagonalSquadronRightDropShot2, kAlways},
-    {DrawDiagonalSquadronRightDropShot2, kAlways},
-    {MoveDiagonalSquadronRightDropShot3, kAlways},
-    {DrawDiagonalSquadronRightDropShot3, kAlways},
-    {MoveDiagonalSquadronRightDropShot4, kAlways},
-    {DrawDiagonalSquadronRightDropShot4, kAlways},
-    {MoveDipSquadronLeftAimedShot1, kAlways},
-    {DrawDipSquadronLeftAimedShot1, kAlways},
-    {MoveDipSquadronRightAimedShot1, kAlways},
-    {DrawDipSquadronRightAimedShot1, kAlways},
-    {MoveHoverShipLeftSpinStream1, kAlways},
-    {DrawHoverShipLeftSpinStream1, kAlways},
-    {MoveHoverShipLeftSpinStream2, kAlways},
-    {DrawHoverShipLeftSpinStream2, kAlways},
-    {MoveHoverShipLeftQuadDrop1, kAlways},
-    {DrawHoverShipLeftQuadDrop1, kAlways},
-    {MoveHoverShipRightSpinStream1, kAlways},
-    {DrawHoverShipRightSpinStream1, kAlways},
-    {MoveHoverShipRightSpinStream2, kAlways},
-    {DrawHoverShipRightSpinStream2, kAlways},
-    {MoveHoverShipRightQuadDrop1, kAlways},
-    {DrawHoverShipRightQuadDrop1, kAlways},
-    {MoveWhipShipLeftQuadDrop1, kAlways},
-    {DrawWhipShipLeftQuadDrop1, kAlways},
-    {MoveWhipShipRightQuadDrop1, kAlways},
-    {DrawWhipShipRightQuadDrop1, kAlways},
-    {MoveDiveShipLeftSpreadDrop1, kAlways},
-    {DrawDiveShipLeftSpreadDrop1, kAlways},
-    {MoveDiveShipRightSpreadDrop1, kAlways},
-    {DrawDiveShipRightSpreadDrop1, kAlways},
-    {MoveJetDropperShotColumn1, kAlways},
-    {DrawJetDropperShotColumn1, kAlways},
-    {MoveJetCarrierShotColumn1, kAlways},
-    {DrawJetCarrierShotColumn1, kAlways},
-    {MoveCornerDiverLeftShotColumn1, kAlways},
-    {DrawCornerDiverLeftShotColumn1, kAlways},
-    {MoveCornerDiverRightShotColumn1, kAlways},
-    {DrawCornerDiverRightShotColumn1, kAlways},
-    {MoveWhipShipLeftWhip1, kAlways},
-    {DrawWhipShipLeftWhip1, kAlways},
-    {MoveWhipShipLeftWhip2, kAlways},
-    {DrawWhipShipLeftWhip2, kAlways},
-    {MoveWhipShipRightWhip1, kAlways},
-    {DrawWhipShipRightWhip1, kAlways},
-    {MoveWhipShipRightWhip2, kAlways},
-    {DrawWhipShipRightWhip2, kAlways},
+    MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
+    MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
+    MoveDraw(MoveGunshipLeftDropShot1, DrawGunshipLeftDropShot1),
+    MoveDraw(MoveGunshipLeftDropShot2, DrawGunshipLeftDropShot2),
+    MoveDraw(MoveGunshipLeftDropShot3, DrawGunshipLeftDropShot3),
+    MoveDraw(MoveGunshipLeftDropShot4, DrawGunshipLeftDropShot4),
+    MoveDraw(MoveGunshipLeftDropShot5, DrawGunshipLeftDropShot5),
+    MoveDraw(MoveGunshipLeftAimedFan1, DrawGunshipLeftAimedFan1),
+    MoveDraw(MoveGunshipLeftAimedFan2, DrawGunshipLeftAimedFan2),
+    MoveDraw(MoveGunshipLeftAimedFan3, DrawGunshipLeftAimedFan3),
+    MoveDraw(MoveGunshipRightDropShot1, DrawGunshipRightDropShot1),
+    MoveDraw(MoveGunshipRightDropShot2, DrawGunshipRightDropShot2),
+    MoveDraw(MoveGunshipRightDropShot3, DrawGunshipRightDropShot3),
+    MoveDraw(MoveGunshipRightDropShot4, DrawGunshipRightDropShot4),
+    MoveDraw(MoveGunshipRightDropShot5, DrawGunshipRightDropShot5),
+    MoveDraw(MoveGunshipRightAimedFan1, DrawGunshipRightAimedFan1),
+    MoveDraw(MoveGunshipRightAimedFan2, DrawGunshipRightAimedFan2),
+    MoveDraw(MoveGunshipRightAimedFan3, DrawGunshipRightAimedFan3),
+    MoveDraw(MoveCornerDiverLeftDropShot1, DrawCornerDiverLeftDropShot1),
+    MoveDraw(MoveCornerDiverLeftDropShot2, DrawCornerDiverLeftDropShot2),
+    MoveDraw(MoveCornerDiverLeftDropShot3, DrawCornerDiverLeftDropShot3),
+    MoveDraw(MoveCornerDiverLeftDropShot4, DrawCornerDiverLeftDropShot4),
+    MoveDraw(MoveCornerDiverLeftDropShot5, DrawCornerDiverLeftDropShot5),
+    MoveDraw(MoveCornerDiverRightDropShot1, DrawCornerDiverRightDropShot1),
+    MoveDraw(MoveCornerDiverRightDropShot2, DrawCornerDiverRightDropShot2),
+    MoveDraw(MoveCornerDiverRightDropShot3, DrawCornerDiverRightDropShot3),
+    MoveDraw(MoveCornerDiverRightDropShot4, DrawCornerDiverRightDropShot4),
+    MoveDraw(MoveCornerDiverRightDropShot5, DrawCornerDiverRightDropShot5),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot1, DrawDiagonalSquadronLeftDropShot1),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot2, DrawDiagonalSquadronLeftDropShot2),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot3, DrawDiagonalSquadronLeftDropShot3),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot4, DrawDiagonalSquadronLeftDropShot4),
+    MoveDraw(MoveDiagonalSquadronRightDropShot1, DrawDiagonalSquadronRightDropShot1),
+    MoveDraw(MoveDiagonalSquadronRightDropShot2, DrawDiagonalSquadronRightDropShot2),
+    MoveDraw(MoveDiagonalSquadronRightDropShot3, DrawDiagonalSquadronRightDropShot3),
+    MoveDraw(MoveDiagonalSquadronRightDropShot4, DrawDiagonalSquadronRightDropShot4),
+    MoveDraw(MoveDipSquadronLeftAimedShot1, DrawDipSquadronLeftAimedShot1),
+    MoveDraw(MoveDipSquadronRightAimedShot1, DrawDipSquadronRightAimedShot1),
+    MoveDraw(MoveHoverShipLeftSpinStream1, DrawHoverShipLeftSpinStream1),
+    MoveDraw(MoveHoverShipLeftSpinStream2, DrawHoverShipLeftSpinStream2),
+    MoveDraw(MoveHoverShipLeftQuadDrop1, DrawHoverShipLeftQuadDrop1),
+    MoveDraw(MoveHoverShipRightSpinStream1, DrawHoverShipRightSpinStream1),
+    MoveDraw(MoveHoverShipRightSpinStream2, DrawHoverShipRightSpinStream2),
+    MoveDraw(MoveHoverShipRightQuadDrop1, DrawHoverShipRightQuadDrop1),
+    MoveDraw(MoveWhipShipLeftQuadDrop1, DrawWhipShipLeftQuadDrop1),
+    MoveDraw(MoveWhipShipRightQuadDrop1, DrawWhipShipRightQuadDrop1),
+    MoveDraw(MoveDiveShipLeftSpreadDrop1, DrawDiveShipLeftSpreadDrop1),
+    MoveDraw(MoveDiveShipRightSpreadDrop1, DrawDiveShipRightSpreadDrop1),
+    MoveDraw(MoveJetDropperShotColumn1, DrawJetDropperShotColumn1),
+    MoveDraw(MoveJetCarrierShotColumn1, DrawJetCarrierShotColumn1),
+    MoveDraw(MoveCornerDiverLeftShotColumn1, DrawCornerDiverLeftShotColumn1),
+    MoveDraw(MoveCornerDiverRightShotColumn1, DrawCornerDiverRightShotColumn1),
+    MoveDraw(MoveWhipShipLeftWhip1, DrawWhipShipLeftWhip1),
+    MoveDraw(MoveWhipShipLeftWhip2, DrawWhipShipLeftWhip2),
+    MoveDraw(MoveWhipShipRightWhip1, DrawWhipShipRightWhip1),
+    MoveDraw(MoveWhipShipRightWhip2, DrawWhipShipRightWhip2),
 };
 
 // After the player's shots: the missiles and the homing lasers that can fly here
