@@ -125,16 +125,10 @@ constexpr StageCall kShots[] = {
 
 // Boss1 in its window; from T 10000 its hit points go to 0 and the defeat runs
 // from here too, twice a frame with the body's own.
-const StageBoss kStage1Boss = {
-    &kBoss1Info,
-    {1100, 10100},  // window
-    MoveBoss1,
-    DrawBoss1,
-    1010,  // attacks while 0 < hit points < 1010
-    4300,  // the counter goes back to 0 here
-    4300,  // at level 3 too
-    Attacks(kAttacks),
-    {10000, 10100},  // forced end
-    RunBoss1Defeat,
-};
+extern constexpr StageBoss kStage1Boss = BossPhase(&kBoss1Info, MoveBoss1, DrawBoss1)
+                                             .In(1100, 10100)
+                                             .AttacksBelow(1010)
+                                             .WrapsAt(4300)
+                                             .Attacks(kAttacks)
+                                             .ForcedEnd(10000, 10100, RunBoss1Defeat);
 const CallList kStage1BossShots = Calls(kShots);

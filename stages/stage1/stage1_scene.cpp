@@ -41,22 +41,21 @@ constexpr StageCall kHoming[] = {
 // Built at start-up from the stage's enemy side and boss phase, whose lists
 // are constants of their own files.
 const StageRow kStage1 = {
-    2,                 // scene
-    "MIDI/ZKMG1.MID",  // music
-    20,                // stage-clock units per second
-    true,              // first-frame set-up
+    "MIDI/ZKMG1.MID",
+    20,  // stage-clock units per second
+    FirstFrame::kSetUp,
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage1Boss,
     kStage1Enemies,
     Windows(kPowerUpWindows),
-    false,  // the power-up is drawn before it moves
+    PowerUpOrder::kDrawThenMove,
     kStage1BossShots,
     kStage1EnemyShots,
-    false,  // no side panels
-    true,   // the bomb's schedule waits for FireReadyA 0
+    SidePanels::kNone,
+    BombSchedule::kAfterFireA,
     Calls(kHoming),
-    true,  // lock-on block
+    LockOnBlock::kRuns,
 };
 
 void RunStage1Scene() { RunStageFrame(kStage1); }
