@@ -5,6 +5,7 @@
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
+#include "stages/kind_blocks/homing.h"
 #include "stages/spare/spare_a_boss_phase.h"
 #include "stages/spare/spare_a_waves.h"
 #include "stages/stage_frame.h"
@@ -19,16 +20,9 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 
 // After the player's shots: the homing weapons that can fly here.
 constexpr StageCall kHoming[] = {
-    {MoveMissilesAtCrosserLeft, kAlways},
-    {MoveMissilesAtCrosserRight, kAlways},
-    {MoveMissilesAtSweeperLeft, kAlways},
-    {MoveMissilesAtSweeperRight, kAlways},
-    {MoveHomingLaserAtCornerDiverLeft, kAlways},
-    {MoveHomingLaserAtCornerDiverRight, kAlways},
-    {MoveHomingLaserAtLockSquadronTopLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronTopRight, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomRight, kAlways},
+    Block(kHomingAtCrossersAndSweepers),
+    Block(kHomingAtCornerDivers),
+    Block(kHomingAtLockSquadrons),
     {MoveLeftHomingLaserAtAltBoss2, kAlways},
     {MoveRightHomingLaserAtAltBoss2, kAlways},
 };

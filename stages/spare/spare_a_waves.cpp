@@ -18,6 +18,10 @@
 #include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
+#include "stages/kind_blocks/cruisers.h"
+#include "stages/kind_blocks/diagonal_squadrons.h"
+#include "stages/kind_blocks/kind_calls.h"
+#include "stages/kind_blocks/squadrons.h"
 
 namespace {
 
@@ -34,22 +38,12 @@ constexpr StageCall kJetDroppers[] = {
     {MoveJetDropper, kAlways},
     MoveDraw(MoveJetDropper, DrawJetDropper),
 };
-constexpr StageCall kJetDropperWave[] = {{SpawnJetDropper, kAlways}};
-
-constexpr StageCall kLaneDivers[] = {
-    MoveDraw(MoveLaneDiverLeft, DrawLaneDiverLeft),
-    MoveDraw(MoveLaneDiverRight, DrawLaneDiverRight),
-};
 
 constexpr StageCall kLaneDiverWave[] = {
     {SpawnLaneDiverLeft, kAlways},
     {FireLaneDiverLeftAimedShot1, kAlways},
     {SpawnLaneDiverRight, kAlways},
     {FireLaneDiverRightAimedShot1, kAlways},
-};
-
-constexpr StageCall kJetCarriers[] = {
-    MoveDraw(MoveJetCarrier, DrawJetCarrier),
 };
 
 // The carriers move twice in their wave, and off the easiest difficulty their
@@ -60,49 +54,11 @@ constexpr StageCall kJetCarrierWave[] = {
     {MoveJetCarrierDropShot2, kHard},   {MoveJetCarrierDropShot3, kHard},
 };
 
-constexpr StageCall kSquadronBottomLeft[] = {
-    MoveDraw(MoveSquadronBottomLeft, DrawSquadronBottomLeft),
-};
-constexpr StageCall kSquadronBottomLeftWave[] = {{ScheduleSquadronBottomLeft, kAlways}};
+constexpr StageCall kTrackersA[] = {MoveDraw(MoveTrackerA, DrawTrackerA)};
 
-constexpr StageCall kSquadronBottomRight[] = {
-    MoveDraw(MoveSquadronBottomRight, DrawSquadronBottomRight),
-};
-constexpr StageCall kSquadronBottomRightWave[] = {{ScheduleSquadronBottomRight, kAlways}};
+constexpr StageCall kTrackersB[] = {MoveDraw(MoveTrackerB, DrawTrackerB)};
 
-constexpr StageCall kDipSquadronLeft[] = {
-    MoveDraw(MoveDipSquadronLeft, DrawDipSquadronLeft),
-};
-constexpr StageCall kDipSquadronLeftWave[] = {{ScheduleDipSquadronLeft, kAlways}};
-
-constexpr StageCall kDipSquadronRight[] = {
-    MoveDraw(MoveDipSquadronRight, DrawDipSquadronRight),
-};
-constexpr StageCall kDipSquadronRightWave[] = {{ScheduleDipSquadronRight, kAlways}};
-
-constexpr StageCall kClimbSquadronLeft[] = {
-    MoveDraw(MoveClimbSquadronLeft, DrawClimbSquadronLeft),
-};
-constexpr StageCall kClimbSquadronLeftWave[] = {{ScheduleClimbSquadronLeft, kAlways}};
-
-constexpr StageCall kClimbSquadronRight[] = {
-    MoveDraw(MoveClimbSquadronRight, DrawClimbSquadronRight),
-};
-constexpr StageCall kClimbSquadronRightWave[] = {{ScheduleClimbSquadronRight, kAlways}};
-
-constexpr StageCall kTrackersA[] = {
-    MoveDraw(MoveTrackerA, DrawTrackerA),
-};
-constexpr StageCall kTrackerAWave[] = {{SpawnTrackerA, kAlways}, {FireTrackerAAimedShot1, kAlways}};
-
-constexpr StageCall kTrackersB[] = {
-    MoveDraw(MoveTrackerB, DrawTrackerB),
-};
-constexpr StageCall kTrackerBWave[] = {{SpawnTrackerB, kAlways}, {FireTrackerBAimedShot1, kAlways}};
-
-constexpr StageCall kSlowDroppers[] = {
-    MoveDraw(MoveSlowDropper, DrawSlowDropper),
-};
+constexpr StageCall kSlowDroppers[] = {MoveDraw(MoveSlowDropper, DrawSlowDropper)};
 
 // Three times as fast while their wave lasts.
 constexpr StageCall kSlowDropperWave[] = {{MoveSlowDropper, kAlways},
@@ -110,48 +66,14 @@ constexpr StageCall kSlowDropperWave[] = {{MoveSlowDropper, kAlways},
                                           {SpawnSlowDropper, kAlways},
                                           {FireSlowDropperAimedShot1, kAlways}};
 
-constexpr StageCall kLockSquadronTopLeft[] = {
-    MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft),
-};
-constexpr StageCall kLockSquadronTopLeftWave[] = {{ScheduleLockSquadronTopLeft, kAlways}};
+constexpr StageCall kDiagonalSquadronLeft[] = {MoveDraw(MoveDiagonalSquadronLeft, DrawDiagonalSquadronLeft)};
 
-constexpr StageCall kLockSquadronTopRight[] = {
-    MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight),
-};
-constexpr StageCall kLockSquadronTopRightWave[] = {{ScheduleLockSquadronTopRight, kAlways}};
-
-constexpr StageCall kDiagonalSquadronLeft[] = {
-    MoveDraw(MoveDiagonalSquadronLeft, DrawDiagonalSquadronLeft),
-};
-
-constexpr StageCall kDiagonalSquadronLeftWave[] = {
-    {ScheduleDiagonalSquadronLeft, kAlways},      {FireDiagonalSquadronLeftDropShot1, kAlways},
-    {FireDiagonalSquadronLeftDropShot2, kAlways}, {FireDiagonalSquadronLeftDropShot3, kAlways},
-    {FireDiagonalSquadronLeftDropShot4, kAlways},
-};
-
-constexpr StageCall kDiagonalSquadronRight[] = {
-    MoveDraw(MoveDiagonalSquadronRight, DrawDiagonalSquadronRight),
-};
-
-constexpr StageCall kDiagonalSquadronRightWave[] = {
-    {ScheduleDiagonalSquadronRight, kAlways},      {FireDiagonalSquadronRightDropShot1, kAlways},
-    {FireDiagonalSquadronRightDropShot2, kAlways}, {FireDiagonalSquadronRightDropShot3, kAlways},
-    {FireDiagonalSquadronRightDropShot4, kAlways},
-};
-
-constexpr StageCall kCornerDiversLeft[] = {
-    MoveDraw(MoveCornerDiverLeft, DrawCornerDiverLeft),
-};
+constexpr StageCall kDiagonalSquadronRight[] = {MoveDraw(MoveDiagonalSquadronRight, DrawDiagonalSquadronRight)};
 
 constexpr StageCall kCornerDiverLeftWave[] = {
     {SpawnCornerDiverLeft, kAlways},         {FireCornerDiverLeftDropShot1, kAlways},
     {FireCornerDiverLeftDropShot2, kAlways}, {FireCornerDiverLeftDropShot3, kAlways},
     {FireCornerDiverLeftDropShot4, kAlways}, {FireCornerDiverLeftDropShot5, kAlways},
-};
-
-constexpr StageCall kCornerDiversRight[] = {
-    MoveDraw(MoveCornerDiverRight, DrawCornerDiverRight),
 };
 
 constexpr StageCall kCornerDiverRightWave[] = {
@@ -161,19 +83,11 @@ constexpr StageCall kCornerDiverRightWave[] = {
 };
 
 // The cruisers are moved, drawn and scheduled, but this stage sends none.
-constexpr StageCall kCruiserB[] = {
-    MoveDraw(MoveCruiserB, DrawCruiserB),
-};
-
 constexpr StageCall kCruiserBWave[] = {
     {ScheduleCruiserBAimedFan1, kExtra},
     {ScheduleCruiserBTwinDrop1, kHardOrExtra},
     {ScheduleCruiserBSplitDrop1, kExtra},
     {ScheduleCruiserBAimedRing1, kExtra},
-};
-
-constexpr StageCall kCruiserA[] = {
-    MoveDraw(MoveCruiserA, DrawCruiserA),
 };
 
 constexpr StageCall kCruiserAWave[] = {
@@ -185,57 +99,57 @@ constexpr StageCall kCruiserAWave[] = {
 
 constexpr StageStep kEnemies[] = {
     EveryFrame(Calls(kJetDroppers)),
-    During(50, 100, Calls(kJetDropperWave)),
-    EveryFrame(Calls(kLaneDivers)),
+    During(50, 100, Calls(kSpawnJetDropper)),
+    EveryFrame(Calls(kLaneDiversMoveDraw)),
     During(150, 200, Calls(kLaneDiverWave)),
     During(750, 840, Calls(kLaneDiverWave)),
-    EveryFrame(Calls(kJetCarriers)),
+    EveryFrame(Calls(kJetCarrierMoveDraw)),
     During(200, 300, Calls(kJetCarrierWave)),
-    EveryFrame(Calls(kSquadronBottomLeft)),
-    During(300, 350, Calls(kSquadronBottomLeftWave)),
-    During(500, 550, Calls(kSquadronBottomLeftWave)),
-    EveryFrame(Calls(kSquadronBottomRight)),
-    During(300, 350, Calls(kSquadronBottomRightWave)),
-    During(500, 550, Calls(kSquadronBottomRightWave)),
-    EveryFrame(Calls(kDipSquadronLeft)),
-    During(550, 600, Calls(kDipSquadronLeftWave)),
-    During(800, 860, Calls(kDipSquadronLeftWave)),
-    During(1000, 1100, Calls(kDipSquadronLeftWave)),
-    EveryFrame(Calls(kDipSquadronRight)),
-    During(550, 600, Calls(kDipSquadronRightWave)),
-    During(800, 860, Calls(kDipSquadronRightWave)),
-    During(1000, 1100, Calls(kDipSquadronRightWave)),
-    EveryFrame(Calls(kClimbSquadronLeft)),
-    During(600, 650, Calls(kClimbSquadronLeftWave)),
-    During(750, 800, Calls(kClimbSquadronLeftWave)),
-    EveryFrame(Calls(kClimbSquadronRight)),
-    During(600, 650, Calls(kClimbSquadronRightWave)),
-    During(750, 800, Calls(kClimbSquadronRightWave)),
+    EveryFrame(Calls(kSquadronBottomLeftMoveDraw)),
+    During(300, 350, Calls(kScheduleSquadronBottomLeft)),
+    During(500, 550, Calls(kScheduleSquadronBottomLeft)),
+    EveryFrame(Calls(kSquadronBottomRightMoveDraw)),
+    During(300, 350, Calls(kScheduleSquadronBottomRight)),
+    During(500, 550, Calls(kScheduleSquadronBottomRight)),
+    EveryFrame(Calls(kDipSquadronLeftMoveDraw)),
+    During(550, 600, Calls(kScheduleDipSquadronLeft)),
+    During(800, 860, Calls(kScheduleDipSquadronLeft)),
+    During(1000, 1100, Calls(kScheduleDipSquadronLeft)),
+    EveryFrame(Calls(kDipSquadronRightMoveDraw)),
+    During(550, 600, Calls(kScheduleDipSquadronRight)),
+    During(800, 860, Calls(kScheduleDipSquadronRight)),
+    During(1000, 1100, Calls(kScheduleDipSquadronRight)),
+    EveryFrame(Calls(kClimbSquadronLeftMoveDraw)),
+    During(600, 650, Calls(kScheduleClimbSquadronLeft)),
+    During(750, 800, Calls(kScheduleClimbSquadronLeft)),
+    EveryFrame(Calls(kClimbSquadronRightMoveDraw)),
+    During(600, 650, Calls(kScheduleClimbSquadronRight)),
+    During(750, 800, Calls(kScheduleClimbSquadronRight)),
     EveryFrame(Calls(kTrackersA)),
     During(350, 450, Calls(kTrackerAWave)),
     EveryFrame(Calls(kTrackersB)),
     During(400, 500, Calls(kTrackerBWave)),
     EveryFrame(Calls(kSlowDroppers)),
     During(600, 650, Calls(kSlowDropperWave)),
-    EveryFrame(Calls(kLockSquadronTopLeft)),
-    During(100, 150, Calls(kLockSquadronTopLeftWave)),
-    EveryFrame(Calls(kLockSquadronTopRight)),
-    During(650, 700, Calls(kLockSquadronTopRightWave)),
+    EveryFrame(Calls(kLockSquadronTopLeftMoveDraw)),
+    During(100, 150, Calls(kScheduleLockSquadronTopLeft)),
+    EveryFrame(Calls(kLockSquadronTopRightMoveDraw)),
+    During(650, 700, Calls(kScheduleLockSquadronTopRight)),
     EveryFrame(Calls(kDiagonalSquadronLeft)),
     During(100, 200, Calls(kDiagonalSquadronLeftWave)),
     During(400, 500, Calls(kDiagonalSquadronLeftWave)),
     EveryFrame(Calls(kDiagonalSquadronRight)),
     During(100, 200, Calls(kDiagonalSquadronRightWave)),
     During(400, 500, Calls(kDiagonalSquadronRightWave)),
-    EveryFrame(Calls(kCornerDiversLeft)),
+    EveryFrame(Calls(kCornerDiverLeftMoveDraw)),
     During(700, 750, Calls(kCornerDiverLeftWave)),
     During(850, 1000, Calls(kCornerDiverLeftWave)),
-    EveryFrame(Calls(kCornerDiversRight)),
+    EveryFrame(Calls(kCornerDiverRightMoveDraw)),
     During(700, 750, Calls(kCornerDiverRightWave)),
     During(850, 1000, Calls(kCornerDiverRightWave)),
-    EveryFrame(Calls(kCruiserB)),
+    EveryFrame(Calls(kCruiserBMoveDraw)),
     During(680, 950, Calls(kCruiserBWave)),
-    EveryFrame(Calls(kCruiserA)),
+    EveryFrame(Calls(kCruiserAMoveDraw)),
     During(600, 980, Calls(kCruiserAWave)),
 };
 
@@ -248,36 +162,14 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
     MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
     MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
-    MoveDraw(MoveSquadronBottomLeftAimedStream1, DrawSquadronBottomLeftAimedStream1),
-    MoveDraw(MoveSquadronBottomLeftAimedStream2, DrawSquadronBottomLeftAimedStream2),
-    MoveDraw(MoveSquadronBottomRightAimedStream1, DrawSquadronBottomRightAimedStream1),
-    MoveDraw(MoveSquadronBottomRightAimedStream2, DrawSquadronBottomRightAimedStream2),
-    MoveDraw(MoveLockSquadronTopLeftAimedStream1, DrawLockSquadronTopLeftAimedStream1),
-    MoveDraw(MoveLockSquadronTopLeftAimedStream2, DrawLockSquadronTopLeftAimedStream2),
-    MoveDraw(MoveLockSquadronTopRightAimedStream1, DrawLockSquadronTopRightAimedStream1),
-    MoveDraw(MoveLockSquadronTopRightAimedStream2, DrawLockSquadronTopRightAimedStream2),
-    MoveDraw(MoveDipSquadronLeftAimedShot1, DrawDipSquadronLeftAimedShot1),
-    MoveDraw(MoveDipSquadronRightAimedShot1, DrawDipSquadronRightAimedShot1),
-    MoveDraw(MoveClimbSquadronLeftAimedShot1, DrawClimbSquadronLeftAimedShot1),
-    MoveDraw(MoveClimbSquadronRightAimedShot1, DrawClimbSquadronRightAimedShot1),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot1, DrawDiagonalSquadronLeftDropShot1),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot2, DrawDiagonalSquadronLeftDropShot2),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot3, DrawDiagonalSquadronLeftDropShot3),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot4, DrawDiagonalSquadronLeftDropShot4),
-    MoveDraw(MoveDiagonalSquadronRightDropShot1, DrawDiagonalSquadronRightDropShot1),
-    MoveDraw(MoveDiagonalSquadronRightDropShot2, DrawDiagonalSquadronRightDropShot2),
-    MoveDraw(MoveDiagonalSquadronRightDropShot3, DrawDiagonalSquadronRightDropShot3),
-    MoveDraw(MoveDiagonalSquadronRightDropShot4, DrawDiagonalSquadronRightDropShot4),
-    MoveDraw(MoveCruiserAAimedFan5, DrawCruiserAAimedFan5, kExtra),
-    MoveDraw(MoveCruiserAAimedFan6, DrawCruiserAAimedFan6, kExtra),
-    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kNoExtra),
-    MoveDraw(MoveCruiserATwinDrop1, DrawCruiserATwinDrop1, kNoExtra),
-    MoveDraw(MoveCruiserASplitDrop1, DrawCruiserASplitDrop1, kNoExtra),
-    MoveDraw(MoveCruiserAAimedFan1, DrawCruiserAAimedFan1),
-    MoveDraw(MoveCruiserAAimedFan2, DrawCruiserAAimedFan2),
-    MoveDraw(MoveCruiserAAimedFan3, DrawCruiserAAimedFan3),
-    MoveDraw(MoveCruiserBTwinDrop1, DrawCruiserBTwinDrop1),
-    MoveDraw(MoveCruiserBSplitDrop1, DrawCruiserBSplitDrop1),
+    Block(kSquadronBottomAimedStreams),
+    Block(kLockSquadronTopAimedStreams),
+    Block(kSquadronAimedShots),
+    Block(kDiagonalSquadronLeftDropShots),
+    Block(kDiagonalSquadronRightDropShots),
+    Block(kCruiserAShotsByExtraAttacks),
+    Block(kCruiserAAimedFans),
+    Block(kCruiserBDrops),
     MoveDraw(MoveHeavyHoverShipSpreadDrop1, DrawHeavyHoverShipSpreadDrop1),
 };
 

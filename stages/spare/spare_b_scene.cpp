@@ -5,6 +5,7 @@
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
+#include "stages/kind_blocks/homing.h"
 #include "stages/spare/spare_b_boss_phase.h"
 #include "stages/spare/spare_b_waves.h"
 #include "stages/stage_frame.h"
@@ -21,16 +22,9 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 constexpr StageCall kHoming[] = {
     {MoveHomingLaserAtRiserSmall, kAlways},
     {MoveHomingLaserAtRiserLarge, kAlways},
-    {MoveMissilesAtCrosserLeft, kAlways},
-    {MoveMissilesAtCrosserRight, kAlways},
-    {MoveMissilesAtSweeperLeft, kAlways},
-    {MoveMissilesAtSweeperRight, kAlways},
-    {MoveHomingLaserAtCornerDiverLeft, kAlways},
-    {MoveHomingLaserAtCornerDiverRight, kAlways},
-    {MoveHomingLaserAtLockSquadronTopLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronTopRight, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomRight, kAlways},
+    Block(kHomingAtCrossersAndSweepers),
+    Block(kHomingAtCornerDivers),
+    Block(kHomingAtLockSquadrons),
     {MoveLeftHomingLaserAtAltBoss4, kAlways},
     {MoveRightHomingLaserAtAltBoss4, kAlways},
 };

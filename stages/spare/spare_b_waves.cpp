@@ -20,6 +20,11 @@
 #include "enemies/kinds/sweeper_right_shots.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
+#include "stages/kind_blocks/crossers_sweepers.h"
+#include "stages/kind_blocks/cruisers.h"
+#include "stages/kind_blocks/diagonal_squadrons.h"
+#include "stages/kind_blocks/kind_calls.h"
+#include "stages/kind_blocks/squadrons.h"
 
 namespace {
 
@@ -54,16 +59,8 @@ constexpr StageCall kKinds[] = {
 };
 
 // The timeline's waves.
-constexpr StageCall kDipLeftWave[] = {{ScheduleDipSquadronLeft, kAlways}};
-constexpr StageCall kDipRightWave[] = {{ScheduleDipSquadronRight, kAlways}};
 constexpr StageCall kDipWave[] = {{ScheduleDipSquadronLeft, kAlways}, {ScheduleDipSquadronRight, kAlways}};
-constexpr StageCall kJetDropperWave[] = {{SpawnJetDropper, kAlways}};
-constexpr StageCall kSideDiverWave[] = {{SpawnSideDiverLeft, kAlways}, {SpawnSideDiverRight, kAlways}};
-constexpr StageCall kLockLeftWave[] = {{ScheduleLockSquadronTopLeft, kAlways}};
-constexpr StageCall kLockRightWave[] = {{ScheduleLockSquadronTopRight, kAlways}};
 constexpr StageCall kLockWave[] = {{ScheduleLockSquadronTopLeft, kAlways}, {ScheduleLockSquadronTopRight, kAlways}};
-constexpr StageCall kTrackerAWave[] = {{SpawnTrackerA, kAlways}, {FireTrackerAAimedShot1, kAlways}};
-constexpr StageCall kTrackerBWave[] = {{SpawnTrackerB, kAlways}, {FireTrackerBAimedShot1, kAlways}};
 
 // Three times as fast while their wave lasts.
 constexpr StageCall kSlowDropperWave[] = {{MoveSlowDropper, kAlways},
@@ -72,53 +69,16 @@ constexpr StageCall kSlowDropperWave[] = {{MoveSlowDropper, kAlways},
                                           {FireSlowDropperAimedShot1, kAlways}};
 
 constexpr StageCall kDiagonalWave[] = {
-    {ScheduleDiagonalSquadronLeft, kAlways},       {FireDiagonalSquadronLeftDropShot1, kAlways},
-    {FireDiagonalSquadronLeftDropShot2, kAlways},  {FireDiagonalSquadronLeftDropShot3, kAlways},
-    {FireDiagonalSquadronLeftDropShot4, kAlways},  {ScheduleDiagonalSquadronRight, kAlways},
-    {FireDiagonalSquadronRightDropShot1, kAlways}, {FireDiagonalSquadronRightDropShot2, kAlways},
-    {FireDiagonalSquadronRightDropShot3, kAlways}, {FireDiagonalSquadronRightDropShot4, kAlways},
+    Block(kDiagonalSquadronLeftWave),
+    Block(kDiagonalSquadronRightWave),
 };
 
 // The crossers and sweepers, moved and drawn every frame and sent in their
 // windows; then the cruisers.
-constexpr StageCall kCrossers[] = {
-    MoveDraw(MoveCrosserLeft, DrawCrosserLeft),
-    MoveDraw(MoveCrosserRight, DrawCrosserRight),
-};
-
 constexpr StageCall kCrosserDropWave[] = {
     {SpawnCrosserLeft, kAlways},          {FireCrosserLeftDropShot1, kExtra},  {FireCrosserLeftDropShot2, kExtra},
     {FireCrosserLeftDropShot3, kAlways},  {SpawnCrosserRight, kAlways},        {FireCrosserRightDropShot1, kExtra},
     {FireCrosserRightDropShot2, kAlways}, {FireCrosserRightDropShot3, kExtra},
-};
-
-constexpr StageCall kCrosserStreamWave[] = {
-    {SpawnCrosserLeft, kAlways},
-    {FireCrosserLeftAimedStream1, kAlways},
-    {FireCrosserLeftDropShot1, kExtra},
-    {FireCrosserLeftDropShot2, kExtra},
-    {FireCrosserLeftDropShot3, kAlways},
-    {SpawnCrosserRight, kAlways},
-    {FireCrosserRightAimedStream1, kAlways},
-    {FireCrosserRightDropShot1, kExtra},
-    {FireCrosserRightDropShot2, kAlways},
-    {FireCrosserRightDropShot3, kExtra},
-};
-
-constexpr StageCall kSweepers[] = {
-    MoveDraw(MoveSweeperLeft, DrawSweeperLeft),
-    MoveDraw(MoveSweeperRight, DrawSweeperRight),
-};
-
-constexpr StageCall kSweeperWave[] = {
-    {SpawnSweeperLeft, kAlways},           {FireSweeperLeftAimedShot1, kAlways}, {FireSweeperLeftDropShot1, kExtra},
-    {FireSweeperLeftDropShot2, kExtra},    {FireSweeperLeftDropShot3, kAlways},  {SpawnSweeperRight, kAlways},
-    {FireSweeperRightAimedShot1, kAlways}, {FireSweeperRightDropShot1, kExtra},  {FireSweeperRightDropShot2, kAlways},
-    {FireSweeperRightDropShot3, kExtra},
-};
-
-constexpr StageCall kCruiserB[] = {
-    MoveDraw(MoveCruiserB, DrawCruiserB),
 };
 
 constexpr StageCall kCruiserBWave[] = {
@@ -127,10 +87,6 @@ constexpr StageCall kCruiserBWave[] = {
     {ScheduleCruiserBTwinDrop1, kHardOrExtra},
     {ScheduleCruiserBSplitDrop1, kExtra},
     {ScheduleCruiserBAimedRing1, kExtra},
-};
-
-constexpr StageCall kCruiserA[] = {
-    MoveDraw(MoveCruiserA, DrawCruiserA),
 };
 
 constexpr StageCall kCruiserAWave[] = {
@@ -149,33 +105,33 @@ constexpr StageCall kCruiserAWave[] = {
 // scheduled twice a frame there.
 constexpr StageStep kEnemies[] = {
     EveryFrame(Calls(kKinds)),
-    During(160, 200, Calls(kDipLeftWave)),
-    During(200, 250, Calls(kDipRightWave)),
-    During(250, 300, Calls(kJetDropperWave)),
-    During(200, 250, Calls(kDipLeftWave)),
-    During(200, 250, Calls(kDipRightWave)),
-    During(300, 350, Calls(kSideDiverWave)),
-    During(350, 450, Calls(kLockLeftWave)),
-    During(450, 500, Calls(kLockRightWave)),
+    During(160, 200, Calls(kScheduleDipSquadronLeft)),
+    During(200, 250, Calls(kScheduleDipSquadronRight)),
+    During(250, 300, Calls(kSpawnJetDropper)),
+    During(200, 250, Calls(kScheduleDipSquadronLeft)),
+    During(200, 250, Calls(kScheduleDipSquadronRight)),
+    During(300, 350, Calls(kSideDiversWave)),
+    During(350, 450, Calls(kScheduleLockSquadronTopLeft)),
+    During(450, 500, Calls(kScheduleLockSquadronTopRight)),
     During(500, 700, Calls(kTrackerAWave)),
     During(600, 800, Calls(kTrackerBWave)),
     During(800, 900, Calls(kSlowDropperWave)),
     During(750, 850, Calls(kLockWave)),
     During(850, 950, Calls(kDipWave)),
     During(900, 980, Calls(kSlowDropperWave)),
-    During(950, 1050, Calls(kSideDiverWave)),
+    During(950, 1050, Calls(kSideDiversWave)),
     During(1050, 1200, Calls(kDiagonalWave)),
-    EveryFrame(Calls(kCrossers)),
+    EveryFrame(Calls(kCrossersMoveDraw)),
     During(600, 680, Calls(kCrosserDropWave)),
-    During(800, 900, Calls(kCrosserStreamWave)),
-    During(1000, 1100, Calls(kCrosserStreamWave)),
-    EveryFrame(Calls(kSweepers)),
+    During(800, 900, Calls(kCrosserWave)),
+    During(1000, 1100, Calls(kCrosserWave)),
+    EveryFrame(Calls(kSweepersMoveDraw)),
     During(560, 600, Calls(kSweeperWave)),
     During(800, 900, Calls(kSweeperWave)),
     During(1000, 1200, Calls(kSweeperWave)),
-    EveryFrame(Calls(kCruiserB)),
+    EveryFrame(Calls(kCruiserBMoveDraw)),
     During(520, 950, Calls(kCruiserBWave)),
-    EveryFrame(Calls(kCruiserA)),
+    EveryFrame(Calls(kCruiserAMoveDraw)),
     During(600, 980, Calls(kCruiserAWave)),
 };
 
@@ -188,14 +144,7 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
     MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
     MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
-    MoveDraw(MoveCrosserLeftDropShot1, DrawCrosserLeftDropShot1),
-    MoveDraw(MoveCrosserLeftDropShot2, DrawCrosserLeftDropShot2),
-    MoveDraw(MoveCrosserLeftDropShot3, DrawCrosserLeftDropShot3),
-    MoveDraw(MoveCrosserLeftAimedStream1, DrawCrosserLeftAimedStream1),
-    MoveDraw(MoveCrosserRightDropShot1, DrawCrosserRightDropShot1),
-    MoveDraw(MoveCrosserRightDropShot2, DrawCrosserRightDropShot2),
-    MoveDraw(MoveCrosserRightDropShot3, DrawCrosserRightDropShot3),
-    MoveDraw(MoveCrosserRightAimedStream1, DrawCrosserRightAimedStream1),
+    Block(kCrosserShots),
     MoveDraw(MoveSweeperLeftDropShot1, DrawSweeperLeftDropShot1),
     MoveDraw(MoveSweeperLeftDropShot2, DrawSweeperLeftDropShot2),
     MoveDraw(MoveSweeperLeftDropShot3, DrawSweeperLeftDropShot3),
@@ -204,24 +153,13 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveSweeperRightDropShot3, DrawSweeperRightDropShot3),
     MoveDraw(MoveDipSquadronLeftAimedShot1, DrawDipSquadronLeftAimedShot1),
     MoveDraw(MoveDipSquadronRightAimedShot1, DrawDipSquadronRightAimedShot1),
-    MoveDraw(MoveLockSquadronTopLeftAimedStream1, DrawLockSquadronTopLeftAimedStream1),
-    MoveDraw(MoveLockSquadronTopLeftAimedStream2, DrawLockSquadronTopLeftAimedStream2),
-    MoveDraw(MoveLockSquadronTopRightAimedStream1, DrawLockSquadronTopRightAimedStream1),
-    MoveDraw(MoveLockSquadronTopRightAimedStream2, DrawLockSquadronTopRightAimedStream2),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot1, DrawDiagonalSquadronLeftDropShot1),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot2, DrawDiagonalSquadronLeftDropShot2),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot3, DrawDiagonalSquadronLeftDropShot3),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot4, DrawDiagonalSquadronLeftDropShot4),
-    MoveDraw(MoveDiagonalSquadronRightDropShot1, DrawDiagonalSquadronRightDropShot1),
-    MoveDraw(MoveDiagonalSquadronRightDropShot2, DrawDiagonalSquadronRightDropShot2),
-    MoveDraw(MoveDiagonalSquadronRightDropShot3, DrawDiagonalSquadronRightDropShot3),
-    MoveDraw(MoveDiagonalSquadronRightDropShot4, DrawDiagonalSquadronRightDropShot4),
+    Block(kLockSquadronTopAimedStreams),
+    Block(kDiagonalSquadronLeftDropShots),
+    Block(kDiagonalSquadronRightDropShots),
     MoveDraw(MoveCruiserBAimedFan1, DrawCruiserBAimedFan1),
     MoveDraw(MoveHoverShipLeftQuadDrop1, DrawHoverShipLeftQuadDrop1),
     MoveDraw(MoveHoverShipRightQuadDrop1, DrawHoverShipRightQuadDrop1),
-    MoveDraw(MoveCruiserAAimedFan1, DrawCruiserAAimedFan1),
-    MoveDraw(MoveCruiserAAimedFan2, DrawCruiserAAimedFan2),
-    MoveDraw(MoveCruiserAAimedFan3, DrawCruiserAAimedFan3),
+    Block(kCruiserAAimedFans),
     MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kExtra),
     {MoveHoverShipLeftQuadDrop1, kExtra},
     {MoveHoverShipRightQuadDrop1, kExtra},
@@ -232,21 +170,9 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveHoverShipRightQuadDrop1, DrawHoverShipRightQuadDrop1),
     MoveDraw(MoveDiveShipLeftSpreadDrop1, DrawDiveShipLeftSpreadDrop1),
     MoveDraw(MoveDiveShipRightSpreadDrop1, DrawDiveShipRightSpreadDrop1),
-    MoveDraw(MoveSquadronTopLeftAimedStream1, DrawSquadronTopLeftAimedStream1),
-    MoveDraw(MoveSquadronTopLeftAimedStream2, DrawSquadronTopLeftAimedStream2),
-    MoveDraw(MoveSquadronTopRightAimedStream1, DrawSquadronTopRightAimedStream1),
-    MoveDraw(MoveSquadronTopRightAimedStream2, DrawSquadronTopRightAimedStream2),
-    MoveDraw(MoveSquadronBottomLeftAimedStream1, DrawSquadronBottomLeftAimedStream1),
-    MoveDraw(MoveSquadronBottomLeftAimedStream2, DrawSquadronBottomLeftAimedStream2),
-    MoveDraw(MoveSquadronBottomRightAimedStream1, DrawSquadronBottomRightAimedStream1),
-    MoveDraw(MoveSquadronBottomRightAimedStream2, DrawSquadronBottomRightAimedStream2),
-    MoveDraw(MoveCruiserAAimedFan5, DrawCruiserAAimedFan5, kExtra),
-    MoveDraw(MoveCruiserAAimedFan6, DrawCruiserAAimedFan6, kExtra),
-    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kNoExtra),
-    MoveDraw(MoveCruiserATwinDrop1, DrawCruiserATwinDrop1, kNoExtra),
-    MoveDraw(MoveCruiserASplitDrop1, DrawCruiserASplitDrop1, kNoExtra),
-    MoveDraw(MoveCruiserBTwinDrop1, DrawCruiserBTwinDrop1),
-    MoveDraw(MoveCruiserBSplitDrop1, DrawCruiserBSplitDrop1),
+    Block(kSquadronAimedStreams),
+    Block(kCruiserAShotsByExtraAttacks),
+    Block(kCruiserBDrops),
     MoveDraw(MoveHeavyHoverShipSpreadDrop1, DrawHeavyHoverShipSpreadDrop1),
 };
 

@@ -5,6 +5,7 @@
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
+#include "stages/kind_blocks/homing.h"
 #include "stages/spare/spare_c_boss_phase.h"
 #include "stages/spare/spare_c_waves.h"
 #include "stages/stage_frame.h"
@@ -19,10 +20,10 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 
 // After the player's shots: the homing weapons that can fly here.
 constexpr StageCall kHoming[] = {
-    {MoveMissilesAtCrosserLeft, kAlways},        {MoveMissilesAtCrosserRight, kAlways},
-    {MoveMissilesAtSweeperLeft, kAlways},        {MoveMissilesAtSweeperRight, kAlways},
-    {MoveHomingLaserAtCornerDiverLeft, kAlways}, {MoveHomingLaserAtCornerDiverRight, kAlways},
-    {MoveLeftHomingLaserAtAltBoss5, kAlways},    {MoveRightHomingLaserAtAltBoss5, kAlways},
+    Block(kHomingAtCrossersAndSweepers),
+    Block(kHomingAtCornerDivers),
+    {MoveLeftHomingLaserAtAltBoss5, kAlways},
+    {MoveRightHomingLaserAtAltBoss5, kAlways},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
+#include "stages/kind_blocks/homing.h"
 #include "stages/stage1/stage1_boss_phase.h"
 #include "stages/stage1/stage1_waves.h"
 #include "stages/stage_frame.h"
@@ -20,19 +21,9 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 
 // After the player's shots: every homing weapon that can fly in this stage.
 constexpr StageCall kHoming[] = {
-    {MoveHomingLaserAtRiserSmall, kAlways},
-    {MoveHomingLaserAtRiserLarge, kAlways},
-    {MoveMissilesAtCrosserLeft, kAlways},
-    {MoveMissilesAtCrosserRight, kAlways},
-    {MoveMissilesAtSweeperLeft, kAlways},
-    {MoveMissilesAtSweeperRight, kAlways},
-    {MoveHomingLaserAtCornerDiverLeft, kAlways},
-    {MoveHomingLaserAtCornerDiverRight, kAlways},
-    {MoveHomingLaserAtLockSquadronTopLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronTopRight, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomRight, kAlways},
-    {MoveLeftHomingLaserAtBoss1, kAlways},
+    {MoveHomingLaserAtRiserSmall, kAlways}, {MoveHomingLaserAtRiserLarge, kAlways},
+    Block(kHomingAtCrossersAndSweepers),    Block(kHomingAtCornerDivers),
+    Block(kHomingAtLockSquadrons),          {MoveLeftHomingLaserAtBoss1, kAlways},
     {MoveRightHomingLaserAtBoss1, kAlways},
 };
 

@@ -19,6 +19,9 @@
 #include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
+#include "stages/kind_blocks/diagonal_squadrons.h"
+#include "stages/kind_blocks/kind_calls.h"
+#include "stages/kind_blocks/squadrons.h"
 
 namespace {
 
@@ -58,16 +61,8 @@ constexpr StageCall kJetDroppers[] = {
     {FireJetDropperWhip1, kAlways},
     {FireJetDropperWhip2, kAlways},
 };
-constexpr StageCall kDipLeft[] = {{ScheduleDipSquadronLeft, kAlways}};
-constexpr StageCall kDipRight[] = {{ScheduleDipSquadronRight, kAlways}};
-constexpr StageCall kClimbLeft[] = {{ScheduleClimbSquadronLeft, kAlways}};
-constexpr StageCall kClimbRight[] = {{ScheduleClimbSquadronRight, kAlways}};
 constexpr StageCall kSideDiverLeft[] = {{SpawnSideDiverLeft, kAlways}, {FireSideDiverLeftShotColumn1, kAlways}};
 constexpr StageCall kSideDiverRight[] = {{SpawnSideDiverRight, kAlways}, {FireSideDiverRightShotColumn1, kAlways}};
-constexpr StageCall kLockLeft[] = {{ScheduleLockSquadronTopLeft, kAlways}};
-constexpr StageCall kLockRight[] = {{ScheduleLockSquadronTopRight, kAlways}};
-constexpr StageCall kTrackersA[] = {{SpawnTrackerA, kAlways}, {FireTrackerAAimedShot1, kAlways}};
-constexpr StageCall kTrackersB[] = {{SpawnTrackerB, kAlways}, {FireTrackerBAimedShot1, kAlways}};
 // Two more steps here and one with the kinds: three a frame inside the window.
 constexpr StageCall kSlowDroppers[] = {
     {MoveSlowDropper, kAlways},
@@ -75,44 +70,34 @@ constexpr StageCall kSlowDroppers[] = {
     {SpawnSlowDropper, kAlways},
     {FireSlowDropperAimedShot1, kAlways},
 };
-constexpr StageCall kDiagonalLeft[] = {
-    {ScheduleDiagonalSquadronLeft, kAlways},      {FireDiagonalSquadronLeftDropShot1, kAlways},
-    {FireDiagonalSquadronLeftDropShot2, kAlways}, {FireDiagonalSquadronLeftDropShot3, kAlways},
-    {FireDiagonalSquadronLeftDropShot4, kAlways},
-};
-constexpr StageCall kDiagonalRight[] = {
-    {ScheduleDiagonalSquadronRight, kAlways},      {FireDiagonalSquadronRightDropShot1, kAlways},
-    {FireDiagonalSquadronRightDropShot2, kAlways}, {FireDiagonalSquadronRightDropShot3, kAlways},
-    {FireDiagonalSquadronRightDropShot4, kAlways},
-};
 
 // The kinds, then the waves in the order they are tested: open windows of the
 // stage clock. Nothing opens between 450 and 500, nothing after 1200.
 constexpr StageStep kSteps[] = {
     EveryFrame(Calls(kKinds)),
     During(120, 170, Calls(kJetDroppers)),
-    During(160, 200, Calls(kDipLeft)),
-    During(200, 250, Calls(kDipRight)),
+    During(160, 200, Calls(kScheduleDipSquadronLeft)),
+    During(200, 250, Calls(kScheduleDipSquadronRight)),
     During(250, 400, Calls(kJetDroppers)),
-    During(400, 450, Calls(kClimbLeft)),
-    During(500, 550, Calls(kClimbRight)),
+    During(400, 450, Calls(kScheduleClimbSquadronLeft)),
+    During(500, 550, Calls(kScheduleClimbSquadronRight)),
     During(550, 600, Calls(kSideDiverLeft)),
     During(550, 600, Calls(kSideDiverRight)),
-    During(600, 650, Calls(kLockLeft)),
-    During(600, 650, Calls(kLockRight)),
-    During(650, 750, Calls(kTrackersA)),
-    During(750, 850, Calls(kTrackersB)),
+    During(600, 650, Calls(kScheduleLockSquadronTopLeft)),
+    During(600, 650, Calls(kScheduleLockSquadronTopRight)),
+    During(650, 750, Calls(kTrackerAWave)),
+    During(750, 850, Calls(kTrackerBWave)),
     During(800, 900, Calls(kSlowDroppers)),
-    During(900, 960, Calls(kDipLeft)),
-    During(900, 960, Calls(kDipRight)),
-    During(950, 1000, Calls(kClimbLeft)),
-    During(950, 1000, Calls(kClimbRight)),
+    During(900, 960, Calls(kScheduleDipSquadronLeft)),
+    During(900, 960, Calls(kScheduleDipSquadronRight)),
+    During(950, 1000, Calls(kScheduleClimbSquadronLeft)),
+    During(950, 1000, Calls(kScheduleClimbSquadronRight)),
     During(950, 1050, Calls(kSideDiverLeft)),
     During(950, 1050, Calls(kSideDiverRight)),
-    During(1050, 1150, Calls(kDiagonalLeft)),
-    During(1050, 1150, Calls(kDiagonalRight)),
-    During(1150, 1200, Calls(kClimbLeft)),
-    During(1150, 1200, Calls(kClimbRight)),
+    During(1050, 1150, Calls(kDiagonalSquadronLeftWave)),
+    During(1050, 1150, Calls(kDiagonalSquadronRightWave)),
+    During(1150, 1200, Calls(kScheduleClimbSquadronLeft)),
+    During(1150, 1200, Calls(kScheduleClimbSquadronRight)),
     During(1150, 1180, Calls(kSlowDroppers)),
 };
 
@@ -125,22 +110,10 @@ constexpr StageCall kShots[] = {
     MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
     MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
     MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
-    MoveDraw(MoveDipSquadronLeftAimedShot1, DrawDipSquadronLeftAimedShot1),
-    MoveDraw(MoveDipSquadronRightAimedShot1, DrawDipSquadronRightAimedShot1),
-    MoveDraw(MoveClimbSquadronLeftAimedShot1, DrawClimbSquadronLeftAimedShot1),
-    MoveDraw(MoveClimbSquadronRightAimedShot1, DrawClimbSquadronRightAimedShot1),
-    MoveDraw(MoveLockSquadronTopLeftAimedStream1, DrawLockSquadronTopLeftAimedStream1),
-    MoveDraw(MoveLockSquadronTopLeftAimedStream2, DrawLockSquadronTopLeftAimedStream2),
-    MoveDraw(MoveLockSquadronTopRightAimedStream1, DrawLockSquadronTopRightAimedStream1),
-    MoveDraw(MoveLockSquadronTopRightAimedStream2, DrawLockSquadronTopRightAimedStream2),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot1, DrawDiagonalSquadronLeftDropShot1),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot2, DrawDiagonalSquadronLeftDropShot2),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot3, DrawDiagonalSquadronLeftDropShot3),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot4, DrawDiagonalSquadronLeftDropShot4),
-    MoveDraw(MoveDiagonalSquadronRightDropShot1, DrawDiagonalSquadronRightDropShot1),
-    MoveDraw(MoveDiagonalSquadronRightDropShot2, DrawDiagonalSquadronRightDropShot2),
-    MoveDraw(MoveDiagonalSquadronRightDropShot3, DrawDiagonalSquadronRightDropShot3),
-    MoveDraw(MoveDiagonalSquadronRightDropShot4, DrawDiagonalSquadronRightDropShot4),
+    Block(kSquadronAimedShots),
+    Block(kLockSquadronTopAimedStreams),
+    Block(kDiagonalSquadronLeftDropShots),
+    Block(kDiagonalSquadronRightDropShots),
     MoveDraw(MoveCruiserBAimedFan1, DrawCruiserBAimedFan1),
     MoveDraw(MoveHoverShipLeftQuadDrop1, DrawHoverShipLeftQuadDrop1),
     MoveDraw(MoveHoverShipRightQuadDrop1, DrawHoverShipRightQuadDrop1),

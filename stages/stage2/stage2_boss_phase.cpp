@@ -1,5 +1,7 @@
 #include "stages/stage2/stage2_boss_phase.h"
 
+#include "stages/kind_blocks/boss2_shots.h"
+#include "stages/kind_blocks/boss5_shots.h"
 #include "stages/stage2/boss2_aimed.h"
 #include "stages/stage2/boss2_blocks.h"
 #include "stages/stage2/boss2_body.h"
@@ -12,7 +14,6 @@
 namespace {
 
 constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
 constexpr PlayCondition kLevel3 = PlayCondition::kPlayLevel3;
 
 // The boss's attacks, by its attack counter. The level-3 rows reach past
@@ -122,45 +123,13 @@ constexpr StageCall kBossShots[] = {
     MoveDraw(MoveBoss2AimedStream10, DrawBoss2AimedStream10),
     MoveDraw(MoveBoss2AimedStream11, DrawBoss2AimedStream11),
     MoveDraw(MoveBoss2AimedStream12, DrawBoss2AimedStream12),
-    MoveDraw(MoveBoss2AimedRingLeft, DrawBoss2AimedRingLeft),
-    MoveDraw(MoveBoss2AimedRingRight, DrawBoss2AimedRingRight),
-    MoveDraw(MoveBoss2ArcVolley4, DrawBoss2ArcVolley4),
-    MoveDraw(MoveBoss2ArcVolley5, DrawBoss2ArcVolley5),
-    MoveDraw(MoveBoss2WideArcVolleyLeft, DrawBoss2WideArcVolleyLeft),
-    MoveDraw(MoveBoss2WideArcVolleyRight, DrawBoss2WideArcVolleyRight),
-    MoveDraw(MoveBoss2ArcVolley2, DrawBoss2ArcVolley2),
-    MoveDraw(MoveBoss2ArcVolley3, DrawBoss2ArcVolley3),
-    MoveDraw(MoveBoss2ArcVolley1, DrawBoss2ArcVolley1),
-    MoveDraw(MoveBoss2TwinDropMid, DrawBoss2TwinDropMid),
-    MoveDraw(MoveBoss2SplitDrop, DrawBoss2SplitDrop),
-    MoveDraw(MoveBoss2SmallSpread1, DrawBoss2SmallSpread1),
-    MoveDraw(MoveBoss2SmallSpread2, DrawBoss2SmallSpread2),
-    MoveDraw(MoveBoss2SmallSpread3, DrawBoss2SmallSpread3),
-    MoveDraw(MoveBoss2SmallSpread4, DrawBoss2SmallSpread4),
-    MoveDraw(MoveBoss2SmallSpread5, DrawBoss2SmallSpread5),
-    MoveDraw(MoveBoss2SmallSpread6, DrawBoss2SmallSpread6),
-    MoveDraw(MoveBoss2SmallSpread7, DrawBoss2SmallSpread7),
-    MoveDraw(MoveBoss2SmallSpread8, DrawBoss2SmallSpread8),
-    MoveDraw(MoveBoss2SmallSpread9, DrawBoss2SmallSpread9),
+    Block(kBoss2RingsVolleysAndSpreads),
     MoveDraw(MoveBoss2TrioDropLeft, DrawBoss2TrioDropLeft),
     MoveDraw(MoveBoss2TrioDropRight, DrawBoss2TrioDropRight),
     MoveDraw(MoveBoss2TwinDropInner, DrawBoss2TwinDropInner),
     MoveDraw(MoveBoss2TwinDropOuter, DrawBoss2TwinDropOuter),
-    MoveDraw(MoveBoss5ArcVolley4, DrawBoss5ArcVolley4),
-    MoveDraw(MoveBoss5ArcVolley5, DrawBoss5ArcVolley5),
-    MoveDraw(MoveBoss5ArcVolley2, DrawBoss5ArcVolley2),
-    MoveDraw(MoveBoss5ArcVolley3, DrawBoss5ArcVolley3),
-    MoveDraw(MoveBoss5ArcVolley1, DrawBoss5ArcVolley1),
-    MoveDraw(MoveBoss5AimedRing1, DrawBoss5AimedRing1),
-    MoveDraw(MoveBoss5TwinDropInner, DrawBoss5TwinDropInner),
-    MoveDraw(MoveBoss5TwinDropOuter, DrawBoss5TwinDropOuter),
-    MoveDraw(MoveBoss5SmallSpread2, DrawBoss5SmallSpread2),
-    MoveDraw(MoveBoss5SmallSpread3A, DrawBoss5SmallSpread3A),
-    MoveDraw(MoveBoss5SmallSpread3B, DrawBoss5SmallSpread3B),
-    MoveDraw(MoveBoss5SmallSpread3C, DrawBoss5SmallSpread3C),
-    MoveDraw(MoveBoss5SmallSpread3D, DrawBoss5SmallSpread3D),
-    MoveDraw(MoveBoss5SmallSpread3E, DrawBoss5SmallSpread3E),
-    MoveDraw(MoveBoss5SmallSpread4, DrawBoss5SmallSpread4),
+    Block(kBoss5ArcVolleys),
+    Block(kBoss5RingDropsAndSpreads),
     MoveDraw(MoveBoss2AimedFan1, DrawBoss2AimedFan1),
     MoveDraw(MoveBoss2AimedFan2, DrawBoss2AimedFan2),
     MoveDraw(MoveBoss2AimedFan3, DrawBoss2AimedFan3),
@@ -169,11 +138,7 @@ constexpr StageCall kBossShots[] = {
     MoveDraw(MoveBoss2AimedFan6, DrawBoss2AimedFan6),
     MoveDraw(MoveBoss2AimedFan7, DrawBoss2AimedFan7),
     // A second move of the stage-5 volleys, not drawn.
-    {MoveBoss5ArcVolley4, kExtra},
-    {MoveBoss5ArcVolley5, kExtra},
-    {MoveBoss5ArcVolley2, kExtra},
-    {MoveBoss5ArcVolley3, kExtra},
-    {MoveBoss5ArcVolley1, kExtra},
+    Block(kBoss5ArcVolleysMovedAgain),
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
+#include "stages/kind_blocks/homing.h"
 #include "stages/stage2/stage2_boss_phase.h"
 #include "stages/stage2/stage2_waves.h"
 #include "stages/stage_frame.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kLevel3 = PlayCondition::kPlayLevel3;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8), Stars(130, 130), Layer(ScrollBackdropLayer2)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(150, 150)};
@@ -21,20 +21,10 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 // After the player's shots: the missile salvos at level 3, then every homing
 // weapon that can fly in this stage. There is no lock-on block.
 constexpr StageCall kHoming[] = {
-    {FireMissileSalvoAtCrosserLeft, kLevel3},
-    {FireMissileSalvoAtCrosserRight, kLevel3},
-    {FireMissileSalvoAtSweeperLeft, kLevel3},
-    {FireMissileSalvoAtSweeperRight, kLevel3},
-    {MoveMissilesAtCrosserLeft, kAlways},
-    {MoveMissilesAtCrosserRight, kAlways},
-    {MoveMissilesAtSweeperLeft, kAlways},
-    {MoveMissilesAtSweeperRight, kAlways},
-    {MoveHomingLaserAtCornerDiverLeft, kAlways},
-    {MoveHomingLaserAtCornerDiverRight, kAlways},
-    {MoveHomingLaserAtLockSquadronTopLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronTopRight, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomRight, kAlways},
+    Block(kMissileSalvos),
+    Block(kHomingAtCrossersAndSweepers),
+    Block(kHomingAtCornerDivers),
+    Block(kHomingAtLockSquadrons),
     {MoveLeftHomingLaserAtBoss5, kAlways},
     {MoveRightHomingLaserAtBoss5, kAlways},
     {MoveLeftHomingLaserAtBoss2, kAlways},

@@ -15,6 +15,12 @@
 #include "enemies/kinds/squadron_aimed_shots.h"
 #include "enemies/kinds/squadron_streams.h"
 #include "enemies/kinds/squadrons.h"
+#include "stages/kind_blocks/cruisers.h"
+#include "stages/kind_blocks/gunships.h"
+#include "stages/kind_blocks/jet_bombers.h"
+#include "stages/kind_blocks/kind_calls.h"
+#include "stages/kind_blocks/squadrons.h"
+#include "stages/kind_blocks/whip_ships.h"
 
 namespace {
 
@@ -28,12 +34,6 @@ constexpr PlayCondition kNotEasy = PlayCondition::kDifficultyNot1;
 constexpr PlayCondition kHardOrExtra = PlayCondition::kDifficulty2OrExtra;
 
 // The enemy kinds: each kind's moves and draw every frame, then its waves.
-constexpr StageCall kCrossers[] = {
-    MoveDraw(MoveCrosserLeft, DrawCrosserLeft),
-    MoveDraw(MoveCrosserRight, DrawCrosserRight),
-};
-constexpr StageCall kCrossersMoveAgain[] = {{MoveCrosserLeft, kExtra}, {MoveCrosserRight, kExtra}};
-
 constexpr StageCall kCrosserLeftWave[] = {
     {SpawnCrosserLeft, kAlways}, {FireCrosserLeftDropShot1, kAlways}, {FireCrosserLeftAimedStream1, kAlways}};
 
@@ -50,11 +50,6 @@ constexpr StageCall kCrosserRightExtraStreams[] = {{FireCrosserRightAimedStream2
 constexpr StageCall kCrosserRightEasyDrops[] = {{FireCrosserRightDropShot2, kEasy}, {FireCrosserRightDropShot3, kEasy}};
 constexpr StageCall kCrosserRightHardFan[] = {{ScheduleCrosserRightAimedFan1, kHard}};
 
-constexpr StageCall kJetCarriers[] = {
-    {MoveJetCarrier, kAlways},
-    MoveDraw(MoveJetCarrier, DrawJetCarrier),
-};
-
 constexpr StageCall kJetCarrierDropWave[] = {{SpawnJetCarrier, kAlways},
                                              {FireJetCarrierDropShot1, kNotExtra},
                                              {FireJetCarrierDropShot2, kAlways},
@@ -66,73 +61,17 @@ constexpr StageCall kJetCarrierColumnWave[] = {{SpawnJetCarrier, kAlways},
                                                {FireJetCarrierDropShot2, kAlways},
                                                {FireJetCarrierDropShot3, kAlways}};
 
-constexpr StageCall kJetBombers[] = {
-    {MoveJetBomber, kAlways},
-    MoveDraw(MoveJetBomber, DrawJetBomber),
-};
-
 constexpr StageCall kJetBomberColumnWave[] = {{SpawnJetBomber, kAlways},
                                               {FireJetBomberShotColumn1, kEasy},
                                               {FireJetBomberShotColumn2, kHardOrExtra},
                                               {FireJetBomberShotColumn3, kHardOrExtra}};
 
 constexpr StageCall kJetBomberFullWave[] = {
-    {SpawnJetBomber, kAlways},           {FireJetBomberDropShot1, kAlways},   {FireJetBomberDropShot2, kAlways},
-    {FireJetBomberDropShot3, kAlways},   {FireJetBomberDropShot4, kAlways},   {FireJetBomberDropShot5, kAlways},
-    {FireJetBomberShotColumn1, kAlways}, {FireJetBomberShotColumn2, kAlways}, {FireJetBomberShotColumn3, kAlways},
-    {FireJetBomberShotColumn4, kAlways}, {FireJetBomberShotColumn5, kAlways}};
-
-constexpr StageCall kGunshipLeft[] = {
-    MoveDraw(MoveGunshipLeft, DrawGunshipLeft),
+    Block(kJetBomberDropWave),           {FireJetBomberShotColumn1, kAlways}, {FireJetBomberShotColumn2, kAlways},
+    {FireJetBomberShotColumn3, kAlways}, {FireJetBomberShotColumn4, kAlways}, {FireJetBomberShotColumn5, kAlways},
 };
 
-constexpr StageCall kGunshipLeftWave[] = {{SpawnGunshipLeft, kAlways},
-                                          {FireGunshipLeftDropShot1, kAlways},
-                                          {FireGunshipLeftDropShot2, kAlways},
-                                          {FireGunshipLeftDropShot3, kAlways},
-                                          {FireGunshipLeftDropShot4, kAlways},
-                                          {FireGunshipLeftDropShot5, kAlways},
-                                          {ScheduleGunshipLeftAimedFan1, kAlways},
-                                          {ScheduleGunshipLeftAimedFan2, kAlways},
-                                          {ScheduleGunshipLeftAimedFan3, kAlways}};
-
-constexpr StageCall kGunshipRight[] = {
-    MoveDraw(MoveGunshipRight, DrawGunshipRight),
-};
-
-constexpr StageCall kGunshipRightWave[] = {{SpawnGunshipRight, kAlways},
-                                           {FireGunshipRightDropShot1, kAlways},
-                                           {FireGunshipRightDropShot2, kAlways},
-                                           {FireGunshipRightDropShot3, kAlways},
-                                           {FireGunshipRightDropShot4, kAlways},
-                                           {FireGunshipRightDropShot5, kAlways},
-                                           {ScheduleGunshipRightAimedFan1, kAlways},
-                                           {ScheduleGunshipRightAimedFan2, kAlways},
-                                           {ScheduleGunshipRightAimedFan3, kAlways}};
-
-constexpr StageCall kLockSquadronTopLeft[] = {
-    MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft),
-};
-constexpr StageCall kLockSquadronTopLeftWave[] = {{ScheduleLockSquadronTopLeft, kAlways}};
-
-constexpr StageCall kLockSquadronTopRight[] = {
-    MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight),
-};
-constexpr StageCall kLockSquadronTopRightWave[] = {{ScheduleLockSquadronTopRight, kAlways}};
-
-constexpr StageCall kLockSquadronBottomLeft[] = {
-    MoveDraw(MoveLockSquadronBottomLeft, DrawLockSquadronBottomLeft),
-};
-constexpr StageCall kLockSquadronBottomLeftWave[] = {{ScheduleLockSquadronBottomLeft, kAlways}};
-
-constexpr StageCall kLockSquadronBottomRight[] = {
-    MoveDraw(MoveLockSquadronBottomRight, DrawLockSquadronBottomRight),
-};
-constexpr StageCall kLockSquadronBottomRightWave[] = {{ScheduleLockSquadronBottomRight, kAlways}};
-
-constexpr StageCall kCruiserA[] = {
-    MoveDraw(MoveCruiserA, DrawCruiserA, kExtra),
-};
+constexpr StageCall kCruiserA[] = {MoveDraw(MoveCruiserA, DrawCruiserA, kExtra)};
 
 constexpr StageCall kCruiserAFirstWave[] = {{SpawnCruiserA, kExtra},
                                             {ScheduleCruiserAAimedFan1, kExtra},
@@ -147,37 +86,11 @@ constexpr StageCall kCruiserASecondWave[] = {{SpawnCruiserA, kExtra},
                                              {ScheduleCruiserAAimedFan5, kExtra},
                                              {ScheduleCruiserAAimedFan6, kExtra}};
 
-constexpr StageCall kDipSquadronLeft[] = {
-    MoveDraw(MoveDipSquadronLeft, DrawDipSquadronLeft),
-};
-constexpr StageCall kDipSquadronLeftWave[] = {{ScheduleDipSquadronLeft, kAlways}};
-
-constexpr StageCall kDipSquadronRight[] = {
-    MoveDraw(MoveDipSquadronRight, DrawDipSquadronRight),
-};
-constexpr StageCall kDipSquadronRightWave[] = {{ScheduleDipSquadronRight, kAlways}};
-
-constexpr StageCall kClimbSquadronLeft[] = {
-    MoveDraw(MoveClimbSquadronLeft, DrawClimbSquadronLeft),
-};
-constexpr StageCall kClimbSquadronLeftWave[] = {{ScheduleClimbSquadronLeft, kAlways}};
-
-constexpr StageCall kClimbSquadronRight[] = {
-    MoveDraw(MoveClimbSquadronRight, DrawClimbSquadronRight),
-};
-constexpr StageCall kClimbSquadronRightWave[] = {{ScheduleClimbSquadronRight, kAlways}};
-
-constexpr StageCall kWhipShips[] = {
-    MoveDraw(MoveWhipShipLeft, DrawWhipShipLeft),
-    MoveDraw(MoveWhipShipRight, DrawWhipShipRight),
-};
-constexpr StageCall kWhipShipWave[] = {{SpawnWhipShipLeft, kAlways}, {SpawnWhipShipRight, kAlways}};
-
 // Windows of the stage clock, both ends out; a row of two or three windows
 // is one step per window over the same calls.
 constexpr StageStep kEnemies[] = {
-    EveryFrame(Calls(kCrossers)),
-    EveryFrame(Calls(kCrossersMoveAgain)),
+    EveryFrame(Calls(kCrossersMoveDraw)),
+    EveryFrame(Calls(kCrossersMovedAgain)),
     During(150, 220, Calls(kCrosserLeftWave)),
     During(150, 190, Calls(kCrosserLeftExtraStreams)),
     During(150, 220, Calls(kCrosserLeftEasyDrops)),
@@ -196,50 +109,50 @@ constexpr StageStep kEnemies[] = {
     During(840, 890, Calls(kCrosserRightExtraStreams)),
     During(750, 890, Calls(kCrosserRightEasyDrops)),
     During(810, 850, Calls(kCrosserRightHardFan)),
-    EveryFrame(Calls(kJetCarriers)),
+    EveryFrame(Calls(kJetCarrierTwoStepsMoveDraw)),
     During(300, 500, Calls(kJetCarrierDropWave)),
     During(500, 750, Calls(kJetCarrierColumnWave)),
     During(900, 1100, Calls(kJetCarrierColumnWave)),
-    EveryFrame(Calls(kJetBombers)),
+    EveryFrame(Calls(kJetBomberTwoStepsMoveDraw)),
     During(80, 130, Calls(kJetBomberColumnWave)),
     During(700, 800, Calls(kJetBomberColumnWave)),
     During(1000, 1100, Calls(kJetBomberFullWave)),
-    EveryFrame(Calls(kGunshipLeft)),
-    During(200, 230, Calls(kGunshipLeftWave)),
-    During(670, 700, Calls(kGunshipLeftWave)),
-    EveryFrame(Calls(kGunshipRight)),
-    During(200, 230, Calls(kGunshipRightWave)),
-    During(670, 700, Calls(kGunshipRightWave)),
-    EveryFrame(Calls(kLockSquadronTopLeft)),
-    During(300, 350, Calls(kLockSquadronTopLeftWave)),
-    EveryFrame(Calls(kLockSquadronTopRight)),
-    During(350, 400, Calls(kLockSquadronTopRightWave)),
-    EveryFrame(Calls(kLockSquadronBottomLeft)),
-    During(100, 150, Calls(kLockSquadronBottomLeftWave)),
-    During(960, 1000, Calls(kLockSquadronBottomLeftWave)),
-    EveryFrame(Calls(kLockSquadronBottomRight)),
-    During(700, 750, Calls(kLockSquadronBottomRightWave)),
-    During(960, 1000, Calls(kLockSquadronBottomRightWave)),
+    EveryFrame(Calls(kGunshipLeftMoveDraw)),
+    During(200, 230, Calls(kGunshipLeftFullWave)),
+    During(670, 700, Calls(kGunshipLeftFullWave)),
+    EveryFrame(Calls(kGunshipRightMoveDraw)),
+    During(200, 230, Calls(kGunshipRightFullWave)),
+    During(670, 700, Calls(kGunshipRightFullWave)),
+    EveryFrame(Calls(kLockSquadronTopLeftMoveDraw)),
+    During(300, 350, Calls(kScheduleLockSquadronTopLeft)),
+    EveryFrame(Calls(kLockSquadronTopRightMoveDraw)),
+    During(350, 400, Calls(kScheduleLockSquadronTopRight)),
+    EveryFrame(Calls(kLockSquadronBottomLeftMoveDraw)),
+    During(100, 150, Calls(kScheduleLockSquadronBottomLeft)),
+    During(960, 1000, Calls(kScheduleLockSquadronBottomLeft)),
+    EveryFrame(Calls(kLockSquadronBottomRightMoveDraw)),
+    During(700, 750, Calls(kScheduleLockSquadronBottomRight)),
+    During(960, 1000, Calls(kScheduleLockSquadronBottomRight)),
     EveryFrame(Calls(kCruiserA)),
     During(200, 400, Calls(kCruiserAFirstWave)),
     During(700, 1100, Calls(kCruiserASecondWave)),
-    EveryFrame(Calls(kDipSquadronLeft)),
-    During(550, 600, Calls(kDipSquadronLeftWave)),
-    During(800, 860, Calls(kDipSquadronLeftWave)),
-    During(1000, 1100, Calls(kDipSquadronLeftWave)),
-    EveryFrame(Calls(kDipSquadronRight)),
-    During(550, 600, Calls(kDipSquadronRightWave)),
-    During(800, 860, Calls(kDipSquadronRightWave)),
-    During(1000, 1100, Calls(kDipSquadronRightWave)),
-    EveryFrame(Calls(kClimbSquadronLeft)),
-    During(600, 650, Calls(kClimbSquadronLeftWave)),
-    During(750, 800, Calls(kClimbSquadronLeftWave)),
-    EveryFrame(Calls(kClimbSquadronRight)),
-    During(600, 650, Calls(kClimbSquadronRightWave)),
-    During(750, 800, Calls(kClimbSquadronRightWave)),
-    EveryFrame(Calls(kWhipShips)),
-    During(900, 940, Calls(kWhipShipWave)),
-    During(1120, 1200, Calls(kWhipShipWave)),
+    EveryFrame(Calls(kDipSquadronLeftMoveDraw)),
+    During(550, 600, Calls(kScheduleDipSquadronLeft)),
+    During(800, 860, Calls(kScheduleDipSquadronLeft)),
+    During(1000, 1100, Calls(kScheduleDipSquadronLeft)),
+    EveryFrame(Calls(kDipSquadronRightMoveDraw)),
+    During(550, 600, Calls(kScheduleDipSquadronRight)),
+    During(800, 860, Calls(kScheduleDipSquadronRight)),
+    During(1000, 1100, Calls(kScheduleDipSquadronRight)),
+    EveryFrame(Calls(kClimbSquadronLeftMoveDraw)),
+    During(600, 650, Calls(kScheduleClimbSquadronLeft)),
+    During(750, 800, Calls(kScheduleClimbSquadronLeft)),
+    EveryFrame(Calls(kClimbSquadronRightMoveDraw)),
+    During(600, 650, Calls(kScheduleClimbSquadronRight)),
+    During(750, 800, Calls(kScheduleClimbSquadronRight)),
+    EveryFrame(Calls(kWhipShipsMoveDraw)),
+    During(900, 940, Calls(kWhipShipsWave)),
+    During(1120, 1200, Calls(kWhipShipsWave)),
 };
 
 constexpr StageCall kEnemyShots[] = {
@@ -264,59 +177,25 @@ constexpr StageCall kEnemyShots[] = {
     {MoveJetCarrierDropShot2, kAlways},
     {DrawJetCarrierDropShot3, kAlways},
     {MoveJetCarrierDropShot3, kAlways},
-    MoveDraw(MoveDipSquadronLeftAimedShot1, DrawDipSquadronLeftAimedShot1),
-    MoveDraw(MoveDipSquadronRightAimedShot1, DrawDipSquadronRightAimedShot1),
-    MoveDraw(MoveClimbSquadronLeftAimedShot1, DrawClimbSquadronLeftAimedShot1),
-    MoveDraw(MoveClimbSquadronRightAimedShot1, DrawClimbSquadronRightAimedShot1),
-    MoveDraw(MoveLockSquadronTopLeftAimedStream1, DrawLockSquadronTopLeftAimedStream1),
-    MoveDraw(MoveLockSquadronTopLeftAimedStream2, DrawLockSquadronTopLeftAimedStream2),
-    MoveDraw(MoveLockSquadronTopRightAimedStream1, DrawLockSquadronTopRightAimedStream1),
-    MoveDraw(MoveLockSquadronTopRightAimedStream2, DrawLockSquadronTopRightAimedStream2),
-    MoveDraw(MoveWhipShipLeftWhip1, DrawWhipShipLeftWhip1),
-    MoveDraw(MoveWhipShipLeftWhip2, DrawWhipShipLeftWhip2),
-    MoveDraw(MoveWhipShipRightWhip1, DrawWhipShipRightWhip1),
-    MoveDraw(MoveWhipShipRightWhip2, DrawWhipShipRightWhip2),
+    Block(kSquadronAimedShots),
+    Block(kLockSquadronTopAimedStreams),
+    Block(kWhipShipWhips),
     {MoveJetCarrierDropShot1, kAnyExtra},
     {MoveJetCarrierDropShot2, kAnyExtra},
     {MoveJetCarrierDropShot3, kAnyExtra},
-    MoveDraw(MoveJetBomberDropShot1, DrawJetBomberDropShot1),
-    MoveDraw(MoveJetBomberDropShot2, DrawJetBomberDropShot2),
-    MoveDraw(MoveJetBomberDropShot3, DrawJetBomberDropShot3),
-    MoveDraw(MoveJetBomberDropShot4, DrawJetBomberDropShot4),
-    MoveDraw(MoveJetBomberDropShot5, DrawJetBomberDropShot5),
-    MoveDraw(MoveJetBomberShotColumn1, DrawJetBomberShotColumn1),
-    MoveDraw(MoveJetBomberShotColumn2, DrawJetBomberShotColumn2),
-    MoveDraw(MoveJetBomberShotColumn3, DrawJetBomberShotColumn3),
-    MoveDraw(MoveJetBomberShotColumn4, DrawJetBomberShotColumn4),
-    MoveDraw(MoveJetBomberShotColumn5, DrawJetBomberShotColumn5),
+    Block(kJetBomberShots),
     MoveDraw(MoveJetCarrierShotColumn1, DrawJetCarrierShotColumn1),
     {MoveJetBomberDropShot1, kNotEasy},
     {MoveJetBomberDropShot2, kNotEasy},
     {MoveJetBomberDropShot3, kNotEasy},
     {MoveJetBomberDropShot4, kNotEasy},
     {MoveJetBomberDropShot5, kNotEasy},
-    MoveDraw(MoveGunshipLeftDropShot1, DrawGunshipLeftDropShot1),
-    MoveDraw(MoveGunshipLeftDropShot2, DrawGunshipLeftDropShot2),
-    MoveDraw(MoveGunshipLeftDropShot3, DrawGunshipLeftDropShot3),
-    MoveDraw(MoveGunshipLeftDropShot4, DrawGunshipLeftDropShot4),
-    MoveDraw(MoveGunshipLeftDropShot5, DrawGunshipLeftDropShot5),
-    MoveDraw(MoveGunshipLeftAimedFan1, DrawGunshipLeftAimedFan1),
-    MoveDraw(MoveGunshipLeftAimedFan2, DrawGunshipLeftAimedFan2),
-    MoveDraw(MoveGunshipLeftAimedFan3, DrawGunshipLeftAimedFan3),
-    MoveDraw(MoveGunshipRightDropShot1, DrawGunshipRightDropShot1),
-    MoveDraw(MoveGunshipRightDropShot2, DrawGunshipRightDropShot2),
-    MoveDraw(MoveGunshipRightDropShot3, DrawGunshipRightDropShot3),
-    MoveDraw(MoveGunshipRightDropShot4, DrawGunshipRightDropShot4),
-    MoveDraw(MoveGunshipRightDropShot5, DrawGunshipRightDropShot5),
-    MoveDraw(MoveGunshipRightAimedFan1, DrawGunshipRightAimedFan1),
-    MoveDraw(MoveGunshipRightAimedFan2, DrawGunshipRightAimedFan2),
-    MoveDraw(MoveGunshipRightAimedFan3, DrawGunshipRightAimedFan3),
+    Block(kGunshipLeftShots),
+    Block(kGunshipRightShots),
     MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kExtra),
     MoveDraw(MoveCruiserAAimedFan5, DrawCruiserAAimedFan5, kExtra),
     MoveDraw(MoveCruiserAAimedFan6, DrawCruiserAAimedFan6, kExtra),
-    MoveDraw(MoveCruiserAAimedFan1, DrawCruiserAAimedFan1),
-    MoveDraw(MoveCruiserAAimedFan2, DrawCruiserAAimedFan2),
-    MoveDraw(MoveCruiserAAimedFan3, DrawCruiserAAimedFan3),
+    Block(kCruiserAAimedFans),
     MoveDraw(MoveWhipShipLeftQuadDrop1, DrawWhipShipLeftQuadDrop1),
     MoveDraw(MoveWhipShipRightQuadDrop1, DrawWhipShipRightQuadDrop1),
 };

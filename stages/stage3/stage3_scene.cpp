@@ -5,6 +5,7 @@
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
+#include "stages/kind_blocks/homing.h"
 #include "stages/stage3/stage3_boss_phase.h"
 #include "stages/stage3/stage3_waves.h"
 #include "stages/stage_frame.h"
@@ -20,22 +21,8 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 // After the player's shots: the salvos at level 3, then every homing weapon
 // that can fly in this stage.
 constexpr StageCall kHoming[] = {
-    {FireMissileSalvoAtCrosserLeft, PlayCondition::kPlayLevel3},
-    {FireMissileSalvoAtCrosserRight, PlayCondition::kPlayLevel3},
-    {FireMissileSalvoAtSweeperLeft, PlayCondition::kPlayLevel3},
-    {FireMissileSalvoAtSweeperRight, PlayCondition::kPlayLevel3},
-    {MoveMissilesAtCrosserLeft, kAlways},
-    {MoveMissilesAtCrosserRight, kAlways},
-    {MoveMissilesAtSweeperLeft, kAlways},
-    {MoveMissilesAtSweeperRight, kAlways},
-    {MoveHomingLaserAtCornerDiverLeft, kAlways},
-    {MoveHomingLaserAtCornerDiverRight, kAlways},
-    {MoveHomingLaserAtLockSquadronTopLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronTopRight, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomRight, kAlways},
-    {MoveLeftHomingLaserAtBoss3, kAlways},
-    {MoveRightHomingLaserAtBoss3, kAlways},
+    Block(kMissileSalvos),         Block(kHomingAtCrossersAndSweepers),   Block(kHomingAtCornerDivers),
+    Block(kHomingAtLockSquadrons), {MoveLeftHomingLaserAtBoss3, kAlways}, {MoveRightHomingLaserAtBoss3, kAlways},
 };
 
 }  // namespace

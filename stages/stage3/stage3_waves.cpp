@@ -17,6 +17,12 @@
 #include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/sweeper_left_shots.h"
 #include "enemies/kinds/sweeper_right_shots.h"
+#include "stages/kind_blocks/cruisers.h"
+#include "stages/kind_blocks/gunships.h"
+#include "stages/kind_blocks/jet_bombers.h"
+#include "stages/kind_blocks/kind_calls.h"
+#include "stages/kind_blocks/squadrons.h"
+#include "stages/kind_blocks/whip_ships.h"
 
 namespace {
 
@@ -27,41 +33,17 @@ constexpr PlayCondition kHarder = PlayCondition::kDifficulty2OrExtra;
 
 // The enemy kinds' moves and draws and the waves of the stage clock, one list
 // per line of the timeline; a line with several windows is one step each.
-constexpr StageCall kLaneDivers[] = {
-    MoveDraw(MoveLaneDiverLeft, DrawLaneDiverLeft),
-    MoveDraw(MoveLaneDiverRight, DrawLaneDiverRight),
-};
-
 constexpr StageCall kLaneDiverWave[] = {{SpawnLaneDiverLeft, kAlways},
                                         {FireLaneDiverLeftAimedShot1, kAlways},
                                         {SpawnLaneDiverRight, kAlways},
                                         {FireLaneDiverRightAimedShot1, kAlways}};
 
-constexpr StageCall kSquadronTopLeft[] = {
-    MoveDraw(MoveSquadronTopLeft, DrawSquadronTopLeft),
-};
+constexpr StageCall kSquadronTopLeft[] = {MoveDraw(MoveSquadronTopLeft, DrawSquadronTopLeft)};
 constexpr StageCall kSquadronTopLeftWave[] = {{ScheduleSquadronTopLeft, kAlways}};
 
-constexpr StageCall kSquadronTopRight[] = {
-    MoveDraw(MoveSquadronTopRight, DrawSquadronTopRight),
-};
+constexpr StageCall kSquadronTopRight[] = {MoveDraw(MoveSquadronTopRight, DrawSquadronTopRight)};
 constexpr StageCall kSquadronTopRightWave[] = {{ScheduleSquadronTopRight, kAlways}};
 
-constexpr StageCall kSquadronBottomLeft[] = {
-    MoveDraw(MoveSquadronBottomLeft, DrawSquadronBottomLeft),
-};
-constexpr StageCall kSquadronBottomLeftWave[] = {{ScheduleSquadronBottomLeft, kAlways}};
-
-constexpr StageCall kSquadronBottomRight[] = {
-    MoveDraw(MoveSquadronBottomRight, DrawSquadronBottomRight),
-};
-constexpr StageCall kSquadronBottomRightWave[] = {{ScheduleSquadronBottomRight, kAlways}};
-
-constexpr StageCall kCrossers[] = {
-    MoveDraw(MoveCrosserLeft, DrawCrosserLeft),
-    MoveDraw(MoveCrosserRight, DrawCrosserRight),
-};
-constexpr StageCall kCrossersSecondMove[] = {{MoveCrosserLeft, kExtra}, {MoveCrosserRight, kExtra}};
 constexpr StageCall kCrosserLeftWave[] = {{SpawnCrosserLeft, kAlways}, {FireCrosserLeftAimedStream1, kAlways}};
 
 constexpr StageCall kCrosserLeftSideStreams[] = {{FireCrosserLeftAimedStream2, kHarder},
@@ -82,10 +64,6 @@ constexpr StageCall kCrosserRightSideDrops[] = {{FireCrosserRightDropShot2, kExt
 constexpr StageCall kCrosserRightSecondDrop[] = {{FireCrosserRightDropShot2, kAlways}};
 constexpr StageCall kCrosserRightThirdDrop[] = {{FireCrosserRightDropShot3, kExtra}};
 
-constexpr StageCall kSweepers[] = {
-    MoveDraw(MoveSweeperLeft, DrawSweeperLeft),
-    MoveDraw(MoveSweeperRight, DrawSweeperRight),
-};
 constexpr StageCall kSweepersSecondMove[] = {{MoveSweeperLeft, kExtra}, {MoveSweeperRight, kExtra}};
 constexpr StageCall kSweeperLeftWave[] = {{SpawnSweeperLeft, kAlways}, {FireSweeperLeftAimedShot1, kAlways}};
 
@@ -103,10 +81,6 @@ constexpr StageCall kSweeperRightStreams[] = {{FireSweeperRightAimedStream1, kHa
 constexpr StageCall kSweeperRightFirstDrop[] = {{FireSweeperRightDropShot1, kDifficulty1}};
 constexpr StageCall kSweeperRightDrops[] = {{FireSweeperRightDropShot2, kAlways}, {FireSweeperRightDropShot3, kAlways}};
 
-constexpr StageCall kJetBomber[] = {
-    MoveDraw(MoveJetBomber, DrawJetBomber),
-};
-
 constexpr StageCall kJetBomberWave[] = {{SpawnJetBomber, kAlways},
                                         {FireJetBomberDropShot1, kAlways},
                                         {FireJetBomberDropShot2, kAlways},
@@ -116,57 +90,11 @@ constexpr StageCall kJetBomberHarder[] = {
     {FireJetBomberDropShot4, kHarder}, {FireJetBomberDropShot5, kHarder}, {FireJetBomberShotColumn1, kHarder}};
 constexpr StageCall kJetBomberExtra[] = {{FireJetBomberShotColumn2, kExtra}, {FireJetBomberShotColumn3, kExtra}};
 
-constexpr StageCall kGunshipLeft[] = {
-    MoveDraw(MoveGunshipLeft, DrawGunshipLeft),
-};
-
-constexpr StageCall kGunshipLeftWave[] = {
-    {SpawnGunshipLeft, kAlways},
-    {FireGunshipLeftDropShot1, kAlways},
-    {FireGunshipLeftDropShot2, kAlways},
-    {FireGunshipLeftDropShot3, kAlways},
-    {FireGunshipLeftDropShot4, kAlways},
-    {FireGunshipLeftDropShot5, kAlways},
-    {ScheduleGunshipLeftAimedFan1, kAlways},
-    {ScheduleGunshipLeftAimedFan2, kAlways},
-    {ScheduleGunshipLeftAimedFan3, kAlways},
-};
-
-constexpr StageCall kGunshipRight[] = {
-    MoveDraw(MoveGunshipRight, DrawGunshipRight),
-};
-
-constexpr StageCall kGunshipRightWave[] = {
-    {SpawnGunshipRight, kAlways},
-    {FireGunshipRightDropShot1, kAlways},
-    {FireGunshipRightDropShot2, kAlways},
-    {FireGunshipRightDropShot3, kAlways},
-    {FireGunshipRightDropShot4, kAlways},
-    {FireGunshipRightDropShot5, kAlways},
-    {ScheduleGunshipRightAimedFan1, kAlways},
-    {ScheduleGunshipRightAimedFan2, kAlways},
-    {ScheduleGunshipRightAimedFan3, kAlways},
-};
-
-constexpr StageCall kCornerDiverLeft[] = {
-    MoveDraw(MoveCornerDiverLeft, DrawCornerDiverLeft),
-};
-constexpr StageCall kCornerDiverLeftWave[] = {{SpawnCornerDiverLeft, kAlways}};
-
-constexpr StageCall kCornerDiverRight[] = {
-    MoveDraw(MoveCornerDiverRight, DrawCornerDiverRight),
-};
-constexpr StageCall kCornerDiverRightWave[] = {{SpawnCornerDiverRight, kAlways}};
-
 constexpr StageCall kSideDivers[] = {
     MoveDraw(MoveSideDiverLeft, DrawSideDiverLeft),
     MoveDraw(MoveSideDiverRight, DrawSideDiverRight),
 };
-constexpr StageCall kSideDiverWave[] = {{SpawnSideDiverLeft, kAlways}, {SpawnSideDiverRight, kAlways}};
 
-constexpr StageCall kCruiserA[] = {
-    MoveDraw(MoveCruiserA, DrawCruiserA),
-};
 constexpr StageCall kCruiserAFirstWave[] = {{SpawnCruiserA, kAlways}, {ScheduleCruiserAAimedFan1, kAlways}};
 
 constexpr StageCall kCruiserAFirstWaveHarder[] = {{ScheduleCruiserAAimedFan2, kHarder},
@@ -184,56 +112,18 @@ constexpr StageCall kCruiserASecondWave[] = {{SpawnCruiserA, kAlways},
 constexpr StageCall kCruiserASecondWaveExtra[] = {{ScheduleCruiserAAimedFan5, kExtra},
                                                   {ScheduleCruiserAAimedFan6, kExtra}};
 
-constexpr StageCall kLockSquadronTopLeft[] = {
-    MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft),
-};
-constexpr StageCall kLockSquadronTopLeftWave[] = {{ScheduleLockSquadronTopLeft, kAlways}};
-
-constexpr StageCall kLockSquadronTopRight[] = {
-    MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight),
-};
-constexpr StageCall kLockSquadronTopRightWave[] = {{ScheduleLockSquadronTopRight, kAlways}};
-
-constexpr StageCall kLockSquadronBottomLeft[] = {
-    MoveDraw(MoveLockSquadronBottomLeft, DrawLockSquadronBottomLeft),
-};
-constexpr StageCall kLockSquadronBottomLeftWave[] = {{ScheduleLockSquadronBottomLeft, kAlways}};
-
-constexpr StageCall kLockSquadronBottomRight[] = {
-    MoveDraw(MoveLockSquadronBottomRight, DrawLockSquadronBottomRight),
-};
-constexpr StageCall kLockSquadronBottomRightWave[] = {{ScheduleLockSquadronBottomRight, kAlways}};
-
-constexpr StageCall kDiveShips[] = {
-    MoveDraw(MoveDiveShipLeft, DrawDiveShipLeft),
-    MoveDraw(MoveDiveShipRight, DrawDiveShipRight),
-};
-constexpr StageCall kDiveShipsWave[] = {{SpawnDiveShipLeft, kAlways}, {SpawnDiveShipRight, kAlways}};
 constexpr StageCall kDiveShipLeftWave[] = {{SpawnDiveShipLeft, kAlways}};
 constexpr StageCall kDiveShipRightWave[] = {{SpawnDiveShipRight, kAlways}};
 
-constexpr StageCall kWhipShips[] = {
-    MoveDraw(MoveWhipShipLeft, DrawWhipShipLeft),
-    MoveDraw(MoveWhipShipRight, DrawWhipShipRight),
-};
-constexpr StageCall kWhipShipsWave[] = {{SpawnWhipShipLeft, kAlways}, {SpawnWhipShipRight, kAlways}};
-
 // The squadrons' and lane divers' shots close the enemies' part of the frame.
 constexpr StageCall kSquadronAndLaneDiverShots[] = {
-    MoveDraw(MoveSquadronTopLeftAimedStream1, DrawSquadronTopLeftAimedStream1),
-    MoveDraw(MoveSquadronTopLeftAimedStream2, DrawSquadronTopLeftAimedStream2),
-    MoveDraw(MoveSquadronTopRightAimedStream1, DrawSquadronTopRightAimedStream1),
-    MoveDraw(MoveSquadronTopRightAimedStream2, DrawSquadronTopRightAimedStream2),
-    MoveDraw(MoveSquadronBottomLeftAimedStream1, DrawSquadronBottomLeftAimedStream1),
-    MoveDraw(MoveSquadronBottomLeftAimedStream2, DrawSquadronBottomLeftAimedStream2),
-    MoveDraw(MoveSquadronBottomRightAimedStream1, DrawSquadronBottomRightAimedStream1),
-    MoveDraw(MoveSquadronBottomRightAimedStream2, DrawSquadronBottomRightAimedStream2),
+    Block(kSquadronAimedStreams),
     MoveDraw(MoveLaneDiverLeftAimedShot1, DrawLaneDiverLeftAimedShot1),
     MoveDraw(MoveLaneDiverRightAimedShot1, DrawLaneDiverRightAimedShot1),
 };
 
 constexpr StageStep kEnemies[] = {
-    EveryFrame(Calls(kLaneDivers)),
+    EveryFrame(Calls(kLaneDiversMoveDraw)),
     During(130, 200, Calls(kLaneDiverWave)),
     During(1000, 1100, Calls(kLaneDiverWave)),
     EveryFrame(Calls(kSquadronTopLeft)),
@@ -244,15 +134,15 @@ constexpr StageStep kEnemies[] = {
     During(150, 200, Calls(kSquadronTopRightWave)),
     During(500, 550, Calls(kSquadronTopRightWave)),
     During(1300, 1350, Calls(kSquadronTopRightWave)),
-    EveryFrame(Calls(kSquadronBottomLeft)),
-    During(150, 200, Calls(kSquadronBottomLeftWave)),
-    During(1300, 1350, Calls(kSquadronBottomLeftWave)),
-    EveryFrame(Calls(kSquadronBottomRight)),
-    During(50, 100, Calls(kSquadronBottomRightWave)),
-    During(1300, 1350, Calls(kSquadronBottomRightWave)),
+    EveryFrame(Calls(kSquadronBottomLeftMoveDraw)),
+    During(150, 200, Calls(kScheduleSquadronBottomLeft)),
+    During(1300, 1350, Calls(kScheduleSquadronBottomLeft)),
+    EveryFrame(Calls(kSquadronBottomRightMoveDraw)),
+    During(50, 100, Calls(kScheduleSquadronBottomRight)),
+    During(1300, 1350, Calls(kScheduleSquadronBottomRight)),
 
-    EveryFrame(Calls(kCrossers)),
-    EveryFrame(Calls(kCrossersSecondMove)),
+    EveryFrame(Calls(kCrossersMoveDraw)),
+    EveryFrame(Calls(kCrossersMovedAgain)),
     During(360, 500, Calls(kCrosserLeftWave)),
     During(360, 410, Calls(kCrosserLeftSideStreams)),
     During(450, 500, Calls(kCrosserLeftSideStreams)),
@@ -280,7 +170,7 @@ constexpr StageStep kEnemies[] = {
     During(900, 1000, Calls(kCrosserRightThirdDrop)),
     During(1220, 1400, Calls(kCrosserRightThirdDrop)),
 
-    EveryFrame(Calls(kSweepers)),
+    EveryFrame(Calls(kSweepersMoveDraw)),
     EveryFrame(Calls(kSweepersSecondMove)),
     During(360, 400, Calls(kSweeperLeftWave)),
     During(900, 1000, Calls(kSweeperLeftWave)),
@@ -302,47 +192,47 @@ constexpr StageStep kEnemies[] = {
     During(900, 1000, Calls(kSweeperRightDrops)),
     During(1300, 1450, Calls(kSweeperRightDrops)),
 
-    EveryFrame(Calls(kJetBomber)),
+    EveryFrame(Calls(kJetBomberMoveDraw)),
     During(550, 800, Calls(kJetBomberWave)),
     During(550, 800, Calls(kJetBomberHarder)),
     During(550, 800, Calls(kJetBomberExtra)),
-    EveryFrame(Calls(kGunshipLeft)),
-    During(550, 590, Calls(kGunshipLeftWave)),
-    During(1100, 1200, Calls(kGunshipLeftWave)),
-    EveryFrame(Calls(kGunshipRight)),
-    During(550, 590, Calls(kGunshipRightWave)),
-    During(1100, 1200, Calls(kGunshipRightWave)),
-    EveryFrame(Calls(kCornerDiverLeft)),
-    During(700, 750, Calls(kCornerDiverLeftWave)),
-    EveryFrame(Calls(kCornerDiverRight)),
-    During(700, 750, Calls(kCornerDiverRightWave)),
+    EveryFrame(Calls(kGunshipLeftMoveDraw)),
+    During(550, 590, Calls(kGunshipLeftFullWave)),
+    During(1100, 1200, Calls(kGunshipLeftFullWave)),
+    EveryFrame(Calls(kGunshipRightMoveDraw)),
+    During(550, 590, Calls(kGunshipRightFullWave)),
+    During(1100, 1200, Calls(kGunshipRightFullWave)),
+    EveryFrame(Calls(kCornerDiverLeftMoveDraw)),
+    During(700, 750, Calls(kSpawnCornerDiverLeft)),
+    EveryFrame(Calls(kCornerDiverRightMoveDraw)),
+    During(700, 750, Calls(kSpawnCornerDiverRight)),
     EveryFrame(Calls(kSideDivers)),
-    During(900, 1000, Calls(kSideDiverWave)),
+    During(900, 1000, Calls(kSideDiversWave)),
 
-    EveryFrame(Calls(kCruiserA)),
+    EveryFrame(Calls(kCruiserAMoveDraw)),
     During(200, 500, Calls(kCruiserAFirstWave)),
     During(200, 500, Calls(kCruiserAFirstWaveHarder)),
     During(200, 500, Calls(kCruiserAFirstWaveExtra)),
     During(850, 950, Calls(kCruiserASecondWave)),
     During(850, 950, Calls(kCruiserASecondWaveExtra)),
 
-    EveryFrame(Calls(kLockSquadronTopLeft)),
-    During(200, 240, Calls(kLockSquadronTopLeftWave)),
-    EveryFrame(Calls(kLockSquadronTopRight)),
-    During(240, 280, Calls(kLockSquadronTopRightWave)),
-    EveryFrame(Calls(kLockSquadronBottomLeft)),
-    During(280, 320, Calls(kLockSquadronBottomLeftWave)),
-    During(640, 680, Calls(kLockSquadronBottomLeftWave)),
-    EveryFrame(Calls(kLockSquadronBottomRight)),
-    During(320, 360, Calls(kLockSquadronBottomRightWave)),
-    During(640, 680, Calls(kLockSquadronBottomRightWave)),
+    EveryFrame(Calls(kLockSquadronTopLeftMoveDraw)),
+    During(200, 240, Calls(kScheduleLockSquadronTopLeft)),
+    EveryFrame(Calls(kLockSquadronTopRightMoveDraw)),
+    During(240, 280, Calls(kScheduleLockSquadronTopRight)),
+    EveryFrame(Calls(kLockSquadronBottomLeftMoveDraw)),
+    During(280, 320, Calls(kScheduleLockSquadronBottomLeft)),
+    During(640, 680, Calls(kScheduleLockSquadronBottomLeft)),
+    EveryFrame(Calls(kLockSquadronBottomRightMoveDraw)),
+    During(320, 360, Calls(kScheduleLockSquadronBottomRight)),
+    During(640, 680, Calls(kScheduleLockSquadronBottomRight)),
 
     // The two single dive windows overlap in 830-860, where both run.
-    EveryFrame(Calls(kDiveShips)),
+    EveryFrame(Calls(kDiveShipsMoveDraw)),
     During(600, 630, Calls(kDiveShipsWave)),
     During(800, 860, Calls(kDiveShipLeftWave)),
     During(830, 880, Calls(kDiveShipRightWave)),
-    EveryFrame(Calls(kWhipShips)),
+    EveryFrame(Calls(kWhipShipsMoveDraw)),
     During(1200, 1270, Calls(kWhipShipsWave)),
 
     EveryFrame(Calls(kSquadronAndLaneDiverShots)),
@@ -388,49 +278,17 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveSweeperRightAimedShot1, DrawSweeperRightAimedShot1),
     MoveDraw(MoveSweeperRightAimedStream1, DrawSweeperRightAimedStream1),
     MoveDraw(MoveSweeperRightAimedStream2, DrawSweeperRightAimedStream2),
-    MoveDraw(MoveJetBomberDropShot1, DrawJetBomberDropShot1),
-    MoveDraw(MoveJetBomberDropShot2, DrawJetBomberDropShot2),
-    MoveDraw(MoveJetBomberDropShot3, DrawJetBomberDropShot3),
-    MoveDraw(MoveJetBomberDropShot4, DrawJetBomberDropShot4),
-    MoveDraw(MoveJetBomberDropShot5, DrawJetBomberDropShot5),
-    MoveDraw(MoveJetBomberShotColumn1, DrawJetBomberShotColumn1),
-    MoveDraw(MoveJetBomberShotColumn2, DrawJetBomberShotColumn2),
-    MoveDraw(MoveJetBomberShotColumn3, DrawJetBomberShotColumn3),
-    MoveDraw(MoveJetBomberShotColumn4, DrawJetBomberShotColumn4),
-    MoveDraw(MoveJetBomberShotColumn5, DrawJetBomberShotColumn5),
-    {MoveJetBomberDropShot1, kExtra},
-    {MoveJetBomberDropShot2, kExtra},
-    {MoveJetBomberDropShot3, kExtra},
-    {MoveJetBomberDropShot4, kExtra},
-    {MoveJetBomberDropShot5, kExtra},
-    MoveDraw(MoveGunshipLeftDropShot1, DrawGunshipLeftDropShot1),
-    MoveDraw(MoveGunshipLeftDropShot2, DrawGunshipLeftDropShot2),
-    MoveDraw(MoveGunshipLeftDropShot3, DrawGunshipLeftDropShot3),
-    MoveDraw(MoveGunshipLeftDropShot4, DrawGunshipLeftDropShot4),
-    MoveDraw(MoveGunshipLeftDropShot5, DrawGunshipLeftDropShot5),
-    MoveDraw(MoveGunshipLeftAimedFan1, DrawGunshipLeftAimedFan1),
-    MoveDraw(MoveGunshipLeftAimedFan2, DrawGunshipLeftAimedFan2),
-    MoveDraw(MoveGunshipLeftAimedFan3, DrawGunshipLeftAimedFan3),
-    MoveDraw(MoveGunshipRightDropShot1, DrawGunshipRightDropShot1),
-    MoveDraw(MoveGunshipRightDropShot2, DrawGunshipRightDropShot2),
-    MoveDraw(MoveGunshipRightDropShot3, DrawGunshipRightDropShot3),
-    MoveDraw(MoveGunshipRightDropShot4, DrawGunshipRightDropShot4),
-    MoveDraw(MoveGunshipRightDropShot5, DrawGunshipRightDropShot5),
-    MoveDraw(MoveGunshipRightAimedFan1, DrawGunshipRightAimedFan1),
-    MoveDraw(MoveGunshipRightAimedFan2, DrawGunshipRightAimedFan2),
-    MoveDraw(MoveGunshipRightAimedFan3, DrawGunshipRightAimedFan3),
+    Block(kJetBomberShots),
+    Block(kJetBomberDropShotsMovedAgain),
+    Block(kGunshipLeftShots),
+    Block(kGunshipRightShots),
     MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4),
-    MoveDraw(MoveCruiserAAimedFan1, DrawCruiserAAimedFan1),
-    MoveDraw(MoveCruiserAAimedFan2, DrawCruiserAAimedFan2),
-    MoveDraw(MoveCruiserAAimedFan3, DrawCruiserAAimedFan3),
+    Block(kCruiserAAimedFans),
     MoveDraw(MoveDiveShipLeftSpreadDrop1, DrawDiveShipLeftSpreadDrop1),
     MoveDraw(MoveDiveShipRightSpreadDrop1, DrawDiveShipRightSpreadDrop1),
     MoveDraw(MoveWhipShipLeftQuadDrop1, DrawWhipShipLeftQuadDrop1),
     MoveDraw(MoveWhipShipRightQuadDrop1, DrawWhipShipRightQuadDrop1),
-    MoveDraw(MoveWhipShipLeftWhip1, DrawWhipShipLeftWhip1),
-    MoveDraw(MoveWhipShipLeftWhip2, DrawWhipShipLeftWhip2),
-    MoveDraw(MoveWhipShipRightWhip1, DrawWhipShipRightWhip1),
-    MoveDraw(MoveWhipShipRightWhip2, DrawWhipShipRightWhip2),
+    Block(kWhipShipWhips),
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
+#include "stages/kind_blocks/homing.h"
 #include "stages/stage4/stage4_boss_phase.h"
 #include "stages/stage4/stage4_waves.h"
 #include "stages/stage_frame.h"
@@ -21,22 +22,8 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 // After the player's shots: the missile salvos at level 3, then every homing
 // weapon that can fly in this stage.
 constexpr StageCall kHoming[] = {
-    {FireMissileSalvoAtCrosserLeft, PlayCondition::kPlayLevel3},
-    {FireMissileSalvoAtCrosserRight, PlayCondition::kPlayLevel3},
-    {FireMissileSalvoAtSweeperLeft, PlayCondition::kPlayLevel3},
-    {FireMissileSalvoAtSweeperRight, PlayCondition::kPlayLevel3},
-    {MoveMissilesAtCrosserLeft, kAlways},
-    {MoveMissilesAtCrosserRight, kAlways},
-    {MoveMissilesAtSweeperLeft, kAlways},
-    {MoveMissilesAtSweeperRight, kAlways},
-    {MoveHomingLaserAtCornerDiverLeft, kAlways},
-    {MoveHomingLaserAtCornerDiverRight, kAlways},
-    {MoveHomingLaserAtLockSquadronTopLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronTopRight, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomRight, kAlways},
-    {MoveLeftHomingLaserAtBoss4, kAlways},
-    {MoveRightHomingLaserAtBoss4, kAlways},
+    Block(kMissileSalvos),         Block(kHomingAtCrossersAndSweepers),   Block(kHomingAtCornerDivers),
+    Block(kHomingAtLockSquadrons), {MoveLeftHomingLaserAtBoss4, kAlways}, {MoveRightHomingLaserAtBoss4, kAlways},
 };
 
 }  // namespace

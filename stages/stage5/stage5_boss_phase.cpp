@@ -1,5 +1,7 @@
 #include "stages/stage5/stage5_boss_phase.h"
 
+#include "stages/kind_blocks/boss2_shots.h"
+#include "stages/kind_blocks/boss5_shots.h"
 #include "stages/stage2/boss2_aimed.h"
 #include "stages/stage2/boss2_drops.h"
 #include "stages/stage2/boss2_spreads.h"
@@ -14,7 +16,6 @@
 namespace {
 
 constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
 constexpr PlayCondition kLevel1 = PlayCondition::kPlayLevel1;
 constexpr PlayCondition kLevel2Or3 = PlayCondition::kPlayLevel2Or3;
 
@@ -30,41 +31,23 @@ constexpr StageCall kCurves[] = {
     {ScheduleBoss5CurveStream7, kAlways}, {ScheduleBoss5CurveStream8, kAlways},
 };
 
-constexpr StageCall kArc1[] = {
-    {ScheduleBoss5ArcVolley1, kAlways},
-};
+constexpr StageCall kArc1[] = {{ScheduleBoss5ArcVolley1, kAlways}};
 
-constexpr StageCall kArc2[] = {
-    {ScheduleBoss5ArcVolley2, kAlways},
-};
+constexpr StageCall kArc2[] = {{ScheduleBoss5ArcVolley2, kAlways}};
 
-constexpr StageCall kArc3[] = {
-    {ScheduleBoss5ArcVolley3, kAlways},
-};
+constexpr StageCall kArc3[] = {{ScheduleBoss5ArcVolley3, kAlways}};
 
-constexpr StageCall kArc4[] = {
-    {ScheduleBoss5ArcVolley4, kAlways},
-};
+constexpr StageCall kArc4[] = {{ScheduleBoss5ArcVolley4, kAlways}};
 
-constexpr StageCall kArc5[] = {
-    {ScheduleBoss5ArcVolley5, kAlways},
-};
+constexpr StageCall kArc5[] = {{ScheduleBoss5ArcVolley5, kAlways}};
 
-constexpr StageCall kRing1[] = {
-    {ScheduleBoss5AimedRing1, kAlways},
-};
+constexpr StageCall kRing1[] = {{ScheduleBoss5AimedRing1, kAlways}};
 
-constexpr StageCall kRing3[] = {
-    {ScheduleBoss5AimedRing3, kAlways},
-};
+constexpr StageCall kRing3[] = {{ScheduleBoss5AimedRing3, kAlways}};
 
-constexpr StageCall kRing4[] = {
-    {ScheduleBoss5AimedRing4, kAlways},
-};
+constexpr StageCall kRing4[] = {{ScheduleBoss5AimedRing4, kAlways}};
 
-constexpr StageCall kRing5[] = {
-    {ScheduleBoss5AimedRing5, kAlways},
-};
+constexpr StageCall kRing5[] = {{ScheduleBoss5AimedRing5, kAlways}};
 
 constexpr StageCall kTwins[] = {
     {ScheduleBoss5TwinDropInner, kAlways},
@@ -197,47 +180,15 @@ constexpr AttackWindow kAttacks[] = {
 // stage-5 boss's (its small spreads only moved and drawn), then the arc volleys'
 // extra moves.
 constexpr StageCall kBossShots[] = {
-    MoveDraw(MoveBoss2AimedRingLeft, DrawBoss2AimedRingLeft),
-    MoveDraw(MoveBoss2AimedRingRight, DrawBoss2AimedRingRight),
-    MoveDraw(MoveBoss2ArcVolley4, DrawBoss2ArcVolley4),
-    MoveDraw(MoveBoss2ArcVolley5, DrawBoss2ArcVolley5),
-    MoveDraw(MoveBoss2WideArcVolleyLeft, DrawBoss2WideArcVolleyLeft),
-    MoveDraw(MoveBoss2WideArcVolleyRight, DrawBoss2WideArcVolleyRight),
-    MoveDraw(MoveBoss2ArcVolley2, DrawBoss2ArcVolley2),
-    MoveDraw(MoveBoss2ArcVolley3, DrawBoss2ArcVolley3),
-    MoveDraw(MoveBoss2ArcVolley1, DrawBoss2ArcVolley1),
-    MoveDraw(MoveBoss2TwinDropMid, DrawBoss2TwinDropMid),
-    MoveDraw(MoveBoss2SplitDrop, DrawBoss2SplitDrop),
-    MoveDraw(MoveBoss2SmallSpread1, DrawBoss2SmallSpread1),
-    MoveDraw(MoveBoss2SmallSpread2, DrawBoss2SmallSpread2),
-    MoveDraw(MoveBoss2SmallSpread3, DrawBoss2SmallSpread3),
-    MoveDraw(MoveBoss2SmallSpread4, DrawBoss2SmallSpread4),
-    MoveDraw(MoveBoss2SmallSpread5, DrawBoss2SmallSpread5),
-    MoveDraw(MoveBoss2SmallSpread6, DrawBoss2SmallSpread6),
-    MoveDraw(MoveBoss2SmallSpread7, DrawBoss2SmallSpread7),
-    MoveDraw(MoveBoss2SmallSpread8, DrawBoss2SmallSpread8),
-    MoveDraw(MoveBoss2SmallSpread9, DrawBoss2SmallSpread9),
+    Block(kBoss2RingsVolleysAndSpreads),
     MoveDraw(MoveBoss5HeavyDropLeft, DrawBoss5HeavyDropLeft),
     MoveDraw(MoveBoss5HeavyDropRight, DrawBoss5HeavyDropRight),
     MoveDraw(MoveBoss5SlantDropLeft, DrawBoss5SlantDropLeft),
     MoveDraw(MoveBoss5SlantDropRight, DrawBoss5SlantDropRight),
-    MoveDraw(MoveBoss5ArcVolley4, DrawBoss5ArcVolley4),
-    MoveDraw(MoveBoss5ArcVolley5, DrawBoss5ArcVolley5),
-    MoveDraw(MoveBoss5ArcVolley2, DrawBoss5ArcVolley2),
-    MoveDraw(MoveBoss5ArcVolley3, DrawBoss5ArcVolley3),
-    MoveDraw(MoveBoss5ArcVolley1, DrawBoss5ArcVolley1),
+    Block(kBoss5ArcVolleys),
     MoveDraw(MoveBoss5AimedRing3, DrawBoss5AimedRing3),
     MoveDraw(MoveBoss5AimedRing4, DrawBoss5AimedRing4),
-    MoveDraw(MoveBoss5AimedRing1, DrawBoss5AimedRing1),
-    MoveDraw(MoveBoss5TwinDropInner, DrawBoss5TwinDropInner),
-    MoveDraw(MoveBoss5TwinDropOuter, DrawBoss5TwinDropOuter),
-    MoveDraw(MoveBoss5SmallSpread2, DrawBoss5SmallSpread2),
-    MoveDraw(MoveBoss5SmallSpread3A, DrawBoss5SmallSpread3A),
-    MoveDraw(MoveBoss5SmallSpread3B, DrawBoss5SmallSpread3B),
-    MoveDraw(MoveBoss5SmallSpread3C, DrawBoss5SmallSpread3C),
-    MoveDraw(MoveBoss5SmallSpread3D, DrawBoss5SmallSpread3D),
-    MoveDraw(MoveBoss5SmallSpread3E, DrawBoss5SmallSpread3E),
-    MoveDraw(MoveBoss5SmallSpread4, DrawBoss5SmallSpread4),
+    Block(kBoss5RingDropsAndSpreads),
     MoveDraw(MoveBoss5AimedRing5, DrawBoss5AimedRing5),
     MoveDraw(MoveBoss5SpinStream1, DrawBoss5SpinStream1),
     MoveDraw(MoveBoss5SpinStream2, DrawBoss5SpinStream2),
@@ -257,11 +208,7 @@ constexpr StageCall kBossShots[] = {
     MoveDraw(MoveBoss5CurveStream6, DrawBoss5CurveStream6),
     MoveDraw(MoveBoss5CurveStream7, DrawBoss5CurveStream7),
     MoveDraw(MoveBoss5CurveStream8, DrawBoss5CurveStream8),
-    {MoveBoss5ArcVolley4, kExtra},
-    {MoveBoss5ArcVolley5, kExtra},
-    {MoveBoss5ArcVolley2, kExtra},
-    {MoveBoss5ArcVolley3, kExtra},
-    {MoveBoss5ArcVolley1, kExtra},
+    Block(kBoss5ArcVolleysMovedAgain),
 };
 
 }  // namespace

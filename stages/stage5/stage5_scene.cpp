@@ -5,6 +5,7 @@
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
+#include "stages/kind_blocks/homing.h"
 #include "stages/stage5/stage5_boss_phase.h"
 #include "stages/stage5/stage5_waves.h"
 #include "stages/stage_frame.h"
@@ -20,11 +21,9 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 // After the player's shots: the missiles and the homing lasers that can fly here
 // (no salvo is fired in this stage).
 constexpr StageCall kHoming[] = {
-    {MoveMissilesAtCrosserLeft, kAlways},        {MoveMissilesAtCrosserRight, kAlways},
-    {MoveMissilesAtSweeperLeft, kAlways},        {MoveMissilesAtSweeperRight, kAlways},
-    {MoveHomingLaserAtCornerDiverLeft, kAlways}, {MoveHomingLaserAtCornerDiverRight, kAlways},
-    {MoveLeftHomingLaserAtBoss2, kAlways},       {MoveRightHomingLaserAtBoss2, kAlways},
-    {MoveLeftHomingLaserAtBoss5, kAlways},       {MoveRightHomingLaserAtBoss5, kAlways},
+    Block(kHomingAtCrossersAndSweepers),   Block(kHomingAtCornerDivers),
+    {MoveLeftHomingLaserAtBoss2, kAlways}, {MoveRightHomingLaserAtBoss2, kAlways},
+    {MoveLeftHomingLaserAtBoss5, kAlways}, {MoveRightHomingLaserAtBoss5, kAlways},
 };
 
 }  // namespace

@@ -17,6 +17,11 @@
 #include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
+#include "stages/kind_blocks/corner_divers.h"
+#include "stages/kind_blocks/diagonal_squadrons.h"
+#include "stages/kind_blocks/gunships.h"
+#include "stages/kind_blocks/kind_calls.h"
+#include "stages/kind_blocks/whip_ships.h"
 
 namespace {
 
@@ -29,10 +34,6 @@ constexpr StageCall kJetDropper[] = {
     {MoveJetDropper, kAlways},
     MoveDraw(MoveJetDropper, DrawJetDropper),
     {FireJetDropperShotColumn1, kAlways},
-};
-
-constexpr StageCall kJetDropperWave[] = {
-    {SpawnJetDropper, kAlways},
 };
 
 constexpr StageCall kJetCarrier[] = {
@@ -75,63 +76,21 @@ constexpr StageCall kSlowDropperWave[] = {
     {FireSlowDropperAimedShot1, kAlways},
 };
 
-constexpr StageCall kGunshipLeft[] = {
-    MoveDraw(MoveGunshipLeft, DrawGunshipLeft),
-};
-
 constexpr StageCall kGunshipLeftWave[] = {
-    {SpawnGunshipLeft, kAlways},
-    {FireGunshipLeftDropShot1, kAlways},
-    {FireGunshipLeftDropShot2, kAlways},
-    {FireGunshipLeftDropShot3, kAlways},
-    {FireGunshipLeftDropShot4, kAlways},
-    {FireGunshipLeftDropShot5, kAlways},
+    Block(kGunshipLeftDropWave),
     {ScheduleGunshipLeftAimedFan2, kAlways},
     {ScheduleGunshipLeftAimedFan3, kAlways},
 };
 
-constexpr StageCall kGunshipRight[] = {
-    MoveDraw(MoveGunshipRight, DrawGunshipRight),
-};
-
 constexpr StageCall kGunshipRightWave[] = {
-    {SpawnGunshipRight, kAlways},
-    {FireGunshipRightDropShot1, kAlways},
-    {FireGunshipRightDropShot2, kAlways},
-    {FireGunshipRightDropShot3, kAlways},
-    {FireGunshipRightDropShot4, kAlways},
-    {FireGunshipRightDropShot5, kAlways},
+    Block(kGunshipRightDropWave),
     {ScheduleGunshipRightAimedFan2, kAlways},
     {ScheduleGunshipRightAimedFan3, kAlways},
-};
-
-constexpr StageCall kDipSquadronLeft[] = {
-    MoveDraw(MoveDipSquadronLeft, DrawDipSquadronLeft),
-};
-
-constexpr StageCall kDipSquadronLeftWave[] = {
-    {ScheduleDipSquadronLeft, kAlways},
-};
-
-constexpr StageCall kDipSquadronRight[] = {
-    MoveDraw(MoveDipSquadronRight, DrawDipSquadronRight),
-};
-
-constexpr StageCall kDipSquadronRightWave[] = {
-    {ScheduleDipSquadronRight, kAlways},
-};
-
-constexpr StageCall kCornerDiverLeft[] = {
-    MoveDraw(MoveCornerDiverLeft, DrawCornerDiverLeft),
 };
 
 constexpr StageCall kCornerDiverLeftWave[] = {
     {SpawnCornerDiverLeft, kAlways},
     {FireCornerDiverLeftShotColumn1, kAlways},
-};
-
-constexpr StageCall kCornerDiverRight[] = {
-    MoveDraw(MoveCornerDiverRight, DrawCornerDiverRight),
 };
 
 constexpr StageCall kCornerDiverRightWave[] = {
@@ -144,23 +103,6 @@ constexpr StageCall kDiagonalSquadrons[] = {
     MoveDraw(MoveDiagonalSquadronRight, DrawDiagonalSquadronRight),
 };
 
-constexpr StageCall kDiagonalSquadronLeftWave[] = {
-    {ScheduleDiagonalSquadronLeft, kAlways},      {FireDiagonalSquadronLeftDropShot1, kAlways},
-    {FireDiagonalSquadronLeftDropShot2, kAlways}, {FireDiagonalSquadronLeftDropShot3, kAlways},
-    {FireDiagonalSquadronLeftDropShot4, kAlways},
-};
-
-constexpr StageCall kDiagonalSquadronRightWave[] = {
-    {ScheduleDiagonalSquadronRight, kAlways},      {FireDiagonalSquadronRightDropShot1, kAlways},
-    {FireDiagonalSquadronRightDropShot2, kAlways}, {FireDiagonalSquadronRightDropShot3, kAlways},
-    {FireDiagonalSquadronRightDropShot4, kAlways},
-};
-
-constexpr StageCall kHoverShips[] = {
-    MoveDraw(MoveHoverShipLeft, DrawHoverShipLeft),
-    MoveDraw(MoveHoverShipRight, DrawHoverShipRight),
-};
-
 constexpr StageCall kHoverShipWave[] = {
     {SpawnHoverShipLeft, kAlways},
     {SpawnHoverShipRight, kAlways},
@@ -170,19 +112,9 @@ constexpr StageCall kHoverShipWave[] = {
     {ScheduleHoverShipRightSpinStream2, kAlways},
 };
 
-constexpr StageCall kWhipShips[] = {
-    MoveDraw(MoveWhipShipLeft, DrawWhipShipLeft),
-    MoveDraw(MoveWhipShipRight, DrawWhipShipRight),
-};
-
 constexpr StageCall kWhipShipWave[] = {
     {SpawnWhipShipLeft, kAlways},
     {SpawnWhipShipRight, kAlways},
-};
-
-constexpr StageCall kDiveShips[] = {
-    MoveDraw(MoveDiveShipLeft, DrawDiveShipLeft),
-    MoveDraw(MoveDiveShipRight, DrawDiveShipRight),
 };
 
 constexpr StageCall kDiveShipWave[] = {
@@ -192,7 +124,7 @@ constexpr StageCall kDiveShipWave[] = {
 
 constexpr StageStep kEnemies[] = {
     EveryFrame(Calls(kJetDropper)),
-    During(100, 200, Calls(kJetDropperWave)),
+    During(100, 200, Calls(kSpawnJetDropper)),
     EveryFrame(Calls(kJetCarrier)),
     During(200, 400, Calls(kJetCarrierWave)),
     During(900, 1200, Calls(kJetCarrierWave)),
@@ -202,38 +134,38 @@ constexpr StageStep kEnemies[] = {
     During(600, 750, Calls(kTrackerBWave)),
     EveryFrame(Calls(kSlowDropper)),
     During(650, 900, Calls(kSlowDropperWave)),
-    EveryFrame(Calls(kGunshipLeft)),
+    EveryFrame(Calls(kGunshipLeftMoveDraw)),
     During(500, 650, Calls(kGunshipLeftWave)),
     During(920, 1000, Calls(kGunshipLeftWave)),
-    EveryFrame(Calls(kGunshipRight)),
+    EveryFrame(Calls(kGunshipRightMoveDraw)),
     During(500, 650, Calls(kGunshipRightWave)),
     During(920, 1000, Calls(kGunshipRightWave)),
-    EveryFrame(Calls(kDipSquadronLeft)),
-    During(50, 100, Calls(kDipSquadronLeftWave)),
-    During(430, 500, Calls(kDipSquadronLeftWave)),
-    During(830, 900, Calls(kDipSquadronLeftWave)),
-    During(920, 1000, Calls(kDipSquadronLeftWave)),
-    EveryFrame(Calls(kDipSquadronRight)),
-    During(50, 100, Calls(kDipSquadronRightWave)),
-    During(400, 500, Calls(kDipSquadronRightWave)),
-    During(850, 900, Calls(kDipSquadronRightWave)),
-    During(920, 1000, Calls(kDipSquadronRightWave)),
-    EveryFrame(Calls(kCornerDiverLeft)),
+    EveryFrame(Calls(kDipSquadronLeftMoveDraw)),
+    During(50, 100, Calls(kScheduleDipSquadronLeft)),
+    During(430, 500, Calls(kScheduleDipSquadronLeft)),
+    During(830, 900, Calls(kScheduleDipSquadronLeft)),
+    During(920, 1000, Calls(kScheduleDipSquadronLeft)),
+    EveryFrame(Calls(kDipSquadronRightMoveDraw)),
+    During(50, 100, Calls(kScheduleDipSquadronRight)),
+    During(400, 500, Calls(kScheduleDipSquadronRight)),
+    During(850, 900, Calls(kScheduleDipSquadronRight)),
+    During(920, 1000, Calls(kScheduleDipSquadronRight)),
+    EveryFrame(Calls(kCornerDiverLeftMoveDraw)),
     During(820, 900, Calls(kCornerDiverLeftWave)),
     During(1100, 1230, Calls(kCornerDiverLeftWave)),
-    EveryFrame(Calls(kCornerDiverRight)),
+    EveryFrame(Calls(kCornerDiverRightMoveDraw)),
     During(820, 900, Calls(kCornerDiverRightWave)),
     During(1100, 1230, Calls(kCornerDiverRightWave)),
     EveryFrame(Calls(kDiagonalSquadrons)),
     During(1220, 1310, Calls(kDiagonalSquadronLeftWave)),
     During(1220, 1310, Calls(kDiagonalSquadronRightWave)),
-    EveryFrame(Calls(kHoverShips)),
+    EveryFrame(Calls(kHoverShipsMoveDraw)),
     During(600, 640, Calls(kHoverShipWave)),
     During(770, 810, Calls(kHoverShipWave)),
-    EveryFrame(Calls(kWhipShips)),
+    EveryFrame(Calls(kWhipShipsMoveDraw)),
     During(250, 300, Calls(kWhipShipWave)),
     During(660, 700, Calls(kWhipShipWave)),
-    EveryFrame(Calls(kDiveShips)),
+    EveryFrame(Calls(kDiveShipsMoveDraw)),
     During(700, 750, Calls(kDiveShipWave)),
 };
 
@@ -250,40 +182,11 @@ constexpr StageCall kEnemyShots[] = {
     {MoveTrackerBAimedShot1, kExtra},
     MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
     MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
-    MoveDraw(MoveGunshipLeftDropShot1, DrawGunshipLeftDropShot1),
-    MoveDraw(MoveGunshipLeftDropShot2, DrawGunshipLeftDropShot2),
-    MoveDraw(MoveGunshipLeftDropShot3, DrawGunshipLeftDropShot3),
-    MoveDraw(MoveGunshipLeftDropShot4, DrawGunshipLeftDropShot4),
-    MoveDraw(MoveGunshipLeftDropShot5, DrawGunshipLeftDropShot5),
-    MoveDraw(MoveGunshipLeftAimedFan1, DrawGunshipLeftAimedFan1),
-    MoveDraw(MoveGunshipLeftAimedFan2, DrawGunshipLeftAimedFan2),
-    MoveDraw(MoveGunshipLeftAimedFan3, DrawGunshipLeftAimedFan3),
-    MoveDraw(MoveGunshipRightDropShot1, DrawGunshipRightDropShot1),
-    MoveDraw(MoveGunshipRightDropShot2, DrawGunshipRightDropShot2),
-    MoveDraw(MoveGunshipRightDropShot3, DrawGunshipRightDropShot3),
-    MoveDraw(MoveGunshipRightDropShot4, DrawGunshipRightDropShot4),
-    MoveDraw(MoveGunshipRightDropShot5, DrawGunshipRightDropShot5),
-    MoveDraw(MoveGunshipRightAimedFan1, DrawGunshipRightAimedFan1),
-    MoveDraw(MoveGunshipRightAimedFan2, DrawGunshipRightAimedFan2),
-    MoveDraw(MoveGunshipRightAimedFan3, DrawGunshipRightAimedFan3),
-    MoveDraw(MoveCornerDiverLeftDropShot1, DrawCornerDiverLeftDropShot1),
-    MoveDraw(MoveCornerDiverLeftDropShot2, DrawCornerDiverLeftDropShot2),
-    MoveDraw(MoveCornerDiverLeftDropShot3, DrawCornerDiverLeftDropShot3),
-    MoveDraw(MoveCornerDiverLeftDropShot4, DrawCornerDiverLeftDropShot4),
-    MoveDraw(MoveCornerDiverLeftDropShot5, DrawCornerDiverLeftDropShot5),
-    MoveDraw(MoveCornerDiverRightDropShot1, DrawCornerDiverRightDropShot1),
-    MoveDraw(MoveCornerDiverRightDropShot2, DrawCornerDiverRightDropShot2),
-    MoveDraw(MoveCornerDiverRightDropShot3, DrawCornerDiverRightDropShot3),
-    MoveDraw(MoveCornerDiverRightDropShot4, DrawCornerDiverRightDropShot4),
-    MoveDraw(MoveCornerDiverRightDropShot5, DrawCornerDiverRightDropShot5),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot1, DrawDiagonalSquadronLeftDropShot1),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot2, DrawDiagonalSquadronLeftDropShot2),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot3, DrawDiagonalSquadronLeftDropShot3),
-    MoveDraw(MoveDiagonalSquadronLeftDropShot4, DrawDiagonalSquadronLeftDropShot4),
-    MoveDraw(MoveDiagonalSquadronRightDropShot1, DrawDiagonalSquadronRightDropShot1),
-    MoveDraw(MoveDiagonalSquadronRightDropShot2, DrawDiagonalSquadronRightDropShot2),
-    MoveDraw(MoveDiagonalSquadronRightDropShot3, DrawDiagonalSquadronRightDropShot3),
-    MoveDraw(MoveDiagonalSquadronRightDropShot4, DrawDiagonalSquadronRightDropShot4),
+    Block(kGunshipLeftShots),
+    Block(kGunshipRightShots),
+    Block(kCornerDiverDropShots),
+    Block(kDiagonalSquadronLeftDropShots),
+    Block(kDiagonalSquadronRightDropShots),
     MoveDraw(MoveDipSquadronLeftAimedShot1, DrawDipSquadronLeftAimedShot1),
     MoveDraw(MoveDipSquadronRightAimedShot1, DrawDipSquadronRightAimedShot1),
     MoveDraw(MoveHoverShipLeftSpinStream1, DrawHoverShipLeftSpinStream1),
@@ -300,10 +203,7 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveJetCarrierShotColumn1, DrawJetCarrierShotColumn1),
     MoveDraw(MoveCornerDiverLeftShotColumn1, DrawCornerDiverLeftShotColumn1),
     MoveDraw(MoveCornerDiverRightShotColumn1, DrawCornerDiverRightShotColumn1),
-    MoveDraw(MoveWhipShipLeftWhip1, DrawWhipShipLeftWhip1),
-    MoveDraw(MoveWhipShipLeftWhip2, DrawWhipShipLeftWhip2),
-    MoveDraw(MoveWhipShipRightWhip1, DrawWhipShipRightWhip1),
-    MoveDraw(MoveWhipShipRightWhip2, DrawWhipShipRightWhip2),
+    Block(kWhipShipWhips),
 };
 
 }  // namespace
