@@ -133,6 +133,34 @@ inline std::vector<Op> Walk(const StageRow& row, From from, float at) {
   return out;
 }
 
+// Every operation the row can run from `from` at any stage time, counter
+// value or hit points, in the current play mode (with repeats).
+inline std::vector<Op> WalkAll(const StageRow& row, From from) {
+  std::vector<Op> out;
+  auto add = [&](float at) {
+    const std::vector<Op> ops = Walk(row, from, at);
+    out.insert(out.end(), ops.begin(), ops.end());
+  };
+  const AttackList& windows = from == From::kAttacks ? row.boss.attacks : row.boss.hitPointWindows;
+  switch (from) {
+    case From::kAttacks:
+    case From::kHitPoints:
+      for (int i = 0; i < windows.count; ++i) add(static_cast<float>(windows.windows[i].from));
+      break;
+    case From::kTimeline:
+      add(-1);  // the steps of every frame alone
+      for (int i = 0; i < row.enemies.count; ++i) {
+        const StageWindow& w = row.enemies.steps[i].window;
+        if (!row.enemies.steps[i].everyFrame) add((w.from + w.to) / 2);
+      }
+      break;
+    default:
+      add(0);
+      break;
+  }
+  return out;
+}
+
 // A row of a script's table: its label there, its operations in order, and
 // the condition it runs under.
 struct Row {
