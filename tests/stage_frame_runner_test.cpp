@@ -189,3 +189,37 @@ TEST_F(StageFrameRunner, TheContinueGivesTheRowsBombStock) {
 }
 
 }  // namespace
+
+// A MoveDraw entry runs its move and then its draw under one condition; a
+// Block runs its entries in their order, each under its own condition, and
+// only where the block's condition holds too.
+TEST_F(StageFrameRunner, MoveDrawAndBlockEntriesKeepTheirOrderAndConditions) {
+  static constexpr StageCall kInner[] = {{Note<'i'>, kAlways}, {Note<'j'>, PlayCondition::kDifficultyNot1}};
+  static constexpr StageCall kShots[] = {
+      MoveDraw(Note<'m'>, Note<'n'>),
+      Block(kInner),
+      MoveDraw(Note<'p'>, Note<'q'>, PlayCondition::kExtraAttacks1),
+      Block(kInner, PlayCondition::kExtraAttacks1),
+      {Note<'z'>, kAlways},
+  };
+  StageRow row = TestRow();
+  row.enemyShots = Calls(kShots);
+  struct Case {
+    int difficulty, extra;
+    const char* calls;
+  } cases[] = {
+      {1, 0, "MMDbmnizh"},
+      {2, 0, "MMDbmnijzh"},
+      {1, 1, "MMDxbmnipqizh"},
+      {2, 1, "MMDxbmnijpqijzh"},
+  };
+  StageTimeline = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calls);
+    Difficulty = c.difficulty;
+    ExtraAttacks = c.extra;
+    g_calls.clear();
+    RunStageFrame(row);
+    EXPECT_EQ(g_calls, c.calls);
+  }
+}
