@@ -1,6 +1,7 @@
 // Which named operations a stage's row runs in a play mode, for the stage
-// scripts' gate tests. Only Walk() knows how the row holds its lists; the
-// tests name operations and values, so a reshaped row touches this file only.
+// scripts' gate tests. Only Walk() and WalkAll() know how the row holds its
+// lists; the tests name operations and values, so a reshaped row touches this
+// file only.
 // Conditions are decided by the runner's own test (PlayConditionHolds).
 #pragma once
 
