@@ -31,10 +31,6 @@ inline constexpr SmallSpreadGroup kBoss3SmallSpread8 =
 inline constexpr SmallSpreadGroup kBoss3SmallSpread9 =
     SmallSpread(Boss3SmallSpread9Pool, BossOf(Boss3State), 212, 200, 110, {-7, 7, -20, 20}, kVal13Shot);
 
-// The bands of the boss's hit points (bounds in) in which the stage fires
-// every spread, each call only while Difficulty is not 1.
-extern const AttackList kBoss3SpreadBands;
-
 void DrawBoss3SmallSpread1();
 void FireBoss3SmallSpread1();
 void MoveBoss3SmallSpread1();
