@@ -243,6 +243,44 @@ TEST(BmpReader, RefusesBrokenFiles) {
          s.palette = {0};
          s.pixels = {0, 9, 1};
        })},
+      {"4097 wide, every row whole", [] {
+         BmpLayout s;
+         s.width = 4097;
+         s.height = 1;
+         s.bpp = 8;
+         s.palette = {0};
+         s.pixels.assign(4100, 0);
+         return BuildBmp(s);
+       }},
+      {"4097 high, every row whole", [] {
+         BmpLayout s;
+         s.width = 1;
+         s.height = 4097;
+         s.bpp = 1;
+         s.palette = {0, 0xFFFFFF};
+         s.pixels.assign(4 * 4097, 0);
+         return BuildBmp(s);
+       }},
+      {"1-bit rows one byte short", [] {
+         BmpLayout s;
+         s.width = 33;  // 8 bytes a row
+         s.height = 4;
+         s.bpp = 1;
+         s.palette = {0, 0xFFFFFF};
+         s.pixels.assign(8 * 4 - 1, 0);
+         return BuildBmp(s);
+       }},
+      // 4096 x 4096 ends at once: 2 stream bytes cannot cover 16 M pixels with runs.
+      {"RLE8 stream far too short for its picture", [] {
+         BmpLayout s;
+         s.width = 4096;
+         s.height = 4096;
+         s.bpp = 8;
+         s.compression = 1;
+         s.palette = {0};
+         s.pixels = {0, 1};
+         return BuildBmp(s);
+       }},
       {"RLE top-down", with([](BmpLayout& s) {
          s.height = -kH;
          s.bpp = 8;
@@ -254,6 +292,32 @@ TEST(BmpReader, RefusesBrokenFiles) {
   for (const Broken& c : cases) {
     EXPECT_EQ(Decode(c.make()), nullptr) << c.label;
   }
+}
+
+// The limits' edges: 4096 on a side, and an RLE stream of runs covering its
+// picture (ten codes of 255 pixels and an end mark: 2550 pixels in 22 bytes).
+TEST(BmpReader, PicturesAtTheLimitsLoad) {
+  BmpLayout wide;
+  wide.width = 4096;
+  wide.height = 1;
+  wide.bpp = 8;
+  wide.palette = {0, 0xFF0000};
+  wide.pixels.assign(4096, 1);
+  SurfacePtr s = Decode(BuildBmp(wide));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->pixels[4095], Rgb565Of(0xFF0000));
+
+  BmpLayout runs;
+  runs.width = 2550;
+  runs.height = 1;
+  runs.bpp = 8;
+  runs.compression = 1;
+  runs.palette = {0, 0x00FF00};
+  for (int i = 0; i < 10; ++i) runs.pixels.insert(runs.pixels.end(), {255, 1});
+  runs.pixels.insert(runs.pixels.end(), {0, 1});
+  s = Decode(BuildBmp(runs));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->pixels[2549], Rgb565Of(0x00FF00));
 }
 
 TEST(BmpReader, MissingFile) { EXPECT_EQ(LoadBmpFile("/nonexistent/none.bmp"), nullptr); }
