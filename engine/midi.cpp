@@ -1,8 +1,10 @@
 #include "engine/midi.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
+#include "engine/error_box.h"
 #include "engine/files.h"
 #include "engine/state.h"
 #include "platform/audio.h"
@@ -42,13 +44,14 @@ void MidiClearLoop() { MidiLoop = 0; }
 namespace engSound {
 
 int PlayMidi(const char* name, int loop) {
-  char command[256];
+  char command[PATH_MAX + 64];
   const char* folder = engSystem::ModuleDirectory(1);
   if (!name) name = "";
   // A path that does not fit the command is not cut short into another file's name.
   int length = std::snprintf(command, sizeof(command), "open \"%s%s\" type sequencer alias midi", folder, name);
   if (MidiOpen == 1) StopMidi();
   if (length > 0 && length < static_cast<int>(sizeof(command))) Send(command);
+  else engSystem::PathErrorBox("engSound::PlayMidi", "パスが長すぎます", std::string(folder) + name);
   PlayFromStart();
   MidiOpen = 1;
   MidiLoop = loop;
