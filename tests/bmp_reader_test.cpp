@@ -186,6 +186,19 @@ TEST(BmpReader, RefusesBrokenFiles) {
       return f;
     };
   };
+  // A picture of `pixels` as stored, with a two-colour palette.
+  auto sized = [](int width, int height, int bpp, std::uint32_t compression, std::vector<std::uint8_t> pixels) {
+    return [=] {
+      BmpLayout s;
+      s.width = width;
+      s.height = height;
+      s.bpp = bpp;
+      s.compression = compression;
+      s.palette = {0, 0xFFFFFF};
+      s.pixels = pixels;
+      return BuildBmp(s);
+    };
+  };
   const Broken cases[] = {
       {"empty", [] { return std::vector<std::uint8_t>(); }},
       {"signature only",
@@ -243,44 +256,12 @@ TEST(BmpReader, RefusesBrokenFiles) {
          s.palette = {0};
          s.pixels = {0, 9, 1};
        })},
-      {"4097 wide, every row whole", [] {
-         BmpLayout s;
-         s.width = 4097;
-         s.height = 1;
-         s.bpp = 8;
-         s.palette = {0};
-         s.pixels.assign(4100, 0);
-         return BuildBmp(s);
-       }},
-      {"4097 high, every row whole", [] {
-         BmpLayout s;
-         s.width = 1;
-         s.height = 4097;
-         s.bpp = 1;
-         s.palette = {0, 0xFFFFFF};
-         s.pixels.assign(4 * 4097, 0);
-         return BuildBmp(s);
-       }},
-      {"1-bit rows one byte short", [] {
-         BmpLayout s;
-         s.width = 33;  // 8 bytes a row
-         s.height = 4;
-         s.bpp = 1;
-         s.palette = {0, 0xFFFFFF};
-         s.pixels.assign(8 * 4 - 1, 0);
-         return BuildBmp(s);
-       }},
-      // 4096 x 4096 ends at once: 2 stream bytes cannot cover 16 M pixels with runs.
-      {"RLE8 stream far too short for its picture", [] {
-         BmpLayout s;
-         s.width = 4096;
-         s.height = 4096;
-         s.bpp = 8;
-         s.compression = 1;
-         s.palette = {0};
-         s.pixels = {0, 1};
-         return BuildBmp(s);
-       }},
+      {"4097 wide, every row whole", sized(4097, 1, 8, 0, std::vector<std::uint8_t>(4100, 0))},
+      {"4097 high, every row whole", sized(1, 4097, 1, 0, std::vector<std::uint8_t>(4 * 4097, 0))},
+      // 33 pixels: 8 bytes a row.
+      {"1-bit rows one byte short", sized(33, 4, 1, 0, std::vector<std::uint8_t>(8 * 4 - 1, 0))},
+      // 2 stream bytes cannot cover 16 M pixels with runs.
+      {"RLE8 stream far too short for its picture", sized(4096, 4096, 8, 1, {0, 1})},
       {"RLE top-down", with([](BmpLayout& s) {
          s.height = -kH;
          s.bpp = 8;
