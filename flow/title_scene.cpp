@@ -4,6 +4,7 @@
 #include "engine/end_frame.h"
 #include "engine/globals.h"
 #include "engine/layout.h"
+#include "engine/state.h"
 #include "game/asset_handles.h"
 #include "game/boss_reset.h"
 #include "game/flow_state.h"
@@ -20,6 +21,8 @@ constexpr int kStartTransitionType = 3;
 constexpr int kStartTransitionSteps = 26;
 
 }  // namespace
+
+GAME_STATE NewGameObserver AfterNewGame = nullptr;
 
 void RunTitleScene() {
   if (SceneChanged) SetTitleFirstFrameValues();
@@ -42,4 +45,5 @@ void StartNewGame(int scene) {
   BackdropMode = 0;
   engDraw::StartSceneTransition(kStartTransitionType, kStartTransitionSteps, scene);
   LastKey = 0;
+  if (AfterNewGame) AfterNewGame();
 }

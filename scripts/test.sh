@@ -16,10 +16,11 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOO
   -DSHOOTER_SANITIZE=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
 echo "== tests under the sanitizers"
 # The whole-game golden run plays stages 1 to 5 under the sanitizers; their
-# single-stage golden runs add nothing there but minutes.
+# single-stage golden runs add nothing there but minutes. The hard-mode runs
+# do run there: nothing else plays those paths.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
-  -E '^golden_stage1_(fire_held|no_input)$|^golden_stage[2-5]_'
+  -E '^golden_stage[1-5]_(fire_held|no_input|idle|to_title)$'
 
 if compgen -G "$root/fuzz/*.cpp" >/dev/null; then
   echo "== fuzz targets"

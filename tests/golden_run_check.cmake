@@ -5,6 +5,9 @@
 # in scene S within FRAMES frames), -DEVERY=N (a long run keeps only the
 # header, every Nth frame and the last frame of its trace).
 # -DMUSIC="A.MID B.MID ..." (the pieces of music the run must open, in order).
+# -DLEVEL=N, -DDIFFICULTY=N, -DEXTRA=N (the play mode, playtest --level,
+# --difficulty, --extra). -DWRAPS=ON: the trace must show the boss's attack
+# counter wrapping (falling within one scene) at least once.
 # Every golden run must report no refused blits.
 # With -DUPDATE=ON it writes the golden files instead (only after checking
 # that a change of behaviour is meant).
@@ -17,6 +20,12 @@ endif()
 if(DEFINED UNTIL_SCENE)
   list(APPEND args --until-scene ${UNTIL_SCENE})
 endif()
+foreach(mode LEVEL DIFFICULTY EXTRA)
+  if(DEFINED ${mode})
+    string(TOLOWER ${mode} option)
+    list(APPEND args --${option} ${${mode}})
+  endif()
+endforeach()
 if(DEFINED EVERY)
   list(APPEND args --trace-every ${EVERY})
 endif()
@@ -35,6 +44,29 @@ if(DEFINED UNTIL_SCENE AND NOT out MATCHES "frames [0-9]+ scene ${UNTIL_SCENE} "
 endif()
 if(DEFINED MUSIC AND NOT out MATCHES "music: ${MUSIC}\n")
   message(FATAL_ERROR "the run did not open the music ${MUSIC}:\n${out}")
+endif()
+if(WRAPS)
+  file(STRINGS ${WORK}/trace.tsv lines)
+  list(POP_FRONT lines header)
+  string(REPLACE "\t" ";" header "${header}")
+  list(FIND header scene sceneColumn)
+  list(FIND header boss_counter counterColumn)
+  set(wrapped OFF)
+  set(lastScene "")
+  set(last -1)
+  foreach(line IN LISTS lines)
+    string(REPLACE "\t" ";" cells "${line}")
+    list(GET cells ${sceneColumn} scene)
+    list(GET cells ${counterColumn} counter)
+    if(scene STREQUAL lastScene AND counter LESS last)
+      set(wrapped ON)
+    endif()
+    set(lastScene ${scene})
+    set(last ${counter})
+  endforeach()
+  if(NOT wrapped)
+    message(FATAL_ERROR "the trace never shows the boss's attack counter wrapping")
+  endif()
 endif()
 set(sums "")
 foreach(f ${SHOTS})

@@ -73,6 +73,79 @@ std::vector<std::vector<std::string>> TraceRows(const std::string& path) {
   return rows;
 }
 
+// Cells of a trace by column name: columns are only ever added at the end.
+struct NamedTrace {
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> rows;
+  const std::string& At(size_t row, const std::string& column) const {
+    for (size_t c = 0; c < header.size(); ++c) {
+      if (header[c] == column) return rows.at(row).at(c);
+    }
+    ADD_FAILURE() << "no column " << column;
+    static const std::string none;
+    return none;
+  }
+};
+
+NamedTrace ReadNamedTrace(const std::string& path) {
+  NamedTrace t;
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  std::istringstream h(line);
+  std::string cell;
+  while (std::getline(h, cell, '\t')) t.header.push_back(cell);
+  t.rows = TraceRows(path);
+  return t;
+}
+
+// The play mode options are set after each new game's own values (the
+// title's Enter here, then again after T and Enter) and shown in the trace.
+TEST(PlaytestPromises, PlayModeHoldsFromEveryNewGameAndShowsInTheTrace) {
+  std::string keys = WriteFile("mode.keys", "5 tap Enter\n100 tap T\n150 tap Enter\n");
+  std::string trace = Temp("mode.tsv");
+  Outcome o = Playtest("--frames 200 --level 3 --difficulty 2 --extra 1 --keys " + keys + " --trace " + trace);
+  ASSERT_EQ(o.exitCode, 0) << o.output;
+  NamedTrace t = ReadNamedTrace(trace);
+  ASSERT_EQ(t.rows.size(), 200u);
+  // Frame 3: the title, before any game; the program's start values.
+  EXPECT_EQ(t.At(2, "play_level"), "0");
+  EXPECT_EQ(t.At(2, "boss_counter"), "-1");
+  for (size_t row : {10u, 90u, 199u}) {
+    EXPECT_EQ(t.At(row, "play_level"), "3") << row;
+    EXPECT_EQ(t.At(row, "difficulty"), "2") << row;
+    EXPECT_EQ(t.At(row, "extra_attacks"), "1") << row;
+  }
+  EXPECT_EQ(t.At(120, "scene"), "1");
+  EXPECT_EQ(t.At(199, "scene"), "2");
+  EXPECT_EQ(t.At(199, "boss_counter"), "0");
+  // Without the options the title's Enter gives level 1, difficulty 1, no extra attacks.
+  ASSERT_EQ(Playtest("--frames 20 --keys " + keys + " --trace " + trace).exitCode, 0);
+  t = ReadNamedTrace(trace);
+  EXPECT_EQ(t.At(19, "play_level"), "1");
+  EXPECT_EQ(t.At(19, "difficulty"), "1");
+  EXPECT_EQ(t.At(19, "extra_attacks"), "0");
+}
+
+// The draw digest runs over every frame: it moves from frame to frame, a
+// sparse trace carries the same values as a full one, and one seed gives the
+// same digests.
+TEST(PlaytestPromises, DrawDigestCoversEveryFrameAndRepeats) {
+  std::string full = Temp("digest_full.tsv"), sparse = Temp("digest_sparse.tsv"), again = Temp("digest_again.tsv");
+  ASSERT_EQ(Playtest("--frames 200 --start 2 --trace " + full).exitCode, 0);
+  ASSERT_EQ(Playtest("--frames 200 --start 2 --trace-every 100 --trace " + sparse).exitCode, 0);
+  ASSERT_EQ(Playtest("--frames 200 --start 2 --trace " + again).exitCode, 0);
+  NamedTrace f = ReadNamedTrace(full), s = ReadNamedTrace(sparse);
+  EXPECT_EQ(ReadFile(full), ReadFile(again));
+  EXPECT_NE(f.At(98, "draw_digest"), f.At(99, "draw_digest"));
+  EXPECT_EQ(f.At(99, "draw_digest").size(), 16u);
+  EXPECT_EQ(s.At(0, "draw_digest"), f.At(99, "draw_digest"));
+  EXPECT_EQ(s.At(1, "draw_digest"), f.At(199, "draw_digest"));
+  // Another seed draws other frames.
+  ASSERT_EQ(Playtest("--frames 200 --start 2 --seed 9 --trace " + again).exitCode, 0);
+  EXPECT_NE(ReadNamedTrace(again).At(199, "draw_digest"), f.At(199, "draw_digest"));
+}
+
 constexpr int kSceneColumn = 2, kPlayerXColumn = 9, kPausedColumn = 12;
 
 TEST(PlaytestPromises, OneSeedGivesTheSameFramesByteForByteAnotherSeedOtherFrames) {
@@ -283,8 +356,16 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
       {"playtest", "--frames 1 --seed -1", 2, "--seed needs a whole number from 0 to 4294967295"},
       {"playtest", "--frames 1 --shot 0:" + shot, 2, "--shot needs FRAME:FILE with FRAME from 1 to 1000000000"},
       {"playtest", "--frames 1 --shot 9223372036854775807:" + shot, 2, "--shot needs FRAME:FILE"},
-      {"playtest", "--frames 1 --trace-every 1000001", 2, "--trace-every needs a whole number"},
-      {"playtest", "--frames 1 --until-scene -1", 2, "--until-scene needs a scene number"},
+      {"playtest", "--frames 1 --trace-every 1000001", 2, "--trace-every needs a whole number from 1 to 1000000"},
+      {"playtest", "--frames 1 --until-scene -1", 2, "--until-scene needs a whole number from 0 to 1000000"},
+      {"playtest", "--frames 10 --level 0", 2, "--level needs a whole number from 1 to 3"},
+      {"playtest", "--frames 10 --level 4", 2, "--level needs a whole number from 1 to 3"},
+      {"playtest", "--frames 10 --level x", 2, "--level needs a whole number from 1 to 3"},
+      {"playtest", "--frames 10 --level", 2, "--level needs a whole number from 1 to 3"},
+      {"playtest", "--frames 10 --difficulty 0", 2, "--difficulty needs a whole number from 1 to 2"},
+      {"playtest", "--frames 10 --difficulty 3", 2, "--difficulty needs a whole number from 1 to 2"},
+      {"playtest", "--frames 10 --extra -1", 2, "--extra needs a whole number from 0 to 1"},
+      {"playtest", "--frames 10 --extra 2", 2, "--extra needs a whole number from 0 to 1"},
       {"playtest", "--frames 3 --trace /dev/full", 1, "cannot write the trace /dev/full in full"},
       {"playtest", "--frames 3 --shot 2:/dev/full", 1, "cannot write the frame 2 to /dev/full"},
       {"playtest", "--frames 10 --shot 20:" + shot, 1, "--shot 20:" + shot + ": the run ended at frame 10"},

@@ -17,13 +17,16 @@
 #include "flow/program.h"
 #include "flow/scene_table.h"
 #include "flow/title_scene.h"
+#include "game/play_mode.h"
 #include "game/score_state.h"
 #include "game/unloaded_pictures.h"
 #include "platform/audio.h"
 #include "platform/headless.h"
+#include "platform/headless_log.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "tools/playtest/bmp_out.h"
+#include "tools/playtest/draw_digest.h"
 #include "tools/playtest/trace.h"
 
 namespace {
@@ -96,6 +99,22 @@ bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error
   return true;
 }
 
+// --level, --difficulty and --extra: set right after each new game's own values.
+void HoldPlayMode() {
+  const PlaytestOptions& o = *g_run.options;
+  if (o.playLevel >= 0) PlayLevel = o.playLevel;
+  if (o.difficulty >= 0) Difficulty = o.difficulty;
+  if (o.extraAttacks >= 0) ExtraAttacks = o.extraAttacks;
+}
+
+// A whole number in [low, high] for `option`, or false with a message.
+bool ParseInRange(const std::string& option, const char* value, long long low, long long high, long long& n,
+                  std::string& error) {
+  if (value && ParseWhole(value, n) && n >= low && n <= high) return true;
+  error = option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+  return false;
+}
+
 void AfterFrame() {
   long long frame = SceneFramesRun;
   // --start does what Enter on the title's first frame does.
@@ -103,6 +122,8 @@ void AfterFrame() {
     StartNewGame(g_run.startScene);
     g_run.startScene = -1;
   }
+  // After --start's new game, which Enter would have run inside the frame.
+  FoldDrawLog();
   if (g_run.trace && frame % g_run.options->traceEvery == 0) {
     WriteTraceRow(g_run.trace, frame);
     g_run.untracedRow.clear();
@@ -155,17 +176,11 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
     };
     long long n = 0;
     if (a == "--frames") {
-      if (!need("a frame count") || !ParseWhole(value, n) || n < 1 || n > kMaxScriptFrame) {
-        if (error.empty()) error = "--frames needs a whole number from 1 to " + std::to_string(kMaxScriptFrame);
-        return false;
-      }
+      if (!ParseInRange(a, value, 1, kMaxScriptFrame, n, error)) return false;
       o.frames = n;
       ++i;
     } else if (a == "--until-scene") {
-      if (!need("a scene number") || !ParseWhole(value, n) || n < 0 || n > 1000000) {
-        if (error.empty()) error = "--until-scene needs a scene number";
-        return false;
-      }
+      if (!ParseInRange(a, value, 0, 1000000, n, error)) return false;
       o.untilScene = static_cast<int>(n);
       ++i;
     } else if (a == "--keys") {
@@ -182,10 +197,7 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
       o.tracePath = value;
       ++i;
     } else if (a == "--trace-every") {
-      if (!need("a frame count") || !ParseWhole(value, n) || n < 1 || n > 1000000) {
-        if (error.empty()) error = "--trace-every needs a whole number from 1";
-        return false;
-      }
+      if (!ParseInRange(a, value, 1, 1000000, n, error)) return false;
       o.traceEvery = n;
       ++i;
     } else if (a == "--shot") {
@@ -210,14 +222,16 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
       ++i;
     } else if (a == "--seed") {
       // The game seeds from the clock's 32 bits.
-      if (!need("a number") || !ParseWhole(value, n) || n < 0 || n > 0xFFFFFFFFLL) {
-        if (error.empty()) error = "--seed needs a whole number from 0 to 4294967295";
-        return false;
-      }
+      if (!ParseInRange(a, value, 0, 0xFFFFFFFFLL, n, error)) return false;
       o.seed = n;
       ++i;
     } else if (a == "--start") {
       if (!need("a stage") || !ParseStart(value, o, error)) return false;
+      ++i;
+    } else if (a == "--level" || a == "--difficulty" || a == "--extra") {
+      const bool level = a == "--level", extra = a == "--extra";
+      if (!ParseInRange(a, value, extra ? 0 : 1, level ? 3 : extra ? 1 : 2, n, error)) return false;
+      (level ? o.playLevel : extra ? o.extraAttacks : o.difficulty) = static_cast<int>(n);
       ++i;
     } else if (a == "--timing") {
       o.timing = true;
@@ -268,6 +282,8 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   FrameTimerStart();
   BeforeSceneFrame = InjectInput;
   AfterSceneFrame = AfterFrame;
+  AfterNewGame = HoldPlayMode;
+  StartDrawDigest();
   g_run.startScene = options.startSpare >= 0 ? BindSpareStage(options.startSpare) : options.startScene;
 
   std::vector<double> frameCpu;
@@ -301,8 +317,10 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     if (g_run.trace) std::fputs(g_run.untracedRow.c_str(), g_run.trace);
     engSystem::Shutdown();
   }
+  AfterNewGame = nullptr;
   AfterSceneFrame = nullptr;
   BeforeSceneFrame = nullptr;
+  plat::headless::SetDrawLog(false);
   NoteUnwrittenOutput(options);
 
   result.frames = SceneFramesRun;

@@ -18,6 +18,10 @@ struct PlaytestOptions {
   bool timing = false;
   int startScene = -1;  // --start: the stage's scene number
   int startSpare = -1;  // or the spare stage's index
+  // The play mode held from every new game on; -1 leaves the game's own.
+  int playLevel = -1;
+  int difficulty = -1;
+  int extraAttacks = -1;
 };
 
 // Parses the command line; false with a message in `error` for a bad argument or file.

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "playtest: %s\n", error.c_str());
     std::fprintf(stderr,
                  "usage: playtest (--frames N | --until-scene S) [--keys FILE] [--trace FILE] [--trace-every N] "
-                 "[--shot FRAME:FILE]... [--assets DIR] [--seed N] [--start WHERE] [--timing]\n");
+                 "[--shot FRAME:FILE]... [--assets DIR] [--seed N] [--start WHERE] [--level N] [--difficulty N] [--extra N] [--timing]\n");
     return 2;
   }
   PlaytestResult r = RunPlaytest(options);

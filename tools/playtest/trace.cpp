@@ -11,15 +11,17 @@
 #include "platform/clock.h"
 #include "player/ship_state.h"
 #include "stages/stage_row.h"
+#include "game/play_mode.h"
+#include "tools/playtest/draw_digest.h"
 
 namespace {
 
-// The running stage's boss, through the stage rows; -1 outside the stages.
-int BossHitPoints() {
-  if (SceneNumber < 0 || SceneNumber >= kSceneCount) return -1;
+// The running stage's boss, through the stage rows; null outside the stages.
+const BossState* RunningBoss() {
+  if (SceneNumber < 0 || SceneNumber >= kSceneCount) return nullptr;
   const StageRow* stage = SceneTable[SceneNumber].stage;
-  if (!stage || !stage->boss.info) return -1;
-  return TruncToInt(stage->boss.info->state->hitPoints);
+  if (!stage || !stage->boss.info) return nullptr;
+  return stage->boss.info->state;
 }
 
 }  // namespace
@@ -28,15 +30,20 @@ int BossHitPoints() {
 void WriteTraceHeader(std::FILE* out) {
   std::fprintf(out,
                "frame\tms\tscene\tframe_seconds\ttimeline\tscore\thiscore\tlives\tbombs\tplayer_x\tplayer_y\t"
-               "player_alive\tpaused\ttransition_dir\ttransition_counter\tboss_hp\n");
+               "player_alive\tpaused\ttransition_dir\ttransition_counter\tboss_hp\tboss_counter\tplay_level\t"
+               "difficulty\textra_attacks\tdraw_digest\n");
 }
 
 std::string TraceRow(long long frame) {
-  char row[256];
-  std::snprintf(row, sizeof row, "%lld\t%u\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\n", frame,
+  const BossState* boss = RunningBoss();
+  char row[320];
+  std::snprintf(row, sizeof row,
+                "%lld\t%u\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%016llx\n", frame,
                 plat::TimeGetTime(), SceneNumber, static_cast<double>(FrameSeconds), static_cast<double>(StageTimeline),
                 Score, HiScore, Lives, BombStock, static_cast<double>(PlayerX), static_cast<double>(PlayerY),
-                PlayerAlive, Paused, TransitionState.direction, TransitionState.counter, BossHitPoints());
+                PlayerAlive, Paused, TransitionState.direction, TransitionState.counter,
+                boss ? TruncToInt(boss->hitPoints) : -1, boss ? boss->attackCounter : -1, PlayLevel, Difficulty,
+                ExtraAttacks, static_cast<unsigned long long>(DrawDigest()));
   return row;
 }
 
