@@ -39,12 +39,12 @@ TEST(BmpGolden, ImageMagickLayoutsDecodeAsBefore) {
     int width, height;
     std::uint64_t hash;
   } cases[] = {
-      {"im_bmp3_1.bmp", 13, 7, 0xb4847f1d931620ebull},    {"im_bmp3_4.bmp", 13, 7, 0x13f47c3f516f6824ull},
-      {"im_bmp3_8.bmp", 13, 7, 0x80d2efc3eae2274full},    {"im_bmp3_rle8.bmp", 13, 7, 0x80d2efc3eae2274full},
-      {"im_bmp3_24.bmp", 13, 7, 0x80d2efc3eae2274full},   {"im_os2_4.bmp", 13, 7, 0x13f47c3f516f6824ull},
-      {"im_os2_8.bmp", 13, 7, 0x80d2efc3eae2274full},     {"im_v5_8.bmp", 13, 7, 0x80d2efc3eae2274full},
-      {"im_v5_24.bmp", 13, 7, 0x80d2efc3eae2274full},     {"im_v5_32.bmp", 13, 7, 0x80d2efc3eae2274full},
-      {"im_v5_565.bmp", 13, 7, 0x4dbe4a3710b8d214ull},    {"im_v5_555.bmp", 13, 7, 0x1d7509728e8d45faull},
+      {"im_bmp3_1.bmp", 13, 7, 0xb4847f1d931620ebull},  {"im_bmp3_4.bmp", 13, 7, 0x13f47c3f516f6824ull},
+      {"im_bmp3_8.bmp", 13, 7, 0x80d2efc3eae2274full},  {"im_bmp3_rle8.bmp", 13, 7, 0x80d2efc3eae2274full},
+      {"im_bmp3_24.bmp", 13, 7, 0x80d2efc3eae2274full}, {"im_os2_4.bmp", 13, 7, 0x13f47c3f516f6824ull},
+      {"im_os2_8.bmp", 13, 7, 0x80d2efc3eae2274full},   {"im_v5_8.bmp", 13, 7, 0x80d2efc3eae2274full},
+      {"im_v5_24.bmp", 13, 7, 0x80d2efc3eae2274full},   {"im_v5_32.bmp", 13, 7, 0x80d2efc3eae2274full},
+      {"im_v5_565.bmp", 13, 7, 0x4dbe4a3710b8d214ull},  {"im_v5_555.bmp", 13, 7, 0x1d7509728e8d45faull},
       {"im_v5_1555.bmp", 13, 7, 0x1d7509728e8d45faull},
   };
   for (const auto& c : cases) {

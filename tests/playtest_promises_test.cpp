@@ -338,7 +338,8 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
     std::string says;
   } cases[] = {
       {"playtest", "--frames 1 --keys " + frameMax, 0, "frames 1 scene 1"},
-      {"playtest", "--frames 1 --keys " + frameOver, 2, "line 1: expected 'FRAME down|up|tap KEY' with FRAME from 1 to 1000000000"},
+      {"playtest", "--frames 1 --keys " + frameOver, 2,
+       "line 1: expected 'FRAME down|up|tap KEY' with FRAME from 1 to 1000000000"},
       {"playtest", "--frames 1 --keys " + frameLongest, 2, "line 1: expected"},
       {"playtest", "--frames 1 --keys " + frameOverflow, 2, "line 1: expected"},
       {"playtest", "--frames 1 --keys " + folder, 2, "the key script " + folder + " is not a regular file"},

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   }
   // A folder name never starts with '-' here: that is an option we do not know.
   if (argc != 2 || argv[1][0] == 0 || argv[1][0] == '-') {
-    if (argc == 2) std::fprintf(stderr, "make_assets: %s: %s\n", argv[1][0] ? "unknown option" : "empty folder name", argv[1]);
+    if (argc == 2)
+      std::fprintf(stderr, "make_assets: %s: %s\n", argv[1][0] ? "unknown option" : "empty folder name", argv[1]);
     std::fputs(kUsage, stderr);
     return 2;
   }

@@ -136,7 +136,7 @@ void AfterFrame() {
     const std::vector<std::uint16_t>& pixels = plat::headless::LastFrame(w, h);
     if (!WriteBmp24(shot.second, pixels, w, h) && g_run.outputError.empty()) {
       g_run.outputError = "cannot write the frame " + std::to_string(frame) + " to " + shot.second +
-                    (w == 0 ? " (nothing was presented yet)" : "");
+                          (w == 0 ? " (nothing was presented yet)" : "");
     }
   }
 }
@@ -148,7 +148,8 @@ void NoteUnwrittenOutput(const PlaytestOptions& options) {
     bool written = !std::ferror(g_run.trace);
     written = std::fclose(g_run.trace) == 0 && written;
     g_run.trace = nullptr;
-    if (!written && g_run.outputError.empty()) g_run.outputError = "cannot write the trace " + options.tracePath + " in full";
+    if (!written && g_run.outputError.empty())
+      g_run.outputError = "cannot write the trace " + options.tracePath + " in full";
   }
   for (const auto& shot : options.shots) {
     if (shot.first > SceneFramesRun && g_run.outputError.empty()) {
