@@ -1,8 +1,11 @@
 #include "engine/midi.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "engine/error_box.h"
 #include "engine/files.h"
 #include "engine/state.h"
 #include "platform/audio.h"
@@ -42,13 +45,14 @@ void MidiClearLoop() { MidiLoop = 0; }
 namespace engSound {
 
 int PlayMidi(const char* name, int loop) {
-  char command[256];
-  const char* folder = engSystem::ModuleDirectory(1);
-  if (!name) name = "";
-  // A path that does not fit the command is not cut short into another file's name.
-  int length = std::snprintf(command, sizeof(command), "open \"%s%s\" type sequencer alias midi", folder, name);
+  char command[PATH_MAX + 64];
+  const std::string path = std::string(engSystem::ModuleDirectory(1)) + (name ? name : "");
+  // A path that does not fit the command is not cut short into another file's
+  // name, and one longer than the system takes is named.
+  int length = std::snprintf(command, sizeof(command), "open \"%s\" type sequencer alias midi", path.c_str());
   if (MidiOpen == 1) StopMidi();
-  if (length > 0 && length < static_cast<int>(sizeof(command))) Send(command);
+  if (path.size() < PATH_MAX && length > 0 && length < static_cast<int>(sizeof(command))) Send(command);
+  else engSystem::PathErrorBox("engSound::PlayMidi", "パスが長すぎます", path);
   PlayFromStart();
   MidiOpen = 1;
   MidiLoop = loop;
