@@ -198,22 +198,29 @@ struct AlphaRampRule {
 int Level(int level) { return ClampRange(level, 0, 31); }
 
 // Per channel max(s - k, 0) + max(d - (31 - k), 0), k lowered by ramp steps
-// (beyond 31 steps every k is down to 0).
+// (beyond 31 steps every k is down to 0); k and 31 - k at the channel tops.
 struct CrossfadeKernel {
-  Lanes k[3];
+  Lanes kTop[3], restTop[3];  // when the steps do not change along the row
   const int* columnSteps;
-  Lanes operator()(Lanes s, Lanes d, int c) const {
-    Lanes steps = Splat(0);
-    if (columnSteps) {
-      for (int i = 0; i < kLanes; ++i) steps[i] = static_cast<std::uint16_t>(std::min(columnSteps[c + i], 32));
-    }
+  const int* k;
+
+  static Lanes Fade(Lanes s, Lanes d, const Lanes kTop[3], const Lanes restTop[3]) {
     const Top5 sc = SplitTop(s), dc = SplitTop(d);
     Lanes out[3];
-    for (int ch = 0; ch < 3; ++ch) {
-      Lanes kk = SubSaturated(k[ch], steps);
-      out[ch] = SubSaturated(sc.c[ch], kk << 11) + SubSaturated(dc.c[ch], (Splat(31) - kk) << 11);
-    }
+    for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], kTop[ch]) + SubSaturated(dc.c[ch], restTop[ch]);
     return JoinTop(out[0], out[1], out[2]);
+  }
+  Lanes operator()(Lanes s, Lanes d, int c) const {
+    if (!columnSteps) return Fade(s, d, kTop, restTop);
+    Lanes steps;
+    for (int i = 0; i < kLanes; ++i) steps[i] = static_cast<std::uint16_t>(std::min(columnSteps[c + i], 32));
+    Lanes laneK[3], laneRest[3];
+    for (int ch = 0; ch < 3; ++ch) {
+      Lanes kk = SubSaturated(Splat(static_cast<unsigned>(k[ch])), steps);
+      laneK[ch] = kk << 11;
+      laneRest[ch] = (Splat(31) - kk) << 11;
+    }
+    return Fade(s, d, laneK, laneRest);
   }
 };
 
@@ -223,8 +230,12 @@ struct CrossfadeRule {
   CrossfadeKernel Row(const EffectFrame& f, int r) {
     int steps;
     const int* columns = ramp.Row(f, r, steps);
-    CrossfadeKernel kernel{{}, columns};
-    for (int ch = 0; ch < 3; ++ch) kernel.k[ch] = Splat(static_cast<unsigned>(std::max(k[ch] - std::min(steps, 32), 0)));
+    CrossfadeKernel kernel{{}, {}, columns, k};
+    for (int ch = 0; ch < 3; ++ch) {
+      unsigned kk = static_cast<unsigned>(std::max(k[ch] - std::min(steps, 32), 0));
+      kernel.kTop[ch] = Splat(kk << 11);
+      kernel.restTop[ch] = Splat((31 - kk) << 11);
+    }
     return kernel;
   }
 };
