@@ -341,16 +341,64 @@ struct SmoothRule {
   }
 };
 
-// The n x n box from (c, r), moved back to end at the visible edge; a box
-// larger than the visible part is cut to it and averaged over what it holds.
-// Every box then holds the same count of pixels. Column sums of the box's
-// rows are kept from row to row and summed across with prefix sums; a whole
-// row is blurred before it is walked.
+// x / d for every x up to 31 d in 16-bit lanes, as (x * m >> 16) >> shift
+// where such an m below 2^16 is exact for all of them, as a shift where d is
+// a power of two, else one lane at a time.
+class LaneDivisor {
+ public:
+  explicit LaneDivisor(unsigned d) : d_(d) {
+    if ((d & (d - 1)) == 0) {
+      while ((1u << shift_) < d) ++shift_;
+      kind_ = Kind::Shift;
+      return;
+    }
+    // The largest shift whose m fits; exact when 31 d x (m d - 2^(16 + shift)) < 2^(16 + shift).
+    for (unsigned s = 16; s-- > 0;) {
+      const unsigned long long scale = 1ULL << (16 + s), m = (scale + d - 1) / d;
+      if (m >= 65536) continue;
+      if (31ULL * d * (m * d - scale) < scale) kind_ = Kind::Multiply, m_ = static_cast<std::uint16_t>(m), shift_ = s;
+      break;
+    }
+  }
+  Lanes operator()(Lanes x) const {
+    switch (kind_) {
+      case Kind::Shift:
+        return x >> shift_;
+      case Kind::Multiply:
+        return MultiplyHigh(x, Splat(m_)) >> shift_;
+      case Kind::Lanewise:
+        break;
+    }
+    for (int k = 0; k < kLanes; ++k) x[k] = static_cast<std::uint16_t>(x[k] / d_);
+    return x;
+  }
+
+ private:
+  static Lanes MultiplyHigh(Lanes a, Lanes b) {
+#if defined(__SSE2__)
+    return (Lanes)_mm_mulhi_epu16((__m128i)a, (__m128i)b);
+#else
+    for (int k = 0; k < kLanes; ++k) a[k] = static_cast<std::uint16_t>((static_cast<unsigned>(a[k]) * b[k]) >> 16);
+    return a;
+#endif
+  }
+  enum class Kind { Shift, Multiply, Lanewise };
+  unsigned d_;
+  Kind kind_ = Kind::Lanewise;
+  unsigned shift_ = 0;
+  std::uint16_t m_ = 0;
+};
+
 struct BlurKernel {
   const std::uint16_t* row;
   Lanes operator()(Lanes, Lanes, int c) const { return LoadLanes(row + c); }
 };
 
+// The n x n box from (c, r), moved back to end at the visible edge; a box
+// larger than the visible part is cut to it and averaged over what it holds.
+// Every box then holds the same count of pixels. Per channel, the sums of
+// the box's rows down each column are kept from row to row (16-bit lanes
+// hold 31 x 45 x 45); a whole row is blurred before it is walked.
 class BlurRule {
  public:
   explicit BlurRule(int n) : n_(n) {}
@@ -361,72 +409,70 @@ class BlurRule {
     int top = std::max(std::min(r, f.h - n_), 0);
     if (top != top_) {
       // The box moved down one row: the new bottom row in, the old top row out.
-      AddRow(f.SrcRow(top + boxH_ - 1), 1, w);
-      AddRow(f.SrcRow(top_), -1, w);
+      AddRow(f.SrcRow(top + boxH_ - 1), w, false);
+      AddRow(f.SrcRow(top_), w, true);
       top_ = top;
-    }
-    for (int ch = 0; ch < 3; ++ch) {
-      const int* column = columnSum_ + ch * w;
-      int* prefix = prefix_ + ch * (w + 1);
-      prefix[0] = 0;
-      for (int c = 0; c < w; ++c) prefix[c + 1] = prefix[c] + column[c];
     }
     // Boxes from column c up to the last one that fits, then that last box again.
     const int moving = w >= n_ ? w - n_ + 1 : 0;
-    const int* pr = prefix_;
-    const int* pg = prefix_ + (w + 1);
-    const int* pb = prefix_ + 2 * (w + 1);
-    const int bw = boxW_;
-    const float inv = reciprocal_;
-    for (int c = 0; c < moving; ++c) {
-      row_[c] = Mean(pr[c + bw] - pr[c], inv) << 11 | Mean(pg[c + bw] - pg[c], inv) << 6 | Mean(pb[c + bw] - pb[c], inv);
-    }
+    for (int c = 0; c < moving; c += kLanes) StoreLanes(row_ + c, Mean(c));
     const int last = std::max(w - n_, 0);
-    const std::uint16_t edge = static_cast<std::uint16_t>(Mean(pr[last + bw] - pr[last], inv) << 11 |
-                                                          Mean(pg[last + bw] - pg[last], inv) << 6 |
-                                                          Mean(pb[last + bw] - pb[last], inv));
+    const std::uint16_t edge = Mean(last)[0];
     for (int c = moving; c < w + kLanes; ++c) row_[c] = edge;
     return BlurKernel{row_};
   }
 
  private:
-  // sum / count for sums up to 31 x 45 x 45: (sum + 1/2) x (1 / count) is at
-  // least 1/(2 count) from any whole number, far more than float's error.
-  static std::uint16_t Mean(int sum, float reciprocal) {
-    return static_cast<std::uint16_t>(static_cast<int>((static_cast<float>(sum) + 0.5f) * reciprocal));
+  // The blurred pixels of the boxes from columns c to c + 7.
+  Lanes Mean(int c) const {
+    Lanes out[3];
+    for (int ch = 0; ch < 3; ++ch) {
+      const std::uint16_t* column = columnSum_ + ch * stride_ + c;
+      Lanes sum = LoadLanes(column);
+      for (int k = 1; k < boxW_; ++k) sum += LoadLanes(column + k);
+      out[ch] = divide_(sum);
+    }
+    return out[0] << 11 | out[1] << 6 | out[2];
   }
 
   void Start(const EffectFrame& f) {
-    const std::size_t w = static_cast<std::size_t>(f.w);
-    static std::vector<int> columns, prefixes;
-    static std::vector<std::uint16_t> row;
-    columnSum_ = Scratch(columns, 3 * w);
-    prefix_ = Scratch(prefixes, 3 * (w + 1));
-    row_ = Scratch(row, w + kLanes);
     boxW_ = std::min(n_, f.w);
     boxH_ = std::min(n_, f.h);
-    reciprocal_ = 1.0f / static_cast<float>(boxW_ * boxH_);
-    std::fill(columnSum_, columnSum_ + 3 * w, 0);
-    for (int r = 0; r < boxH_; ++r) AddRow(f.SrcRow(r), 1, f.w);
+    divide_ = LaneDivisor(static_cast<unsigned>(boxW_ * boxH_));
+    // Room for a whole box and whole lanes past the last column, kept at 0.
+    stride_ = static_cast<std::size_t>(f.w) + static_cast<std::size_t>(n_) + 2 * kLanes;
+    static std::vector<std::uint16_t> columns, row;
+    columnSum_ = Scratch(columns, 3 * stride_);
+    row_ = Scratch(row, stride_);
+    std::fill(columnSum_, columnSum_ + 3 * stride_, std::uint16_t{0});
+    for (int r = 0; r < boxH_; ++r) AddRow(f.SrcRow(r), f.w, false);
     top_ = 0;
   }
 
-  void AddRow(const std::uint16_t* src, int sign, int w) {
-    int* red = columnSum_;
-    int* green = columnSum_ + w;
-    int* blue = columnSum_ + 2 * w;
-    for (int c = 0; c < w; ++c) {
-      red[c] += sign * (src[c] >> 11);
-      green[c] += sign * ((src[c] >> 6) & 31);
-      blue[c] += sign * (src[c] & 31);
+  void AddRow(const std::uint16_t* src, int w, bool out) {
+    std::uint16_t* sums[3] = {columnSum_, columnSum_ + stride_, columnSum_ + 2 * stride_};
+    int c = 0;
+    for (; c + kLanes <= w; c += kLanes) {
+      const Lanes p = LoadLanes(src + c);
+      const Lanes parts[3] = {p >> 11, (p >> 6) & 31, p & 31};
+      for (int ch = 0; ch < 3; ++ch) {
+        Lanes sum = LoadLanes(sums[ch] + c);
+        StoreLanes(sums[ch] + c, out ? sum - parts[ch] : sum + parts[ch]);
+      }
+    }
+    for (; c < w; ++c) {
+      const unsigned p = src[c], parts[3] = {p >> 11, (p >> 6) & 31, p & 31};
+      for (int ch = 0; ch < 3; ++ch) {
+        sums[ch][c] = static_cast<std::uint16_t>(out ? sums[ch][c] - parts[ch] : sums[ch][c] + parts[ch]);
+      }
     }
   }
 
   int n_;
   int boxW_ = 0, boxH_ = 0, top_ = 0;
-  float reciprocal_ = 1.0f;
-  int* columnSum_ = nullptr;
-  int* prefix_ = nullptr;
+  LaneDivisor divide_{1};
+  std::size_t stride_ = 0;
+  std::uint16_t* columnSum_ = nullptr;
   std::uint16_t* row_ = nullptr;
 };
 
