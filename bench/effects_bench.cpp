@@ -80,7 +80,8 @@ int CallsFor(double target, F f) {
 }
 
 // Each iteration is a batch of effect calls and then a batch of copies, so
-// the clock is read rarely; the reported time is one call's.
+// the clock is read rarely; the reported time is the batch's, the counter
+// us_per_call one call's.
 void Run(benchmark::State& state, const Case& c) {
   Picture picture;
   SetUpPolarMap();
@@ -102,9 +103,11 @@ void Run(benchmark::State& state, const Case& c) {
     double t2 = ThreadSeconds();
     effectTime += t1 - t0;
     copyTime += t2 - t1;
-    state.SetIterationTime((t1 - t0) / effectCalls);
+    state.SetIterationTime(t1 - t0);
   }
-  state.SetItemsProcessed(state.iterations() * c.columns * c.rows);
+  const long long calls = static_cast<long long>(state.iterations()) * effectCalls;
+  state.SetItemsProcessed(calls * c.columns * c.rows);
+  if (calls > 0) state.counters["us_per_call"] = 1e6 * effectTime / static_cast<double>(calls);
   if (copyTime > 0.0) state.counters["x_memcpy"] = (effectTime / effectCalls) / (copyTime / copyCalls);
 }
 
