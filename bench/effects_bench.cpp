@@ -10,6 +10,7 @@
 
 #include "bench/bench_fixture.h"
 #include "engine/blend_effects.h"
+#include "engine/blits.h"
 #include "engine/polar_map.h"
 #include "engine/rotate.h"
 #include "engine/smear_effects.h"
@@ -145,7 +146,12 @@ const Case kCases[] = {
                                           kSide, kSide);
      }},
     {"PutSmear", [](int o) { return engDraw::PutSmear(100, 100, 1, 100, o, 0, 0, kSide, kSide); }, kSide + 100, kSide},
-    {"PutDisplace", [](int o) { return engDraw::PutDisplace(100, 100, 0.6f, o, 0, 0, kSide, kSide); }},
+    // Over the picture just put, so that the rows it moves differ (the put is timed too).
+    {"PutDisplace",
+     [](int o) {
+       engDraw::Put(100, 100, o, 0, 0, kSide, kSide);
+       return engDraw::PutDisplace(100, 100, 0.6f, o, 0, 0, kSide, kSide);
+     }},
     {"PutGlow", [](int o) { return engDraw::PutGlow(100, 100, 2, 2, 2, 0xFF, 1, o, 0, 0, kSide, kSide); }},
     {"PutPolarMap", [](int o) { return engDraw::PutPolarMap(100, 100, 7, 11, o); }},
     {"PutWave", [](int o) { engDraw::PutWave(100, 100, 12, 2, 90.0f, o, 0, 0, kSide, kSide, 1); return 1; }},

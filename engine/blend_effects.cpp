@@ -334,10 +334,13 @@ struct SmoothRule {
     return Pack5(sum[0] / count, sum[1] / count, sum[2] / count);
   }
   Lanes operator()(Lanes s, Lanes d, int c) const {
+    std::uint16_t source[kLanes], out[kLanes];
+    StoreLanes(source, s);
+    StoreLanes(out, d);
     for (int k = 0; k < kLanes; ++k) {
-      if (s[k] != 0) d[k] = Pixel(c + k, s[k]);
+      if (source[k] != 0) out[k] = Pixel(c + k, source[k]);
     }
-    return d;
+    return LoadLanes(out);
   }
 };
 

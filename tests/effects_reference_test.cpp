@@ -216,14 +216,8 @@ const BlendCase kBlends[] = {
 int ReferenceWalk(const BlendCase& c, const Draw& a, int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
   if (std::string(c.name) == "PutBlur" && (a.n < 1 || a.n > 45)) return 1;
   EffectFrame f;
-  switch (OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f)) {
-    case FrameOpen::Invisible:
-      return 1;
-    case FrameOpen::LockFailed:
-      return 0;
-    case FrameOpen::Ready:
-      break;
-  }
+  const FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
+  if (open != FrameOpen::Ready) return open == FrameOpen::Invisible ? 1 : 0;
   for (int r = 0; r < f.h; ++r) {
     for (int k = 0; k < f.w; ++k) {
       std::uint16_t s = f.SrcRow(r)[k];
