@@ -30,10 +30,15 @@ inline constexpr BossKeyframe kSwayRun[] = {
     {AtLeast(191), AtMost(200), Velocity(80, 0)},
 };
 
-// A diamond from clock 201 to 240: down right, up left, down left, up right.
-inline constexpr BossKeyframe kDiamondRun[] = {
-    {AtLeast(201), AtMost(210), Velocity(100, 50)},
-    {AtLeast(211), AtMost(220), Velocity(-100, -50)},
-    {AtLeast(221), AtMost(230), Velocity(-100, 50)},
-    {AtLeast(231), AtMost(240), Velocity(100, -50)},
-};
+// A diamond of four 10-step legs after clock `start`: down right, up left,
+// down left, up right.
+constexpr KeyframeTable<4> DiamondAfter(float start) {
+  return {{
+      {AtLeast(start + 1), AtMost(start + 10), Velocity(100, 50)},
+      {AtLeast(start + 11), AtMost(start + 20), Velocity(-100, -50)},
+      {AtLeast(start + 21), AtMost(start + 30), Velocity(-100, 50)},
+      {AtLeast(start + 31), AtMost(start + 40), Velocity(100, -50)},
+  }};
+}
+// The diamond that follows the sway, clock 201 to 240.
+inline constexpr KeyframeTable<4> kDiamondRun = DiamondAfter(200);

@@ -13,7 +13,7 @@ constexpr BossKeyframe kEntry[] = {
     {AtLeast(91), AtMost(135), Velocity(0, 80)},
     {AtLeast(135), AtMost(162), PlaceAt(FieldLeft - 10, 0)},
 };
-constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun);
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows);
 constexpr const auto& kKeyframes = kTable.rows;
 
 // One threshold only: three spots from 70 hit points down.

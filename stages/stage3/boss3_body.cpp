@@ -20,7 +20,7 @@ constexpr BossKeyframe kWideRuns[] = {
     {AtLeast(291), AtMost(300), Velocity(200, 100)},        {AtLeast(301), AtMost(310), Velocity(-200, -100)},
     {AtLeast(311), AtMost(320), Velocity(-200, 100)},       {AtLeast(321), AtMost(330), Velocity(200, -100)},
 };
-constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun, kWideRuns);
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows, kWideRuns);
 constexpr const auto& kKeyframes = kTable.rows;
 
 // The lower pair slides down only 19 px a cell.

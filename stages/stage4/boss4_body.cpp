@@ -15,7 +15,7 @@ constexpr BossKeyframe kEntry[] = {
     {AtLeast(91), AtMost(135), Velocity(0, 100)},
     {AtLeast(135), AtMost(162), PlaceAt(FieldLeft + 30, 0)},
 };
-constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun);
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows);
 constexpr const auto& kKeyframes = kTable.rows;
 
 // One threshold: all three spots burn together.

@@ -14,7 +14,7 @@ constexpr BossKeyframe kEntry[] = {
     {AtLeast(31), AtMost(75), Velocity(0, 77)},
     {Above(75), AtMost(161), PlaceAt(FieldLeft - 10, 0)},
 };
-constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun);
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows);
 constexpr const auto& kKeyframes = kTable.rows;
 
 constexpr BossPicture kUpper = {&ImgZbak3b, 80, 80};
