@@ -2,25 +2,27 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // Unlike the played bosses it loops back to its entry: placed above the
 // field, it slides down, makes a diamond and a sideways sweep, and is put
 // above the field again.
-constexpr BossKeyframe kKeyframes[] = {
+constexpr BossKeyframe kEntry[] = {
     {Above(0), AtMost(30), PlaceAt(FieldLeft + 0, -380)},
     {AtLeast(31), AtMost(75), Velocity(0, 78)},
     {AtLeast(75), AtMost(100), PlaceAt(FieldLeft + 0, 0)},
-    {AtLeast(101), AtMost(110), Velocity(100, 50)},
-    {AtLeast(111), AtMost(120), Velocity(-100, -50)},
-    {AtLeast(121), AtMost(130), Velocity(-100, 50)},
-    {AtLeast(131), AtMost(140), Velocity(100, -50)},
+};
+constexpr KeyframeTable<4> kDiamond = DiamondAfter(100);
+constexpr BossKeyframe kSlowSway[] = {
     {AtLeast(141), AtMost(160), PlaceAt(FieldLeft + 0, 0)},
     {AtLeast(161), AtMost(190), Velocity(40, 0)},
     {AtLeast(191), AtMost(250), Velocity(-40, 0)},
     {AtLeast(251), AtMost(280), Velocity(40, 0)},
 };
+constexpr auto kTable = JoinRuns(kEntry, kDiamond.rows, kSlowSway);
+constexpr const auto& kKeyframes = kTable.rows;
 
 constexpr BossPicture kSpot = {&ImgZbak4b, 80, 80};
 constexpr BurningSpot kSpots[] = {

@@ -2,23 +2,19 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // It waits above the field, slides down, rests, sways and makes a diamond,
 // then goes back to its rest and sways again.
-constexpr BossKeyframe kKeyframes[] = {
+constexpr BossKeyframe kEntry[] = {
     {AtLeast(0), AtMost(90), PlaceAt(FieldLeft - 10, -400)},
     {AtLeast(91), AtMost(135), Velocity(0, 80)},
     {AtLeast(135), AtMost(162), PlaceAt(FieldLeft - 10, 0)},
-    {AtLeast(162), AtMost(171), Velocity(80, 0)},
-    {AtLeast(172), AtMost(190), Velocity(-80, 0)},
-    {AtLeast(191), AtMost(200), Velocity(80, 0)},
-    {AtLeast(201), AtMost(210), Velocity(100, 50)},
-    {AtLeast(211), AtMost(220), Velocity(-100, -50)},
-    {AtLeast(221), AtMost(230), Velocity(-100, 50)},
-    {AtLeast(231), AtMost(240), Velocity(100, -50)},
 };
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows);
+constexpr const auto& kKeyframes = kTable.rows;
 
 // One threshold only: three spots from 70 hit points down.
 constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};

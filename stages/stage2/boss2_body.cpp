@@ -2,31 +2,29 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // The flyby rises through the field, then the boss is put above it, comes
 // down, and sways left and right at the top; the clock loops back into the
 // hold, so the entry never runs twice.
-constexpr BossKeyframe kKeyframes[] = {
+constexpr BossKeyframe kEntry[] = {
     {AtLeast(0), AtMost(13), FlybyAt(FieldLeft - 30, 600, 500)},
     {Above(14), AtMost(59), FlybyRises(FieldLeft - 30, -480)},
     {Above(60), AtMost(90), PlaceAt(FieldLeft - 30, -400)},
     {AtLeast(91), AtMost(135), Velocity(0, 93)},
     {AtLeast(135), AtMost(162), PlaceAt(FieldLeft - 30, 0)},
-    {AtLeast(162), AtMost(171), Velocity(80, 0)},
-    {AtLeast(172), AtMost(190), Velocity(-80, 0)},
-    {AtLeast(191), AtMost(200), Velocity(80, 0)},
-    {AtLeast(201), AtMost(210), Velocity(100, 0)},
-    {AtLeast(211), AtMost(220), Velocity(-100, 0)},
-    {AtLeast(221), AtMost(230), Velocity(-100, 0)},
-    {AtLeast(231), AtMost(240), Velocity(100, 0)},
-    {AtLeast(241), AtMost(250), PlaceAt(FieldLeft - 30, 0)},
-    {AtLeast(251), AtMost(270), Velocity(100, 0)},
-    {AtLeast(271), AtMost(290), Velocity(-100, 0)},
-    {AtLeast(291), AtMost(310), Velocity(-100, 0)},
+};
+constexpr BossKeyframe kFlatDiamond[] = {
+    {AtLeast(201), AtMost(210), Velocity(100, 0)},           {AtLeast(211), AtMost(220), Velocity(-100, 0)},
+    {AtLeast(221), AtMost(230), Velocity(-100, 0)},          {AtLeast(231), AtMost(240), Velocity(100, 0)},
+    {AtLeast(241), AtMost(250), PlaceAt(FieldLeft - 30, 0)}, {AtLeast(251), AtMost(270), Velocity(100, 0)},
+    {AtLeast(271), AtMost(290), Velocity(-100, 0)},          {AtLeast(291), AtMost(310), Velocity(-100, 0)},
     {AtLeast(311), AtMost(330), Velocity(100, 0)},
 };
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kFlatDiamond);
+constexpr const auto& kKeyframes = kTable.rows;
 
 constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};
 constexpr BurningSpot kSpots[] = {

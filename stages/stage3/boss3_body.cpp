@@ -2,25 +2,26 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // No flyby: the boss waits above the field, comes down to the top, bobs and
 // holds there, then sways sideways and in small diagonal loops, and loops
 // back into the hold for the rest of the fight.
-constexpr BossKeyframe kKeyframes[] = {
+constexpr BossKeyframe kEntry[] = {
     {Above(0), AtMost(30), PlaceAt(FieldLeft + 0, -480)}, {AtLeast(31), AtMost(75), Velocity(0, 104)},
     {AtLeast(75), AtMost(90), PlaceAt(FieldLeft + 0, 0)}, {AtLeast(91), AtMost(115), Velocity(0, 60)},
     {AtLeast(116), AtMost(140), Velocity(0, -60)},        {AtLeast(141), AtMost(162), PlaceAt(FieldLeft + 0, 0)},
-    {AtLeast(162), AtMost(171), Velocity(80, 0)},         {AtLeast(172), AtMost(190), Velocity(-80, 0)},
-    {AtLeast(191), AtMost(200), Velocity(80, 0)},         {AtLeast(201), AtMost(210), Velocity(100, 50)},
-    {AtLeast(211), AtMost(220), Velocity(-100, -50)},     {AtLeast(221), AtMost(230), Velocity(-100, 50)},
-    {AtLeast(231), AtMost(240), Velocity(100, -50)},      {AtLeast(240), AtMost(250), PlaceAt(FieldLeft + 0, 0)},
-    {AtLeast(250), AtMost(260), Velocity(150, 0)},        {AtLeast(261), AtMost(280), Velocity(-150, 0)},
-    {AtLeast(281), AtMost(290), Velocity(150, 0)},        {AtLeast(291), AtMost(300), Velocity(200, 100)},
-    {AtLeast(301), AtMost(310), Velocity(-200, -100)},    {AtLeast(311), AtMost(320), Velocity(-200, 100)},
-    {AtLeast(321), AtMost(330), Velocity(200, -100)},
 };
+constexpr BossKeyframe kWideRuns[] = {
+    {AtLeast(240), AtMost(250), PlaceAt(FieldLeft + 0, 0)}, {AtLeast(250), AtMost(260), Velocity(150, 0)},
+    {AtLeast(261), AtMost(280), Velocity(-150, 0)},         {AtLeast(281), AtMost(290), Velocity(150, 0)},
+    {AtLeast(291), AtMost(300), Velocity(200, 100)},        {AtLeast(301), AtMost(310), Velocity(-200, -100)},
+    {AtLeast(311), AtMost(320), Velocity(-200, 100)},       {AtLeast(321), AtMost(330), Velocity(200, -100)},
+};
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows, kWideRuns);
+constexpr const auto& kKeyframes = kTable.rows;
 
 // The lower pair slides down only 19 px a cell.
 constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};

@@ -2,25 +2,21 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // The flyby rises through the field, then the boss comes down to the top,
 // sways sideways and in small diagonal loops, and goes back into its hold.
-constexpr BossKeyframe kKeyframes[] = {
+constexpr BossKeyframe kEntry[] = {
     {AtLeast(0), AtMost(20), FlybyAt(FieldLeft - 20, 600, 400)},
     {Above(21), AtMost(59), FlybyRises(FieldLeft - 20, -480)},
     {Above(60), AtMost(90), PlaceAt(FieldLeft + 30, -460)},
     {AtLeast(91), AtMost(135), Velocity(0, 100)},
     {AtLeast(135), AtMost(162), PlaceAt(FieldLeft + 30, 0)},
-    {AtLeast(162), AtMost(171), Velocity(80, 0)},
-    {AtLeast(172), AtMost(190), Velocity(-80, 0)},
-    {AtLeast(191), AtMost(200), Velocity(80, 0)},
-    {AtLeast(201), AtMost(210), Velocity(100, 50)},
-    {AtLeast(211), AtMost(220), Velocity(-100, -50)},
-    {AtLeast(221), AtMost(230), Velocity(-100, 50)},
-    {AtLeast(231), AtMost(240), Velocity(100, -50)},
 };
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows);
+constexpr const auto& kKeyframes = kTable.rows;
 
 // One threshold: all three spots burn together.
 constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};

@@ -2,19 +2,20 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // No flyby: the boss is put wholly above the field, slides down to its rest
 // and then loops through three sideways and four diagonal moves, each pass
 // starting from the rest.
-constexpr BossKeyframe kKeyframes[] = {
-    {Above(0), AtMost(31), PlaceAt(FieldLeft - 10, -380)}, {AtLeast(31), AtMost(75), Velocity(0, 77)},
-    {Above(75), AtMost(161), PlaceAt(FieldLeft - 10, 0)},  {AtLeast(162), AtMost(171), Velocity(80, 0)},
-    {AtLeast(172), AtMost(190), Velocity(-80, 0)},         {AtLeast(191), AtMost(200), Velocity(80, 0)},
-    {AtLeast(201), AtMost(210), Velocity(100, 50)},        {AtLeast(211), AtMost(220), Velocity(-100, -50)},
-    {AtLeast(221), AtMost(230), Velocity(-100, 50)},       {AtLeast(231), AtMost(240), Velocity(100, -50)},
+constexpr BossKeyframe kEntry[] = {
+    {Above(0), AtMost(31), PlaceAt(FieldLeft - 10, -380)},
+    {AtLeast(31), AtMost(75), Velocity(0, 77)},
+    {Above(75), AtMost(161), PlaceAt(FieldLeft - 10, 0)},
 };
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows);
+constexpr const auto& kKeyframes = kTable.rows;
 
 constexpr BossPicture kUpper = {&ImgZbak3b, 80, 80};
 constexpr BossPicture kLower = {&ImgZbak4b, 80, 80};
