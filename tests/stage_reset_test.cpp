@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "enemies/boss_info.h"
+#include "enemies/bosses/boss4_state.h"
 #include "enemies/kind_info.h"
 #include "engine/random.h"
 #include "game/backdrop.h"
 #include "game/big_props.h"
-#include "game/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/score_state.h"
 #include "game/stage_clock.h"
@@ -22,6 +22,7 @@
 #include "player/missile_state.h"
 #include "player/power_up_state.h"
 #include "player/ship_state.h"
+#include "stages/boss_reset.h"
 #include "tests/headless_fixture.h"
 #include "tests/shot_pool_cases.h"
 
@@ -390,8 +391,8 @@ TEST_F(BossReset, ContinuesTheSequenceBossByBossInTheResetOrder) {
 
 TEST_F(BossReset, EveryBossPoolHasTheSlotsItsPatternIsSpecifiedWith) {
   std::vector<const ShotPoolRow*> rows;
-  for (const BossInfo* boss : kBosses)
-    for (int r = 0; r < boss->shots.count; ++r) rows.push_back(&boss->shots.rows[r]);
+  for (const BossResetRow& reset : kBossResets)
+    for (int r = 0; r < reset.shots->count; ++r) rows.push_back(&reset.shots->rows[r]);
   ASSERT_EQ(rows.size(), std::size(kBossShotCases));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const PoolCase& c = kBossShotCases[i];
@@ -411,7 +412,7 @@ TEST_F(BossReset, ParksFlybysExplosionsCountersAndEveryPattern) {
   AltBoss5BigExplosions[7] = {3, 1, 2};
   Boss3SmallExplosions[0] = {3, 1, 2};
   Boss4ArmStrikeRightState = {2, 100, 100, 1};
-  for (const BossInfo* boss : kBosses) FillWithShotsInFlight(boss->shots.rows, boss->shots.count);
+  for (const BossResetRow& reset : kBossResets) FillWithShotsInFlight(reset.shots->rows, reset.shots->count);
   ResetWithSeed(8);
   ResetBosses();
   for (const BossFlyby* flyby : {&Boss1Flyby, &Boss4Flyby, &Boss2Flyby}) {

@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 
 namespace {
 
@@ -54,3 +56,13 @@ const BossBody kAltBoss2Body = {
 void MoveAltBoss2() { MoveBoss(kAltBoss2Body); }
 void DrawAltBoss2() { DrawBoss(kAltBoss2Body); }
 void RunAltBoss2Defeat() { RunBossDefeat(kAltBoss2Body); }
+
+void DrawLeftHomingLaserAtAltBoss2() { DrawBossLaser(kAltBoss2Info, kLeftSide); }
+void DrawRightHomingLaserAtAltBoss2() { DrawBossLaser(kAltBoss2Info, kRightSide); }
+void ArmLeftHomingLaserAtAltBoss2() { ArmBossLaser(kAltBoss2Info, kLeftSide); }
+void ArmRightHomingLaserAtAltBoss2() { ArmBossLaser(kAltBoss2Info, kRightSide); }
+void MoveLeftHomingLaserAtAltBoss2() { MoveBossLaser(kAltBoss2Info, kLeftSide); }
+void MoveRightHomingLaserAtAltBoss2() { MoveBossLaser(kAltBoss2Info, kRightSide); }
+void MarkLockedAltBoss2LeftPoint(int point) { LockBossPoint(kAltBoss2Info, kLeftSide, point); }
+void MarkLockedAltBoss2RightPoint(int point) { LockBossPoint(kAltBoss2Info, kRightSide, point); }
+

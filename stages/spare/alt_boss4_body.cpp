@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 
 namespace {
 
@@ -51,3 +53,13 @@ const BossBody kAltBoss4Body = {
 void MoveAltBoss4() { MoveBoss(kAltBoss4Body); }
 void DrawAltBoss4() { DrawBoss(kAltBoss4Body); }
 void RunAltBoss4Defeat() { RunBossDefeat(kAltBoss4Body); }
+
+void DrawLeftHomingLaserAtAltBoss4() { DrawBossLaser(kAltBoss4Info, kLeftSide); }
+void DrawRightHomingLaserAtAltBoss4() { DrawBossLaser(kAltBoss4Info, kRightSide); }
+void ArmLeftHomingLaserAtAltBoss4() { ArmBossLaser(kAltBoss4Info, kLeftSide); }
+void ArmRightHomingLaserAtAltBoss4() { ArmBossLaser(kAltBoss4Info, kRightSide); }
+void MoveLeftHomingLaserAtAltBoss4() { MoveBossLaser(kAltBoss4Info, kLeftSide); }
+void MoveRightHomingLaserAtAltBoss4() { MoveBossLaser(kAltBoss4Info, kRightSide); }
+void MarkLockedAltBoss4LeftPoint(int point) { LockBossPoint(kAltBoss4Info, kLeftSide, point); }
+void MarkLockedAltBoss4RightPoint(int point) { LockBossPoint(kAltBoss4Info, kRightSide, point); }
+

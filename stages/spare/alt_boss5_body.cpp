@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 
 namespace {
 
@@ -50,3 +52,13 @@ const BossBody kAltBoss5Body = {
 void MoveAltBoss5() { MoveBoss(kAltBoss5Body); }
 void DrawAltBoss5() { DrawBoss(kAltBoss5Body); }
 void RunAltBoss5Defeat() { RunBossDefeat(kAltBoss5Body); }
+
+void DrawLeftHomingLaserAtAltBoss5() { DrawBossLaser(kAltBoss5Info, kLeftSide); }
+void DrawRightHomingLaserAtAltBoss5() { DrawBossLaser(kAltBoss5Info, kRightSide); }
+void ArmLeftHomingLaserAtAltBoss5() { ArmBossLaser(kAltBoss5Info, kLeftSide); }
+void ArmRightHomingLaserAtAltBoss5() { ArmBossLaser(kAltBoss5Info, kRightSide); }
+void MoveLeftHomingLaserAtAltBoss5() { MoveBossLaser(kAltBoss5Info, kLeftSide); }
+void MoveRightHomingLaserAtAltBoss5() { MoveBossLaser(kAltBoss5Info, kRightSide); }
+void MarkLockedAltBoss5LeftPoint(int point) { LockBossPoint(kAltBoss5Info, kLeftSide, point); }
+void MarkLockedAltBoss5RightPoint(int point) { LockBossPoint(kAltBoss5Info, kRightSide, point); }
+

@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 
 namespace {
 
@@ -46,3 +48,13 @@ const BossBody kBoss1Body = {
 void MoveBoss1() { MoveBoss(kBoss1Body); }
 void DrawBoss1() { DrawBoss(kBoss1Body); }
 void RunBoss1Defeat() { RunBossDefeat(kBoss1Body); }
+
+void DrawLeftHomingLaserAtBoss1() { DrawBossLaser(kBoss1Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss1() { DrawBossLaser(kBoss1Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss1() { ArmBossLaser(kBoss1Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss1() { ArmBossLaser(kBoss1Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss1() { MoveBossLaser(kBoss1Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss1() { MoveBossLaser(kBoss1Info, kRightSide); }
+void MarkLockedBoss1LeftPoint(int point) { LockBossPoint(kBoss1Info, kLeftSide, point); }
+void MarkLockedBoss1RightPoint(int point) { LockBossPoint(kBoss1Info, kRightSide, point); }
+

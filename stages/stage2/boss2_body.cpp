@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 
 namespace {
 
@@ -53,3 +55,12 @@ const BossBody kBoss2Body = {
 void MoveBoss2() { MoveBoss(kBoss2Body); }
 void DrawBoss2() { DrawBoss(kBoss2Body); }
 void RunBoss2Defeat() { RunBossDefeat(kBoss2Body); }
+
+void DrawLeftHomingLaserAtBoss2() { DrawBossLaser(kBoss2Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss2() { DrawBossLaser(kBoss2Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss2() { ArmBossLaser(kBoss2Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss2() { ArmBossLaser(kBoss2Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss2() { MoveBossLaser(kBoss2Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss2() { MoveBossLaser(kBoss2Info, kRightSide); }
+void MarkLockedBoss2LeftPoint(int point) { LockBossPoint(kBoss2Info, kLeftSide, point); }
+void MarkLockedBoss2RightPoint(int point) { LockBossPoint(kBoss2Info, kRightSide, point); }

@@ -26,6 +26,7 @@
 #include "stages/stage2/boss2_drops.h"
 #include "stages/stage2/boss2_spreads.h"
 #include "stages/stage5/boss5_aimed.h"
+#include "stages/stage5/boss5_body.h"
 #include "stages/stage5/boss5_drops.h"
 #include "stages/stage5/boss5_spreads.h"
 #include "stages/stage_frame.h"

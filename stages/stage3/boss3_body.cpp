@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 
 namespace {
 
@@ -48,3 +50,12 @@ const BossBody kBoss3Body = {
 void MoveBoss3() { MoveBoss(kBoss3Body); }
 void DrawBoss3() { DrawBoss(kBoss3Body); }
 void RunBoss3Defeat() { RunBossDefeat(kBoss3Body); }
+
+void DrawLeftHomingLaserAtBoss3() { DrawBossLaser(kBoss3Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss3() { DrawBossLaser(kBoss3Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss3() { ArmBossLaser(kBoss3Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss3() { ArmBossLaser(kBoss3Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss3() { MoveBossLaser(kBoss3Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss3() { MoveBossLaser(kBoss3Info, kRightSide); }
+void MarkLockedBoss3LeftPoint(int point) { LockBossPoint(kBoss3Info, kLeftSide, point); }
+void MarkLockedBoss3RightPoint(int point) { LockBossPoint(kBoss3Info, kRightSide, point); }

@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 
 namespace {
 
@@ -49,3 +51,12 @@ const BossBody kBoss4Body = {
 void MoveBoss4() { MoveBoss(kBoss4Body); }
 void DrawBoss4() { DrawBoss(kBoss4Body); }
 void RunBoss4Defeat() { RunBossDefeat(kBoss4Body); }
+
+void DrawLeftHomingLaserAtBoss4() { DrawBossLaser(kBoss4Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss4() { DrawBossLaser(kBoss4Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss4() { ArmBossLaser(kBoss4Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss4() { ArmBossLaser(kBoss4Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss4() { MoveBossLaser(kBoss4Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss4() { MoveBossLaser(kBoss4Info, kRightSide); }
+void MarkLockedBoss4LeftPoint(int point) { LockBossPoint(kBoss4Info, kLeftSide, point); }
+void MarkLockedBoss4RightPoint(int point) { LockBossPoint(kBoss4Info, kRightSide, point); }

@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 
 namespace {
 
@@ -42,3 +44,12 @@ const BossBody kBoss5Body = {
 void MoveBoss5() { MoveBoss(kBoss5Body); }
 void DrawBoss5() { DrawBoss(kBoss5Body); }
 void RunBoss5Defeat() { RunBossDefeat(kBoss5Body); }
+
+void DrawLeftHomingLaserAtBoss5() { DrawBossLaser(kBoss5Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss5() { DrawBossLaser(kBoss5Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss5() { ArmBossLaser(kBoss5Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss5() { ArmBossLaser(kBoss5Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss5() { MoveBossLaser(kBoss5Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss5() { MoveBossLaser(kBoss5Info, kRightSide); }
+void MarkLockedBoss5LeftPoint(int point) { LockBossPoint(kBoss5Info, kLeftSide, point); }
+void MarkLockedBoss5RightPoint(int point) { LockBossPoint(kBoss5Info, kRightSide, point); }

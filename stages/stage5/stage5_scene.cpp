@@ -23,6 +23,7 @@
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
 #include "stages/stage2/boss2_aimed.h"
+#include "stages/stage2/boss2_body.h"
 #include "stages/stage2/boss2_drops.h"
 #include "stages/stage2/boss2_spreads.h"
 #include "stages/stage5/boss5_aimed.h"
