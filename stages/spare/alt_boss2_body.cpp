@@ -32,25 +32,20 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 300, 20, 28},
 };
 
+// No load fills the body's handle: it draws from the engine's work surface.
+constexpr BossPicture kBody = {&ImgAltBoss2Body, 440, 380};
+
 }  // namespace
 
 const BossBody kAltBoss2Body = {
     &kAltBoss2Info,
-    // No load fills the body's handle: it draws from the engine's work surface.
-    {&ImgAltBoss2Body, 440, 380},
+    kBody,
     kNoFlyby,
     Keyframes(kKeyframes, 281, 0),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 440, -100, 280},
-     {{&ImgZbak1b, 60, 60}, 10, 440, -40, 280},
-     50,
-     60,
-     70,
-     30,
-     5},
+    // The standard defeat: the explosions' depth, the next scene.
+    StandardDefeat(kBody, 280, 5),
 };
 
 void MoveAltBoss2() { MoveBoss(kAltBoss2Body); }

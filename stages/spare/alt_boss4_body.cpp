@@ -30,24 +30,19 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 190, 100, 28},
 };
 
+constexpr BossPicture kBody = {&ImgBoss61, 460, 400};
+
 }  // namespace
 
 const BossBody kAltBoss4Body = {
     &kAltBoss4Info,
-    {&ImgBoss61, 460, 400},
+    kBody,
     kNoFlyby,
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 460, -100, 330},
-     {{&ImgZbak1b, 60, 60}, 10, 460, -40, 330},
-     50,
-     60,
-     70,
-     30,
-     8},
+    // The standard defeat: the explosions' depth, the next scene.
+    StandardDefeat(kBody, 330, 8),
 };
 
 void MoveAltBoss4() { MoveBoss(kAltBoss4Body); }

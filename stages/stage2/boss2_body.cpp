@@ -38,18 +38,19 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 330, 0, 28},
 };
 
+constexpr BossPicture kBody = {&ImgBoss71, 500, 400};
+
 }  // namespace
 
 const BossBody kBoss2Body = {
     &kBoss2Info,
-    {&ImgBoss71, 500, 400},
-    {&ImgBoss71, 500, 400},  // the flyby is a copy of the body
+    kBody,
+    kBody,  // the flyby is a copy of the body
     Keyframes(kKeyframes, 331, 145),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 500, -100, 350}, {{&ImgZbak1b, 60, 60}, 10, 500, -40, 350}, 50, 60, 70, 60, 5},
+    // The standard defeat: the explosions' depth, the next scene.
+    SlowWipe(StandardDefeat(kBody, 350, 5)),
 };
 
 void MoveBoss2() { MoveBoss(kBoss2Body); }

@@ -27,18 +27,19 @@ constexpr BurningSpot kSpots[] = {
     {70, kLower, 310, 10, 28},
 };
 
+constexpr BossPicture kBody = {&ImgBoss31, 460, 380};
+
 }  // namespace
 
 const BossBody kBoss5Body = {
     &kBoss5Info,
-    {&ImgBoss31, 460, 380},
+    kBody,
     kNoFlyby,
     Keyframes(kKeyframes, 241, 160),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 460, -100, 320}, {{&ImgZbak1b, 60, 60}, 10, 460, -40, 320}, 50, 60, 70, 30, 10},
+    // The standard defeat: the explosions' depth, the next scene.
+    StandardDefeat(kBody, 320, 10),
 };
 
 void MoveBoss5() { MoveBoss(kBoss5Body); }
