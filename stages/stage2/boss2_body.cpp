@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 #include "stages/boss_keyframe_runs.h"
 
 namespace {
@@ -34,20 +36,30 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 330, 0, 28},
 };
 
+constexpr BossPicture kBody = {&ImgBoss71, 500, 400};
+
 }  // namespace
 
 const BossBody kBoss2Body = {
     &kBoss2Info,
-    {&ImgBoss71, 500, 400},
-    {&ImgBoss71, 500, 400},  // the flyby is a copy of the body
+    kBody,
+    kBody,  // the flyby is a copy of the body
     Keyframes(kKeyframes, 331, 145),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 500, -100, 350}, {{&ImgZbak1b, 60, 60}, 10, 500, -40, 350}, 50, 60, 70, 60, 5},
+    // The standard defeat: the explosions' depth, the next scene.
+    SlowWipe(StandardDefeat(kBody, 350, 5)),
 };
 
 void MoveBoss2() { MoveBoss(kBoss2Body); }
 void DrawBoss2() { DrawBoss(kBoss2Body); }
 void RunBoss2Defeat() { RunBossDefeat(kBoss2Body); }
+
+void DrawLeftHomingLaserAtBoss2() { DrawBossLaser(kBoss2Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss2() { DrawBossLaser(kBoss2Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss2() { ArmBossLaser(kBoss2Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss2() { ArmBossLaser(kBoss2Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss2() { MoveBossLaser(kBoss2Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss2() { MoveBossLaser(kBoss2Info, kRightSide); }
+void MarkLockedBoss2LeftPoint(int point) { LockBossPoint(kBoss2Info, kLeftSide, point); }
+void MarkLockedBoss2RightPoint(int point) { LockBossPoint(kBoss2Info, kRightSide, point); }

@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 #include "stages/boss_keyframe_runs.h"
 
 namespace {
@@ -32,20 +34,30 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 300, 150, 19},
 };
 
+constexpr BossPicture kBody = {&ImgBoss41, 440, 380};
+
 }  // namespace
 
 const BossBody kBoss3Body = {
     &kBoss3Info,
-    {&ImgBoss41, 440, 380},
+    kBody,
     kNoFlyby,
     Keyframes(kKeyframes, 331, 80),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 440, -100, 320}, {{&ImgZbak1b, 60, 60}, 10, 440, -40, 310}, 50, 60, 70, 30, 6},
+    // The standard defeat: the explosions' depth, the next scene.
+    SmallExplosionsDown(StandardDefeat(kBody, 320, 6), 310),
 };
 
 void MoveBoss3() { MoveBoss(kBoss3Body); }
 void DrawBoss3() { DrawBoss(kBoss3Body); }
 void RunBoss3Defeat() { RunBossDefeat(kBoss3Body); }
+
+void DrawLeftHomingLaserAtBoss3() { DrawBossLaser(kBoss3Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss3() { DrawBossLaser(kBoss3Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss3() { ArmBossLaser(kBoss3Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss3() { ArmBossLaser(kBoss3Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss3() { MoveBossLaser(kBoss3Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss3() { MoveBossLaser(kBoss3Info, kRightSide); }
+void MarkLockedBoss3LeftPoint(int point) { LockBossPoint(kBoss3Info, kLeftSide, point); }
+void MarkLockedBoss3RightPoint(int point) { LockBossPoint(kBoss3Info, kRightSide, point); }

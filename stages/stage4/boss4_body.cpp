@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 #include "stages/boss_keyframe_runs.h"
 
 namespace {
@@ -26,22 +28,32 @@ constexpr BurningSpot kSpots[] = {
     {60, kSpot, 150, 100, 28},
 };
 
+constexpr BossPicture kBody = {&ImgBoss51, 380, 460};
+
 }  // namespace
 
 // The loop goes back into the hold, so the boss stands at the top until 162
 // and then sways again.
 const BossBody kBoss4Body = {
     &kBoss4Info,
-    {&ImgBoss51, 380, 460},
+    kBody,
     {&ImgBos511, 480, 480},
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 380, -100, 320}, {{&ImgZbak1b, 60, 60}, 10, 380, -40, 320}, 50, 60, 70, 30, 8},
+    // The standard defeat: the explosions' depth, the next scene.
+    StandardDefeat(kBody, 320, 8),
 };
 
 void MoveBoss4() { MoveBoss(kBoss4Body); }
 void DrawBoss4() { DrawBoss(kBoss4Body); }
 void RunBoss4Defeat() { RunBossDefeat(kBoss4Body); }
+
+void DrawLeftHomingLaserAtBoss4() { DrawBossLaser(kBoss4Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss4() { DrawBossLaser(kBoss4Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss4() { ArmBossLaser(kBoss4Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss4() { ArmBossLaser(kBoss4Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss4() { MoveBossLaser(kBoss4Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss4() { MoveBossLaser(kBoss4Info, kRightSide); }
+void MarkLockedBoss4LeftPoint(int point) { LockBossPoint(kBoss4Info, kLeftSide, point); }
+void MarkLockedBoss4RightPoint(int point) { LockBossPoint(kBoss4Info, kRightSide, point); }

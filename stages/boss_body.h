@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "enemies/boss_info.h"
+#include "game/asset_handles.h"
 
 // A picture of one or more cells of one size side by side.
 struct BossPicture {
@@ -103,6 +104,29 @@ struct BossDefeat {
   int transitionSteps;
   int nextScene;
 };
+
+// The defeat every boss runs: big explosions (4 cells of 160) and small ones
+// (10 cells of 60) over the body's width, from 100 and 40 left of it, and
+// `depth` down from its top; the music stopped between 50 and 60; the scene
+// changed after 70 through a wipe of 30 steps.
+constexpr BossDefeat StandardDefeat(const BossPicture& body, int depth, int nextScene) {
+  return {{{&ImgBbak1b, 160, 160}, 4, body.width, -100, depth},
+          {{&ImgZbak1b, 60, 60}, 10, body.width, -40, depth},
+          50,
+          60,
+          70,
+          30,
+          nextScene};
+}
+// Its variations: the small explosions to another depth, a wipe of 60 steps.
+constexpr BossDefeat SmallExplosionsDown(BossDefeat defeat, int depth) {
+  defeat.small.rangeY = depth;
+  return defeat;
+}
+constexpr BossDefeat SlowWipe(BossDefeat defeat) {
+  defeat.transitionSteps = 60;
+  return defeat;
+}
 
 struct BossBody {
   const BossInfo* info;

@@ -1,4 +1,4 @@
-#include "enemies/boss_body.h"
+#include "stages/boss_body.h"
 
 #include "engine/convert.h"
 #include "engine/end_frame.h"
@@ -7,9 +7,9 @@
 #include "engine/random.h"
 #include "engine/sound_play.h"
 #include "game/asset_handles.h"
-#include "game/boss_reset.h"
 #include "game/stage_reset.h"
 #include "game/unloaded_pictures.h"
+#include "stages/boss_reset.h"
 
 namespace {
 
