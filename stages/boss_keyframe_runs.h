@@ -2,7 +2,7 @@
 // table in order. Every clock value below is the boss's own move clock.
 #pragma once
 
-#include "enemies/boss_body.h"
+#include "stages/boss_body.h"
 
 template <int N>
 struct KeyframeTable {

@@ -6,6 +6,7 @@
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/spare/alt_boss2_body.h"
 #include "stages/spare/spare_a_boss_phase.h"
 #include "stages/spare/spare_a_waves.h"
 #include "stages/stage_frame.h"

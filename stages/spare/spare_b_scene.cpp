@@ -6,6 +6,7 @@
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/spare/alt_boss4_body.h"
 #include "stages/spare/spare_b_boss_phase.h"
 #include "stages/spare/spare_b_waves.h"
 #include "stages/stage_frame.h"

@@ -6,6 +6,7 @@
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/stage3/boss3_body.h"
 #include "stages/stage3/stage3_boss_phase.h"
 #include "stages/stage3/stage3_waves.h"
 #include "stages/stage_frame.h"
