@@ -4,11 +4,11 @@
 
 #include "bench/bench_fixture.h"
 #include "game/assets.h"
-#include "game/boss_reset.h"
 #include "game/new_game_reset.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
 #include "platform/headless.h"
+#include "stages/boss_reset.h"
 #include "stages/stage1/stage1_scene.h"
 
 namespace {

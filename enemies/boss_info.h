@@ -3,6 +3,8 @@
 // in one order (kBosses).
 #pragma once
 
+#include <iterator>
+
 #include "enemies/boss_state.h"
 #include "enemies/enemy_record.h"
 #include "enemies/kind_info.h"
@@ -58,7 +60,6 @@ struct BossInfo {
   BossExplosionRecord* smallExplosions;  // kBossSmallExplosions
   BossExplosionRecord* bigExplosions;    // kBossBigExplosions
   ScheduleCounterList counters;          // the stream Schedules' counters
-  ShotPoolList shots;                    // the shot pools, in the order the boss reset parks them
 };
 
 // A left and a right array of lock points and lasers, all of one size.
@@ -89,8 +90,13 @@ extern const BossInfo kAltBoss2Info;
 extern const BossInfo kAltBoss4Info;
 extern const BossInfo kAltBoss5Info;
 
-// Every boss, in the order the shot collision, the bomb, the lock-on, the
-// lock-on block's lasers and the boss reset walk them (the reset draws its
-// shot pools' random frames in this order).
-constexpr int kBossCount = 8;
-extern const BossInfo* const kBosses[kBossCount];
+// Every boss, in the order the shot collision, the bomb, the lock-on and the
+// lock-on block's lasers walk them.
+inline constexpr const BossInfo* kBosses[] = {&kBoss1Info, &kAltBoss2Info, &kBoss5Info, &kBoss3Info,
+                                              &kBoss4Info, &kAltBoss4Info, &kBoss2Info, &kAltBoss5Info};
+constexpr int kBossCount = static_cast<int>(std::size(kBosses));
+
+// The boss reset's parking of one boss (its shot pools aside, which the boss
+// reset parks from beside its shot rows): the intro flyby, the state with its
+// start hit points, the stream counters and the defeat explosions.
+void ParkBoss(const BossInfo& boss);

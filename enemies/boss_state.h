@@ -39,8 +39,3 @@ struct BossExplosionRecord {
 
 constexpr int kBossSmallExplosions = 6;
 constexpr int kBossBigExplosions = 8;
-
-// The boss reset's parking, boss by boss (the spare bosses too): the intro
-// flyby, the state with its start hit points, the stream counters, the shot
-// pools (drawing their random frames) and the defeat explosions.
-void ParkBosses();

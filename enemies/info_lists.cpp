@@ -1,4 +1,3 @@
-#include "enemies/boss_info.h"
 #include "enemies/kind_info.h"
 
 const KindInfo* const kEnemyKinds[kEnemyKindCount] = {
@@ -47,6 +46,3 @@ const KindInfo* const kEnemyKinds[kEnemyKindCount] = {
     &kDiveShipRightInfo,
     &kHeavyHoverShipInfo,
 };
-
-const BossInfo* const kBosses[kBossCount] = {&kBoss1Info, &kAltBoss2Info, &kBoss5Info, &kBoss3Info,
-                                             &kBoss4Info, &kAltBoss4Info, &kBoss2Info, &kAltBoss5Info};

@@ -1,5 +1,5 @@
-// The stage reset's and the boss reset's walks over the info rows, in the
-// rows' table order: the shot pools' random frames are drawn in this order.
+// The stage reset's walks over the info rows, in the rows' table order (the
+// shot pools' random frames are drawn in this order), and the parking of one boss.
 #include "enemies/boss_info.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemy_pools.h"
@@ -54,12 +54,9 @@ void ResetLockSights() {
   }
 }
 
-void ParkBosses() {
-  for (const BossInfo* boss : kBosses) {
-    if (boss->flyby) *boss->flyby = {kParkedX, kParkedY, 0};
-    ResetBossState(*boss);
-    for (int i = 0; i < boss->counters.count; ++i) *boss->counters.counters[i] = 0;
-    ParkShotPools(boss->shots.rows, boss->shots.count);
-    ParkExplosions(*boss);
-  }
+void ParkBoss(const BossInfo& boss) {
+  if (boss.flyby) *boss.flyby = {kParkedX, kParkedY, 0};
+  ResetBossState(boss);
+  for (int i = 0; i < boss.counters.count; ++i) *boss.counters.counters[i] = 0;
+  ParkExplosions(boss);
 }

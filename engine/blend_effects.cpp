@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/convert.h"
 #include "engine/effect_frame.h"
+#include "engine/keyed_walk.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 
@@ -14,10 +16,10 @@ struct SourceRect {
   int x, y, object, sx1, sy1, sx2, sy2;
 };
 
-// The walk every blend shares: the rule gives the new destination pixel for
-// an opaque source pixel s over destination d at visible column c, row r.
+// Opens the frame and walks it with the rule: 1 when drawn or nothing is
+// visible, 0 when a surface cannot be locked.
 template <class Rule>
-int BlendWalk(const SourceRect& a, const Rule& rule) {
+int BlendWalk(const SourceRect& a, Rule rule) {
   EffectFrame f;
   switch (OpenEffectFrame(a.x, a.y, a.object, a.sx1, a.sy1, a.sx2, a.sy2, f)) {
     case FrameOpen::Invisible:
@@ -27,193 +29,454 @@ int BlendWalk(const SourceRect& a, const Rule& rule) {
     case FrameOpen::Ready:
       break;
   }
-  for (int r = 0; r < f.h; ++r) {
-    const std::uint16_t* s = f.SrcRow(r);
-    std::uint16_t* d = f.DstRow(r);
-    for (int c = 0; c < f.w; ++c) {
-      if (s[c] != 0) d[c] = rule(f, c, r, s[c], d[c]);
-    }
-  }
+  KeyedWalk(f, rule);
   return 1;
 }
 
-// --- full channel values (5 or 6 bits), clamped to the channel -------------
-
-// The display format, read once per call rather than per pixel.
-struct Format {
-  unsigned shift[3];
-  int max[3];
-  unsigned Channel(std::uint16_t p, int ch) const { return (p >> shift[ch]) & static_cast<unsigned>(max[ch]); }
-  std::uint16_t Pack(const int v[3]) const {
-    unsigned out = 0;
-    for (int ch = 0; ch < 3; ++ch) out |= static_cast<unsigned>(ClampRange(v[ch], 0, max[ch])) << shift[ch];
-    return static_cast<std::uint16_t>(out);
-  }
-};
-
-Format DisplayFormat() {
-  return Format{{RedShift, GreenShift, BlueShift},
-                {static_cast<int>(RedMax), static_cast<int>(GreenMax), static_cast<int>(BlueMax)}};
+// A buffer kept from call to call, grown to the widest row seen.
+template <class T>
+T* Scratch(std::vector<T>& buffer, std::size_t size) {
+  if (buffer.size() < size) buffer.resize(size);
+  return buffer.data();
 }
 
-// s x sourceWeight + d x destWeight per channel; a zero destWeight never reads d.
-struct WeightRule {
-  float sourceWeight[3];
-  float destWeight[3];
-  bool readsDest;
-  Format format;
-  std::uint16_t operator()(const EffectFrame&, int, int, std::uint16_t s, std::uint16_t d) const {
-    int v[3];
-    for (int ch = 0; ch < 3; ++ch) {
-      float mix = static_cast<float>(format.Channel(s, ch)) * sourceWeight[ch];
-      if (readsDest) mix = mix + static_cast<float>(format.Channel(d, ch)) * destWeight[ch];
-      v[ch] = TruncToInt(mix);
-    }
-    return format.Pack(v);
-  }
+// --- full channel values (5 or 6 bits) in float, clamped to the channel ----
+
+constexpr int kShift[3] = {11, 5, 0};
+constexpr unsigned kMax[3] = {31, 63, 31};
+
+inline Floats SplatFloat(float v) { return Floats{v, v, v, v}; }
+
+// One channel of the even (half 0) or odd (half 1) pixels of p.
+inline Floats ChannelFloats(Pairs p, int ch, int half) {
+  return __builtin_convertvector((Ints)((p >> (kShift[ch] + 16 * half)) & kMax[ch]), Floats);
+}
+
+// Weights of one channel for the even and the odd pixels of eight lanes.
+struct LaneWeights {
+  Floats source[3][2];
+  Floats dest[3][2];
 };
 
+// v > 0 ? v : 0 (not a number gives 0), then v < top ? v : top.
+inline Floats ClampChannel(Floats v, Floats top) {
+#if defined(__SSE2__)
+  return (Floats)_mm_min_ps(_mm_max_ps((__m128)v, _mm_setzero_ps()), (__m128)top);
+#else
+  const Floats zero = SplatFloat(0.0f);
+  v = v > zero ? v : zero;
+  return v < top ? v : top;
+#endif
+}
+
+// s x sourceWeight (+ d x destWeight) per channel, truncated and clamped to
+// the channel as the game converts: below 0 and not a number give 0. Weights
+// that cannot leave the channel skip the clamp.
+inline Lanes Weigh(Lanes s, Lanes d, const LaneWeights& w, bool readsDest, bool clamp) {
+  const Pairs sp = (Pairs)s, dp = (Pairs)d;
+  Pairs out = {0, 0, 0, 0};
+  for (int ch = 0; ch < 3; ++ch) {
+    for (int half = 0; half < 2; ++half) {
+      Floats mix = ChannelFloats(sp, ch, half) * w.source[ch][half];
+      if (readsDest) mix = mix + ChannelFloats(dp, ch, half) * w.dest[ch][half];
+      if (clamp) mix = ClampChannel(mix, SplatFloat(static_cast<float>(kMax[ch])));
+      out |= (Pairs)__builtin_convertvector(mix, Ints) << (kShift[ch] + 16 * half);
+    }
+  }
+  return (Lanes)out;
+}
+
+// Whether some channel value could weigh outside its channel: with weights of
+// at least 0 the largest sum is that of the largest values.
+bool NeedsClamp(const float source[3], const float dest[3], bool readsDest) {
+  for (int ch = 0; ch < 3; ++ch) {
+    if (!(source[ch] >= 0.0f) || (readsDest && !(dest[ch] >= 0.0f))) return true;
+    const float top = static_cast<float>(kMax[ch]);
+    float mix = top * source[ch];
+    if (readsDest) mix = mix + top * dest[ch];
+    if (!(mix < top + 1.0f)) return true;
+  }
+  return false;
+}
+
+LaneWeights SameWeights(const float source[3], const float dest[3]) {
+  LaneWeights w;
+  for (int ch = 0; ch < 3; ++ch) {
+    for (int half = 0; half < 2; ++half) {
+      w.source[ch][half] = SplatFloat(source[ch]);
+      w.dest[ch][half] = SplatFloat(dest[ch]);
+    }
+  }
+  return w;
+}
+
+struct WeightRule : SameEveryRow<WeightRule> {
+  LaneWeights weights;
+  bool readsDest, clamp;
+  Lanes operator()(Lanes s, Lanes d, int) const { return Weigh(s, d, weights, readsDest, clamp); }
+};
+
+WeightRule Weights(const float source[3], const float dest[3], bool readsDest) {
+  return WeightRule{{}, SameWeights(source, dest), readsDest, NeedsClamp(source, dest, readsDest)};
+}
+
 WeightRule AlphaWeights(float red, float green, float blue) {
-  return WeightRule{{red, green, blue}, {1.0f - red, 1.0f - green, 1.0f - blue}, true, DisplayFormat()};
+  const float source[3] = {red, green, blue}, dest[3] = {1.0f - red, 1.0f - green, 1.0f - blue};
+  return Weights(source, dest, true);
 }
 
 WeightRule ScaleWeights(float red, float green, float blue) {
-  return WeightRule{{red, green, blue}, {}, false, DisplayFormat()};
+  const float source[3] = {red, green, blue}, dest[3] = {0.0f, 0.0f, 0.0f};
+  return Weights(source, dest, false);
 }
 
-// Ramp steps taken by row or column idx: one every `every` past `start`.
-int RampSteps(int idx, int start, int every) { return every < 1 || idx <= start ? 0 : (idx - start) / every; }
-
-struct AlphaRampRule {
-  float dest[3];  // the destination weights before any step
-  bool vertical;
+// Ramp steps: one every `every` rows (vertical) or columns past `start`.
+struct Ramp {
+  bool on, vertical;
   int start, every;
-  Format format;
-  std::uint16_t operator()(const EffectFrame&, int c, int r, std::uint16_t s, std::uint16_t d) const {
-    int steps = RampSteps(vertical ? r : c, start, every);
-    int v[3];
-    for (int ch = 0; ch < 3; ++ch) {
-      float f = dest[ch];
-      if (steps > 0) f = std::max(f - static_cast<float>(steps) * 0.03125f, 0.0f);
-      v[ch] = TruncToInt(static_cast<float>(format.Channel(s, ch)) * (1.0f - f) +
-                         static_cast<float>(format.Channel(d, ch)) * f);
+  const int* columnSteps = nullptr;  // per column, padded to whole lanes
+
+  int Steps(int idx) const { return !on || every < 1 || idx <= start ? 0 : (idx - start) / every; }
+  // The steps of the row when they do not change along it, else null and
+  // the column steps ready.
+  const int* Row(const EffectFrame& f, int r, int& rowSteps) {
+    rowSteps = vertical ? Steps(r) : 0;
+    if (!on || vertical) return nullptr;
+    if (r == 0) {
+      static std::vector<int> columns;
+      int* steps = Scratch(columns, static_cast<std::size_t>(f.w) + kLanes);
+      for (int c = 0; c < f.w + kLanes; ++c) steps[c] = Steps(c);
+      columnSteps = steps;
     }
-    return format.Pack(v);
+    return columnSteps;
   }
 };
 
-// --- 5-bit components through the blend tables ------------------------------
+Ramp NoRamp() { return Ramp{false, false, 0, 0}; }
+
+// The destination weight f lowered by 1/32 a step (not below 0), for lanes
+// with steps[k] steps; the source weight is 1 - f.
+LaneWeights RampWeights(const float dest[3], const int steps[kLanes]) {
+  LaneWeights w;
+  for (int half = 0; half < 2; ++half) {
+    Ints n = {steps[half], steps[half + 2], steps[half + 4], steps[half + 6]};
+    Floats stepped = __builtin_convertvector(n, Floats) * SplatFloat(0.03125f);
+    for (int ch = 0; ch < 3; ++ch) {
+      Floats f = SplatFloat(dest[ch]);
+      Floats lowered = f - stepped;
+      lowered = lowered < SplatFloat(0.0f) ? SplatFloat(0.0f) : lowered;
+      f = n > Ints{0, 0, 0, 0} ? lowered : f;
+      w.source[ch][half] = SplatFloat(1.0f) - f;
+      w.dest[ch][half] = f;
+    }
+  }
+  return w;
+}
+
+struct AlphaRampKernel {
+  LaneWeights row;  // when the steps do not change along the row
+  const int* columnSteps;
+  const float* dest;
+  Lanes operator()(Lanes s, Lanes d, int c) const {
+    return Weigh(s, d, columnSteps ? RampWeights(dest, columnSteps + c) : row, true, true);
+  }
+};
+
+struct AlphaRampRule {
+  float dest[3];  // the destination weights before any step
+  Ramp ramp;
+  AlphaRampKernel Row(const EffectFrame& f, int r) {
+    int steps;
+    const int* columns = ramp.Row(f, r, steps);
+    const int same[kLanes] = {steps, steps, steps, steps, steps, steps, steps, steps};
+    return AlphaRampKernel{RampWeights(dest, same), columns, dest};
+  }
+};
+
+// --- 5-bit components -------------------------------------------------------
 
 int Level(int level) { return ClampRange(level, 0, 31); }
 
-// CrossfadeTable[ch][k][s][d] with a per-channel k, ramped down by steps.
+// Per channel max(s - k, 0) + max(d - (31 - k), 0), k lowered by ramp steps
+// (beyond 31 steps every k is down to 0); k and 31 - k at the channel tops.
+struct CrossfadeKernel {
+  Lanes kTop[3], restTop[3];  // when the steps do not change along the row
+  const int* columnSteps;
+  const int* k;
+
+  static Lanes Fade(Lanes s, Lanes d, const Lanes kTop[3], const Lanes restTop[3]) {
+    const Top5 sc = SplitTop(s), dc = SplitTop(d);
+    Lanes out[3];
+    for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], kTop[ch]) + SubSaturated(dc.c[ch], restTop[ch]);
+    return JoinTop(out[0], out[1], out[2]);
+  }
+  Lanes operator()(Lanes s, Lanes d, int c) const {
+    if (!columnSteps) return Fade(s, d, kTop, restTop);
+    Lanes steps;
+    for (int i = 0; i < kLanes; ++i) steps[i] = static_cast<std::uint16_t>(std::min(columnSteps[c + i], 32));
+    Lanes laneK[3], laneRest[3];
+    for (int ch = 0; ch < 3; ++ch) {
+      Lanes kk = SubSaturated(Splat(static_cast<unsigned>(k[ch])), steps);
+      laneK[ch] = kk << 11;
+      laneRest[ch] = (Splat(31) - kk) << 11;
+    }
+    return Fade(s, d, laneK, laneRest);
+  }
+};
+
 struct CrossfadeRule {
   int k[3];
-  bool ramp, vertical;
-  int start, every;
-  std::uint16_t operator()(const EffectFrame&, int c, int r, std::uint16_t s, std::uint16_t d) const {
-    int steps = ramp ? RampSteps(vertical ? r : c, start, every) : 0;
-    const std::uint8_t* sc = ComponentTable[s];
-    const std::uint8_t* dc = ComponentTable[d];
-    std::uint16_t out = 0;
+  Ramp ramp;
+  CrossfadeKernel Row(const EffectFrame& f, int r) {
+    int steps;
+    const int* columns = ramp.Row(f, r, steps);
+    CrossfadeKernel kernel{{}, {}, columns, k};
     for (int ch = 0; ch < 3; ++ch) {
-      int kk = steps > 0 ? std::max(k[ch] - steps, 0) : k[ch];
-      out |= CrossfadeTable[ch * 32768 + kk * 1024 + sc[ch] * 32 + dc[ch]];
+      unsigned kk = static_cast<unsigned>(std::max(k[ch] - std::min(steps, 32), 0));
+      kernel.kTop[ch] = Splat(kk << 11);
+      kernel.restTop[ch] = Splat((31 - kk) << 11);
     }
-    return out;
+    return kernel;
   }
 };
 
 CrossfadeRule Crossfade(int red, int green, int blue) {
-  return CrossfadeRule{{31 - Level(red), 31 - Level(green), 31 - Level(blue)}, false, false, 0, 0};
+  return CrossfadeRule{{31 - Level(red), 31 - Level(green), 31 - Level(blue)}, NoRamp()};
 }
 
-struct AddRule {
-  int k;
-  std::uint16_t operator()(const EffectFrame&, int, int, std::uint16_t s, std::uint16_t d) const {
-    const std::uint8_t* sc = ComponentTable[s];
-    const std::uint8_t* dc = ComponentTable[d];
-    const std::uint16_t* t = AdditiveTable + k * 1024;
-    return t[sc[0] * 32 + dc[0]] | t[32768 + sc[1] * 32 + dc[1]] | t[65536 + sc[2] * 32 + dc[2]];
+// Per channel min(max(s - k, 0) + d, 31).
+struct AddRule : SameEveryRow<AddRule> {
+  Lanes kTop;
+  explicit AddRule(int k) : kTop(Splat(static_cast<unsigned>(k) << 11)) {}
+  Lanes operator()(Lanes s, Lanes d, int) const {
+    const Top5 sc = SplitTop(s), dc = SplitTop(d);
+    Lanes out[3];
+    for (int ch = 0; ch < 3; ++ch) out[ch] = AddSaturated(SubSaturated(sc.c[ch], kTop), dc.c[ch]);
+    return JoinTop(out[0], out[1], out[2]);
   }
 };
 
-// SubtractiveTable[ch][d][s red]: the source's red taken from every destination channel.
-struct SubRule {
-  std::uint16_t operator()(const EffectFrame&, int, int, std::uint16_t s, std::uint16_t d) const {
-    const std::uint8_t* dc = ComponentTable[d];
-    unsigned red = ComponentTable[s][0];
-    return SubtractiveTable[dc[0] * 32 + red] | SubtractiveTable[1024 + dc[1] * 32 + red] |
-           SubtractiveTable[2048 + dc[2] * 32 + red];
+// The source's red taken from every destination channel.
+struct SubRule : SameEveryRow<SubRule> {
+  Lanes operator()(Lanes s, Lanes d, int) const {
+    const Top5 dc = SplitTop(d);
+    const Lanes red = SplitTop(s).c[0];
+    return JoinTop(SubSaturated(dc.c[0], red), SubSaturated(dc.c[1], red), SubSaturated(dc.c[2], red));
   }
 };
 
-// SubtractiveTable[ch][s][31 - level]: the source darkened per channel.
-struct SubLevelRule {
-  int amount[3];
-  std::uint16_t operator()(const EffectFrame&, int, int, std::uint16_t s, std::uint16_t) const {
-    const std::uint8_t* sc = ComponentTable[s];
-    return SubtractiveTable[sc[0] * 32 + amount[0]] | SubtractiveTable[1024 + sc[1] * 32 + amount[1]] |
-           SubtractiveTable[2048 + sc[2] * 32 + amount[2]];
+// The source darkened by an amount per channel.
+struct SubLevelRule : SameEveryRow<SubLevelRule> {
+  Lanes amountTop[3];
+  SubLevelRule(int red, int green, int blue)
+      : amountTop{Splat(static_cast<unsigned>(red) << 11), Splat(static_cast<unsigned>(green) << 11),
+                  Splat(static_cast<unsigned>(blue) << 11)} {}
+  Lanes operator()(Lanes s, Lanes, int) const {
+    const Top5 sc = SplitTop(s);
+    Lanes out[3];
+    for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], amountTop[ch]);
+    return JoinTop(out[0], out[1], out[2]);
   }
 };
 
 SubLevelRule SubLevels(int red, int green, int blue) {
-  return SubLevelRule{{31 - Level(red), 31 - Level(green), 31 - Level(blue)}};
+  return SubLevelRule(31 - Level(red), 31 - Level(green), 31 - Level(blue));
 }
 
-struct MaskRule {
-  std::uint16_t mask;
-  std::uint16_t operator()(const EffectFrame&, int, int, std::uint16_t s, std::uint16_t) const {
-    return static_cast<std::uint16_t>(s & mask);
+struct MaskRule : SameEveryRow<MaskRule> {
+  Lanes mask;
+  explicit MaskRule(unsigned m) : mask(Splat(m)) {}
+  Lanes operator()(Lanes s, Lanes, int) const { return s & mask; }
+};
+
+struct HalfRule : SameEveryRow<HalfRule> {
+  Lanes half;
+  explicit HalfRule(unsigned h) : half(Splat(h)) {}
+  Lanes operator()(Lanes s, Lanes d, int) const { return ((s >> 1) & half) + ((d >> 1) & half); }
+};
+
+// x / 3 for every sum of three components (0 to 93) as x * 171 >> 9.
+constexpr bool ThirdsExact() {
+  for (int x = 0; x <= 93; ++x) {
+    if ((x * 171) >> 9 != x / 3) return false;
+  }
+  return true;
+}
+static_assert(ThirdsExact(), "the grey level is the components' mean");
+
+struct GreyRule : SameEveryRow<GreyRule> {
+  Lanes operator()(Lanes s, Lanes, int) const {
+    const Lanes sum = (s >> 11) + ((s >> 6) & 31) + (s & 31);
+    // The same level at the three 5-bit places: bits 11, 6 and 0.
+    return ((sum * 171) >> 9) * 0x0841;
   }
 };
 
-struct GreyRule {
-  std::uint16_t operator()(const EffectFrame&, int, int, std::uint16_t s, std::uint16_t) const {
-    const std::uint8_t* sc = ComponentTable[s];
-    unsigned g = GreyTable[sc[0] + sc[1] + sc[2]];
-    return Pack5(g, g, g);
-  }
-};
-
-// Outline pixels averaged with the destination beside their transparent neighbours.
+// Outline pixels averaged with the destination beside their transparent
+// neighbours, one pixel at a time: only outlines change, and rarely.
 struct SmoothRule {
-  std::uint16_t operator()(const EffectFrame& f, int c, int r, std::uint16_t s, std::uint16_t) const {
+  const EffectFrame* f = nullptr;
+  int r = 0;
+  SmoothRule Row(const EffectFrame& frame, int row) const { return SmoothRule{&frame, row}; }
+  std::uint16_t Pixel(int c, std::uint16_t s) const {
     const std::uint8_t* sc = ComponentTable[s];
     unsigned sum[3] = {sc[0], sc[1], sc[2]};
     unsigned count = 1;
     const int dc[4] = {-1, 1, 0, 0}, dr[4] = {0, 0, -1, 1};
-    const bool present[4] = {c > 0, c<f.w - 1, r> 0, r < f.h - 1};
+    const bool present[4] = {c > 0, c<f->w - 1, r> 0, r < f->h - 1};
     for (int i = 0; i < 4; ++i) {
-      if (!present[i] || f.SrcRow(r + dr[i])[c + dc[i]] != 0) continue;
-      const std::uint8_t* n = ComponentTable[f.DstRow(r + dr[i])[c + dc[i]]];
+      if (!present[i] || f->SrcRow(r + dr[i])[c + dc[i]] != 0) continue;
+      const std::uint8_t* n = ComponentTable[f->DstRow(r + dr[i])[c + dc[i]]];
       for (int ch = 0; ch < 3; ++ch) sum[ch] += n[ch];
       ++count;
     }
     if (count == 1) return s;
     return Pack5(sum[0] / count, sum[1] / count, sum[2] / count);
   }
+  Lanes operator()(Lanes s, Lanes d, int c) const {
+    std::uint16_t source[kLanes], out[kLanes];
+    StoreLanes(source, s);
+    StoreLanes(out, d);
+    for (int k = 0; k < kLanes; ++k) {
+      if (source[k] != 0) out[k] = Pixel(c + k, source[k]);
+    }
+    return LoadLanes(out);
+  }
+};
+
+// x / d for every x up to 31 d in 16-bit lanes, as (x * m >> 16) >> shift
+// where such an m below 2^16 is exact for all of them, as a shift where d is
+// a power of two, else one lane at a time.
+class LaneDivisor {
+ public:
+  explicit LaneDivisor(unsigned d) : d_(d) {
+    if ((d & (d - 1)) == 0) {
+      while ((1u << shift_) < d) ++shift_;
+      kind_ = Kind::Shift;
+      return;
+    }
+    // The largest shift whose m fits; exact when 31 d x (m d - 2^(16 + shift)) < 2^(16 + shift).
+    for (unsigned s = 16; s-- > 0;) {
+      const unsigned long long scale = 1ULL << (16 + s), m = (scale + d - 1) / d;
+      if (m >= 65536) continue;
+      if (31ULL * d * (m * d - scale) < scale) kind_ = Kind::Multiply, m_ = static_cast<std::uint16_t>(m), shift_ = s;
+      break;
+    }
+  }
+  Lanes operator()(Lanes x) const {
+    switch (kind_) {
+      case Kind::Shift:
+        return x >> shift_;
+      case Kind::Multiply:
+        return MultiplyHigh(x, Splat(m_)) >> shift_;
+      case Kind::Lanewise:
+        break;
+    }
+    for (int k = 0; k < kLanes; ++k) x[k] = static_cast<std::uint16_t>(x[k] / d_);
+    return x;
+  }
+
+ private:
+  static Lanes MultiplyHigh(Lanes a, Lanes b) {
+#if defined(__SSE2__)
+    return (Lanes)_mm_mulhi_epu16((__m128i)a, (__m128i)b);
+#else
+    for (int k = 0; k < kLanes; ++k) a[k] = static_cast<std::uint16_t>((static_cast<unsigned>(a[k]) * b[k]) >> 16);
+    return a;
+#endif
+  }
+  enum class Kind { Shift, Multiply, Lanewise };
+  unsigned d_;
+  Kind kind_ = Kind::Lanewise;
+  unsigned shift_ = 0;
+  std::uint16_t m_ = 0;
+};
+
+struct BlurKernel {
+  const std::uint16_t* row;
+  Lanes operator()(Lanes, Lanes, int c) const { return LoadLanes(row + c); }
 };
 
 // The n x n box from (c, r), moved back to end at the visible edge; a box
 // larger than the visible part is cut to it and averaged over what it holds.
-struct BlurRule {
-  int n;
-  std::uint16_t operator()(const EffectFrame& f, int c, int r, std::uint16_t, std::uint16_t) const {
-    int c0 = std::max(std::min(c, f.w - n), 0), r0 = std::max(std::min(r, f.h - n), 0);
-    int c1 = std::min(c0 + n, f.w), r1 = std::min(r0 + n, f.h);
-    unsigned sum[3] = {0, 0, 0};
-    for (int rr = r0; rr < r1; ++rr) {
-      const std::uint16_t* row = f.SrcRow(rr);
-      for (int cc = c0; cc < c1; ++cc) {
-        const std::uint8_t* p = ComponentTable[row[cc]];
-        sum[0] += p[0], sum[1] += p[1], sum[2] += p[2];
+// Every box then holds the same count of pixels. Per channel, the sums of
+// the box's rows down each column are kept from row to row (16-bit lanes
+// hold 31 x 45 x 45); a whole row is blurred before it is walked.
+class BlurRule {
+ public:
+  explicit BlurRule(int n) : n_(n) {}
+
+  BlurKernel Row(const EffectFrame& f, int r) {
+    const int w = f.w;
+    if (r == 0) Start(f);
+    int top = std::max(std::min(r, f.h - n_), 0);
+    if (top != top_) {
+      // The box moved down one row: the new bottom row in, the old top row out.
+      AddRow(f.SrcRow(top + boxH_ - 1), w, false);
+      AddRow(f.SrcRow(top_), w, true);
+      top_ = top;
+    }
+    // Boxes from column c up to the last one that fits, then that last box again.
+    const int moving = w >= n_ ? w - n_ + 1 : 0;
+    for (int c = 0; c < moving; c += kLanes) StoreLanes(row_ + c, Mean(c));
+    const int last = std::max(w - n_, 0);
+    const std::uint16_t edge = Mean(last)[0];
+    for (int c = moving; c < w + kLanes; ++c) row_[c] = edge;
+    return BlurKernel{row_};
+  }
+
+ private:
+  // The blurred pixels of the boxes from columns c to c + 7.
+  Lanes Mean(int c) const {
+    Lanes out[3];
+    for (int ch = 0; ch < 3; ++ch) {
+      const std::uint16_t* column = columnSum_ + ch * stride_ + c;
+      Lanes sum = LoadLanes(column);
+      for (int k = 1; k < boxW_; ++k) sum += LoadLanes(column + k);
+      out[ch] = divide_(sum);
+    }
+    return out[0] << 11 | out[1] << 6 | out[2];
+  }
+
+  void Start(const EffectFrame& f) {
+    boxW_ = std::min(n_, f.w);
+    boxH_ = std::min(n_, f.h);
+    divide_ = LaneDivisor(static_cast<unsigned>(boxW_ * boxH_));
+    // Room for a whole box and whole lanes past the last column, kept at 0.
+    stride_ = static_cast<std::size_t>(f.w) + static_cast<std::size_t>(n_) + 2 * kLanes;
+    static std::vector<std::uint16_t> columns, row;
+    columnSum_ = Scratch(columns, 3 * stride_);
+    row_ = Scratch(row, stride_);
+    std::fill(columnSum_, columnSum_ + 3 * stride_, std::uint16_t{0});
+    for (int r = 0; r < boxH_; ++r) AddRow(f.SrcRow(r), f.w, false);
+    top_ = 0;
+  }
+
+  void AddRow(const std::uint16_t* src, int w, bool out) {
+    std::uint16_t* sums[3] = {columnSum_, columnSum_ + stride_, columnSum_ + 2 * stride_};
+    int c = 0;
+    for (; c + kLanes <= w; c += kLanes) {
+      const Lanes p = LoadLanes(src + c);
+      const Lanes parts[3] = {p >> 11, (p >> 6) & 31, p & 31};
+      for (int ch = 0; ch < 3; ++ch) {
+        Lanes sum = LoadLanes(sums[ch] + c);
+        StoreLanes(sums[ch] + c, out ? sum - parts[ch] : sum + parts[ch]);
       }
     }
-    unsigned count = static_cast<unsigned>((c1 - c0) * (r1 - r0));
-    return Pack5(sum[0] / count, sum[1] / count, sum[2] / count);
+    for (; c < w; ++c) {
+      const unsigned p = src[c], parts[3] = {p >> 11, (p >> 6) & 31, p & 31};
+      for (int ch = 0; ch < 3; ++ch) {
+        sums[ch][c] = static_cast<std::uint16_t>(out ? sums[ch][c] - parts[ch] : sums[ch][c] + parts[ch]);
+      }
+    }
   }
+
+  int n_;
+  int boxW_ = 0, boxH_ = 0, top_ = 0;
+  LaneDivisor divide_{1};
+  std::size_t stride_ = 0;
+  std::uint16_t* columnSum_ = nullptr;
+  std::uint16_t* row_ = nullptr;
 };
 
 constexpr int kBlurLimit = 45;
@@ -255,11 +518,7 @@ int Warp(const SourceRect& a, int amplitude, int frequency, int step, float scal
 namespace engDraw {
 
 int PutHalf(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
-  const std::uint32_t half = HalfMask;
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2},
-                   [half](const EffectFrame&, int, int, std::uint16_t s, std::uint16_t d) {
-                     return static_cast<std::uint16_t>(((s >> 1) & half) + ((d >> 1) & half));
-                   });
+  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, HalfRule(HalfMask));
 }
 
 int PutAlpha(int x, int y, float alpha, int object, int sx1, int sy1, int sx2, int sy2) {
@@ -282,28 +541,24 @@ int PutCrossfadeEx(int x, int y, int levelRed, int levelGreen, int levelBlue, in
 
 int PutAlphaRamp(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int vertical, std::uint16_t start,
                  int every, int object, int sx1, int sy1, int sx2, int sy2) {
-  AlphaRampRule rule{
-      {1.0f - alphaRed, 1.0f - alphaGreen, 1.0f - alphaBlue}, vertical != 0, start, every, DisplayFormat()};
+  AlphaRampRule rule{{1.0f - alphaRed, 1.0f - alphaGreen, 1.0f - alphaBlue}, Ramp{true, vertical != 0, start, every}};
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, rule);
 }
 
 int PutCrossfadeRamp(int x, int y, int levelRed, int levelGreen, int levelBlue, int vertical, std::uint16_t start,
                      int every, int object, int sx1, int sy1, int sx2, int sy2) {
   CrossfadeRule rule = Crossfade(levelRed, levelGreen, levelBlue);
-  rule.ramp = true;
-  rule.vertical = vertical != 0;
-  rule.start = start;
-  rule.every = every;
+  rule.ramp = Ramp{true, vertical != 0, start, every};
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, rule);
 }
 
 int PutAdd(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, AddRule{0});
+  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, AddRule(0));
 }
 
 int PutAddLevel(int x, int y, float level, int object, int sx1, int sy1, int sx2, int sy2) {
   int k = ClampRange(TruncToInt(31.0f - level * 31.0f), 0, 31);
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, AddRule{k});
+  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, AddRule(k));
 }
 
 int PutSub(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
@@ -317,7 +572,7 @@ int PutSmooth(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
 int PutChannels(int x, int y, int keepRed, int keepGreen, int keepBlue, int object, int sx1, int sy1, int sx2,
                 int sy2) {
   std::uint32_t mask = (keepRed ? RedMask : 0) | (keepGreen ? GreenMask : 0) | (keepBlue ? BlueMask : 0);
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, MaskRule{static_cast<std::uint16_t>(mask)});
+  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, MaskRule(mask));
 }
 
 int PutBright(int x, int y, float factor, int object, int sx1, int sy1, int sx2, int sy2) {
@@ -341,7 +596,7 @@ int PutSubEx(int x, int y, int levelRed, int levelGreen, int levelBlue, int obje
 int PutBlur(int x, int y, int n, int object, int sx1, int sy1, int sx2, int sy2) {
   // Outside 1 to 45 the box is meaningless or too costly to sum: nothing drawn.
   if (n < 1 || n > kBlurLimit) return 1;
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, BlurRule{n});
+  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, BlurRule(n));
 }
 
 int PutGreyscale(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {

@@ -5,10 +5,14 @@
 
 namespace {
 
-// Far beyond any picture the game loads; keeps a compressed file from asking
-// for a gigantic surface.
-constexpr long long kPixelLimit = 16LL * 1024 * 1024;
-constexpr long kFileLimit = 64L * 1024 * 1024;
+// The game's largest picture is 640 x 480; a side past this is no picture of ours.
+constexpr long long kSideLimit = 4096;
+// An RLE stream covers its picture with runs of at most 255 pixels for 2
+// bytes, so a stream shorter than this for its pixel count cannot be whole.
+constexpr long long kRlePixelsPerByte = 128;
+// The largest file a picture within the limits needs: headers, palette,
+// masks and 32-bit rows.
+constexpr long kFileLimit = 14 + 124 + 12 + 256 * 4 + kSideLimit * kSideLimit * 4;
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
 
@@ -67,6 +71,8 @@ class Decoder {
 
  private:
   bool ParseHeader();
+  long long Stride() const { return (h_.width * h_.bpp + 31) / 32 * 4; }
+  bool FileHoldsPixels() const;
   bool ReadPalette(std::size_t at, int entries, int entrySize);
   bool DecodeRows();
   bool DecodeRle();
@@ -115,7 +121,7 @@ bool Decoder::ParseHeader() {
     h_.topDown = true;
     h_.height = -h_.height;
   }
-  if (h_.width <= 0 || h_.height <= 0 || h_.width * h_.height > kPixelLimit) return false;
+  if (h_.width <= 0 || h_.height <= 0 || h_.width > kSideLimit || h_.height > kSideLimit) return false;
   switch (h_.compression) {
     case kRgb:
       if (h_.bpp != 1 && h_.bpp != 4 && h_.bpp != 8 && h_.bpp != 16 && h_.bpp != 24 && h_.bpp != 32) return false;
@@ -141,7 +147,15 @@ bool Decoder::ParseHeader() {
         colorsUsed == 0 || colorsUsed > static_cast<std::uint32_t>(full) ? full : static_cast<int>(colorsUsed);
     if (!ReadPalette(paletteAt, entries, paletteEntry)) return false;
   }
-  return h_.pixelOffset < size_;
+  return h_.pixelOffset < size_ && FileHoldsPixels();
+}
+
+// Checked before the surface is made, so that memory and time follow the
+// file's real size, not what its header claims.
+bool Decoder::FileHoldsPixels() const {
+  long long available = static_cast<long long>(size_ - h_.pixelOffset);
+  if (h_.compression == kRle8 || h_.compression == kRle4) return h_.width * h_.height <= kRlePixelsPerByte * available;
+  return Stride() * h_.height <= available;
 }
 
 bool Decoder::ReadPalette(std::size_t at, int entries, int entrySize) {
@@ -159,32 +173,23 @@ void Decoder::Put(long long x, long long row, std::uint16_t value) {
   out_->pixels[y * out_->pitch + x] = value;
 }
 
+// One loop per depth, so that the choice is made once a row, not once a pixel.
 bool Decoder::DecodeRows() {
-  long long stride = (h_.width * h_.bpp + 31) / 32 * 4;
-  if (static_cast<long long>(h_.pixelOffset) + stride * h_.height > static_cast<long long>(size_)) return false;
+  const long long stride = Stride();
+  const int width = static_cast<int>(h_.width), bpp = h_.bpp;
   for (long long row = 0; row < h_.height; ++row) {
     const std::uint8_t* p = data_ + h_.pixelOffset + row * stride;
-    for (long long x = 0; x < h_.width; ++x) {
-      std::uint16_t value = 0;
-      switch (h_.bpp) {
-        case 1:
-        case 4:
-        case 8: {
-          long long bit = x * h_.bpp;
-          unsigned index = (p[bit / 8] >> (8 - h_.bpp - bit % 8)) & ((1u << h_.bpp) - 1);
-          value = Indexed(index);
-          break;
-        }
-        case 24:
-          value = Rgb565(p[x * 3 + 2], p[x * 3 + 1], p[x * 3]);
-          break;
-        default: {
-          std::uint32_t pixel = h_.bpp == 16 ? U16(p + x * 2) : U32(p + x * 4);
-          value = Rgb565(h_.fields[0].Eight(pixel), h_.fields[1].Eight(pixel), h_.fields[2].Eight(pixel));
-          break;
-        }
+    std::uint16_t* out = out_->pixels + (h_.topDown ? row : h_.height - 1 - row) * out_->pitch;
+    if (bpp <= 8) {
+      const unsigned mask = (1u << bpp) - 1;
+      for (int x = 0, bit = 0; x < width; ++x, bit += bpp) out[x] = Indexed((p[bit / 8] >> (8 - bpp - bit % 8)) & mask);
+    } else if (bpp == 24) {
+      for (int x = 0; x < width; ++x, p += 3) out[x] = Rgb565(p[2], p[1], p[0]);
+    } else {
+      for (int x = 0; x < width; ++x, p += bpp / 8) {
+        std::uint32_t pixel = bpp == 16 ? U16(p) : U32(p);
+        out[x] = Rgb565(h_.fields[0].Eight(pixel), h_.fields[1].Eight(pixel), h_.fields[2].Eight(pixel));
       }
-      Put(x, row, value);
     }
   }
   return true;

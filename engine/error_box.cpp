@@ -1,5 +1,6 @@
 #include "engine/error_box.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -63,6 +64,20 @@ int ErrorBox(const char* operation, const char* message) {
   plat::MessageBox(WindowHandle, text.c_str(), "エラー発生", plat::MB_SYSTEMMODAL | plat::MB_ICONEXCLAMATION);
   ErrorFlag = 1;
   return 0;
+}
+
+int PathErrorBox(const char* operation, const char* message, const std::string& path) {
+  std::string text = std::string(message ? message : "") + " : ";
+  size_t room = kBoxTextLimit - std::min(kBoxTextLimit, text.size() + std::strlen(operation ? operation : "") + 3);
+  if (path.size() <= room) {
+    text += path;
+  } else if (room > 3) {
+    // The file's name and the folders nearest it say the most.
+    std::string tail = path.substr(path.size() - (room - 3));
+    while (!tail.empty() && (static_cast<unsigned char>(tail[0]) & 0xC0) == 0x80) tail.erase(0, 1);
+    text += "..." + tail;
+  }
+  return ErrorBox(operation, text.c_str());
 }
 
 int HasError() { return ErrorFlag; }

@@ -6,6 +6,9 @@
 namespace engSystem {
 // Shows "operation : message" captioned "エラー発生", sets ErrorFlag; returns 0.
 int ErrorBox(const char* operation, const char* message);
+// The same for a path that cannot be used, named after the message (its end
+// kept when the box cannot hold it all).
+int PathErrorBox(const char* operation, const char* message, const std::string& path);
 int HasError();
 int ShutdownOnError();
 void WarningBox(const char* format, ...) __attribute__((format(printf, 1, 2)));

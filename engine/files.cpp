@@ -11,14 +11,6 @@
 
 namespace {
 
-constexpr size_t kPathLimit = 255;
-
-void CopyCut(char* dst, const std::string& src) {
-  size_t n = std::min(src.size(), kPathLimit);
-  std::memcpy(dst, src.data(), n);
-  dst[n] = 0;
-}
-
 std::string NumberFilePath(const char* fileName) {
   return std::string(engSystem::ModuleDirectory(1)) + (fileName ? fileName : "");
 }
@@ -28,7 +20,8 @@ std::string NumberFilePath(const char* fileName) {
 namespace engSystem {
 
 const char* ModuleDirectory(int useBase) {
-  static char buffer[kPathLimit + 1];
+  // As long as the folder's path is: a cut one would name another folder.
+  static std::string buffer;
   std::string path = plat::ModuleFileName();
   std::string folder = path.substr(0, path.rfind('/') + 1);
   if (useBase && BaseDirectory[0] != 0 && folder.size() >= 2) {
@@ -37,8 +30,8 @@ const char* ModuleDirectory(int useBase) {
       folder = std::string(BaseDirectory) + "/" + folder.substr(previous + 1);
     }
   }
-  CopyCut(buffer, folder);
-  return buffer;
+  buffer = folder;
+  return buffer.c_str();
 }
 
 const char* CommandLine() { return CommandLineCopy; }
@@ -86,12 +79,14 @@ void ReadBaseDirectory(const char* fileName) {
   BaseDirectory[0] = 0;
   std::FILE* f = std::fopen(path.c_str(), "rt");
   if (!f) return;
-  char line[kPathLimit + 1] = {};
+  char line[sizeof(BaseDirectory) + 1] = {};
   if (std::fgets(line, sizeof(line), f)) {
     size_t n = std::strlen(line);
     if (n > 0 && line[n - 1] == '\n') line[--n] = 0;
     if (n > 0 && line[n - 1] == '/') line[--n] = 0;
-    std::memcpy(BaseDirectory, line, n + 1);
+    // A folder longer than any path cannot be used, and a cut one is another folder.
+    if (n < sizeof(BaseDirectory)) std::memcpy(BaseDirectory, line, n + 1);
+    else PathErrorBox("engSystem::ReadBaseDirectory", "パスが長すぎます", line);
   }
   std::fclose(f);
 }

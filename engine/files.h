@@ -2,7 +2,7 @@
 #pragma once
 
 namespace engSystem {
-// The program's folder with a trailing '/', at most 255 characters; the
+// The program's folder with a trailing '/', whatever its length; the
 // buffer stays valid until the next call.
 const char* ModuleDirectory(int useBase);
 const char* CommandLine();

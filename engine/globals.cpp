@@ -43,5 +43,5 @@ GAME_STATE int ErrorFlag = 0;
 GAME_STATE int TextInputMode = 0;
 GAME_STATE int AltKeyMode = 0;
 GAME_STATE int CursorClipped = 0;
-GAME_STATE char BaseDirectory[256] = {};
+GAME_STATE char BaseDirectory[PATH_MAX] = {};
 GAME_STATE char CommandLineCopy[256] = {};

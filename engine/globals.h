@@ -1,5 +1,6 @@
 // Engine globals of the program shell: scene state, input, window state.
 #pragma once
+#include <climits>
 #include <cstdint>
 
 #include "platform/messages.h"
@@ -52,5 +53,5 @@ extern int ErrorFlag;
 extern int TextInputMode;
 extern int AltKeyMode;
 extern int CursorClipped;
-extern char BaseDirectory[256];
+extern char BaseDirectory[PATH_MAX];
 extern char CommandLineCopy[256];

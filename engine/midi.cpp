@@ -1,5 +1,6 @@
 #include "engine/midi.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -44,17 +45,18 @@ void MidiClearLoop() { MidiLoop = 0; }
 namespace engSound {
 
 int PlayMidi(const char* name, int loop) {
-  char command[256];
-  const char* folder = engSystem::ModuleDirectory(1);
-  if (!name) name = "";
-  // A path that does not fit the command is not cut short into another file's name.
-  int length = std::snprintf(command, sizeof(command), "open \"%s%s\" type sequencer alias midi", folder, name);
+  char command[PATH_MAX + 64];
+  const std::string path = std::string(engSystem::ModuleDirectory(1)) + (name ? name : "");
+  // A path that does not fit the command is not cut short into another file's
+  // name, and one longer than the system takes is named.
+  int length = std::snprintf(command, sizeof(command), "open \"%s\" type sequencer alias midi", path.c_str());
   if (MidiOpen == 1) StopMidi();
-  // A tune that cannot be opened is named once, here; nothing retries it until
-  // a scene asks for music again.
-  if (length > 0 && length < static_cast<int>(sizeof(command)) && Send(command) != 0) {
-    std::string message = std::string("MIDIファイルを開けません ") + name;
-    engSystem::ErrorBox("engSound::PlayMidi", message.c_str());
+  if (path.size() >= PATH_MAX || length <= 0 || length >= static_cast<int>(sizeof(command))) {
+    engSystem::PathErrorBox("engSound::PlayMidi", "パスが長すぎます", path);
+  } else if (Send(command) != 0) {
+    // A tune that cannot be opened is named once, here; nothing retries it
+    // until a scene asks for music again.
+    engSystem::PathErrorBox("engSound::PlayMidi", "MIDIファイルを開けません", path);
   }
   PlayFromStart();
   MidiOpen = 1;

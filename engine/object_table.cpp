@@ -1,5 +1,6 @@
 #include "engine/object_table.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,7 +23,6 @@ constexpr const char* kLoadOp = "engDraw::LoadObject";
 constexpr const char* kNameTooLong = "ファイル名またはリソース名が長すぎます";
 constexpr const char* kTooManyObjects = "オブジェクト数が多過ぎます";
 constexpr const char* kCannotLoad = "BMPファイルを読み込めません";
-constexpr size_t kPathLimit = 255;
 
 void Claim(ObjectRecord& r, const char* name) {
   std::snprintf(r.name, sizeof(r.name), "%s", name);
@@ -46,8 +46,9 @@ void KeyNewPicture(ObjectRecord& r) {
 // Steps shared by the load and the swap: path, bitmap, key.
 int LoadIntoSlot(const char* operation, ObjectRecord& r) {
   std::string path = std::string(engSystem::ModuleDirectory(0)) + r.name;
-  if (path.size() <= kPathLimit)
-    r.surface = engDraw::LoadBitmapSurface(path.c_str(), &r.width, &r.height, r.memoryKind);
+  // Longer than the system takes: the box names it.
+  if (path.size() >= PATH_MAX) return engSystem::PathErrorBox(operation, kCannotLoad, path);
+  r.surface = engDraw::LoadBitmapSurface(path.c_str(), &r.width, &r.height, r.memoryKind);
   // No program resources to fall back on here: a file that gives no bitmap fails.
   if (!r.surface) return engSystem::ErrorBox(operation, kCannotLoad);
   KeyNewPicture(r);

@@ -14,7 +14,7 @@
 #include "engine/pixel_tables.h"
 #include "engine/state.h"
 
-GAME_STATE char PicturePackPath[256] = {};
+GAME_STATE char PicturePackPath[PATH_MAX] = {};
 
 namespace {
 
@@ -183,7 +183,12 @@ namespace engDraw {
 
 void SetPackFile(const char* name) {
   std::string path = std::string(engSystem::ModuleDirectory(0)) + (name ? name : "");
-  std::snprintf(PicturePackPath, sizeof(PicturePackPath), "%s", path.c_str());
+  // A cut path would name another file: an over-long one names none, and the box names it.
+  if (path.size() >= sizeof(PicturePackPath)) {
+    engSystem::PathErrorBox("engDraw::SetPackFile", "パスが長すぎます", path);
+    path.clear();
+  }
+  std::memcpy(PicturePackPath, path.c_str(), path.size() + 1);
 }
 
 int LoadPack(const char* name, int kind) {

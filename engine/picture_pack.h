@@ -2,12 +2,13 @@
 // file name as x-R5-G5-B5 pixels. Entries follow one another with no header:
 // width (u16), height (u16), name with its NUL, 2 x width x height bytes.
 #pragma once
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/surface.h"
 
-extern char PicturePackPath[256];
+extern char PicturePackPath[PATH_MAX];
 
 namespace engDraw {
 void SetPackFile(const char* name);

@@ -76,6 +76,13 @@ int Wrap(double value, int size) {
   return static_cast<int>(v);
 }
 
+// t % size for t >= 0: the table's coordinates and the offsets are already
+// below size, so one subtraction nearly always does.
+long long WrapOnce(long long t, long long size) {
+  if (t < size) return t;
+  return t < 2 * size ? t - size : t % size;
+}
+
 }  // namespace
 
 namespace engDraw {
@@ -124,17 +131,19 @@ int PutPolarMap(int x, int y, int du, int dv, int object) {
   if (tw < 1 || th < 1) return 1;
   // Offsets of any sign wrap like the table's own coordinates.
   const long long ou = (du % tw + static_cast<long long>(tw)) % tw, ov = (dv % th + static_cast<long long>(th)) % th;
+  // The columns on the back surface, the same for every row.
+  const int jBeg = static_cast<int>(std::clamp<long long>(-static_cast<long long>(x), 0, PolarMapColumns));
+  const int jEnd = static_cast<int>(std::clamp<long long>(BackSurface->width - static_cast<long long>(x), jBeg, PolarMapColumns));
   for (int i = 0; i < PolarMapRows; ++i) {
     long long py = static_cast<long long>(y) + i;
     if (py < 0 || py >= BackSurface->height) continue;
-    for (int j = 0; j < PolarMapColumns; ++j) {
-      long long px = static_cast<long long>(x) + j;
-      if (px < 0 || px >= BackSurface->width) continue;
-      const PolarMapEntry& e = PolarMapTable[static_cast<long>(i) * PolarMapColumns + j];
-      long long tu = (e.u + ou) % tw, tv = (e.v + ov) % th;
+    const PolarMapEntry* row = PolarMapTable + static_cast<long>(i) * PolarMapColumns;
+    std::uint16_t* out = &PixelAt(BackSurface, 0, py) + x;
+    for (int j = jBeg; j < jEnd; ++j) {
+      long long tu = WrapOnce(row[j].u + ou, tw), tv = WrapOnce(row[j].v + ov, th);
       // A texture smaller than the table's leaves those cells alone.
       if (tu >= from->width || tv >= from->height) continue;
-      PixelAt(BackSurface, px, py) = PixelAt(from, tu, tv);
+      out[j] = PixelAt(from, tu, tv);
     }
   }
   return 1;

@@ -7,6 +7,7 @@
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 #include "engine/state.h"
+#include "platform/surface_blit.h"
 
 GAME_STATE int GlowNoiseIndex = 0;
 
@@ -53,12 +54,23 @@ void Smear(const EffectFrame& f, int kind, int n) {
       }
     }
   }
-  for (int t = 0; t < across; ++t) {
+  // Forward kinds repeat line n past it, the others before it; the source's
+  // black stays transparent. Whole rows at a time either way.
+  if (a.vertical) {
     for (int i = 0; i < along; ++i) {
       bool repeated = forward ? i > n : i < n;
-      std::uint16_t p = a.Src(repeated ? n : i, t);
-      if (p != 0) a.Dst(i, t) = p;
+      plat::CopyRowKeyed(f.DstRow(i), f.SrcRow(repeated ? n : i), across, 0);
     }
+    return;
+  }
+  for (int t = 0; t < across; ++t) {
+    const std::uint16_t* src = f.SrcRow(t);
+    std::uint16_t* dst = f.DstRow(t);
+    const std::uint16_t p = src[n];
+    const int copyFrom = forward ? 0 : n, copyEnd = forward ? n + 1 : along;
+    const int fillFrom = forward ? n + 1 : 0, fillEnd = forward ? along : n;
+    plat::CopyRowKeyed(dst + copyFrom, src + copyFrom, copyEnd - copyFrom, 0);
+    if (p != 0) plat::FillRow(dst + fillFrom, fillEnd - fillFrom, p);
   }
 }
 

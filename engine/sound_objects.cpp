@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/error_box.h"
 #include "engine/files.h"
@@ -16,7 +17,7 @@ GAME_STATE SoundSlotRecord SoundSlotTable[kSoundSlotCount];
 GAME_STATE int SoundEnabled = 0;
 GAME_STATE int SoundReloading = 0;
 GAME_STATE int SoundLoadSlot = -1;
-GAME_STATE char SoundPackPath[256];
+GAME_STATE char SoundPackPath[PATH_MAX];
 // The missing device is reported once per run.
 GAME_STATE int SoundDeviceReported = 0;
 
@@ -216,13 +217,18 @@ namespace engSound {
 
 int LoadObject(const char* name, int copies) {
   if (!SoundEnabled || !SoundStartLoad(kLoadOp, copies)) return -1;
-  char path[512];
-  std::snprintf(path, sizeof(path), "%s%s", engSystem::ModuleDirectory(1), name ? name : "");
+  std::string path = std::string(engSystem::ModuleDirectory(1)) + (name ? name : "");
   WaveFormatBlock* format = nullptr;
   std::uint8_t* data = nullptr;
   std::uint32_t formatSize = 0, dataSize = 0;
-  // There are no module resources to fall back on: an unreadable file ends here.
-  if (ReadWaveFile(path, &format, &formatSize, &data, &dataSize) != 0) return LoadError("WAVEリソースが見つかりません");
+  // There are no module resources to fall back on: an unreadable file ends
+  // here, and one longer than the system takes is named.
+  if (path.size() >= PATH_MAX) {
+    engSystem::PathErrorBox(kLoadOp, "WAVEリソースが見つかりません", path);
+    return -1;
+  }
+  if (ReadWaveFile(path.c_str(), &format, &formatSize, &data, &dataSize) != 0)
+    return LoadError("WAVEリソースが見つかりません");
   SoundSlotRecord& s = SoundSlotTable[SoundLoadSlot];
   SoundSetBufferCount(s, copies);
   bool created = SoundCreateBuffers(s, *format, data, dataSize);

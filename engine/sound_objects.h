@@ -1,13 +1,14 @@
 // Sound objects: slots of up to ten duplicate buffers holding one wave each.
 // A slot number is the sound's handle; a failed load gives -1.
 #pragma once
+#include <climits>
 #include <cstdint>
 
 constexpr int kSoundSlotCount = 70;
 constexpr int kSoundMaxBuffers = 10;
 constexpr int kSoundNameLimit = 30;
 
-constexpr int kSoundStreamPathSize = 259;
+constexpr int kSoundStreamPathSize = PATH_MAX;
 
 // The streaming state of a slot: a long wave of a pack played through a
 // four-second ring refilled two seconds at a time. Offsets and sizes in bytes;
@@ -54,7 +55,7 @@ extern SoundSlotRecord SoundSlotTable[kSoundSlotCount];
 extern int SoundEnabled;
 extern int SoundReloading;
 extern int SoundLoadSlot;
-extern char SoundPackPath[256];
+extern char SoundPackPath[PATH_MAX];
 
 // Opens the audio device; 0 (and silence for the run) when there is none.
 int SoundInit();

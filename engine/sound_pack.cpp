@@ -126,8 +126,11 @@ bool SoundPackReadFormat(std::FILE* pack, const SoundPackEntryInfo& entry, WaveF
 
 void SetSoundPackFile(const char* name) {
   std::string path = ProgramPath(name);
-  // A cut path would name another file: an over-long one names none.
-  if (path.size() >= sizeof(SoundPackPath)) path.clear();
+  // A cut path would name another file: an over-long one names none, and the box names it.
+  if (path.size() >= sizeof(SoundPackPath)) {
+    engSystem::PathErrorBox("engSound::SetPackFile", "パスが長すぎます", path);
+    path.clear();
+  }
   std::memcpy(SoundPackPath, path.c_str(), path.size() + 1);
 }
 

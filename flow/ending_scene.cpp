@@ -9,7 +9,6 @@
 #include "engine/midi.h"
 #include "game/asset_handles.h"
 #include "game/backdrop.h"
-#include "game/boss_reset.h"
 #include "game/new_game_reset.h"
 #include "game/score.h"
 #include "game/stage_clock.h"
@@ -19,6 +18,7 @@
 #include "player/ship.h"
 #include "player/shot_collision.h"
 #include "player/shots.h"
+#include "stages/boss_reset.h"
 #include "stages/stage_frame.h"
 
 namespace {

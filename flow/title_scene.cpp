@@ -6,13 +6,13 @@
 #include "engine/layout.h"
 #include "engine/state.h"
 #include "game/asset_handles.h"
-#include "game/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/new_game_reset.h"
 #include "game/play_mode.h"
 #include "game/stage_reset.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "stages/boss_reset.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Internal: the single-instance lock of a real run, an abstract Unix socket
-// named after the window title. Only platform/ includes this.
+// named after the window title and the user. Only platform/ includes this.
 #pragma once
 
 namespace plat::detail {
@@ -11,9 +11,12 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // Takes the lock `name`; false when another holder has it. Holding it already is success.
+  // Takes this user's lock `name`; false when another copy of this user holds
+  // it. Holding it already is success.
   bool Acquire(const char* name);
-  // Asks the holder of `name` to raise its window.
+  // The same as user `user` takes it (tests stand in for another user's copy).
+  bool AcquireAs(const char* name, unsigned user);
+  // Asks this user's holder of `name` to raise its window.
   static void Signal(const char* name);
   void Release();
   // True when raise requests arrived since the last call.

@@ -22,11 +22,14 @@ void ReleaseInstanceLock() { detail::Current().ReleaseInstanceLock(); }
 
 namespace detail {
 std::string ExecutablePath() {
-  char buf[4096];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-  if (n <= 0) return "./shooter";
-  buf[n] = 0;
-  return buf;
+  // Grown until the whole path fits: a cut one would name another folder.
+  std::string buf(4096, '\0');
+  for (;;) {
+    ssize_t n = readlink("/proc/self/exe", &buf[0], buf.size());
+    if (n <= 0) return "./shooter";
+    if (static_cast<size_t>(n) < buf.size()) return buf.substr(0, static_cast<size_t>(n));
+    buf.resize(buf.size() * 2);
+  }
 }
 }  // namespace detail
 

@@ -21,7 +21,9 @@ bool ShowsToShip(int ships) { return (ShipType == 1 && (ships & kShip1)) || (Shi
 
 float SideSign(BossSide side) { return side == kLeftSide ? -1.0f : 1.0f; }
 
-void Draw(const BossInfo& boss, BossSide side) {
+}  // namespace
+
+void DrawBossLaser(const BossInfo& boss, BossSide side) {
   for (int k = 0; k < boss.lock.count; ++k) {
     const MissileRecord& m = boss.lasers.records[side][k];
     if (!m.active) continue;
@@ -30,7 +32,7 @@ void Draw(const BossInfo& boss, BossSide side) {
   }
 }
 
-void Arm(const BossInfo& boss, BossSide side) {
+void ArmBossLaser(const BossInfo& boss, BossSide side) {
   for (int k = 0; k < boss.lock.count; ++k) {
     MissileRecord& m = boss.lasers.records[side][k];
     const LockMarkerRecord& point = boss.lock.points[side][k];
@@ -47,6 +49,8 @@ void Arm(const BossInfo& boss, BossSide side) {
     }
   }
 }
+
+namespace {
 
 // A swinging laser aims first, then drifts out to its side while young.
 void Steer(const BossInfo& boss, BossSide side, MissileRecord& m, const LockMarkerRecord& point) {
@@ -66,7 +70,9 @@ void Steer(const BossInfo& boss, BossSide side, MissileRecord& m, const LockMark
   FlyOn(m);
 }
 
-void Move(const BossInfo& boss, BossSide side) {
+}  // namespace
+
+void MoveBossLaser(const BossInfo& boss, BossSide side) {
   for (int k = 0; k < boss.lock.count; ++k) {
     MissileRecord& m = boss.lasers.records[side][k];
     LockMarkerRecord& point = boss.lock.points[side][k];
@@ -83,63 +89,10 @@ void Move(const BossInfo& boss, BossSide side) {
   }
 }
 
-}  // namespace
-
-void DrawLeftHomingLaserAtBoss1() { Draw(kBoss1Info, kLeftSide); }
-void DrawRightHomingLaserAtBoss1() { Draw(kBoss1Info, kRightSide); }
-void DrawLeftHomingLaserAtAltBoss2() { Draw(kAltBoss2Info, kLeftSide); }
-void DrawRightHomingLaserAtAltBoss2() { Draw(kAltBoss2Info, kRightSide); }
-void DrawLeftHomingLaserAtBoss5() { Draw(kBoss5Info, kLeftSide); }
-void DrawRightHomingLaserAtBoss5() { Draw(kBoss5Info, kRightSide); }
-void DrawLeftHomingLaserAtBoss3() { Draw(kBoss3Info, kLeftSide); }
-void DrawRightHomingLaserAtBoss3() { Draw(kBoss3Info, kRightSide); }
-void DrawLeftHomingLaserAtBoss4() { Draw(kBoss4Info, kLeftSide); }
-void DrawRightHomingLaserAtBoss4() { Draw(kBoss4Info, kRightSide); }
-void DrawLeftHomingLaserAtAltBoss4() { Draw(kAltBoss4Info, kLeftSide); }
-void DrawRightHomingLaserAtAltBoss4() { Draw(kAltBoss4Info, kRightSide); }
-void DrawLeftHomingLaserAtBoss2() { Draw(kBoss2Info, kLeftSide); }
-void DrawRightHomingLaserAtBoss2() { Draw(kBoss2Info, kRightSide); }
-void DrawLeftHomingLaserAtAltBoss5() { Draw(kAltBoss5Info, kLeftSide); }
-void DrawRightHomingLaserAtAltBoss5() { Draw(kAltBoss5Info, kRightSide); }
-
-void ArmLeftHomingLaserAtBoss1() { Arm(kBoss1Info, kLeftSide); }
-void ArmRightHomingLaserAtBoss1() { Arm(kBoss1Info, kRightSide); }
-void ArmLeftHomingLaserAtAltBoss2() { Arm(kAltBoss2Info, kLeftSide); }
-void ArmRightHomingLaserAtAltBoss2() { Arm(kAltBoss2Info, kRightSide); }
-void ArmLeftHomingLaserAtBoss5() { Arm(kBoss5Info, kLeftSide); }
-void ArmRightHomingLaserAtBoss5() { Arm(kBoss5Info, kRightSide); }
-void ArmLeftHomingLaserAtBoss3() { Arm(kBoss3Info, kLeftSide); }
-void ArmRightHomingLaserAtBoss3() { Arm(kBoss3Info, kRightSide); }
-void ArmLeftHomingLaserAtBoss4() { Arm(kBoss4Info, kLeftSide); }
-void ArmRightHomingLaserAtBoss4() { Arm(kBoss4Info, kRightSide); }
-void ArmLeftHomingLaserAtAltBoss4() { Arm(kAltBoss4Info, kLeftSide); }
-void ArmRightHomingLaserAtAltBoss4() { Arm(kAltBoss4Info, kRightSide); }
-void ArmLeftHomingLaserAtBoss2() { Arm(kBoss2Info, kLeftSide); }
-void ArmRightHomingLaserAtBoss2() { Arm(kBoss2Info, kRightSide); }
-void ArmLeftHomingLaserAtAltBoss5() { Arm(kAltBoss5Info, kLeftSide); }
-void ArmRightHomingLaserAtAltBoss5() { Arm(kAltBoss5Info, kRightSide); }
-
-void MoveLeftHomingLaserAtBoss1() { Move(kBoss1Info, kLeftSide); }
-void MoveRightHomingLaserAtBoss1() { Move(kBoss1Info, kRightSide); }
-void MoveLeftHomingLaserAtAltBoss2() { Move(kAltBoss2Info, kLeftSide); }
-void MoveRightHomingLaserAtAltBoss2() { Move(kAltBoss2Info, kRightSide); }
-void MoveLeftHomingLaserAtBoss5() { Move(kBoss5Info, kLeftSide); }
-void MoveRightHomingLaserAtBoss5() { Move(kBoss5Info, kRightSide); }
-void MoveLeftHomingLaserAtBoss3() { Move(kBoss3Info, kLeftSide); }
-void MoveRightHomingLaserAtBoss3() { Move(kBoss3Info, kRightSide); }
-void MoveLeftHomingLaserAtBoss4() { Move(kBoss4Info, kLeftSide); }
-void MoveRightHomingLaserAtBoss4() { Move(kBoss4Info, kRightSide); }
-void MoveLeftHomingLaserAtAltBoss4() { Move(kAltBoss4Info, kLeftSide); }
-void MoveRightHomingLaserAtAltBoss4() { Move(kAltBoss4Info, kRightSide); }
-void MoveLeftHomingLaserAtBoss2() { Move(kBoss2Info, kLeftSide); }
-void MoveRightHomingLaserAtBoss2() { Move(kBoss2Info, kRightSide); }
-void MoveLeftHomingLaserAtAltBoss5() { Move(kAltBoss5Info, kLeftSide); }
-void MoveRightHomingLaserAtAltBoss5() { Move(kAltBoss5Info, kRightSide); }
-
 void ArmBossLasers() {
   for (const BossInfo* boss : kBosses) {
-    Arm(*boss, kLeftSide);
-    Arm(*boss, kRightSide);
+    ArmBossLaser(*boss, kLeftSide);
+    ArmBossLaser(*boss, kRightSide);
   }
 }
 

@@ -15,7 +15,9 @@ void PlacePoint(LockMarkerRecord& point, PointOffset at, int bx, int by) {
   point.y = by + at.dy;
 }
 
-void LockPoint(const BossInfo& boss, BossSide side, int k) {
+}  // namespace
+
+void LockBossPoint(const BossInfo& boss, BossSide side, int k) {
   const BossLockPoints& lock = boss.lock;
   if (k < 0 || k >= lock.count) return;
   LockMarkerRecord* points = lock.points[side];
@@ -29,6 +31,8 @@ void LockPoint(const BossInfo& boss, BossSide side, int k) {
   }
   for (int i = 0; i < lock.count; ++i) PlacePoint(points[i], at[i], bx, by);
 }
+
+namespace {
 
 bool CentreInBox(const BossInfo& boss, int cx, int cy) {
   const BossState& state = *boss.state;
@@ -44,25 +48,8 @@ void LockBossPoints() {
   for (const BossInfo* boss : kBosses) {
     for (int k = 0; k < boss->lock.count; ++k) {
       if (!CentreInBox(*boss, cx, cy)) continue;
-      LockPoint(*boss, kLeftSide, k);
-      LockPoint(*boss, kRightSide, k);
+      LockBossPoint(*boss, kLeftSide, k);
+      LockBossPoint(*boss, kRightSide, k);
     }
   }
 }
-
-void MarkLockedBoss1LeftPoint(int point) { LockPoint(kBoss1Info, kLeftSide, point); }
-void MarkLockedBoss1RightPoint(int point) { LockPoint(kBoss1Info, kRightSide, point); }
-void MarkLockedAltBoss2LeftPoint(int point) { LockPoint(kAltBoss2Info, kLeftSide, point); }
-void MarkLockedAltBoss2RightPoint(int point) { LockPoint(kAltBoss2Info, kRightSide, point); }
-void MarkLockedBoss5LeftPoint(int point) { LockPoint(kBoss5Info, kLeftSide, point); }
-void MarkLockedBoss5RightPoint(int point) { LockPoint(kBoss5Info, kRightSide, point); }
-void MarkLockedBoss3LeftPoint(int point) { LockPoint(kBoss3Info, kLeftSide, point); }
-void MarkLockedBoss3RightPoint(int point) { LockPoint(kBoss3Info, kRightSide, point); }
-void MarkLockedBoss4LeftPoint(int point) { LockPoint(kBoss4Info, kLeftSide, point); }
-void MarkLockedBoss4RightPoint(int point) { LockPoint(kBoss4Info, kRightSide, point); }
-void MarkLockedAltBoss4LeftPoint(int point) { LockPoint(kAltBoss4Info, kLeftSide, point); }
-void MarkLockedAltBoss4RightPoint(int point) { LockPoint(kAltBoss4Info, kRightSide, point); }
-void MarkLockedBoss2LeftPoint(int point) { LockPoint(kBoss2Info, kLeftSide, point); }
-void MarkLockedBoss2RightPoint(int point) { LockPoint(kBoss2Info, kRightSide, point); }
-void MarkLockedAltBoss5LeftPoint(int point) { LockPoint(kAltBoss5Info, kLeftSide, point); }
-void MarkLockedAltBoss5RightPoint(int point) { LockPoint(kAltBoss5Info, kRightSide, point); }

@@ -30,7 +30,13 @@ constexpr int kMusicRestartCount = 100999999;
 void RunCalls(const CallList& list) {
   for (int i = 0; i < list.count; ++i) {
     const StageCall& call = list.calls[i];
-    if (PlayConditionHolds(call.when)) call.run();
+    if (!PlayConditionHolds(call.when)) continue;
+    if (call.block.calls) {
+      RunCalls(call.block);
+    } else {
+      call.run();
+      if (call.then) call.then();
+    }
   }
 }
 
@@ -85,7 +91,7 @@ void RunBossPhase(const StageBoss& boss) {
 }
 
 void RunPowerUp(const StageRow& stage) {
-  if (stage.powerUpMovesFirst) {
+  if (stage.powerUp == PowerUpOrder::kMoveThenDraw) {
     MovePowerUp();
     DrawPowerUp();
   } else {
@@ -123,7 +129,7 @@ void AdvanceStageMusic(const char* midiFile) {
 }
 
 void RunStageFrame(const StageRow& stage) {
-  if (stage.firstFrameSetup && SceneChanged == 1) StartStageFrame();
+  if (stage.firstFrame == FirstFrame::kSetUp && SceneChanged == 1) StartStageFrame();
   if (stage.musicStart == MusicStart::kOnSceneChange && SceneChanged == 1) engSound::PlayMidi(stage.music, 1);
   if (Paused != 0) {
     ContinueOnYKey(stage.continueBombStock);
@@ -136,23 +142,23 @@ void RunStageFrame(const StageRow& stage) {
   DrawBombs();
   RunBossPhase(stage.boss);
   DrawPlayerShots();
-  if (stage.bossShotsUnderShip) RunCalls(stage.bossShots);
+  if (stage.bossShotLayer == BossShotLayer::kUnderShip) RunCalls(stage.bossShots);
   RunSteps(stage.enemies);
   RunPowerUp(stage);
   UpdatePlayerShip();
-  if (!stage.bossShotsUnderShip) RunCalls(stage.bossShots);
+  if (stage.bossShotLayer == BossShotLayer::kOverShip) RunCalls(stage.bossShots);
   RunCalls(stage.enemyShots);
   DrawScorePanel();
   ShowContinuePrompt();
-  if (stage.sidePanels) DrawSidePanels();
+  if (stage.sidePanels == SidePanels::kDrawn) DrawSidePanels();
   engDraw::SetVsyncWait(1);
   engDraw::EndFrame();
 
   MovePlayerShip();
-  if (BombActive == 1 && (!stage.bombWaitsForFireA || FireReadyA == 0)) ScheduleBomb();
+  if (BombActive == 1 && (stage.bombSchedule == BombSchedule::kWhileBombActive || FireReadyA == 0)) ScheduleBomb();
   MoveBombsAndCollide();
-  if (stage.specialWeapon && SpecialWeaponActive == 1) RunSpecialWeapon();
+  if (stage.specialWeapon == SpecialWeapon::kRuns && SpecialWeaponActive == 1) RunSpecialWeapon();
   ProcessPlayerShots();
   RunCalls(stage.homing);
-  if (stage.lockOnBlock) RunLockOnBlock();
+  if (stage.lockOn == LockOnBlock::kRuns) RunLockOnBlock();
 }

@@ -16,11 +16,7 @@ inline bool InClosedWindow(float t, const StageWindow& w) { return t >= w.from &
 // Open window: from < t < to.
 inline bool InOpenWindow(float t, const StageWindow& w) { return t > w.from && t < w.to; }
 
-// One call of a script: an operation and the play mode it runs in.
-struct StageCall {
-  void (*run)();
-  PlayCondition when;
-};
+struct StageCall;
 
 struct CallList {
   const StageCall* calls;
@@ -29,6 +25,24 @@ struct CallList {
 template <int N>
 constexpr CallList Calls(const StageCall (&calls)[N]) {
   return {calls, N};
+}
+
+// One entry of a script, run in the play mode `when`: an operation; or a
+// group's move and then its draw; or a named block of entries, in its order.
+struct StageCall {
+  void (*run)();
+  PlayCondition when;
+  void (*then)() = nullptr;  // run right after `run`
+  CallList block = {nullptr, 0};
+};
+// A group moved and then drawn.
+constexpr StageCall MoveDraw(void (*move)(), void (*draw)(), PlayCondition when = PlayCondition::kAlways) {
+  return {move, when, draw, {nullptr, 0}};
+}
+// A named block of entries that several scripts share.
+template <int N>
+constexpr StageCall Block(const StageCall (&calls)[N], PlayCondition when = PlayCondition::kAlways) {
+  return {nullptr, when, nullptr, {calls, N}};
 }
 constexpr CallList kNoCalls = {nullptr, 0};
 
@@ -73,21 +87,72 @@ constexpr AttackList kNoAttacks = {nullptr, 0};
 // and the attack windows that hold the new value run, then the windows that
 // hold its hit points, then the counter wraps to 0 once it reaches its limit;
 // inside the forced end its hit points go to 0 and its defeat runs. A boss
-// whose body (`move`) is not there yet has no phase.
+// whose body (`move`) is not there yet has no phase. Built by name:
+//   BossPhase(&kBoss1Info, MoveBoss1, DrawBoss1).In(1100, 10100).AttacksBelow(1010)
+//       .WrapsAt(4300).Attacks(kAttacks).ForcedEnd(10000, 10100, RunBoss1Defeat)
 struct StageBoss {
-  const BossInfo* info;  // also what the trace's boss_hp reads
-  StageWindow window;    // open
-  void (*move)();
-  void (*draw)();
-  float attackBelow;
-  int attackWrap;
-  int attackWrapLevel3;  // the limit while PlayLevel is 3 (see attackWrapLevel3From)
-  AttackList attacks;
-  StageWindow forcedEnd;  // closed
-  void (*defeat)();
+  const BossInfo* info = nullptr;  // also what the trace's boss_hp reads
+  StageWindow window = {0, 0};     // open
+  void (*move)() = nullptr;
+  void (*draw)() = nullptr;
+  float attackBelow = 0;
+  int attackWrap = 0;
+  int attackWrapLevel3 = 0;  // the limit from PlayLevel attackWrapLevel3From to 3
+  AttackList attacks = kNoAttacks;
+  StageWindow forcedEnd = {0, 0};  // closed
+  void (*defeat)() = nullptr;
   AttackList hitPointWindows = kNoAttacks;  // closed windows of the hit points, not of the counter
-  int attackWrapLevel3From = 3;             // the lowest PlayLevel that wraps at attackWrapLevel3
+  int attackWrapLevel3From = 3;
+
+  constexpr StageBoss In(float from, float to) const {
+    StageBoss b = *this;
+    b.window = {from, to};
+    return b;
+  }
+  constexpr StageBoss AttacksBelow(float hitPoints) const {
+    StageBoss b = *this;
+    b.attackBelow = hitPoints;
+    return b;
+  }
+  // The counter's limit at every level.
+  constexpr StageBoss WrapsAt(int counter) const {
+    StageBoss b = *this;
+    b.attackWrap = counter;
+    b.attackWrapLevel3 = counter;
+    return b;
+  }
+  // Another limit from PlayLevel `level` on.
+  constexpr StageBoss WrapsFromLevelAt(int level, int counter) const {
+    StageBoss b = *this;
+    b.attackWrapLevel3From = level;
+    b.attackWrapLevel3 = counter;
+    return b;
+  }
+  template <int N>
+  constexpr StageBoss Attacks(const AttackWindow (&windows)[N]) const {
+    StageBoss b = *this;
+    b.attacks = {windows, N};
+    return b;
+  }
+  constexpr StageBoss ForcedEnd(float from, float to, void (*runDefeat)()) const {
+    StageBoss b = *this;
+    b.forcedEnd = {from, to};
+    b.defeat = runDefeat;
+    return b;
+  }
+  constexpr StageBoss HitPointWindows(AttackList windows) const {
+    StageBoss b = *this;
+    b.hitPointWindows = windows;
+    return b;
+  }
 };
+constexpr StageBoss BossPhase(const BossInfo* info, void (*move)(), void (*draw)()) {
+  StageBoss b;
+  b.info = info;
+  b.move = move;
+  b.draw = draw;
+  return b;
+}
 
 // One drawing of the backdrop: a strip layer, or the star field with its two
 // numbers when `layer` is null.
@@ -123,26 +188,34 @@ enum class MusicStart {
   kSilent,         // the stage plays no music
 };
 
+// The row's two-way choices.
+enum class FirstFrame { kLeftAsIs, kSetUp };  // kSetUp clears the pause, the prompt and the time limit
+enum class PowerUpOrder { kDrawThenMove, kMoveThenDraw };
+enum class SidePanels { kNone, kDrawn };                    // drawn after the continue prompt
+enum class BombSchedule { kWhileBombActive, kAfterFireA };  // kAfterFireA: only while FireReadyA is 0 too
+enum class LockOnBlock { kNone, kRuns };                    // while LockOnEnabled is 1
+enum class SpecialWeapon { kRuns, kNone };                  // the burst while SpecialWeaponActive is 1
+enum class BossShotLayer { kOverShip, kUnderShip };         // kUnderShip: right after the player's shots
+
 struct StageRow {
-  int scene;
-  const char* music;     // started looping as `musicStart` says
-  float clockRate;       // stage-clock units per second
-  bool firstFrameSetup;  // clears the pause, the prompt and the time limit on the scene's first frame
+  const char* music;  // started looping as `musicStart` says
+  float clockRate;    // stage-clock units per second
+  FirstFrame firstFrame;
   int continueBombStock;
   BackdropList backdrop[2];  // for BackdropMode 0 and 1
   StageBoss boss;
   StepList enemies;     // the kinds' moves and draws and the timeline's waves, in call order
   WindowList powerUps;  // closed windows of the stage clock that each release a power-up
-  bool powerUpMovesFirst;
+  PowerUpOrder powerUp;
   CallList bossShots;   // the boss patterns' moves and draws, after the ship
   CallList enemyShots;  // then the enemy shot groups'
-  bool sidePanels;      // drawn after the continue prompt
+  SidePanels sidePanels;
   // The player step after the frame is shown.
-  bool bombWaitsForFireA;  // the bomb's schedule runs only while FireReadyA is 0 too
-  CallList homing;         // after the shots: missile salvos and the homing weapons' moves
-  bool lockOnBlock;        // then the lock-on block, while LockOnEnabled is 1
+  BombSchedule bombSchedule;
+  CallList homing;  // after the shots: missile salvos and the homing weapons' moves
+  LockOnBlock lockOn;
   // Where a script leaves the played stages' frame order.
   MusicStart musicStart = MusicStart::kCounted;
-  bool specialWeapon = true;        // the special burst runs while SpecialWeaponActive is 1
-  bool bossShotsUnderShip = false;  // the boss patterns right after the player's shots, under the enemies and ship
+  SpecialWeapon specialWeapon = SpecialWeapon::kRuns;
+  BossShotLayer bossShotLayer = BossShotLayer::kOverShip;
 };

@@ -14,11 +14,11 @@
 #include "engine/layout.h"
 #include "engine/random.h"
 #include "engine/screen.h"
-#include "game/boss_reset.h"
 #include "platform/gdi.h"
 #include "platform/headless_log.h"
 #include "player/bomb_state.h"
 #include "player/ship_state.h"
+#include "stages/boss_reset.h"
 #include "stages/spare/alt_boss4_beams.h"
 #include "tests/pixel_fixture.h"
 

@@ -8,55 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "tests/plain_bmp.h"
 #include "tools/assets/catalogue.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using plain_bmp::Bytes;
+using plain_bmp::le;
+using plain_bmp::parseBmp;
+using plain_bmp::Picture;
+using plain_bmp::readFile;
 
 const std::string kBuild = SHOOTER_BUILD_DIR;
 
-Bytes readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-uint32_t le(const Bytes& b, size_t at, int size) {
-  uint32_t v = 0;
-  for (int i = size - 1; i >= 0; --i) v = (v << 8) | b[at + size_t(i)];
-  return v;
-}
 uint32_t be(const Bytes& b, size_t at, int size) {
   uint32_t v = 0;
   for (int i = 0; i < size; ++i) v = (v << 8) | b[at + size_t(i)];
   return v;
-}
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint32_t> rgb;  // 0xRRGGBB, top row first
-  uint32_t at(int x, int y) const { return rgb[size_t(y) * size_t(width) + size_t(x)]; }
-};
-
-// A strict reader for what the generator promises: 24-bit, uncompressed, bottom-up.
-bool parseBmp(const Bytes& b, Picture& out) {
-  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return false;
-  const uint32_t offset = le(b, 10, 4), header = le(b, 14, 4);
-  const int32_t w = int32_t(le(b, 18, 4)), h = int32_t(le(b, 22, 4));
-  if (header < 40 || le(b, 28, 2) != 24 || le(b, 30, 4) != 0 || w <= 0 || h <= 0) return false;
-  const size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
-  if (offset + stride * size_t(h) > b.size()) return false;
-  out.width = w;
-  out.height = h;
-  out.rgb.assign(size_t(w) * size_t(h), 0);
-  for (int y = 0; y < h; ++y) {
-    const size_t row = offset + stride * size_t(h - 1 - y);
-    for (int x = 0; x < w; ++x) {
-      const size_t p = row + size_t(x) * 3;
-      out.rgb[size_t(y) * size_t(w) + size_t(x)] = (uint32_t(b[p + 2]) << 16) | (uint32_t(b[p + 1]) << 8) | b[p];
-    }
-  }
-  return true;
 }
 
 Picture loadPicture(const std::string& name) {

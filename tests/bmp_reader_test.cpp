@@ -186,6 +186,19 @@ TEST(BmpReader, RefusesBrokenFiles) {
       return f;
     };
   };
+  // A picture of `pixels` as stored, with a two-colour palette.
+  auto sized = [](int width, int height, int bpp, std::uint32_t compression, std::vector<std::uint8_t> pixels) {
+    return [=] {
+      BmpLayout s;
+      s.width = width;
+      s.height = height;
+      s.bpp = bpp;
+      s.compression = compression;
+      s.palette = {0, 0xFFFFFF};
+      s.pixels = pixels;
+      return BuildBmp(s);
+    };
+  };
   const Broken cases[] = {
       {"empty", [] { return std::vector<std::uint8_t>(); }},
       {"signature only",
@@ -243,6 +256,12 @@ TEST(BmpReader, RefusesBrokenFiles) {
          s.palette = {0};
          s.pixels = {0, 9, 1};
        })},
+      {"4097 wide, every row whole", sized(4097, 1, 8, 0, std::vector<std::uint8_t>(4100, 0))},
+      {"4097 high, every row whole", sized(1, 4097, 1, 0, std::vector<std::uint8_t>(4 * 4097, 0))},
+      // 33 pixels: 8 bytes a row.
+      {"1-bit rows one byte short", sized(33, 4, 1, 0, std::vector<std::uint8_t>(8 * 4 - 1, 0))},
+      // 2 stream bytes cannot cover 16 M pixels with runs.
+      {"RLE8 stream far too short for its picture", sized(4096, 4096, 8, 1, {0, 1})},
       {"RLE top-down", with([](BmpLayout& s) {
          s.height = -kH;
          s.bpp = 8;
@@ -254,6 +273,32 @@ TEST(BmpReader, RefusesBrokenFiles) {
   for (const Broken& c : cases) {
     EXPECT_EQ(Decode(c.make()), nullptr) << c.label;
   }
+}
+
+// The limits' edges: 4096 on a side, and an RLE stream of runs covering its
+// picture (ten codes of 255 pixels and an end mark: 2550 pixels in 22 bytes).
+TEST(BmpReader, PicturesAtTheLimitsLoad) {
+  BmpLayout wide;
+  wide.width = 4096;
+  wide.height = 1;
+  wide.bpp = 8;
+  wide.palette = {0, 0xFF0000};
+  wide.pixels.assign(4096, 1);
+  SurfacePtr s = Decode(BuildBmp(wide));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->pixels[4095], Rgb565Of(0xFF0000));
+
+  BmpLayout runs;
+  runs.width = 2550;
+  runs.height = 1;
+  runs.bpp = 8;
+  runs.compression = 1;
+  runs.palette = {0, 0x00FF00};
+  for (int i = 0; i < 10; ++i) runs.pixels.insert(runs.pixels.end(), {255, 1});
+  runs.pixels.insert(runs.pixels.end(), {0, 1});
+  s = Decode(BuildBmp(runs));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->pixels[2549], Rgb565Of(0x00FF00));
 }
 
 TEST(BmpReader, MissingFile) { EXPECT_EQ(LoadBmpFile("/nonexistent/none.bmp"), nullptr); }

@@ -19,7 +19,7 @@
 #include "engine/random.h"
 #include "engine/sound_objects.h"
 #include "game/asset_handles.h"
-#include "game/boss_reset.h"
+#include "stages/boss_reset.h"
 #include "game/stage_clock.h"
 #include "platform/audio.h"
 #include "tests/boss_test_support.h"

@@ -16,6 +16,14 @@
 #include "player/bomb_state.h"
 #include "player/homing.h"
 #include "player/laser_state.h"
+#include "stages/spare/alt_boss2_body.h"
+#include "stages/spare/alt_boss4_body.h"
+#include "stages/spare/alt_boss5_body.h"
+#include "stages/stage1/boss1_body.h"
+#include "stages/stage2/boss2_body.h"
+#include "stages/stage3/boss3_body.h"
+#include "stages/stage4/boss4_body.h"
+#include "stages/stage5/boss5_body.h"
 #include "tests/homing_fixture.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/frame_pacer.h"
 #include "engine/sound_objects.h"
 #include "engine/state.h"
-#include "game/boss_reset.h"
 #include "platform/audio.h"
 #include "player/ship_state.h"
+#include "stages/boss_reset.h"
 #include "tests/draw_log.h"
 #include "tests/game_assets_fixture.h"
 

@@ -28,22 +28,25 @@ constexpr StageCall kWave[] = {{ArmKindUnderTest, kAlways}};
 constexpr StageStep kSteps[] = {EveryFrame(Calls(kEveryFrame)), During(10, 1000, Calls(kWave))};
 
 StageRow KindStage() {
-  return {2,
-          "MIDI/ZKMG1.MID",
+  return {"MIDI/ZKMG1.MID",
           20,
-          false,
+          FirstFrame::kLeftAsIs,
           3,
           {Backdrop(kStars), Backdrop(kStars)},
-          {&kBoss1Info, {1100, 10100}, nullptr, nullptr, 1010, 4300, 4300, kNoAttacks, {10000, 10100}, nullptr},
+          BossPhase(&kBoss1Info, nullptr, nullptr)
+              .In(1100, 10100)
+              .AttacksBelow(1010)
+              .WrapsAt(4300)
+              .ForcedEnd(10000, 10100, nullptr),
           Steps(kSteps),
           {nullptr, 0},
-          false,
+          PowerUpOrder::kDrawThenMove,
           kNoCalls,
           kNoCalls,
-          false,
-          true,
+          SidePanels::kNone,
+          BombSchedule::kAfterFireA,
           kNoCalls,
-          false};
+          LockOnBlock::kNone};
 }
 
 class EnemyKindStage : public EnemyKindTest {

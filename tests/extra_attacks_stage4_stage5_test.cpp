@@ -17,7 +17,7 @@
 #include "enemies/kinds/tracker_b_shots.h"
 #include "engine/frame_pacer.h"
 #include "game/asset_handles.h"
-#include "game/boss_reset.h"
+#include "stages/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
 #include "game/stage_clock.h"

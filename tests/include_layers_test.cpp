@@ -4,12 +4,28 @@
 // include. Since no upward include is allowed, no two folders can include
 // each other's other headers. Only platform/ sees SDL, FluidSynth, FreeType
 // and fontconfig.
+//
+// Links follow the same chain, read from the built objects: a lower layer
+// may use a symbol defined in a higher one only if a state header of the
+// defining layer declares it (storage and the operations that park it). A
+// state header in a lower layer declaring what a higher layer defines does
+// not open the way.
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +116,137 @@ TEST(IncludeLayers, EverySourceIncludesOnlyDownOrStateHeaders) {
     }
   }
   EXPECT_GT(files, 100);
+  std::string report;
+  for (const std::string& f : found) report += f + "\n";
+  EXPECT_TRUE(found.empty()) << report;
+}
+
+// What is wrong with `user` (a source path) linking to a symbol that `definer`
+// defines, or an empty string. `stateDeclared`: a state header in the
+// definer's layer declares the symbol.
+std::string LinkViolation(const std::string& user, const std::string& definer, bool stateDeclared) {
+  int from = LayerOf(user), to = LayerOf(definer);
+  if (from < 0 || to <= from || stateDeclared) return "";
+  return std::string("upward link: ") + kLayers[from] + "/ -> " + kLayers[to] + "/ (" + definer + ")";
+}
+
+TEST(LinkLayers, TheRuleOnSampleLinks) {
+  struct Case {
+    const char* user;
+    const char* definer;
+    bool stateDeclared;
+    bool bad;
+  } cases[] = {
+      {"stages/stage3/boss3_body.cpp", "player/boss_lasers.cpp", false, false},
+      {"enemies/bosses/boss3_info.cpp", "enemies/bosses/boss3_state.cpp", false, false},
+      {"game/stage_reset.cpp", "player/boss_lasers.cpp", true, false},  // parking declared in player/laser_state.h
+      {"game/stage_reset.cpp", "player/ship.cpp", true, false},         // storage declared in player/ship_state.h
+      {"enemies/bosses/boss3_info.cpp", "stages/stage3/boss3_shot_resets.cpp", false, true},
+      {"game/stage_reset.cpp", "player/boss_lasers.cpp", false, true},
+      {"engine/blits.cpp", "game/score.cpp", false, true},
+      {"flow/program.cpp", "engine/end_frame.cpp", false, false},
+      {"stages/stage_frame.cpp", "flow/scene_table.cpp", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.user) + " -> " + c.definer);
+    EXPECT_EQ(!LinkViolation(c.user, c.definer, c.stateDeclared).empty(), c.bad);
+  }
+}
+
+std::string Demangled(const std::string& symbol) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
+                                              std::free);
+  return status == 0 && name ? std::string(name.get()) : symbol;
+}
+
+// The name a header declares: `ns::Name(args)` -> `Name`.
+std::string DeclaredName(const std::string& demangled) {
+  std::string name = demangled.substr(0, demangled.find('('));
+  std::size_t colons = name.rfind("::");
+  return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+// Every identifier that the state headers of each layer mention.
+std::vector<std::set<std::string>> StateHeaderNames(const fs::path& root) {
+  auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  std::vector<std::set<std::string>> names(std::size(kLayers));
+  for (int layer = 0; layer < static_cast<int>(std::size(kLayers)); ++layer) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / kLayers[layer])) {
+      if (!entry.is_regular_file() || !IsStateHeader(entry.path().generic_string())) continue;
+      std::ifstream in(entry.path());
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i;
+        while (end < text.size() && wordChar(text[end])) ++end;
+        if (end > i) names[layer].insert(text.substr(i, end - i));
+        i = end + 1;
+      }
+    }
+  }
+  return names;
+}
+
+// The external symbols of one object: defined ones and used ones.
+struct ObjectSymbols {
+  std::set<std::string> defined, used;
+};
+
+// One nm run over every object; its lines read "object: symbol type ...".
+std::map<std::string, ObjectSymbols> ReadSymbols(const std::vector<fs::path>& objects) {
+  std::map<std::string, ObjectSymbols> symbols;
+  std::string command = "nm -P -g -A";
+  for (const fs::path& object : objects) command += " '" + object.string() + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return symbols;
+  std::string text;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe.get())) text += buffer;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string object, name, type;
+    if (!(fields >> object >> name >> type) || type.size() != 1 || object.back() != ':') continue;
+    object.pop_back();
+    // Weak and common definitions (inline functions, templates) belong to every user.
+    if (type == "U") symbols[object].used.insert(name);
+    else if (std::string("TDBRGS").find(type[0]) != std::string::npos) symbols[object].defined.insert(name);
+  }
+  return symbols;
+}
+
+TEST(LinkLayers, EveryObjectLinksOnlyDownOrToWhatItsLayersStateHeadersDeclare) {
+  const fs::path objects = fs::path(SHOOTER_BUILD_DIR) / "CMakeFiles" / "shooter_core.dir";
+  std::vector<fs::path> paths;
+  std::map<std::string, std::string> sourceOf;  // object path -> source path
+  for (const auto& entry : fs::recursive_directory_iterator(objects)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".o") continue;
+    std::string source = fs::relative(entry.path(), objects).generic_string();
+    source.resize(source.size() - 2);                                  // foo.cpp.o -> foo.cpp
+    if (!fs::exists(fs::path(SHOOTER_SOURCE_DIR) / source)) continue;  // left over from a moved source
+    paths.push_back(entry.path());
+    sourceOf[entry.path().string()] = source;
+  }
+  std::map<std::string, ObjectSymbols> bySource;  // source path -> its symbols
+  for (auto& [object, symbols] : ReadSymbols(paths)) bySource[sourceOf[object]] = std::move(symbols);
+  ASSERT_GT(bySource.size(), 100u);
+  std::map<std::string, std::string> definer;
+  for (const auto& [source, symbols] : bySource) {
+    for (const std::string& name : symbols.defined) definer[name] = source;
+  }
+  const std::vector<std::set<std::string>> stateNames = StateHeaderNames(SHOOTER_SOURCE_DIR);
+  std::vector<std::string> found;
+  for (const auto& [source, symbols] : bySource) {
+    for (const std::string& name : symbols.used) {
+      auto at = definer.find(name);
+      if (at == definer.end()) continue;
+      int layer = LayerOf(at->second);
+      bool stateDeclared = layer >= 0 && stateNames[layer].count(DeclaredName(Demangled(name))) > 0;
+      std::string why = LinkViolation(source, at->second, stateDeclared);
+      if (!why.empty()) found.push_back(source + ": " + why + ": " + Demangled(name));
+    }
+  }
   std::string report;
   for (const std::string& f : found) report += f + "\n";
   EXPECT_TRUE(found.empty()) << report;

@@ -17,6 +17,9 @@
 #include "game/stage_reset.h"
 #include "player/boss_lock_points.h"
 #include "player/lock_on_state.h"
+#include "stages/spare/alt_boss4_body.h"
+#include "stages/stage1/boss1_body.h"
+#include "stages/stage3/boss3_body.h"
 #include "tests/player_fixture.h"
 
 namespace {

@@ -1,16 +1,19 @@
 // What playtest promises, checked on the program itself: the same seed gives
 // the same frames, key scripts and their errors, tap, --until-scene, --start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "flow/scene_table.h"
+#include "tools/assets/catalogue.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/key_script.h"
 
@@ -21,8 +24,9 @@ struct Outcome {
   std::string output;  // stdout and stderr
 };
 
-Outcome Playtest(const std::string& args) {
-  std::string command = std::string(SHOOTER_BUILD_DIR) + "/playtest --assets " SHOOTER_BUILD_DIR " " + args + " 2>&1";
+// Runs one of the build's programs with `args` (shell words).
+Outcome RunProgram(const std::string& program, const std::string& args) {
+  std::string command = std::string(SHOOTER_BUILD_DIR) + "/" + program + " " + args + " 2>&1";
   Outcome o{-1, ""};
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return o;
@@ -32,6 +36,8 @@ Outcome Playtest(const std::string& args) {
   o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return o;
 }
+
+Outcome Playtest(const std::string& args) { return RunProgram("playtest", "--assets " SHOOTER_BUILD_DIR " " + args); }
 
 // Named for this process: other build folders may run the same tests at the same time.
 std::string Temp(const std::string& name) {
@@ -119,15 +125,6 @@ TEST(PlaytestPromises, PlayModeHoldsFromEveryNewGameAndShowsInTheTrace) {
   EXPECT_EQ(t.At(19, "play_level"), "1");
   EXPECT_EQ(t.At(19, "difficulty"), "1");
   EXPECT_EQ(t.At(19, "extra_attacks"), "0");
-}
-
-TEST(PlaytestPromises, PlayModeOutOfRangeExitsWith2) {
-  for (const char* args : {"--level 0", "--level 4", "--difficulty 0", "--difficulty 3", "--extra -1", "--extra 2",
-                           "--level x", "--level"}) {
-    Outcome o = Playtest(std::string("--frames 10 ") + args);
-    EXPECT_EQ(o.exitCode, 2) << args;
-    EXPECT_NE(o.output.find("needs a whole number from"), std::string::npos) << args << ": " << o.output;
-  }
 }
 
 // The draw digest runs over every frame: it moves from frame to frame, a
@@ -292,6 +289,99 @@ TEST(PlaytestPromises, StartAcceptsEveryStageThatExists) {
       EXPECT_NE(error.find("does not exist yet"), std::string::npos) << error;
     }
   }
+}
+
+// An install folder 300 characters deep plays stage 1 with its pictures,
+// sounds and music: the assets are linked in from the build folder.
+TEST(PlaytestPromises, ADeepInstallFolderPlaysWithPicturesSoundsAndMusic) {
+  std::string deep = Temp("deep");
+  while (deep.size() < 300) deep += "/" + std::string(40, 'd');
+  ASSERT_EQ(std::system(("mkdir -p " + deep).c_str()), 0);
+  ASSERT_GE(deep.size(), 300u);
+  std::vector<std::string> files;
+  for (const assets::PictureEntry& e : assets::kPictures) files.push_back(e.path);
+  for (const char* music : assets::kMusicFiles) files.push_back(music);
+  files.push_back(assets::kShotSound);
+  files.push_back(assets::kBlastSound);
+  for (const std::string& file : files) {
+    std::string top = file.substr(0, file.find('/'));
+    std::string link = deep + "/" + top;
+    if (access(link.c_str(), F_OK) != 0) {
+      ASSERT_EQ(symlink((SHOOTER_BUILD_DIR "/" + top).c_str(), link.c_str()), 0);
+    }
+  }
+  Outcome o = RunProgram("playtest", "--assets " + deep + " --start 2 --frames 600");
+  EXPECT_EQ(o.exitCode, 0) << o.output;
+  EXPECT_NE(o.output.find("refused blits: 0\n"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("music: ZKMG1.MID\n"), std::string::npos) << o.output;
+  EXPECT_EQ(o.output.find("エラー"), std::string::npos) << o.output;
+}
+
+// Every refusal of a bad argument or file (exit 2), every output that could not
+// be written in full (exit 1), and make_assets' own command line, each with
+// what it says. The numbers' edges pass where the row says 0.
+TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
+  const std::string frameMax = WriteFile("frame_max.txt", "1000000000 tap Enter\n");
+  const std::string frameOver = WriteFile("frame_over.txt", "1000000001 down Left\n");
+  const std::string frameLongest = WriteFile("frame_longest.txt", "9223372036854775807 tap Enter\n");
+  const std::string frameOverflow = WriteFile("frame_overflow.txt", "9223372036854775808 down Left\n");
+  const std::string big = WriteFile("big.txt", std::string(1024 * 1024, '#') + "\n");
+  const std::string fifo = Temp("fifo.txt");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = Temp("folder");
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const std::string shot = Temp("late.bmp");
+  const struct {
+    const char* program;
+    std::string args;
+    int exitCode;
+    std::string says;
+  } cases[] = {
+      {"playtest", "--frames 1 --keys " + frameMax, 0, "frames 1 scene 1"},
+      {"playtest", "--frames 1 --keys " + frameOver, 2,
+       "line 1: expected 'FRAME down|up|tap KEY' with FRAME from 1 to 1000000000"},
+      {"playtest", "--frames 1 --keys " + frameLongest, 2, "line 1: expected"},
+      {"playtest", "--frames 1 --keys " + frameOverflow, 2, "line 1: expected"},
+      {"playtest", "--frames 1 --keys " + folder, 2, "the key script " + folder + " is not a regular file"},
+      {"playtest", "--frames 1 --keys /dev/zero", 2, "the key script /dev/zero is not a regular file"},
+      {"playtest", "--frames 1 --keys " + fifo, 2, "the key script " + fifo + " is not a regular file"},
+      {"playtest", "--frames 1 --keys " + big, 2, "the key script " + big + " is larger than 1048576 bytes"},
+      {"playtest", "--frames 1 --keys " + Temp("none.txt"), 2, "cannot read the key script " + Temp("none.txt")},
+      {"playtest", "--frames 1 --assets " + Temp("none"), 2, "--assets " + Temp("none") + ": no such folder"},
+      {"playtest", "--frames 1 --assets " + frameMax, 2, "--assets " + frameMax + ": no such folder"},
+      {"playtest", "--frames 0", 2, "--frames needs a whole number from 1 to 1000000000"},
+      {"playtest", "--frames 1000000001", 2, "--frames needs a whole number from 1 to 1000000000"},
+      {"playtest", "--frames 9223372036854775808", 2, "--frames needs a whole number"},
+      {"playtest", "--frames 1 --seed 4294967295", 0, "frames 1 scene 1"},
+      {"playtest", "--frames 1 --seed 4294967296", 2, "--seed needs a whole number from 0 to 4294967295"},
+      {"playtest", "--frames 1 --seed -1", 2, "--seed needs a whole number from 0 to 4294967295"},
+      {"playtest", "--frames 1 --shot 0:" + shot, 2, "--shot needs FRAME:FILE with FRAME from 1 to 1000000000"},
+      {"playtest", "--frames 1 --shot 9223372036854775807:" + shot, 2, "--shot needs FRAME:FILE"},
+      {"playtest", "--frames 1 --trace-every 1000001", 2, "--trace-every needs a whole number from 1 to 1000000"},
+      {"playtest", "--frames 1 --until-scene -1", 2, "--until-scene needs a whole number from 0 to 1000000"},
+      {"playtest", "--frames 10 --level 0", 2, "--level needs a whole number from 1 to 3"},
+      {"playtest", "--frames 10 --level 4", 2, "--level needs a whole number from 1 to 3"},
+      {"playtest", "--frames 10 --level x", 2, "--level needs a whole number from 1 to 3"},
+      {"playtest", "--frames 10 --level", 2, "--level needs a whole number from 1 to 3"},
+      {"playtest", "--frames 10 --difficulty 0", 2, "--difficulty needs a whole number from 1 to 2"},
+      {"playtest", "--frames 10 --difficulty 3", 2, "--difficulty needs a whole number from 1 to 2"},
+      {"playtest", "--frames 10 --extra -1", 2, "--extra needs a whole number from 0 to 1"},
+      {"playtest", "--frames 10 --extra 2", 2, "--extra needs a whole number from 0 to 1"},
+      {"playtest", "--frames 3 --trace /dev/full", 1, "cannot write the trace /dev/full in full"},
+      {"playtest", "--frames 3 --shot 2:/dev/full", 1, "cannot write the frame 2 to /dev/full"},
+      {"playtest", "--frames 10 --shot 20:" + shot, 1, "--shot 20:" + shot + ": the run ended at frame 10"},
+      {"make_assets", "--help", 0, "usage: make_assets FOLDER"},
+      {"make_assets", "", 2, "usage: make_assets FOLDER"},
+      {"make_assets", "--bogus", 2, "make_assets: unknown option: --bogus"},
+      {"make_assets", "''", 2, "make_assets: empty folder name"},
+      {"make_assets", "one two", 2, "usage: make_assets FOLDER"},
+  };
+  for (const auto& c : cases) {
+    Outcome o = c.program == std::string("playtest") ? Playtest(c.args) : RunProgram(c.program, c.args);
+    EXPECT_EQ(o.exitCode, c.exitCode) << c.program << " " << c.args << "\n" << o.output;
+    EXPECT_NE(o.output.find(c.says), std::string::npos) << c.program << " " << c.args << "\n" << o.output;
+  }
+  EXPECT_NE(access(shot.c_str(), F_OK), 0) << "no frame file for frames never reached or refused";
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "game/asset_handles.h"
-#include "game/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/new_game_reset.h"
 #include "game/play_mode.h"
@@ -18,6 +17,7 @@
 #include "game/stage_clock.h"
 #include "game/stage_reset.h"
 #include "player/ship_state.h"
+#include "stages/boss_reset.h"
 #include "stages/stage1/stage1_scene.h"
 #include "tests/boss_test_support.h"
 
@@ -56,7 +56,8 @@ class Stage1Script : public BossPicturesTest {
   // Shots of the boss's patterns in flight.
   static int BossShotsFlying() {
     int n = 0;
-    for (const ShotPoolRow& row : kBoss1ShotResets) {
+    for (int r = 0; r < kBoss1Shots.count; ++r) {
+      const ShotPoolRow& row = kBoss1Shots.rows[r];
       for (int k = 0; k < row.count; ++k) {
         if (row.kind == ShotRecordKind::Drop) n += row.start.drop[k].active != 0 ? 1 : 0;
         if (row.kind == ShotRecordKind::Aimed) n += row.start.aimed[k].active != 0 ? 1 : 0;

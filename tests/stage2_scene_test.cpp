@@ -9,7 +9,6 @@
 #include "enemies/kind_shot_pools.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
-#include "game/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
 #include "game/score_state.h"
@@ -18,6 +17,7 @@
 #include "platform/audio.h"
 #include "platform/headless.h"
 #include "platform/headless_log.h"
+#include "stages/boss_reset.h"
 #include "stages/stage2/stage2_scene.h"
 #include "tests/pixel_fixture.h"
 

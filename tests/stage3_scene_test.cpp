@@ -11,7 +11,6 @@
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "engine/layout.h"
-#include "game/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
 #include "game/score_state.h"
@@ -20,6 +19,7 @@
 #include "platform/audio.h"
 #include "player/power_up_state.h"
 #include "player/ship_state.h"
+#include "stages/boss_reset.h"
 #include "tests/pixel_fixture.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "game/backdrop.h"
-#include "game/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
 #include "game/score_state.h"
 #include "game/stage_clock.h"
 #include "game/stage_reset.h"
 #include "player/ship_state.h"
+#include "stages/boss_reset.h"
 #include "tests/pixel_fixture.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "flow/scene_table.h"
-#include "game/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
 #include "game/score_state.h"
 #include "game/stage_clock.h"
 #include "player/ship_state.h"
+#include "stages/boss_reset.h"
 #include "tests/pixel_fixture.h"
 
 namespace {

@@ -43,22 +43,27 @@ constexpr BackdropDraw kNoBackdrop[] = {Stars(80, 80)};
 
 StageRow TestRow() {
   return {
-      2,
       "MIDI/ZKMG1.MID",
       20,
-      true,
+      FirstFrame::kSetUp,
       3,
       {Backdrop(kNoBackdrop), Backdrop(kNoBackdrop)},
-      {&kBoss1Info, {1100, 10100}, Note<'B'>, Note<'W'>, 1010, 4, 5, Attacks(kAttacks), {10000, 10100}, Note<'X'>},
+      BossPhase(&kBoss1Info, Note<'B'>, Note<'W'>)
+          .In(1100, 10100)
+          .AttacksBelow(1010)
+          .WrapsAt(4)
+          .WrapsFromLevelAt(3, 5)
+          .Attacks(kAttacks)
+          .ForcedEnd(10000, 10100, Note<'X'>),
       Steps(kEnemies),
       {nullptr, 0},
-      false,
+      PowerUpOrder::kDrawThenMove,
       Calls(kBossShots),
       Calls(kEnemyShots),
-      false,
-      true,
+      SidePanels::kNone,
+      BombSchedule::kAfterFireA,
       Calls(kHoming),
-      true,
+      LockOnBlock::kRuns,
   };
 }
 
@@ -161,7 +166,7 @@ TEST_F(StageFrameRunner, TheBombsScheduleWaitsForFireReadyAOnlyWhereTheRowSaysSo
   StageRow row = TestRow();
   for (bool waits : {true, false}) {
     SCOPED_TRACE(waits);
-    row.bombWaitsForFireA = waits;
+    row.bombSchedule = waits ? BombSchedule::kAfterFireA : BombSchedule::kWhileBombActive;
     BombActive = 1;
     BombStock = 5;
     BombCounter = 0;
@@ -184,3 +189,37 @@ TEST_F(StageFrameRunner, TheContinueGivesTheRowsBombStock) {
 }
 
 }  // namespace
+
+// A MoveDraw entry runs its move and then its draw under one condition; a
+// Block runs its entries in their order, each under its own condition, and
+// only where the block's condition holds too.
+TEST_F(StageFrameRunner, MoveDrawAndBlockEntriesKeepTheirOrderAndConditions) {
+  static constexpr StageCall kInner[] = {{Note<'i'>, kAlways}, {Note<'j'>, PlayCondition::kDifficultyNot1}};
+  static constexpr StageCall kShots[] = {
+      MoveDraw(Note<'m'>, Note<'n'>),
+      Block(kInner),
+      MoveDraw(Note<'p'>, Note<'q'>, PlayCondition::kExtraAttacks1),
+      Block(kInner, PlayCondition::kExtraAttacks1),
+      {Note<'z'>, kAlways},
+  };
+  StageRow row = TestRow();
+  row.enemyShots = Calls(kShots);
+  struct Case {
+    int difficulty, extra;
+    const char* calls;
+  } cases[] = {
+      {1, 0, "MMDbmnizh"},
+      {2, 0, "MMDbmnijzh"},
+      {1, 1, "MMDxbmnipqizh"},
+      {2, 1, "MMDxbmnijpqijzh"},
+  };
+  StageTimeline = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calls);
+    Difficulty = c.difficulty;
+    ExtraAttacks = c.extra;
+    g_calls.clear();
+    RunStageFrame(row);
+    EXPECT_EQ(g_calls, c.calls);
+  }
+}

@@ -1,6 +1,7 @@
 // Which named operations a stage's row runs in a play mode, for the stage
-// scripts' gate tests. Only Walk() knows how the row holds its lists; the
-// tests name operations and values, so a reshaped row touches this file only.
+// scripts' gate tests. Only Walk() and WalkAll() know how the row holds its
+// lists; the tests name operations and values, so a reshaped row touches this
+// file only.
 // Conditions are decided by the runner's own test (PlayConditionHolds).
 #pragma once
 
@@ -83,7 +84,14 @@ namespace detail {
 
 inline void Add(std::vector<Op>& out, const CallList& list) {
   for (int i = 0; i < list.count; ++i) {
-    if (PlayConditionHolds(list.calls[i].when)) out.push_back(list.calls[i].run);
+    const StageCall& call = list.calls[i];
+    if (!PlayConditionHolds(call.when)) continue;
+    if (call.block.calls) {
+      Add(out, call.block);
+    } else {
+      out.push_back(call.run);
+      if (call.then) out.push_back(call.then);
+    }
   }
 }
 
@@ -121,6 +129,34 @@ inline std::vector<Op> Walk(const StageRow& row, From from, float at) {
       break;
     case From::kHoming:
       detail::Add(out, row.homing);
+      break;
+  }
+  return out;
+}
+
+// Every operation the row can run from `from` at any stage time, counter
+// value or hit points, in the current play mode (with repeats).
+inline std::vector<Op> WalkAll(const StageRow& row, From from) {
+  std::vector<Op> out;
+  auto add = [&](float at) {
+    const std::vector<Op> ops = Walk(row, from, at);
+    out.insert(out.end(), ops.begin(), ops.end());
+  };
+  const AttackList& windows = from == From::kAttacks ? row.boss.attacks : row.boss.hitPointWindows;
+  switch (from) {
+    case From::kAttacks:
+    case From::kHitPoints:
+      for (int i = 0; i < windows.count; ++i) add(static_cast<float>(windows.windows[i].from));
+      break;
+    case From::kTimeline:
+      add(-1);  // the steps of every frame alone
+      for (int i = 0; i < row.enemies.count; ++i) {
+        const StageWindow& w = row.enemies.steps[i].window;
+        if (!row.enemies.steps[i].everyFrame) add((w.from + w.to) / 2);
+      }
+      break;
+    default:
+      add(0);
       break;
   }
   return out;

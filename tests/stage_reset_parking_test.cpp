@@ -13,7 +13,6 @@
 #include "engine/random.h"
 #include "game/backdrop.h"
 #include "game/big_props.h"
-#include "game/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/score_state.h"
 #include "game/stage_clock.h"
@@ -29,6 +28,7 @@
 #include "player/ship.h"
 #include "player/ship_state.h"
 #include "player/shots.h"
+#include "stages/boss_reset.h"
 #include "tests/headless_fixture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss4_pools.h"
+#include "enemies/bosses/boss4_state.h"
 #include "enemies/bosses/boss5_pools.h"
 #include "enemies/kind_info.h"
 #include "enemies/kind_shot_pools.h"
@@ -21,7 +22,6 @@
 #include "engine/random.h"
 #include "game/backdrop.h"
 #include "game/big_props.h"
-#include "game/boss_reset.h"
 #include "game/flow_state.h"
 #include "game/score_state.h"
 #include "game/stage_clock.h"
@@ -35,6 +35,7 @@
 #include "player/missile_state.h"
 #include "player/power_up_state.h"
 #include "player/ship_state.h"
+#include "stages/boss_reset.h"
 #include "tests/headless_fixture.h"
 
 namespace {
@@ -434,7 +435,7 @@ TEST_F(BossReset, ParksFlybysExplosionsCountersAndEveryPattern) {
   AltBoss5BigExplosions[7] = {3, 1, 2};
   Boss3SmallExplosions[0] = {3, 1, 2};
   Boss4ArmStrikeRightState = {2, 100, 100, 1};
-  for (const BossInfo* boss : kBosses) FillWithShotsInFlight(boss->shots.rows, boss->shots.count);
+  for (const BossResetRow& reset : kBossResets) FillWithShotsInFlight(reset.shots->rows, reset.shots->count);
   ResetWithSeed(8);
   ResetBosses();
   for (const BossFlyby* flyby : {&Boss1Flyby, &Boss4Flyby, &Boss2Flyby}) {

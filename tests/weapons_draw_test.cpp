@@ -16,6 +16,8 @@
 #include "player/missile_state.h"
 #include "player/missiles.h"
 #include "player/ship_state.h"
+#include "stages/spare/alt_boss5_body.h"
+#include "stages/stage3/boss3_body.h"
 #include "tests/game_assets_fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemies/bosses/alt_boss5_state.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/enemy_pools.h"
 #include "game/flow_state.h"
@@ -15,6 +16,8 @@
 #include "player/missile_state.h"
 #include "player/missiles.h"
 #include "player/ship_state.h"
+#include "stages/spare/alt_boss5_body.h"
+#include "stages/stage1/boss1_body.h"
 #include "tests/pixel_fixture.h"
 
 namespace {

@@ -27,7 +27,6 @@ const BossInfo kAltBoss2Info = {
     nullptr,
     AltBoss2SmallExplosions,
     AltBoss2BigExplosions,
-    // The stream Schedules' counters, then the shot pools in reset order.
+    // The stream Schedules' counters.
     kNoCounters,
-    ShotsOf(kAltBoss2ShotResets),
 };

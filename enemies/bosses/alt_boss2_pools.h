@@ -21,9 +21,3 @@ extern DropShotRecord AltBoss2SmallSpread3APool[3];
 extern DropShotRecord AltBoss2SmallSpread3BPool[3];
 extern DropShotRecord AltBoss2SmallSpread3CPool[3];
 extern DropShotRecord AltBoss2SmallSpread4Pool[4];
-
-// The boss reset's rows for these pools, in the order it parks them (and
-// draws their random frames), each taken from its group's own row beside the
-// spare stage.
-constexpr int kAltBoss2ShotGroups = 12;
-extern const ShotPoolRow kAltBoss2ShotResets[kAltBoss2ShotGroups];

@@ -30,7 +30,6 @@ const BossInfo kAltBoss4Info = {
     nullptr,
     AltBoss4SmallExplosions,
     AltBoss4BigExplosions,
-    // The stream Schedules' counters, then the shot pools in reset order.
+    // The stream Schedules' counters.
     kNoCounters,
-    ShotsOf(kAltBoss4ShotResets),
 };

@@ -34,9 +34,3 @@ extern DropShotRecord AltBoss4SmallSpread6Pool[3];
 extern DropShotRecord AltBoss4SmallSpread7Pool[3];
 extern DropShotRecord AltBoss4SmallSpread8Pool[3];
 extern DropShotRecord AltBoss4SmallSpread9Pool[4];
-
-// The boss reset's rows for these pools, in the order it parks them (and
-// draws their random frames), each taken from its group's own row beside the
-// spare stage.
-constexpr int kAltBoss4ShotGroups = 25;
-extern const ShotPoolRow kAltBoss4ShotResets[kAltBoss4ShotGroups];

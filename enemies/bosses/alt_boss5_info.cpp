@@ -27,7 +27,6 @@ const BossInfo kAltBoss5Info = {
     nullptr,
     AltBoss5SmallExplosions,
     AltBoss5BigExplosions,
-    // The stream Schedules' counters, then the shot pools in reset order.
+    // The stream Schedules' counters.
     kNoCounters,
-    ShotsOf(kAltBoss5ShotResets),
 };

@@ -23,9 +23,3 @@ extern DropShotRecord AltBoss5SmallSpread6Pool[3];
 extern DropShotRecord AltBoss5SmallSpread7Pool[3];
 extern DropShotRecord AltBoss5SmallSpread8Pool[3];
 extern DropShotRecord AltBoss5SmallSpread9Pool[4];
-
-// The boss reset's rows for these pools, in the order it parks them (and
-// draws their random frames), each taken from its group's own row beside the
-// spare stage.
-constexpr int kAltBoss5ShotGroups = 14;
-extern const ShotPoolRow kAltBoss5ShotResets[kAltBoss5ShotGroups];

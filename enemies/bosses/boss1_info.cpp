@@ -32,7 +32,6 @@ const BossInfo kBoss1Info = {
     &Boss1Flyby,
     Boss1SmallExplosions,
     Boss1BigExplosions,
-    // The stream Schedules' counters, then the shot pools in reset order.
+    // The stream Schedules' counters.
     CountersOf(kCounters),
-    ShotsOf(kBoss1ShotResets),
 };

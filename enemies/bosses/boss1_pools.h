@@ -64,9 +64,3 @@ extern DropShotRecord Boss1ArcVolleyRightPool[50];
 extern DropShotRecord Boss1SmallSpread2Pool[2];
 extern DropShotRecord Boss1SmallSpread3Pool[3];
 extern DropShotRecord Boss1SmallSpread4Pool[4];
-
-// The boss reset's rows for these pools, in the order it parks them (and
-// draws their random frames), each taken from its group's own row beside the
-// stage-1 script.
-constexpr int kBoss1ShotGroups = 41;
-extern const ShotPoolRow kBoss1ShotResets[kBoss1ShotGroups];

@@ -26,7 +26,6 @@ const BossInfo kBoss2Info = {
     &Boss2Flyby,
     Boss2SmallExplosions,
     Boss2BigExplosions,
-    // The stream Schedules' counters, then the shot pools in reset order.
+    // The stream Schedules' counters.
     kNoCounters,
-    ShotsOf(kBoss2ShotResets),
 };

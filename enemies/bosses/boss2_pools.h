@@ -62,9 +62,3 @@ extern DropShotRecord Boss2SmallSpread6Pool[3];
 extern DropShotRecord Boss2SmallSpread7Pool[3];
 extern DropShotRecord Boss2SmallSpread8Pool[3];
 extern DropShotRecord Boss2SmallSpread9Pool[4];
-
-// The boss reset's rows for these pools, in the order it parks them (and
-// draws their random frames), each taken from its group's own row beside the
-// stage-2 boss.
-constexpr int kBoss2ShotGroups = 52;
-extern const ShotPoolRow kBoss2ShotResets[kBoss2ShotGroups];

@@ -30,7 +30,6 @@ const BossInfo kBoss3Info = {
     nullptr,
     Boss3SmallExplosions,
     Boss3BigExplosions,
-    // The stream Schedules' counters, then the shot pools in reset order.
+    // The stream Schedules' counters.
     CountersOf(kCounters),
-    ShotsOf(kBoss3ShotResets),
 };

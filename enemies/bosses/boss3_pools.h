@@ -100,9 +100,3 @@ extern DropShotRecord Boss3SmallSpread6Pool[3];
 extern DropShotRecord Boss3SmallSpread7Pool[3];
 extern DropShotRecord Boss3SmallSpread8Pool[3];
 extern DropShotRecord Boss3SmallSpread9Pool[4];
-
-// The boss reset's rows for these pools, in the order it parks them (and
-// draws their random frames), each taken from its group's own row beside the
-// stage-3 script.
-constexpr int kBoss3ShotGroups = 84;
-extern const ShotPoolRow kBoss3ShotResets[kBoss3ShotGroups];

@@ -30,7 +30,6 @@ const BossInfo kBoss4Info = {
     &Boss4Flyby,
     Boss4SmallExplosions,
     Boss4BigExplosions,
-    // The stream Schedules' counters, then the shot pools in reset order.
+    // The stream Schedules' counters.
     CountersOf(kCounters),
-    ShotsOf(kBoss4ShotResets),
 };

@@ -47,9 +47,3 @@ extern DropShotRecord Boss4SmallSpread6Pool[3];
 extern DropShotRecord Boss4SmallSpread7Pool[3];
 extern DropShotRecord Boss4SmallSpread8Pool[3];
 extern DropShotRecord Boss4SmallSpread9Pool[4];
-
-// The boss reset's rows for these pools, in the order it parks them (and
-// draws their random frames), each taken from its group's own row beside the
-// stage-4 script.
-constexpr int kBoss4ShotGroups = 30;
-extern const ShotPoolRow kBoss4ShotResets[kBoss4ShotGroups];

@@ -33,7 +33,6 @@ const BossInfo kBoss5Info = {
     nullptr,
     Boss5SmallExplosions,
     Boss5BigExplosions,
-    // The stream Schedules' counters, then the shot pools in reset order.
+    // The stream Schedules' counters.
     CountersOf(kCounters),
-    ShotsOf(kBoss5ShotResets),
 };

@@ -69,8 +69,3 @@ extern DropShotRecord Boss5SmallSpread3CPool[3];
 extern DropShotRecord Boss5SmallSpread3DPool[3];
 extern DropShotRecord Boss5SmallSpread3EPool[3];
 extern DropShotRecord Boss5SmallSpread4Pool[4];
-
-// The boss reset's rows for these pools, in the order it parks them (and
-// draws their random frames).
-constexpr int kBoss5ShotGroups = 41;
-extern const ShotPoolRow kBoss5ShotResets[kBoss5ShotGroups];

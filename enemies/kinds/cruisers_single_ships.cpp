@@ -62,6 +62,12 @@ constexpr int kSingleShipWidth = 200, kSingleShipHeight = 160;
 constexpr float kPathWrap = 121;
 constexpr float kHoverRate = 45, kDiveRate = 40;
 
+// Hit boxes (visible from, x ranges and y range by pass, points by pass, ungated points, bomb drain)
+// that several kinds share.
+// The hover, whip and dive ships.
+constexpr TargetBox kSingleShipBox = {
+    {-30, -30, -30}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {300, 300, 300}, {}, 0};
+
 }  // namespace
 
 // CruiserSpare: complete, though nothing spawns, moves or draws it; the
@@ -140,9 +146,8 @@ const ShotPoolRow kHoverShipLeftShots[] = {
     ResetRow(kHoverShipLeftSpinStream2),
     ResetRow(kHoverShipLeftQuadDrop1),
 };
-const KindInfo kHoverShipLeftInfo =
-    Kind("HoverShipLeft", HoverShipLeftPool, HitHoverShipLeft, kParkedBelow, ShotsOf(kHoverShipLeftShots),
-         {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {300, 300, 300}, {}, 0});
+const KindInfo kHoverShipLeftInfo = Kind("HoverShipLeft", HoverShipLeftPool, HitHoverShipLeft, kParkedBelow,
+                                         ShotsOf(kHoverShipLeftShots), kSingleShipBox);
 
 constexpr PathLeg kHoverShipLeftLegs[] = {
     StepLeg(0, 50, BySpeed(+1), kStill),
@@ -170,9 +175,8 @@ const ShotPoolRow kHoverShipRightShots[] = {
     ResetRow(kHoverShipRightSpinStream2),
     ResetRow(kHoverShipRightQuadDrop1),
 };
-const KindInfo kHoverShipRightInfo =
-    Kind("HoverShipRight", HoverShipRightPool, HitHoverShipRight, kParkedBelow, ShotsOf(kHoverShipRightShots),
-         {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {300, 300, 300}, {}, 0});
+const KindInfo kHoverShipRightInfo = Kind("HoverShipRight", HoverShipRightPool, HitHoverShipRight, kParkedBelow,
+                                          ShotsOf(kHoverShipRightShots), kSingleShipBox);
 
 constexpr PathLeg kHoverShipRightLegs[] = {
     StepLeg(0, 50, BySpeed(-1), kStill),
@@ -201,8 +205,7 @@ const ShotPoolRow kWhipShipLeftShots[] = {
     ResetRow(kWhipShipLeftQuadDrop1),
 };
 const KindInfo kWhipShipLeftInfo =
-    Kind("WhipShipLeft", WhipShipLeftPool, HitWhipShipLeft, kParkedBelow, ShotsOf(kWhipShipLeftShots),
-         {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {300, 300, 300}, {}, 0});
+    Kind("WhipShipLeft", WhipShipLeftPool, HitWhipShipLeft, kParkedBelow, ShotsOf(kWhipShipLeftShots), kSingleShipBox);
 
 constexpr PathLeg kWhipShipLeftLegs[] = {
     StepLeg(0, 50, BySpeed(+1), kStill),
@@ -231,9 +234,8 @@ const ShotPoolRow kWhipShipRightShots[] = {
     ResetRow(kWhipShipRightWhip2),
     ResetRow(kWhipShipRightQuadDrop1),
 };
-const KindInfo kWhipShipRightInfo =
-    Kind("WhipShipRight", WhipShipRightPool, HitWhipShipRight, kParkedBelow, ShotsOf(kWhipShipRightShots),
-         {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {300, 300, 300}, {}, 0});
+const KindInfo kWhipShipRightInfo = Kind("WhipShipRight", WhipShipRightPool, HitWhipShipRight, kParkedBelow,
+                                         ShotsOf(kWhipShipRightShots), kSingleShipBox);
 
 constexpr PathLeg kWhipShipRightLegs[] = {
     StepLeg(0, 50, BySpeed(-1), kStill),
@@ -260,8 +262,7 @@ void DrawWhipShipRight() { DrawKind(kWhipShipRightKind); }
 void HitDiveShipLeft() { HitEnemySlot(DiveShipLeftPool, 0); }
 const ShotPoolRow kDiveShipLeftShots[] = {ResetRow(kDiveShipLeftSpreadDrop1)};
 const KindInfo kDiveShipLeftInfo =
-    Kind("DiveShipLeft", DiveShipLeftPool, HitDiveShipLeft, kParkedBelow, ShotsOf(kDiveShipLeftShots),
-         {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {300, 300, 300}, {}, 0});
+    Kind("DiveShipLeft", DiveShipLeftPool, HitDiveShipLeft, kParkedBelow, ShotsOf(kDiveShipLeftShots), kSingleShipBox);
 
 constexpr PathLeg kDiveShipLeftLegs[] = {
     StepLeg(0, 40, BySpeed(+1), PerSecond(170)),
@@ -285,9 +286,8 @@ void DrawDiveShipLeft() { DrawKind(kDiveShipLeftKind); }
 // DiveShipRight
 void HitDiveShipRight() { HitEnemySlot(DiveShipRightPool, 0); }
 const ShotPoolRow kDiveShipRightShots[] = {ResetRow(kDiveShipRightSpreadDrop1)};
-const KindInfo kDiveShipRightInfo =
-    Kind("DiveShipRight", DiveShipRightPool, HitDiveShipRight, kParkedBelow, ShotsOf(kDiveShipRightShots),
-         {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {300, 300, 300}, {}, 0});
+const KindInfo kDiveShipRightInfo = Kind("DiveShipRight", DiveShipRightPool, HitDiveShipRight, kParkedBelow,
+                                         ShotsOf(kDiveShipRightShots), kSingleShipBox);
 
 constexpr PathLeg kDiveShipRightLegs[] = {
     StepLeg(0, 40, BySpeed(-1), PerSecond(170)),

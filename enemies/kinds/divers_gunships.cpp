@@ -8,14 +8,10 @@
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
 #include "enemies/kind_shot_pools.h"
-#include "enemies/kinds/corner_diver_left_shots.h"
-#include "enemies/kinds/corner_diver_right_shots.h"
-#include "enemies/kinds/diagonal_squadron_left_shots.h"
-#include "enemies/kinds/diagonal_squadron_right_shots.h"
-#include "enemies/kinds/gunship_left_shots.h"
-#include "enemies/kinds/gunship_right_shots.h"
-#include "enemies/kinds/side_diver_left_shots.h"
-#include "enemies/kinds/side_diver_right_shots.h"
+#include "enemies/kinds/corner_diver_shots.h"
+#include "enemies/kinds/diagonal_squadron_shots.h"
+#include "enemies/kinds/gunship_shots.h"
+#include "enemies/kinds/side_diver_shots.h"
 #include "enemies/shots/shot_reset_rows.h"
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
@@ -55,6 +51,13 @@ constexpr EntrySchedule kDiagonalEntries = {500, TimerWrap::kAboveWrap, 100, Ent
 constexpr LeaveRow kDiagonalLeave = LeavesBox(FieldLeft - 90, FieldLeft + 440, -90, 600, kParkedX);
 constexpr ExplosionPiece kDiagonalSquadronBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7), Debris(7, -1),
                                                      Debris(-6, 3),        Debris(7, 6),   Debris(5, -8)};
+// Hit boxes (visible from, x ranges and y range by pass, points by pass, ungated points, bomb drain)
+// that several kinds share.
+// Both gunships.
+constexpr TargetBox kGunshipBox = {{-30, -30, 5}, {{0, 140}, {0, 140}, {0, 180}}, {-60, 50}, {100, 50, 50}, {}, 0};
+// The corner and side divers and the diagonal squadrons, both sides.
+constexpr TargetBox kDiverBox = {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0};
+
 }  // namespace
 
 // GunshipLeft
@@ -72,8 +75,7 @@ const ShotPoolRow kGunshipLeftShots[] = {
 };
 // clang-format on
 const KindInfo kGunshipLeftInfo =
-    Kind("GunshipLeft", GunshipLeftPool, HitGunshipLeft, kParkedBelow, ShotsOf(kGunshipLeftShots),
-         {{-30, -30, 5}, {{0, 140}, {0, 140}, {0, 180}}, {-60, 50}, {100, 50, 50}, {}, 0});
+    Kind("GunshipLeft", GunshipLeftPool, HitGunshipLeft, kParkedBelow, ShotsOf(kGunshipLeftShots), kGunshipBox);
 
 const EnemyKindRow kGunshipLeftKind = {
     &kGunshipLeftInfo,
@@ -103,8 +105,7 @@ const ShotPoolRow kGunshipRightShots[] = {
 };
 // clang-format on
 const KindInfo kGunshipRightInfo =
-    Kind("GunshipRight", GunshipRightPool, HitGunshipRight, kParkedBelow, ShotsOf(kGunshipRightShots),
-         {{-30, -30, 5}, {{0, 140}, {0, 140}, {0, 180}}, {-60, 50}, {100, 50, 50}, {}, 0});
+    Kind("GunshipRight", GunshipRightPool, HitGunshipRight, kParkedBelow, ShotsOf(kGunshipRightShots), kGunshipBox);
 
 const EnemyKindRow kGunshipRightKind = {
     &kGunshipRightInfo,
@@ -128,11 +129,10 @@ const ShotPoolRow kCornerDiverLeftShots[] = {
     ResetRow(kCornerDiverLeftDropShot4),   ResetRow(kCornerDiverLeftDropShot5),
 };
 // clang-format on
-const KindInfo kCornerDiverLeftInfo =
-    Kind("CornerDiverLeft", CornerDiverLeftPool, HitCornerDiverLeft, kParkedBelow, ShotsOf(kCornerDiverLeftShots),
-         {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0})
-        .Lockable(CornerDiverLeftLockMarkers, {30, 60, 30, 60})
-        .SwingingLasers(CornerDiverLeftLockMarkers, CornerDiverLeftLasers, L, L, L);
+const KindInfo kCornerDiverLeftInfo = Kind("CornerDiverLeft", CornerDiverLeftPool, HitCornerDiverLeft, kParkedBelow,
+                                           ShotsOf(kCornerDiverLeftShots), kDiverBox)
+                                          .Lockable(CornerDiverLeftLockMarkers, {30, 60, 30, 60})
+                                          .SwingingLasers(CornerDiverLeftLockMarkers, CornerDiverLeftLasers, L, L, L);
 
 const EnemyKindRow kCornerDiverLeftKind = {
     &kCornerDiverLeftInfo,
@@ -154,8 +154,7 @@ const ShotPoolRow kSideDiverLeftShots[] = {
     ResetRow(kSideDiverLeftDropShot3),   ResetRow(kSideDiverLeftDropShot4), ResetRow(kSideDiverLeftDropShot5),
 };
 const KindInfo kSideDiverLeftInfo =
-    Kind("SideDiverLeft", SideDiverLeftPool, HitSideDiverLeft, kParkedBelow, ShotsOf(kSideDiverLeftShots),
-         {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0});
+    Kind("SideDiverLeft", SideDiverLeftPool, HitSideDiverLeft, kParkedBelow, ShotsOf(kSideDiverLeftShots), kDiverBox);
 
 // Side diver slot k uses CornerDiverLeft's marker k: whichever kind resets,
 // moves or draws it last decides where it is.
@@ -182,8 +181,7 @@ const ShotPoolRow kDiagonalSquadronLeftShots[] = {
 };
 const KindInfo kDiagonalSquadronLeftInfo =
     Kind("DiagonalSquadronLeft", DiagonalSquadronLeftPool, HitDiagonalSquadronLeft, kParkedBelow,
-         ShotsOf(kDiagonalSquadronLeftShots),
-         {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0});
+         ShotsOf(kDiagonalSquadronLeftShots), kDiverBox);
 
 const EnemyKindRow kDiagonalSquadronLeftKind = {
     &kDiagonalSquadronLeftInfo,
@@ -210,7 +208,7 @@ const ShotPoolRow kCornerDiverRightShots[] = {
 // clang-format on
 const KindInfo kCornerDiverRightInfo =
     Kind("CornerDiverRight", CornerDiverRightPool, HitCornerDiverRight, kParkedBelow, ShotsOf(kCornerDiverRightShots),
-         {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0})
+         kDiverBox)
         .Lockable(CornerDiverRightLockMarkers, {30, 60, 30, 60})
         .SwingingLasers(CornerDiverRightLockMarkers, CornerDiverRightLasers, R, R, R);
 
@@ -233,9 +231,8 @@ const ShotPoolRow kSideDiverRightShots[] = {
     ResetRow(kSideDiverRightShotColumn1), ResetRow(kSideDiverRightDropShot1), ResetRow(kSideDiverRightDropShot2),
     ResetRow(kSideDiverRightDropShot3),   ResetRow(kSideDiverRightDropShot4), ResetRow(kSideDiverRightDropShot5),
 };
-const KindInfo kSideDiverRightInfo =
-    Kind("SideDiverRight", SideDiverRightPool, HitSideDiverRight, kParkedBelow, ShotsOf(kSideDiverRightShots),
-         {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0});
+const KindInfo kSideDiverRightInfo = Kind("SideDiverRight", SideDiverRightPool, HitSideDiverRight, kParkedBelow,
+                                          ShotsOf(kSideDiverRightShots), kDiverBox);
 
 // Side diver slot k uses CornerDiverRight's marker k.
 const EnemyKindRow kSideDiverRightKind = {
@@ -260,8 +257,7 @@ const ShotPoolRow kDiagonalSquadronRightShots[] = {
 };
 const KindInfo kDiagonalSquadronRightInfo =
     Kind("DiagonalSquadronRight", DiagonalSquadronRightPool, HitDiagonalSquadronRight, kParkedBelow,
-         ShotsOf(kDiagonalSquadronRightShots),
-         {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0});
+         ShotsOf(kDiagonalSquadronRightShots), kDiverBox);
 
 // Stored with its sign: vx -200 flies to the left.
 const EnemyKindRow kDiagonalSquadronRightKind = {

@@ -11,8 +11,7 @@
 #include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/jet_carrier_shots.h"
 #include "enemies/kinds/jet_dropper_shots.h"
-#include "enemies/kinds/lane_diver_left_shots.h"
-#include "enemies/kinds/lane_diver_right_shots.h"
+#include "enemies/kinds/lane_diver_shots.h"
 #include "enemies/kinds/slow_dropper_shots.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
@@ -23,6 +22,15 @@
 
 namespace {
 constexpr LeaveRow kLeavesBelow = LeavesBox(-kOpen, kOpen, -kOpen, 600, kParkedX);
+// Hit boxes (visible from, x ranges and y range by pass, points by pass, ungated points, bomb drain)
+// that several kinds share.
+// The trackers, the slow dropper, the jet carrier and the jet bomber.
+constexpr TargetBox kFallingShipBox = {
+    {-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0};
+// Both lane divers.
+constexpr TargetBox kLaneDiverBox = {
+    {-50, -50, -50}, {{-40, 40}, {-60, 60}, {-20, 60}}, {-60, 50}, {100, 50, 50}, {}, 0};
+
 }  // namespace
 
 // JetDropper
@@ -52,9 +60,8 @@ void DrawJetDropper() { DrawKind(kJetDropperKind); }
 // LaneDiverLeft
 void HitLaneDiverLeft(int slot) { HitEnemySlot(LaneDiverLeftPool, slot); }
 const ShotPoolRow kLaneDiverLeftShots[] = {ResetRow(kLaneDiverLeftAimedShot1)};
-const KindInfo kLaneDiverLeftInfo =
-    Kind("LaneDiverLeft", LaneDiverLeftPool, HitLaneDiverLeft, kParkedBelow, ShotsOf(kLaneDiverLeftShots),
-         {{-50, -50, -50}, {{-40, 40}, {-60, 60}, {-20, 60}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kLaneDiverLeftInfo = Kind("LaneDiverLeft", LaneDiverLeftPool, HitLaneDiverLeft, kParkedBelow,
+                                         ShotsOf(kLaneDiverLeftShots), kLaneDiverBox);
 
 const EnemyKindRow kLaneDiverLeftKind = {
     &kLaneDiverLeftInfo,
@@ -72,9 +79,8 @@ void DrawLaneDiverLeft() { DrawKind(kLaneDiverLeftKind); }
 // LaneDiverRight
 void HitLaneDiverRight(int slot) { HitEnemySlot(LaneDiverRightPool, slot); }
 const ShotPoolRow kLaneDiverRightShots[] = {ResetRow(kLaneDiverRightAimedShot1)};
-const KindInfo kLaneDiverRightInfo =
-    Kind("LaneDiverRight", LaneDiverRightPool, HitLaneDiverRight, kParkedBelow, ShotsOf(kLaneDiverRightShots),
-         {{-50, -50, -50}, {{-40, 40}, {-60, 60}, {-20, 60}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kLaneDiverRightInfo = Kind("LaneDiverRight", LaneDiverRightPool, HitLaneDiverRight, kParkedBelow,
+                                          ShotsOf(kLaneDiverRightShots), kLaneDiverBox);
 
 const EnemyKindRow kLaneDiverRightKind = {
     &kLaneDiverRightInfo,
@@ -93,8 +99,7 @@ void DrawLaneDiverRight() { DrawKind(kLaneDiverRightKind); }
 void HitTrackerA(int slot) { HitEnemySlot(TrackerAPool, slot); }
 const ShotPoolRow kTrackerAShots[] = {ResetRow(kTrackerAAimedShot1)};
 const KindInfo kTrackerAInfo =
-    Kind("TrackerA", TrackerAPool, HitTrackerA, kParkedBelow, ShotsOf(kTrackerAShots),
-         {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+    Kind("TrackerA", TrackerAPool, HitTrackerA, kParkedBelow, ShotsOf(kTrackerAShots), kFallingShipBox);
 
 constexpr ExplosionPiece kTrackerABlast[] = {MainPiece(ImgZbak2b), Debris(-5, -5), Debris(6, 6), Debris(-6, 4)};
 const EnemyKindRow kTrackerAKind = {
@@ -114,8 +119,7 @@ void DrawTrackerA() { DrawKind(kTrackerAKind); }
 void HitTrackerB(int slot) { HitEnemySlot(TrackerBPool, slot); }
 const ShotPoolRow kTrackerBShots[] = {ResetRow(kTrackerBAimedShot1)};
 const KindInfo kTrackerBInfo =
-    Kind("TrackerB", TrackerBPool, HitTrackerB, kParkedBelow, ShotsOf(kTrackerBShots),
-         {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+    Kind("TrackerB", TrackerBPool, HitTrackerB, kParkedBelow, ShotsOf(kTrackerBShots), kFallingShipBox);
 
 constexpr ExplosionPiece kTrackerBBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(6, 5),
                                              Debris(-6, 3),        Debris(6, -6),  Debris(5, -5)};
@@ -136,8 +140,7 @@ void DrawTrackerB() { DrawKind(kTrackerBKind); }
 void HitSlowDropper(int slot) { HitEnemySlot(SlowDropperPool, slot); }
 const ShotPoolRow kSlowDropperShots[] = {ResetRow(kSlowDropperAimedShot1)};
 const KindInfo kSlowDropperInfo =
-    Kind("SlowDropper", SlowDropperPool, HitSlowDropper, kParkedBelow, ShotsOf(kSlowDropperShots),
-         {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+    Kind("SlowDropper", SlowDropperPool, HitSlowDropper, kParkedBelow, ShotsOf(kSlowDropperShots), kFallingShipBox);
 
 const EnemyKindRow kSlowDropperKind = {
     &kSlowDropperInfo,
@@ -161,8 +164,7 @@ const ShotPoolRow kJetCarrierShots[] = {
     ResetRow(kJetCarrierDropShot3),
 };
 const KindInfo kJetCarrierInfo =
-    Kind("JetCarrier", JetCarrierPool, HitJetCarrier, kParkedAbove, ShotsOf(kJetCarrierShots),
-         {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+    Kind("JetCarrier", JetCarrierPool, HitJetCarrier, kParkedAbove, ShotsOf(kJetCarrierShots), kFallingShipBox);
 
 const EnemyKindRow kJetCarrierKind = {
     &kJetCarrierInfo,
@@ -186,8 +188,7 @@ const ShotPoolRow kJetBomberShots[] = {
     ResetRow(kJetBomberShotColumn5),
 };
 const KindInfo kJetBomberInfo =
-    Kind("JetBomber", JetBomberPool, HitJetBomber, kParkedAbove, ShotsOf(kJetBomberShots),
-         {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+    Kind("JetBomber", JetBomberPool, HitJetBomber, kParkedAbove, ShotsOf(kJetBomberShots), kFallingShipBox);
 
 // Its left exit only catches free slots that the stage reset left at x -500,
 // y -500: a flying bomber never moves sideways.

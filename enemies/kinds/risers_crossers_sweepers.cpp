@@ -7,10 +7,8 @@
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
 #include "enemies/kind_shot_pools.h"
-#include "enemies/kinds/crosser_left_shots.h"
-#include "enemies/kinds/crosser_right_shots.h"
-#include "enemies/kinds/sweeper_left_shots.h"
-#include "enemies/kinds/sweeper_right_shots.h"
+#include "enemies/kinds/crosser_shots.h"
+#include "enemies/kinds/sweeper_shots.h"
 #include "enemies/shots/shot_reset_rows.h"
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
@@ -30,6 +28,13 @@ constexpr LeaveRow kCrosserLeave = LeavesBelowThenSideways(FieldLeft - 90, Field
 
 constexpr ExplosionPiece kCrosserBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(-1, 7), Debris(-7, -1),
                                             Debris(-6, 3),        Debris(7, 6),   Debris(5, -8)};
+// Hit boxes (visible from, x ranges and y range by pass, points by pass, ungated points, bomb drain)
+// that several kinds share.
+// Both crossers.
+constexpr TargetBox kCrosserBox = {{-60, -60, -60}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {150, 50, 50}, {}, 0};
+// Both sweepers.
+constexpr TargetBox kSweeperBox = {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {200, 50, 50}, {}, 0};
+
 }  // namespace
 
 // RiserSmall
@@ -88,8 +93,7 @@ const ShotPoolRow kCrosserLeftShots[] = {
 };
 // clang-format on
 const KindInfo kCrosserLeftInfo =
-    Kind("CrosserLeft", CrosserLeftPool, HitCrosserLeft, kParkedBelow, ShotsOf(kCrosserLeftShots),
-         {{-60, -60, -60}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {150, 50, 50}, {}, 0})
+    Kind("CrosserLeft", CrosserLeftPool, HitCrosserLeft, kParkedBelow, ShotsOf(kCrosserLeftShots), kCrosserBox)
         .Lockable(CrosserLeftLockMarkers, {20, 60, 20, 60})
         .Missiles(CrosserLeftMissiles, CrosserLeftSalvoCounters, 1, true);
 
@@ -120,8 +124,7 @@ const ShotPoolRow kCrosserRightShots[] = {
 };
 // clang-format on
 const KindInfo kCrosserRightInfo =
-    Kind("CrosserRight", CrosserRightPool, HitCrosserRight, kParkedBelow, ShotsOf(kCrosserRightShots),
-         {{-60, -60, -60}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {150, 50, 50}, {}, 0})
+    Kind("CrosserRight", CrosserRightPool, HitCrosserRight, kParkedBelow, ShotsOf(kCrosserRightShots), kCrosserBox)
         .Lockable(CrosserRightLockMarkers, {20, 60, 20, 60})
         .Missiles(CrosserRightMissiles, CrosserRightSalvoCounters, -1, false);
 
@@ -145,8 +148,7 @@ const ShotPoolRow kSweeperLeftShots[] = {
     ResetRow(kSweeperLeftDropShot1),  ResetRow(kSweeperLeftDropShot2),    ResetRow(kSweeperLeftDropShot3),
 };
 const KindInfo kSweeperLeftInfo =
-    Kind("SweeperLeft", SweeperLeftPool, HitSweeperLeft, kParkedBelow, ShotsOf(kSweeperLeftShots),
-         {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {200, 50, 50}, {}, 0})
+    Kind("SweeperLeft", SweeperLeftPool, HitSweeperLeft, kParkedBelow, ShotsOf(kSweeperLeftShots), kSweeperBox)
         .Lockable(SweeperLeftLockMarkers, {20, 60, 0, 60})
         .Missiles(SweeperLeftMissiles, SweeperLeftSalvoCounters, 1, false);
 
@@ -170,8 +172,7 @@ const ShotPoolRow kSweeperRightShots[] = {
     ResetRow(kSweeperRightDropShot1),  ResetRow(kSweeperRightDropShot2),    ResetRow(kSweeperRightDropShot3),
 };
 const KindInfo kSweeperRightInfo =
-    Kind("SweeperRight", SweeperRightPool, HitSweeperRight, kParkedBelow, ShotsOf(kSweeperRightShots),
-         {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {200, 50, 50}, {}, 0})
+    Kind("SweeperRight", SweeperRightPool, HitSweeperRight, kParkedBelow, ShotsOf(kSweeperRightShots), kSweeperBox)
         .Lockable(SweeperRightLockMarkers, {20, 60, 0, 60})
         .Missiles(SweeperRightMissiles, SweeperRightSalvoCounters, -1, false);
 

@@ -66,6 +66,14 @@ constexpr int kLockShipSize = 119;
 constexpr ExplosionRow kLockExplosion = Explodes(Pieces(kFiveBlastCluster), Pieces(kSingleBlast), 8,
                                                  FreedGuard::kUntouched, WreckSpeeds::kClearedWithEffects);
 
+// Hit boxes (visible from, x ranges and y range by pass, points by pass, ungated points, bomb drain)
+// that several kinds share.
+// The plain and dipping squadrons.
+constexpr TargetBox kSquadronBox = {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0};
+// The lock squadrons.
+constexpr TargetBox kLockSquadronBox = {
+    {-30, -30, -30}, {{0, 60}, {0, 60}, {0, 100}}, {-60, 50}, {250, 250, 250}, {}, 0};
+
 }  // namespace
 
 // SquadronTopLeft
@@ -74,9 +82,8 @@ const ShotPoolRow kSquadronTopLeftShots[] = {
     ResetRow(kSquadronTopLeftAimedStream1),
     ResetRow(kSquadronTopLeftAimedStream2),
 };
-const KindInfo kSquadronTopLeftInfo =
-    Kind("SquadronTopLeft", SquadronTopLeftPool, HitSquadronTopLeft, kParkedAbove, ShotsOf(kSquadronTopLeftShots),
-         {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kSquadronTopLeftInfo = Kind("SquadronTopLeft", SquadronTopLeftPool, HitSquadronTopLeft, kParkedAbove,
+                                           ShotsOf(kSquadronTopLeftShots), kSquadronBox);
 
 constexpr PathLeg kSquadronTopLeftLegs[] = {
     Leg(0, 0, 220),
@@ -106,9 +113,8 @@ const ShotPoolRow kSquadronTopRightShots[] = {
     ResetRow(kSquadronTopRightAimedStream1),
     ResetRow(kSquadronTopRightAimedStream2),
 };
-const KindInfo kSquadronTopRightInfo =
-    Kind("SquadronTopRight", SquadronTopRightPool, HitSquadronTopRight, kParkedAbove, ShotsOf(kSquadronTopRightShots),
-         {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kSquadronTopRightInfo = Kind("SquadronTopRight", SquadronTopRightPool, HitSquadronTopRight, kParkedAbove,
+                                            ShotsOf(kSquadronTopRightShots), kSquadronBox);
 
 constexpr PathLeg kSquadronTopRightLegs[] = {
     Leg(0, 0, 220),
@@ -138,9 +144,8 @@ const ShotPoolRow kSquadronBottomLeftShots[] = {
     ResetRow(kSquadronBottomLeftAimedStream1),
     ResetRow(kSquadronBottomLeftAimedStream2),
 };
-const KindInfo kSquadronBottomLeftInfo = Kind(
-    "SquadronBottomLeft", SquadronBottomLeftPool, HitSquadronBottomLeft, kParkedAbove,
-    ShotsOf(kSquadronBottomLeftShots), {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kSquadronBottomLeftInfo = Kind("SquadronBottomLeft", SquadronBottomLeftPool, HitSquadronBottomLeft,
+                                              kParkedAbove, ShotsOf(kSquadronBottomLeftShots), kSquadronBox);
 
 constexpr PathLeg kSquadronBottomLeftLegs[] = {
     Leg(0, 0, -220),
@@ -170,10 +175,8 @@ const ShotPoolRow kSquadronBottomRightShots[] = {
     ResetRow(kSquadronBottomRightAimedStream1),
     ResetRow(kSquadronBottomRightAimedStream2),
 };
-const KindInfo kSquadronBottomRightInfo =
-    Kind("SquadronBottomRight", SquadronBottomRightPool, HitSquadronBottomRight, kParkedAbove,
-         ShotsOf(kSquadronBottomRightShots),
-         {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kSquadronBottomRightInfo = Kind("SquadronBottomRight", SquadronBottomRightPool, HitSquadronBottomRight,
+                                               kParkedAbove, ShotsOf(kSquadronBottomRightShots), kSquadronBox);
 
 constexpr PathLeg kSquadronBottomRightLegs[] = {
     Leg(0, 0, -220),
@@ -200,9 +203,8 @@ void DrawSquadronBottomRight() { DrawKind(kSquadronBottomRightKind); }
 // DipSquadronLeft
 void HitDipSquadronLeft(int slot) { HitEnemySlot(DipSquadronLeftPool, slot); }
 const ShotPoolRow kDipSquadronLeftShots[] = {ResetRow(kDipSquadronLeftAimedShot1)};
-const KindInfo kDipSquadronLeftInfo =
-    Kind("DipSquadronLeft", DipSquadronLeftPool, HitDipSquadronLeft, kParkedAbove, ShotsOf(kDipSquadronLeftShots),
-         {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kDipSquadronLeftInfo = Kind("DipSquadronLeft", DipSquadronLeftPool, HitDipSquadronLeft, kParkedAbove,
+                                           ShotsOf(kDipSquadronLeftShots), kSquadronBox);
 
 constexpr PathLeg kDipSquadronLeftLegs[] = {
     Leg(0, 220, 0), Leg(1, 220, 110, Fires(FireDipSquadronLeftAimedShot1)), Leg(2, 220, 210), Leg(3, 220, 310),
@@ -226,9 +228,8 @@ void DrawDipSquadronLeft() { DrawKind(kDipSquadronLeftKind); }
 // DipSquadronRight: its phase rate is 25 where its mirror image's is 30.
 void HitDipSquadronRight(int slot) { HitEnemySlot(DipSquadronRightPool, slot); }
 const ShotPoolRow kDipSquadronRightShots[] = {ResetRow(kDipSquadronRightAimedShot1)};
-const KindInfo kDipSquadronRightInfo =
-    Kind("DipSquadronRight", DipSquadronRightPool, HitDipSquadronRight, kParkedAbove, ShotsOf(kDipSquadronRightShots),
-         {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kDipSquadronRightInfo = Kind("DipSquadronRight", DipSquadronRightPool, HitDipSquadronRight, kParkedAbove,
+                                            ShotsOf(kDipSquadronRightShots), kSquadronBox);
 
 constexpr PathLeg kDipSquadronRightLegs[] = {
     Leg(0, -220, 0), Leg(1, -220, 110, Fires(FireDipSquadronRightAimedShot1)), Leg(2, -220, 210), Leg(3, -220, 310),
@@ -279,9 +280,8 @@ void DrawClimbSquadronLeft() { DrawKind(kClimbSquadronLeftKind); }
 // ClimbSquadronRight
 void HitClimbSquadronRight(int slot) { HitEnemySlot(ClimbSquadronRightPool, slot); }
 const ShotPoolRow kClimbSquadronRightShots[] = {ResetRow(kClimbSquadronRightAimedShot1)};
-const KindInfo kClimbSquadronRightInfo = Kind(
-    "ClimbSquadronRight", ClimbSquadronRightPool, HitClimbSquadronRight, kParkedAbove,
-    ShotsOf(kClimbSquadronRightShots), {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kClimbSquadronRightInfo = Kind("ClimbSquadronRight", ClimbSquadronRightPool, HitClimbSquadronRight,
+                                              kParkedAbove, ShotsOf(kClimbSquadronRightShots), kSquadronBox);
 
 constexpr PathLeg kClimbSquadronRightLegs[] = {
     Leg(0, -220, 0),    Leg(1, -220, -110, Fires(FireClimbSquadronRightAimedShot1, PlayCondition::kDifficulty2OrExtra)),
@@ -311,8 +311,7 @@ const ShotPoolRow kLockSquadronTopLeftShots[] = {
 };
 const KindInfo kLockSquadronTopLeftInfo =
     Kind("LockSquadronTopLeft", LockSquadronTopLeftPool, HitLockSquadronTopLeft, kParkedAbove,
-         ShotsOf(kLockSquadronTopLeftShots),
-         {{-30, -30, -30}, {{0, 60}, {0, 60}, {0, 100}}, {-60, 50}, {250, 250, 250}, {}, 0})
+         ShotsOf(kLockSquadronTopLeftShots), kLockSquadronBox)
         .Lockable(LockSquadronTopLeftLockMarkers, {40, 80, 40, 80})
         .StraightLasers(LockSquadronTopLeftLockMarkers, LockSquadronTopLeftLasers, 0, 10);
 
@@ -346,8 +345,7 @@ const ShotPoolRow kLockSquadronTopRightShots[] = {
 };
 const KindInfo kLockSquadronTopRightInfo =
     Kind("LockSquadronTopRight", LockSquadronTopRightPool, HitLockSquadronTopRight, kParkedAbove,
-         ShotsOf(kLockSquadronTopRightShots),
-         {{-30, -30, -30}, {{0, 60}, {0, 60}, {0, 100}}, {-60, 50}, {250, 250, 250}, {}, 0})
+         ShotsOf(kLockSquadronTopRightShots), kLockSquadronBox)
         .Lockable(LockSquadronTopRightLockMarkers, {40, 80, 40, 80})
         .StraightLasers(LockSquadronTopRightLockMarkers, LockSquadronTopRightLasers, 1, 9);
 
@@ -377,7 +375,7 @@ void DrawLockSquadronTopRight() { DrawKind(kLockSquadronTopRightKind); }
 void HitLockSquadronBottomLeft(int slot) { HitEnemySlot(LockSquadronBottomLeftPool, slot); }
 const KindInfo kLockSquadronBottomLeftInfo =
     Kind("LockSquadronBottomLeft", LockSquadronBottomLeftPool, HitLockSquadronBottomLeft, kParkedAbove, kNoShots,
-         {{-30, -30, -30}, {{0, 60}, {0, 60}, {0, 100}}, {-60, 50}, {250, 250, 250}, {}, 0})
+         kLockSquadronBox)
         .Lockable(LockSquadronBottomLeftLockMarkers, {40, 80, 40, 80})
         .StraightLasers(LockSquadronBottomLeftLockMarkers, LockSquadronBottomLeftLasers, 2, 9);
 
@@ -403,7 +401,7 @@ void DrawLockSquadronBottomLeft() { DrawKind(kLockSquadronBottomLeftKind); }
 void HitLockSquadronBottomRight(int slot) { HitEnemySlot(LockSquadronBottomRightPool, slot); }
 const KindInfo kLockSquadronBottomRightInfo =
     Kind("LockSquadronBottomRight", LockSquadronBottomRightPool, HitLockSquadronBottomRight, kParkedAbove, kNoShots,
-         {{-30, -30, -30}, {{0, 60}, {0, 60}, {0, 100}}, {-60, 50}, {250, 250, 250}, {}, 0})
+         kLockSquadronBox)
         .Lockable(LockSquadronBottomRightLockMarkers, {40, 80, 40, 80})
         .StraightLasers(LockSquadronBottomRightLockMarkers, LockSquadronBottomRightLasers, 3, 8);
 

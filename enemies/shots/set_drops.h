@@ -16,6 +16,7 @@
 #include "enemies/shot_records.h"
 #include "enemies/shots/shot_owner.h"
 #include "enemies/shots/shot_picture.h"
+#include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/shot_rules.h"
 
 constexpr int kMaxSets = 20;
@@ -86,6 +87,23 @@ constexpr SetDropGroup SetDrops(DropShotRecord (&shots)[N], const SetArming& arm
   return {shots, static_cast<int>(N / Shots), Shots, arming, cycle, motion, look, hitsShip, rules};
 }
 
+// The ship's box against a set's shot follows its picture: a 20 px shot kills
+// with 10 to 30 across by 20 to 30 down, a 40 px one with 0 to 20 by 0 to 20.
+constexpr PlayerBox SetBoxFor(const ShotPicture& picture) {
+  return picture.width >= 40 ? PlayerBox{0, 20, 0, 20} : PlayerBox{10, 30, 20, 30};
+}
+// The twin drops' pairs and the stage-1 boss's wide arc reach further.
+inline constexpr PlayerBox kWideSetBox = {-10, 30, 0, 30};
+
+// A group whose box follows its look's picture.
+template <int Shots, std::size_t N>
+constexpr SetDropGroup SetDrops(DropShotRecord (&shots)[N], const SetArming& arming, const SetCycle& cycle,
+                                const SetMotion& motion, const SetLook& look, bool hitsShip, OnBomb bomb,
+                                FrameRule resetFrame = kFrameRandom10) {
+  return SetDrops<Shots>(shots, arming, cycle, motion, look, hitsShip,
+                         SetRules(SetBoxFor(look.picture), bomb, resetFrame));
+}
+
 // A pair side by side: every arming puts both shots of the pair back at their
 // x; y only for the armed shot.
 constexpr SetArming PairAt(ShotOwner owner, float left, float right, float y) {
@@ -103,6 +121,14 @@ constexpr SetArming VolleyAt(ShotOwner owner, float x, const float (&heights)[Sh
   }
   return at;
 }
+
+// The arc most volleys rise on: five heights, the middle one 30 above the
+// ends and its neighbours 23.
+struct ArcShape {
+  float heights[5];
+};
+constexpr ArcShape ArcFrom(float ends) { return {{ends, ends + 23, ends + 30, ends + 23, ends}}; }
+constexpr SetArming VolleyAt(ShotOwner owner, float x, const ArcShape& arc) { return VolleyAt(owner, x, arc.heights); }
 
 // A row side by side on a row of heights: every arming puts the whole row
 // back, x and y.
@@ -130,6 +156,18 @@ constexpr SetMotion Spreading(float fall, const float (&drift)[Shots], int addit
   return motion;
 }
 
+// The volleys' common opening, a drift added once per shot every frame (five
+// times a frame: the outer shots 100 px/s, the inner ones 50).
+inline constexpr float kOpeningDrift[] = {-20, -10, 0, 10, 20};
+
+// Opening at the common rate while the whole volley slides sideways at
+// `sideways` px/s.
+constexpr SetMotion SlidingOpen(float fall, float sideways) {
+  SetMotion motion = Spreading(fall, kOpeningDrift, 5);
+  motion.sideways = sideways;
+  return motion;
+}
+
 // Falling while moving sideways at one speed, written to vx every frame.
 constexpr SetMotion Slanting(float fall, float sideways) { return {fall, {}, 0, sideways}; }
 
@@ -151,6 +189,13 @@ constexpr SetCycle kFiredByOwner = KeysEvery(0, 0, 0);
 // that; the last two keys lie past the wrap, so the last two pairs never come.
 constexpr SetCycle kPairRuns = {150, 0, {10, 20, 30, 70, 80, 90, 130, 140, 150, 160}};
 
+// Five pairs 10 calls apart, 30 calls between the two runs.
+constexpr SetCycle FivePairRuns(int wrap) { return {wrap, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}}; }
+inline constexpr SetCycle kFivePairBeat = FivePairRuns(140);
+
+// Three sets 10 calls apart, then a pause, three more, a pause and four.
+constexpr SetCycle ThreeRuns(int wrap) { return {wrap, 0, {10, 20, 30, 60, 70, 80, 110, 120, 130, 140}}; }
+
 // The places of a set drawn in place order.
 constexpr SetLook InPlaceOrder(ShotPicture picture, const int (&left)[kMaxSetShots] = {}) {
   SetLook look = {picture, {}, {}};
@@ -171,6 +216,14 @@ constexpr SetLook InReverseOrder(ShotPicture picture, const int (&left)[Shots]) 
   }
   return look;
 }
+
+// A pair of 40 px cells side by side, both showing cell 3; a split pair shows
+// cells 2 and 4.
+inline constexpr SetLook kPairLook = InPlaceOrder(kVal405Cell, {120, 120});
+inline constexpr SetLook kSplitLook = InPlaceOrder(kVal405Cell, {80, 160});
+
+// Piece k of a large volley shows cell k of its 40 px picture.
+constexpr SetLook CellPerPiece(ShotPicture picture) { return InPlaceOrder(picture, {0, 40, 80, 120, 160}); }
 
 void ScheduleSetDrops(const SetDropGroup& group);
 // Arms every free shot, set by set (the owner's Fire).

@@ -18,8 +18,8 @@ struct SmallSpreadGroup {
   DropShotRecord* shots;
   int count;
   ShotOwner owner;
-  float x, y;  // the fire point, from the owner's corner
-  float fall;  // px/s
+  float x, y;                   // the fire point, from the owner's corner
+  float fall;                   // px/s
   float part[kMaxSpreadShots];  // by slot: the sideways px/s of one pass
   ShotPicture picture;          // every slot drawn; a strip steps every frame
   ShotRules rules;
@@ -37,6 +37,27 @@ constexpr SmallSpreadGroup SmallSpread(DropShotRecord (&shots)[N], ShotOwner own
   SmallSpreadGroup group = {shots, static_cast<int>(N), owner, x, y, fall, {}, picture, kSmallSpreadRules};
   for (std::size_t i = 0; i < N; ++i) group.part[i] = part[i];
   return group;
+}
+
+// The spreads most bosses fire: a pair falling at 140 px/s, a trio at 120 and
+// a four at 110, each on its own parts.
+inline constexpr float kPairSpreadParts[] = {-15, 15};
+inline constexpr float kTrioSpreadParts[] = {-13, 0, 13};
+inline constexpr float kFourSpreadParts[] = {-7, 7, -20, 20};
+template <std::size_t N>
+constexpr SmallSpreadGroup PairSpread(DropShotRecord (&shots)[N], ShotOwner owner, float x, float y,
+                                      ShotPicture picture) {
+  return SmallSpread(shots, owner, x, y, 140, kPairSpreadParts, picture);
+}
+template <std::size_t N>
+constexpr SmallSpreadGroup TrioSpread(DropShotRecord (&shots)[N], ShotOwner owner, float x, float y,
+                                      ShotPicture picture) {
+  return SmallSpread(shots, owner, x, y, 120, kTrioSpreadParts, picture);
+}
+template <std::size_t N>
+constexpr SmallSpreadGroup FourSpread(DropShotRecord (&shots)[N], ShotOwner owner, float x, float y,
+                                      ShotPicture picture) {
+  return SmallSpread(shots, owner, x, y, 110, kFourSpreadParts, picture);
 }
 
 void FireSmallSpread(const SmallSpreadGroup& group);

@@ -2,11 +2,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "platform/backend.h"
@@ -19,6 +22,27 @@
 
 namespace plat::detail {
 namespace {
+
+// SDL falls back to a video driver that shows nothing where there is no
+// display; only a user who asked for it by SDL_VIDEODRIVER wants that.
+bool UnseenVideoDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+  std::string asked = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+  for (char& c : asked) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return asked.find(driver) == std::string::npos;
+}
+
+// What a user starting us from a terminal lacks, in their terms.
+std::string MissingDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  std::string named;
+  if (x11 && *x11) named += std::string("DISPLAY=") + x11;
+  if (wayland && *wayland) named += (named.empty() ? "" : " and ") + std::string("WAYLAND_DISPLAY=") + wayland;
+  return "cannot open " + named;
+}
 
 class SdlBackend final : public Backend {
  public:
@@ -35,7 +59,16 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-      std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
+      std::fprintf(stderr, "%s: cannot start the display (%s): %s\n", program_invocation_short_name,
+                   MissingDisplay().c_str(), SDL_GetError());
+      return false;
+    }
+    if (UnseenVideoDriver()) {
+      std::fprintf(stderr,
+                   "%s: no display to show the game on: %s. Start it in a desktop session, "
+                   "or name a video driver in SDL_VIDEODRIVER.\n",
+                   program_invocation_short_name, MissingDisplay().c_str());
+      SDL_Quit();
       return false;
     }
     SDL_StopTextInput();

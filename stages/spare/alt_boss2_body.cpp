@@ -2,25 +2,29 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // Unlike the played bosses it loops back to its entry: placed above the
 // field, it slides down, makes a diamond and a sideways sweep, and is put
 // above the field again.
-constexpr BossKeyframe kKeyframes[] = {
+constexpr BossKeyframe kEntry[] = {
     {Above(0), AtMost(30), PlaceAt(FieldLeft + 0, -380)},
     {AtLeast(31), AtMost(75), Velocity(0, 78)},
     {AtLeast(75), AtMost(100), PlaceAt(FieldLeft + 0, 0)},
-    {AtLeast(101), AtMost(110), Velocity(100, 50)},
-    {AtLeast(111), AtMost(120), Velocity(-100, -50)},
-    {AtLeast(121), AtMost(130), Velocity(-100, 50)},
-    {AtLeast(131), AtMost(140), Velocity(100, -50)},
+};
+constexpr KeyframeTable<4> kDiamond = DiamondAfter(100);
+constexpr BossKeyframe kSlowSway[] = {
     {AtLeast(141), AtMost(160), PlaceAt(FieldLeft + 0, 0)},
     {AtLeast(161), AtMost(190), Velocity(40, 0)},
     {AtLeast(191), AtMost(250), Velocity(-40, 0)},
     {AtLeast(251), AtMost(280), Velocity(40, 0)},
 };
+constexpr auto kTable = JoinRuns(kEntry, kDiamond.rows, kSlowSway);
+constexpr const auto& kKeyframes = kTable.rows;
 
 constexpr BossPicture kSpot = {&ImgZbak4b, 80, 80};
 constexpr BurningSpot kSpots[] = {
@@ -30,27 +34,32 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 300, 20, 28},
 };
 
+// No load fills the body's handle: it draws from the engine's work surface.
+constexpr BossPicture kBody = {&ImgAltBoss2Body, 440, 380};
+
 }  // namespace
 
 const BossBody kAltBoss2Body = {
     &kAltBoss2Info,
-    // No load fills the body's handle: it draws from the engine's work surface.
-    {&ImgAltBoss2Body, 440, 380},
+    kBody,
     kNoFlyby,
     Keyframes(kKeyframes, 281, 0),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 440, -100, 280},
-     {{&ImgZbak1b, 60, 60}, 10, 440, -40, 280},
-     50,
-     60,
-     70,
-     30,
-     5},
+    // The standard defeat: the explosions' depth, the next scene.
+    StandardDefeat(kBody, 280, 5),
 };
 
 void MoveAltBoss2() { MoveBoss(kAltBoss2Body); }
 void DrawAltBoss2() { DrawBoss(kAltBoss2Body); }
 void RunAltBoss2Defeat() { RunBossDefeat(kAltBoss2Body); }
+
+void DrawLeftHomingLaserAtAltBoss2() { DrawBossLaser(kAltBoss2Info, kLeftSide); }
+void DrawRightHomingLaserAtAltBoss2() { DrawBossLaser(kAltBoss2Info, kRightSide); }
+void ArmLeftHomingLaserAtAltBoss2() { ArmBossLaser(kAltBoss2Info, kLeftSide); }
+void ArmRightHomingLaserAtAltBoss2() { ArmBossLaser(kAltBoss2Info, kRightSide); }
+void MoveLeftHomingLaserAtAltBoss2() { MoveBossLaser(kAltBoss2Info, kLeftSide); }
+void MoveRightHomingLaserAtAltBoss2() { MoveBossLaser(kAltBoss2Info, kRightSide); }
+void MarkLockedAltBoss2LeftPoint(int point) { LockBossPoint(kAltBoss2Info, kLeftSide, point); }
+void MarkLockedAltBoss2RightPoint(int point) { LockBossPoint(kAltBoss2Info, kRightSide, point); }
+

@@ -2,10 +2,21 @@
 // hit marker (MarkAltBoss2Hit) lives beside its state.
 #pragma once
 
-#include "enemies/boss_body.h"
+#include "stages/boss_body.h"
 
 extern const BossBody kAltBoss2Body;
 
 void MoveAltBoss2();
 void DrawAltBoss2();
 void RunAltBoss2Defeat();
+
+// Its weapon bindings: the player's homing lasers at its left and right lock
+// points, and the locking of one point.
+void DrawLeftHomingLaserAtAltBoss2();
+void DrawRightHomingLaserAtAltBoss2();
+void ArmLeftHomingLaserAtAltBoss2();
+void ArmRightHomingLaserAtAltBoss2();
+void MoveLeftHomingLaserAtAltBoss2();
+void MoveRightHomingLaserAtAltBoss2();
+void MarkLockedAltBoss2LeftPoint(int point);
+void MarkLockedAltBoss2RightPoint(int point);

@@ -1,11 +1,14 @@
 // The spare boss AltBoss2's shot groups in the order the boss reset parks them.
 #include "enemies/bosses/alt_boss2_pools.h"
 #include "enemies/shots/shot_reset_rows.h"
+#include "stages/boss_reset.h"
 #include "stages/spare/alt_boss2_rings.h"
 #include "stages/spare/alt_boss2_spreads.h"
 #include "stages/spare/alt_boss2_volleys.h"
 
-const ShotPoolRow kAltBoss2ShotResets[kAltBoss2ShotGroups] = {
+namespace {
+
+const ShotPoolRow kResets[] = {
     ResetRow(kAltBoss2AimedRingLeft),
     ResetRow(kAltBoss2AimedRingRight),
     ResetRow(kAltBoss2ArcVolley1),
@@ -19,3 +22,7 @@ const ShotPoolRow kAltBoss2ShotResets[kAltBoss2ShotGroups] = {
     ResetRow(kAltBoss2SmallSpread3C),
     ResetRow(kAltBoss2SmallSpread4),
 };
+
+}  // namespace
+
+const ShotPoolList kAltBoss2Shots = ShotsOf(kResets);

@@ -2,23 +2,21 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // It waits above the field, slides down, rests, sways and makes a diamond,
 // then goes back to its rest and sways again.
-constexpr BossKeyframe kKeyframes[] = {
+constexpr BossKeyframe kEntry[] = {
     {AtLeast(0), AtMost(90), PlaceAt(FieldLeft - 10, -400)},
     {AtLeast(91), AtMost(135), Velocity(0, 80)},
     {AtLeast(135), AtMost(162), PlaceAt(FieldLeft - 10, 0)},
-    {AtLeast(162), AtMost(171), Velocity(80, 0)},
-    {AtLeast(172), AtMost(190), Velocity(-80, 0)},
-    {AtLeast(191), AtMost(200), Velocity(80, 0)},
-    {AtLeast(201), AtMost(210), Velocity(100, 50)},
-    {AtLeast(211), AtMost(220), Velocity(-100, -50)},
-    {AtLeast(221), AtMost(230), Velocity(-100, 50)},
-    {AtLeast(231), AtMost(240), Velocity(100, -50)},
 };
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows);
+constexpr const auto& kKeyframes = kTable.rows;
 
 // One threshold only: three spots from 70 hit points down.
 constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};
@@ -28,26 +26,31 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 190, 100, 28},
 };
 
+constexpr BossPicture kBody = {&ImgBoss61, 460, 400};
+
 }  // namespace
 
 const BossBody kAltBoss4Body = {
     &kAltBoss4Info,
-    {&ImgBoss61, 460, 400},
+    kBody,
     kNoFlyby,
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 460, -100, 330},
-     {{&ImgZbak1b, 60, 60}, 10, 460, -40, 330},
-     50,
-     60,
-     70,
-     30,
-     8},
+    // The standard defeat: the explosions' depth, the next scene.
+    StandardDefeat(kBody, 330, 8),
 };
 
 void MoveAltBoss4() { MoveBoss(kAltBoss4Body); }
 void DrawAltBoss4() { DrawBoss(kAltBoss4Body); }
 void RunAltBoss4Defeat() { RunBossDefeat(kAltBoss4Body); }
+
+void DrawLeftHomingLaserAtAltBoss4() { DrawBossLaser(kAltBoss4Info, kLeftSide); }
+void DrawRightHomingLaserAtAltBoss4() { DrawBossLaser(kAltBoss4Info, kRightSide); }
+void ArmLeftHomingLaserAtAltBoss4() { ArmBossLaser(kAltBoss4Info, kLeftSide); }
+void ArmRightHomingLaserAtAltBoss4() { ArmBossLaser(kAltBoss4Info, kRightSide); }
+void MoveLeftHomingLaserAtAltBoss4() { MoveBossLaser(kAltBoss4Info, kLeftSide); }
+void MoveRightHomingLaserAtAltBoss4() { MoveBossLaser(kAltBoss4Info, kRightSide); }
+void MarkLockedAltBoss4LeftPoint(int point) { LockBossPoint(kAltBoss4Info, kLeftSide, point); }
+void MarkLockedAltBoss4RightPoint(int point) { LockBossPoint(kAltBoss4Info, kRightSide, point); }
+

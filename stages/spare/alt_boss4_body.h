@@ -2,10 +2,21 @@
 // hit marker (MarkAltBoss4Hit) lives beside its state.
 #pragma once
 
-#include "enemies/boss_body.h"
+#include "stages/boss_body.h"
 
 extern const BossBody kAltBoss4Body;
 
 void MoveAltBoss4();
 void DrawAltBoss4();
 void RunAltBoss4Defeat();
+
+// Its weapon bindings: the player's homing lasers at its left and right lock
+// points, and the locking of one point.
+void DrawLeftHomingLaserAtAltBoss4();
+void DrawRightHomingLaserAtAltBoss4();
+void ArmLeftHomingLaserAtAltBoss4();
+void ArmRightHomingLaserAtAltBoss4();
+void MoveLeftHomingLaserAtAltBoss4();
+void MoveRightHomingLaserAtAltBoss4();
+void MarkLockedAltBoss4LeftPoint(int point);
+void MarkLockedAltBoss4RightPoint(int point);

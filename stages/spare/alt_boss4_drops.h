@@ -13,23 +13,14 @@
 namespace alt_boss4 {
 
 inline constexpr ShotOwner kOwner = BossOf(AltBoss4State);
-inline constexpr ShotPicture kVal405Cell = Still(ImgVal405, 40, 40);
-// Runs of five pairs.
-inline constexpr SetCycle kTwinBeat = {140, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}};
-inline constexpr float kSmallArc[] = {110, 133, 140, 133, 110};
-inline constexpr float kLargeArc[] = {60, 83, 90, 83, 60};
-inline constexpr float kWideArc[] = {50, 73, 80, 73, 50};
 inline constexpr float kWideLeftAt[] = {76, 98, 120, 142, 164};
 inline constexpr float kWideRightAt[] = {276, 298, 320, 342, 364};
 // Each a drift added five times a frame.
-inline constexpr float kOpening[] = {-20, -10, 0, 10, 20};
 inline constexpr float kWideOpeningFast[] = {-40, 0, 0, 0, 40};
 inline constexpr float kWideOpening[] = {-20, 0, 0, 0, 20};
 // Piece k of a large volley shows cell k.
-inline constexpr SetLook kLargePieces = InPlaceOrder(Still(ImgVal401, 40, 40), {0, 40, 80, 120, 160});
-inline constexpr ShotRules kSmallRules = SetRules({10, 30, 20, 30}, OnBomb::kClear);
-inline constexpr ShotRules kLargeRules = SetRules({0, 20, 0, 20}, OnBomb::kClear);
-inline constexpr ShotRules kTwinRules = SetRules({-10, 30, 0, 30}, OnBomb::kClear);
+inline constexpr SetLook kLargePieces = CellPerPiece(Still(ImgVal401, 40, 40));
+inline constexpr ShotRules kTwinRules = SetRules(kWideSetBox, OnBomb::kClear);
 
 }  // namespace alt_boss4
 
@@ -37,34 +28,34 @@ inline constexpr ShotRules kTwinRules = SetRules({-10, 30, 0, 30}, OnBomb::kClea
 // sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
 // rules (player box, bomb).
 inline constexpr SetDropGroup kAltBoss4TwinDropInner =
-    SetDrops<2>(AltBoss4TwinDropInnerPool, PairAt(alt_boss4::kOwner, 210 - 100, 210 + 100, 200), alt_boss4::kTwinBeat,
-                Falling(200), InPlaceOrder(alt_boss4::kVal405Cell, {120, 120}), true, alt_boss4::kTwinRules);
+    SetDrops<2>(AltBoss4TwinDropInnerPool, PairAt(alt_boss4::kOwner, 210 - 100, 210 + 100, 200), kFivePairBeat,
+                Falling(200), kPairLook, true, alt_boss4::kTwinRules);
 inline constexpr SetDropGroup kAltBoss4TwinDropOuter =
-    SetDrops<2>(AltBoss4TwinDropOuterPool, PairAt(alt_boss4::kOwner, 210 - 140, 210 + 140, 180), alt_boss4::kTwinBeat,
-                Falling(200), InPlaceOrder(alt_boss4::kVal405Cell, {120, 120}), true, alt_boss4::kTwinRules);
+    SetDrops<2>(AltBoss4TwinDropOuterPool, PairAt(alt_boss4::kOwner, 210 - 140, 210 + 140, 180), kFivePairBeat,
+                Falling(200), kPairLook, true, alt_boss4::kTwinRules);
 inline constexpr SetDropGroup kAltBoss4ArcVolley1 =
-    SetDrops<5>(AltBoss4ArcVolley1Pool, VolleyAt(alt_boss4::kOwner, 220, alt_boss4::kSmallArc), KeysEvery(30, 10, 330),
-                Spreading(130, alt_boss4::kOpening, 5), InPlaceOrder(kVal20241Strip), true, alt_boss4::kSmallRules);
+    SetDrops<5>(AltBoss4ArcVolley1Pool, VolleyAt(alt_boss4::kOwner, 220, ArcFrom(110)), KeysEvery(30, 10, 330),
+                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4ArcVolley2 =
-    SetDrops<5>(AltBoss4ArcVolley2Pool, VolleyAt(alt_boss4::kOwner, 170, alt_boss4::kLargeArc), KeysEvery(80, 10, 860),
-                Spreading(120, alt_boss4::kOpening, 5), alt_boss4::kLargePieces, true, alt_boss4::kLargeRules);
+    SetDrops<5>(AltBoss4ArcVolley2Pool, VolleyAt(alt_boss4::kOwner, 170, ArcFrom(60)), KeysEvery(80, 10, 860),
+                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, true, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4ArcVolley3 =
-    SetDrops<5>(AltBoss4ArcVolley3Pool, VolleyAt(alt_boss4::kOwner, 250, alt_boss4::kLargeArc), KeysEvery(80, 10, 860),
-                Spreading(120, alt_boss4::kOpening, 5), alt_boss4::kLargePieces, true, alt_boss4::kLargeRules);
+    SetDrops<5>(AltBoss4ArcVolley3Pool, VolleyAt(alt_boss4::kOwner, 250, ArcFrom(60)), KeysEvery(80, 10, 860),
+                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, true, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4ArcVolley4 =
-    SetDrops<5>(AltBoss4ArcVolley4Pool, VolleyAt(alt_boss4::kOwner, 90, alt_boss4::kLargeArc), KeysEvery(80, 10, 860),
-                Spreading(120, alt_boss4::kOpening, 5), alt_boss4::kLargePieces, true, alt_boss4::kLargeRules);
+    SetDrops<5>(AltBoss4ArcVolley4Pool, VolleyAt(alt_boss4::kOwner, 90, ArcFrom(60)), KeysEvery(80, 10, 860),
+                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, true, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4ArcVolley5 =
-    SetDrops<5>(AltBoss4ArcVolley5Pool, VolleyAt(alt_boss4::kOwner, 330, alt_boss4::kLargeArc), KeysEvery(80, 10, 860),
-                Spreading(120, alt_boss4::kOpening, 5), alt_boss4::kLargePieces, true, alt_boss4::kLargeRules);
+    SetDrops<5>(AltBoss4ArcVolley5Pool, VolleyAt(alt_boss4::kOwner, 330, ArcFrom(60)), KeysEvery(80, 10, 860),
+                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, true, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4WideArcVolleyLeft =
-    SetDrops<5>(AltBoss4WideArcVolleyLeftPool, RowAt(alt_boss4::kOwner, alt_boss4::kWideLeftAt, alt_boss4::kWideArc),
+    SetDrops<5>(AltBoss4WideArcVolleyLeftPool, RowAt(alt_boss4::kOwner, alt_boss4::kWideLeftAt, ArcFrom(50).heights),
                 KeysEvery(10, 10, 150), Spreading(180, alt_boss4::kWideOpeningFast, 5), InPlaceOrder(kVal20241Strip),
-                true, alt_boss4::kSmallRules);
+                true, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4WideArcVolleyRight =
-    SetDrops<5>(AltBoss4WideArcVolleyRightPool, RowAt(alt_boss4::kOwner, alt_boss4::kWideRightAt, alt_boss4::kWideArc),
+    SetDrops<5>(AltBoss4WideArcVolleyRightPool, RowAt(alt_boss4::kOwner, alt_boss4::kWideRightAt, ArcFrom(50).heights),
                 KeysEvery(10, 10, 150), Spreading(180, alt_boss4::kWideOpening, 5), InPlaceOrder(kVal20241Strip), true,
-                alt_boss4::kSmallRules);
+                OnBomb::kClear);
 
 void DrawAltBoss4TwinDropInner();
 void SpawnAltBoss4TwinDropInner(int slot, int first);

@@ -1,12 +1,15 @@
 // The spare boss AltBoss4's shot groups in the order the boss reset parks them.
 #include "enemies/bosses/alt_boss4_pools.h"
 #include "enemies/shots/shot_reset_rows.h"
+#include "stages/boss_reset.h"
 #include "stages/spare/alt_boss4_beams.h"
 #include "stages/spare/alt_boss4_drops.h"
 #include "stages/spare/alt_boss4_ring.h"
 #include "stages/spare/alt_boss4_spreads.h"
 
-const ShotPoolRow kAltBoss4ShotResets[kAltBoss4ShotGroups] = {
+namespace {
+
+const ShotPoolRow kResets[] = {
     ResetRow(kAltBoss4AimedBeam1),
     ResetRow(kAltBoss4AimedBeam2),
     ResetRow(kAltBoss4AimedBeam3),
@@ -33,3 +36,7 @@ const ShotPoolRow kAltBoss4ShotResets[kAltBoss4ShotGroups] = {
     ResetRow(kAltBoss4SmallSpread8),
     ResetRow(kAltBoss4SmallSpread9),
 };
+
+}  // namespace
+
+const ShotPoolList kAltBoss4Shots = ShotsOf(kResets);

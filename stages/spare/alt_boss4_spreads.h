@@ -8,26 +8,26 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, fall, sideways px/s of one pass per slot, picture. A
-// slot's drift per frame is its part times the slot count.
+// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
+// template names them. A slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread1 =
-    SmallSpread(AltBoss4SmallSpread1Pool, BossOf(AltBoss4State), 222, 200, 140, {-15, 15}, kVal1Strip);
+    PairSpread(AltBoss4SmallSpread1Pool, BossOf(AltBoss4State), 222, 200, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread2 =
-    SmallSpread(AltBoss4SmallSpread2Pool, BossOf(AltBoss4State), 182, 110, 140, {-15, 15}, kVal1Strip);
+    PairSpread(AltBoss4SmallSpread2Pool, BossOf(AltBoss4State), 182, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread3 =
-    SmallSpread(AltBoss4SmallSpread3Pool, BossOf(AltBoss4State), 242, 110, 140, {-15, 15}, kVal1Strip);
+    PairSpread(AltBoss4SmallSpread3Pool, BossOf(AltBoss4State), 242, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread4 =
-    SmallSpread(AltBoss4SmallSpread4Pool, BossOf(AltBoss4State), 222, 200, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(AltBoss4SmallSpread4Pool, BossOf(AltBoss4State), 222, 200, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread5 =
-    SmallSpread(AltBoss4SmallSpread5Pool, BossOf(AltBoss4State), 172, 150, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(AltBoss4SmallSpread5Pool, BossOf(AltBoss4State), 172, 150, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread6 =
-    SmallSpread(AltBoss4SmallSpread6Pool, BossOf(AltBoss4State), 272, 150, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(AltBoss4SmallSpread6Pool, BossOf(AltBoss4State), 272, 150, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread7 =
-    SmallSpread(AltBoss4SmallSpread7Pool, BossOf(AltBoss4State), 142, 110, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(AltBoss4SmallSpread7Pool, BossOf(AltBoss4State), 142, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread8 =
-    SmallSpread(AltBoss4SmallSpread8Pool, BossOf(AltBoss4State), 302, 110, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(AltBoss4SmallSpread8Pool, BossOf(AltBoss4State), 302, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread9 =
-    SmallSpread(AltBoss4SmallSpread9Pool, BossOf(AltBoss4State), 222, 200, 110, {-7, 7, -20, 20}, kVal1Strip);
+    FourSpread(AltBoss4SmallSpread9Pool, BossOf(AltBoss4State), 222, 200, kVal1Strip);
 
 void DrawAltBoss4SmallSpread1();
 void FireAltBoss4SmallSpread1();

@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 
 namespace {
 
@@ -24,29 +26,34 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 280, 70, 28},
 };
 
+// No load fills the body's handle: it draws from the engine's work surface,
+// which in the windowed build is narrower than the body, so the blit is
+// refused wherever the clip leaves it wider than 440.
+constexpr BossPicture kBody = {&ImgAltBoss5Body, 480, 400};
+
 }  // namespace
 
 const BossBody kAltBoss5Body = {
     &kAltBoss5Info,
-    // No load fills the body's handle: it draws from the engine's work surface,
-    // which in the windowed build is narrower than the body, so the blit is
-    // refused wherever the clip leaves it wider than 440.
-    {&ImgAltBoss5Body, 480, 400},
+    kBody,
     kNoFlyby,
     Keyframes(kKeyframes, 221, 80),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 480, -100, 320},
-     {{&ImgZbak1b, 60, 60}, 10, 480, -40, 320},
-     50,
-     60,
-     70,
-     60,
-     10},
+    // The standard defeat: the explosions' depth, the next scene.
+    SlowWipe(StandardDefeat(kBody, 320, 10)),
 };
 
 void MoveAltBoss5() { MoveBoss(kAltBoss5Body); }
 void DrawAltBoss5() { DrawBoss(kAltBoss5Body); }
 void RunAltBoss5Defeat() { RunBossDefeat(kAltBoss5Body); }
+
+void DrawLeftHomingLaserAtAltBoss5() { DrawBossLaser(kAltBoss5Info, kLeftSide); }
+void DrawRightHomingLaserAtAltBoss5() { DrawBossLaser(kAltBoss5Info, kRightSide); }
+void ArmLeftHomingLaserAtAltBoss5() { ArmBossLaser(kAltBoss5Info, kLeftSide); }
+void ArmRightHomingLaserAtAltBoss5() { ArmBossLaser(kAltBoss5Info, kRightSide); }
+void MoveLeftHomingLaserAtAltBoss5() { MoveBossLaser(kAltBoss5Info, kLeftSide); }
+void MoveRightHomingLaserAtAltBoss5() { MoveBossLaser(kAltBoss5Info, kRightSide); }
+void MarkLockedAltBoss5LeftPoint(int point) { LockBossPoint(kAltBoss5Info, kLeftSide, point); }
+void MarkLockedAltBoss5RightPoint(int point) { LockBossPoint(kAltBoss5Info, kRightSide, point); }
+

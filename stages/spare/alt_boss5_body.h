@@ -2,10 +2,21 @@
 // hit marker (MarkAltBoss5Hit) lives beside its state.
 #pragma once
 
-#include "enemies/boss_body.h"
+#include "stages/boss_body.h"
 
 extern const BossBody kAltBoss5Body;
 
 void MoveAltBoss5();
 void DrawAltBoss5();
 void RunAltBoss5Defeat();
+
+// Its weapon bindings: the player's homing lasers at its left and right lock
+// points, and the locking of one point.
+void DrawLeftHomingLaserAtAltBoss5();
+void DrawRightHomingLaserAtAltBoss5();
+void ArmLeftHomingLaserAtAltBoss5();
+void ArmRightHomingLaserAtAltBoss5();
+void MoveLeftHomingLaserAtAltBoss5();
+void MoveRightHomingLaserAtAltBoss5();
+void MarkLockedAltBoss5LeftPoint(int point);
+void MarkLockedAltBoss5RightPoint(int point);

@@ -1,10 +1,13 @@
 // The spare boss AltBoss5's shot groups in the order the boss reset parks them.
 #include "enemies/bosses/alt_boss5_pools.h"
 #include "enemies/shots/shot_reset_rows.h"
+#include "stages/boss_reset.h"
 #include "stages/spare/alt_boss5_spreads.h"
 #include "stages/spare/alt_boss5_volleys.h"
 
-const ShotPoolRow kAltBoss5ShotResets[kAltBoss5ShotGroups] = {
+namespace {
+
+const ShotPoolRow kResets[] = {
     ResetRow(kAltBoss5ArcVolley1),
     ResetRow(kAltBoss5ArcVolley2),
     ResetRow(kAltBoss5ArcVolley3),
@@ -20,3 +23,7 @@ const ShotPoolRow kAltBoss5ShotResets[kAltBoss5ShotGroups] = {
     ResetRow(kAltBoss5SmallSpread8),
     ResetRow(kAltBoss5SmallSpread9),
 };
+
+}  // namespace
+
+const ShotPoolList kAltBoss5Shots = ShotsOf(kResets);

@@ -7,26 +7,26 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, fall, sideways px/s of one pass per slot, picture. A
-// slot's drift per frame is its part times the slot count.
+// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
+// template names them. A slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread1 =
-    SmallSpread(AltBoss5SmallSpread1Pool, BossOf(AltBoss5State), 232, 200, 140, {-15, 15}, kVal1Strip);
+    PairSpread(AltBoss5SmallSpread1Pool, BossOf(AltBoss5State), 232, 200, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread2 =
-    SmallSpread(AltBoss5SmallSpread2Pool, BossOf(AltBoss5State), 202, 110, 140, {-15, 15}, kVal1Strip);
+    PairSpread(AltBoss5SmallSpread2Pool, BossOf(AltBoss5State), 202, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread3 =
-    SmallSpread(AltBoss5SmallSpread3Pool, BossOf(AltBoss5State), 262, 110, 140, {-15, 15}, kVal1Strip);
+    PairSpread(AltBoss5SmallSpread3Pool, BossOf(AltBoss5State), 262, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread4 =
-    SmallSpread(AltBoss5SmallSpread4Pool, BossOf(AltBoss5State), 232, 200, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(AltBoss5SmallSpread4Pool, BossOf(AltBoss5State), 232, 200, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread5 =
-    SmallSpread(AltBoss5SmallSpread5Pool, BossOf(AltBoss5State), 182, 150, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(AltBoss5SmallSpread5Pool, BossOf(AltBoss5State), 182, 150, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread6 =
-    SmallSpread(AltBoss5SmallSpread6Pool, BossOf(AltBoss5State), 282, 150, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(AltBoss5SmallSpread6Pool, BossOf(AltBoss5State), 282, 150, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread7 =
-    SmallSpread(AltBoss5SmallSpread7Pool, BossOf(AltBoss5State), 152, 110, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(AltBoss5SmallSpread7Pool, BossOf(AltBoss5State), 152, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread8 =
-    SmallSpread(AltBoss5SmallSpread8Pool, BossOf(AltBoss5State), 312, 110, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(AltBoss5SmallSpread8Pool, BossOf(AltBoss5State), 312, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread9 =
-    SmallSpread(AltBoss5SmallSpread9Pool, BossOf(AltBoss5State), 232, 200, 110, {-7, 7, -20, 20}, kVal1Strip);
+    FourSpread(AltBoss5SmallSpread9Pool, BossOf(AltBoss5State), 232, 200, kVal1Strip);
 
 void DrawAltBoss5SmallSpread1();
 void FireAltBoss5SmallSpread1();

@@ -2,6 +2,8 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
 
 namespace {
 
@@ -23,26 +25,31 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 300, 100, 28},
 };
 
+constexpr BossPicture kBody = {&ImgBoss11, 440, 360};
+
 }  // namespace
 
 const BossBody kBoss1Body = {
     &kBoss1Info,
-    {&ImgBoss11, 440, 360},
+    kBody,
     {&ImgBos111, 480, 480},
     Keyframes(kKeyframes, 160, 138),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 440, -100, 360},
-     {{&ImgZbak1b, 60, 60}, 10, 440, -40, 360},
-     50,
-     60,
-     70,
-     30,
-     3},
+    // The standard defeat: the explosions' depth, the next scene.
+    StandardDefeat(kBody, 360, 3),
 };
 
 void MoveBoss1() { MoveBoss(kBoss1Body); }
 void DrawBoss1() { DrawBoss(kBoss1Body); }
 void RunBoss1Defeat() { RunBossDefeat(kBoss1Body); }
+
+void DrawLeftHomingLaserAtBoss1() { DrawBossLaser(kBoss1Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss1() { DrawBossLaser(kBoss1Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss1() { ArmBossLaser(kBoss1Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss1() { ArmBossLaser(kBoss1Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss1() { MoveBossLaser(kBoss1Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss1() { MoveBossLaser(kBoss1Info, kRightSide); }
+void MarkLockedBoss1LeftPoint(int point) { LockBossPoint(kBoss1Info, kLeftSide, point); }
+void MarkLockedBoss1RightPoint(int point) { LockBossPoint(kBoss1Info, kRightSide, point); }
+

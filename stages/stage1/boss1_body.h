@@ -2,10 +2,21 @@
 // (MarkBoss1Hit) lives beside its state.
 #pragma once
 
-#include "enemies/boss_body.h"
+#include "stages/boss_body.h"
 
 extern const BossBody kBoss1Body;
 
 void MoveBoss1();
 void DrawBoss1();
 void RunBoss1Defeat();
+
+// Its weapon bindings: the player's homing lasers at its left and right lock
+// points, and the locking of one point.
+void DrawLeftHomingLaserAtBoss1();
+void DrawRightHomingLaserAtBoss1();
+void ArmLeftHomingLaserAtBoss1();
+void ArmRightHomingLaserAtBoss1();
+void MoveLeftHomingLaserAtBoss1();
+void MoveRightHomingLaserAtBoss1();
+void MarkLockedBoss1LeftPoint(int point);
+void MarkLockedBoss1RightPoint(int point);

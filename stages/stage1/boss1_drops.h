@@ -11,17 +11,12 @@
 namespace boss1 {
 
 inline constexpr ShotOwner kOwner = BossOf(Boss1State);
-// Runs of five pairs.
-inline constexpr SetCycle kWideBeat = {140, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}};
 inline constexpr float kArcHeights[] = {154, 183, 194, 200, 194, 183, 154};
 inline constexpr float kTrioHeights[] = {90, 113, 120};
-inline constexpr float kFiveHeights[] = {90, 113, 120, 113, 90};
 // Each a drift added once per shot of the set every frame.
 inline constexpr float kArcDrift[] = {-30, -20, -10, 0, 10, 20, 30};
 inline constexpr float kTrioDriftRight[] = {10, 20, 30};
 inline constexpr float kTrioDriftLeft[] = {-10, -20, -30};
-inline constexpr float kFiveDrift[] = {-20, -10, 0, 10, 20};
-inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
 
 }  // namespace boss1
 
@@ -30,16 +25,16 @@ inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
 // rules (player box, bomb).
 inline constexpr SetDropGroup kBoss1TwinDropNarrow =
     SetDrops<2>(Boss1TwinDropNarrowPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns, Falling(280),
-                InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules({0, 20, 0, 20}, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss1SplitDrop = SetDrops<2>(
-    Boss1SplitDropPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns, Spreading<2>(250, {-120, 120}, 1),
-    InPlaceOrder(kVal405Cell, {80, 160}), true, SetRules({0, 20, 0, 20}, OnBomb::kClear));
+                kPairLook, true, OnBomb::kClear);
+inline constexpr SetDropGroup kBoss1SplitDrop =
+    SetDrops<2>(Boss1SplitDropPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns,
+                Spreading<2>(250, {-120, 120}, 1), kSplitLook, true, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss1TwinDropInner =
-    SetDrops<2>(Boss1TwinDropInnerPool, PairAt(boss1::kOwner, 210 - 100, 210 + 100, 170), boss1::kWideBeat,
-                Falling(200), InPlaceOrder(kVall20Shot), true, SetRules(boss1::kSmallBox, OnBomb::kClear));
+    SetDrops<2>(Boss1TwinDropInnerPool, PairAt(boss1::kOwner, 210 - 100, 210 + 100, 170), kFivePairBeat, Falling(200),
+                InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss1TwinDropOuter =
-    SetDrops<2>(Boss1TwinDropOuterPool, PairAt(boss1::kOwner, 210 - 135, 210 + 135, 150), boss1::kWideBeat,
-                Falling(200), InPlaceOrder(kVall20Shot), true, SetRules(boss1::kSmallBox, OnBomb::kClear));
+    SetDrops<2>(Boss1TwinDropOuterPool, PairAt(boss1::kOwner, 210 - 135, 210 + 135, 150), kFivePairBeat, Falling(200),
+                InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 // One block every 10 calls; the timers restart at 10, and slot 19's key, 200, never comes.
 inline constexpr SetDropGroup kBoss1HeavyDropLeft =
     SetDrops<1>(Boss1HeavyDropLeftPool, BlockAt(boss1::kOwner, 0, 100), KeysEvery(10, 20, 200, 10), Falling(150),
@@ -49,23 +44,21 @@ inline constexpr SetDropGroup kBoss1HeavyDropRight =
                 InPlaceOrder(Still(ImgValarm12, 150, 180)), true, SetRules({-120, 30, -140, 30}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1TrioDropLeft =
     SetDrops<3>(Boss1TrioDropLeftPool, VolleyAt(boss1::kOwner, 210 - 120, boss1::kTrioHeights), KeysEvery(60, 10, 800),
-                Spreading(120, boss1::kTrioDriftRight, 3), InPlaceOrder(kVall20Shot), true,
-                SetRules(boss1::kSmallBox, OnBomb::kKeep));
+                Spreading(120, boss1::kTrioDriftRight, 3), InPlaceOrder(kVall20Shot), true, OnBomb::kKeep);
 inline constexpr SetDropGroup kBoss1TrioDropRight =
     SetDrops<3>(Boss1TrioDropRightPool, VolleyAt(boss1::kOwner, 210 + 120, boss1::kTrioHeights), KeysEvery(60, 10, 800),
-                Spreading(120, boss1::kTrioDriftLeft, 3), InPlaceOrder(kVall20Shot), true,
-                SetRules(boss1::kSmallBox, OnBomb::kKeep));
+                Spreading(120, boss1::kTrioDriftLeft, 3), InPlaceOrder(kVall20Shot), true, OnBomb::kKeep);
 // Shot i of a volley shows cell i of its picture.
 inline constexpr SetDropGroup kBoss1ArcVolley = SetDrops<7>(
     Boss1ArcVolleyPool, VolleyAt(boss1::kOwner, 200, boss1::kArcHeights), KeysEvery(25, 5, 140),
     Spreading(200, boss1::kArcDrift, 7), InPlaceOrder(Still(ImgVal404, 40, 40), {0, 40, 80, 120, 160, 200, 240}), true,
-    SetRules({-10, 30, 0, 30}, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss1ArcVolleyLeft = SetDrops<5>(
-    Boss1ArcVolleyLeftPool, VolleyAt(boss1::kOwner, 210 - 60, boss1::kFiveHeights), KeysEvery(30, 10, 340),
-    Spreading(130, boss1::kFiveDrift, 5), InPlaceOrder(kVall20Shot), true, SetRules(boss1::kSmallBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss1ArcVolleyRight = SetDrops<5>(
-    Boss1ArcVolleyRightPool, VolleyAt(boss1::kOwner, 210 + 60, boss1::kFiveHeights), KeysEvery(30, 10, 340),
-    Spreading(130, boss1::kFiveDrift, 5), InPlaceOrder(kVall20Shot), true, SetRules(boss1::kSmallBox, OnBomb::kClear));
+    SetRules(kWideSetBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss1ArcVolleyLeft =
+    SetDrops<5>(Boss1ArcVolleyLeftPool, VolleyAt(boss1::kOwner, 210 - 60, ArcFrom(90)), KeysEvery(30, 10, 340),
+                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+inline constexpr SetDropGroup kBoss1ArcVolleyRight =
+    SetDrops<5>(Boss1ArcVolleyRightPool, VolleyAt(boss1::kOwner, 210 + 60, ArcFrom(90)), KeysEvery(30, 10, 340),
+                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 
 void DrawBoss1TwinDropNarrow();
 void SpawnBoss1TwinDropNarrow(int slot, int first);

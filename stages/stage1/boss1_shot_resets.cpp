@@ -1,12 +1,15 @@
 // The stage-1 boss's shot groups in the order the boss reset parks them.
 #include "enemies/bosses/boss1_pools.h"
 #include "enemies/shots/shot_reset_rows.h"
+#include "stages/boss_reset.h"
 #include "stages/stage1/boss1_aimed.h"
 #include "stages/stage1/boss1_drops.h"
 #include "stages/stage1/boss1_spin_streams.h"
 #include "stages/stage1/boss1_spreads.h"
 
-const ShotPoolRow kBoss1ShotResets[kBoss1ShotGroups] = {
+namespace {
+
+const ShotPoolRow kResets[] = {
     ResetRow(kBoss1TwinDropNarrow),    ResetRow(kBoss1SplitDrop),         ResetRow(kBoss1TwinDropInner),
     ResetRow(kBoss1TwinDropOuter),     ResetRow(kBoss1HeavyDropLeft),     ResetRow(kBoss1HeavyDropRight),
     ResetRow(kBoss1AimedStream1),      ResetRow(kBoss1AimedStream2),      ResetRow(kBoss1AimedStream3),
@@ -22,3 +25,7 @@ const ShotPoolRow kBoss1ShotResets[kBoss1ShotGroups] = {
     ResetRow(kBoss1ArcVolleyLeft),     ResetRow(kBoss1ArcVolleyRight),    ResetRow(kBoss1SmallSpread2),
     ResetRow(kBoss1SmallSpread3),      ResetRow(kBoss1SmallSpread4),
 };
+
+}  // namespace
+
+const ShotPoolList kBoss1Shots = ShotsOf(kResets);

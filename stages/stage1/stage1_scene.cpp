@@ -5,6 +5,8 @@
 #include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
+#include "stages/kind_blocks/homing.h"
+#include "stages/stage1/boss1_body.h"
 #include "stages/stage1/stage1_boss_phase.h"
 #include "stages/stage1/stage1_waves.h"
 #include "stages/stage_frame.h"
@@ -20,19 +22,9 @@ constexpr StageWindow kPowerUpWindows[] = {{100, 150}, {300, 350}, {500, 550}, {
 
 // After the player's shots: every homing weapon that can fly in this stage.
 constexpr StageCall kHoming[] = {
-    {MoveHomingLaserAtRiserSmall, kAlways},
-    {MoveHomingLaserAtRiserLarge, kAlways},
-    {MoveMissilesAtCrosserLeft, kAlways},
-    {MoveMissilesAtCrosserRight, kAlways},
-    {MoveMissilesAtSweeperLeft, kAlways},
-    {MoveMissilesAtSweeperRight, kAlways},
-    {MoveHomingLaserAtCornerDiverLeft, kAlways},
-    {MoveHomingLaserAtCornerDiverRight, kAlways},
-    {MoveHomingLaserAtLockSquadronTopLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronTopRight, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomLeft, kAlways},
-    {MoveHomingLaserAtLockSquadronBottomRight, kAlways},
-    {MoveLeftHomingLaserAtBoss1, kAlways},
+    {MoveHomingLaserAtRiserSmall, kAlways}, {MoveHomingLaserAtRiserLarge, kAlways},
+    Block(kHomingAtCrossersAndSweepers),    Block(kHomingAtCornerDivers),
+    Block(kHomingAtLockSquadrons),          {MoveLeftHomingLaserAtBoss1, kAlways},
     {MoveRightHomingLaserAtBoss1, kAlways},
 };
 
@@ -41,22 +33,21 @@ constexpr StageCall kHoming[] = {
 // Built at start-up from the stage's enemy side and boss phase, whose lists
 // are constants of their own files.
 const StageRow kStage1 = {
-    2,                 // scene
-    "MIDI/ZKMG1.MID",  // music
-    20,                // stage-clock units per second
-    true,              // first-frame set-up
+    "MIDI/ZKMG1.MID",
+    20,  // stage-clock units per second
+    FirstFrame::kSetUp,
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage1Boss,
     kStage1Enemies,
     Windows(kPowerUpWindows),
-    false,  // the power-up is drawn before it moves
+    PowerUpOrder::kDrawThenMove,
     kStage1BossShots,
     kStage1EnemyShots,
-    false,  // no side panels
-    true,   // the bomb's schedule waits for FireReadyA 0
+    SidePanels::kNone,
+    BombSchedule::kAfterFireA,
     Calls(kHoming),
-    true,  // lock-on block
+    LockOnBlock::kRuns,
 };
 
 void RunStage1Scene() { RunStageFrame(kStage1); }

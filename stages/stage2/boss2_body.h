@@ -2,10 +2,21 @@
 // (MarkBoss2Hit) lives beside its state.
 #pragma once
 
-#include "enemies/boss_body.h"
+#include "stages/boss_body.h"
 
 extern const BossBody kBoss2Body;
 
 void MoveBoss2();
 void DrawBoss2();
 void RunBoss2Defeat();
+
+// Its weapon bindings: the player's homing lasers at its left and right lock
+// points, and the locking of one point.
+void DrawLeftHomingLaserAtBoss2();
+void DrawRightHomingLaserAtBoss2();
+void ArmLeftHomingLaserAtBoss2();
+void ArmRightHomingLaserAtBoss2();
+void MoveLeftHomingLaserAtBoss2();
+void MoveRightHomingLaserAtBoss2();
+void MarkLockedBoss2LeftPoint(int point);
+void MarkLockedBoss2RightPoint(int point);

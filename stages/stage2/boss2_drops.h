@@ -11,12 +11,7 @@
 namespace boss2 {
 
 inline constexpr ShotOwner kOwner = BossOf(Boss2State);
-// Pairs about x + 230: runs of five pairs, or the runs of three, three and
-// two of kPairRuns.
-inline constexpr SetCycle kWideBeat = {140, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}};
-inline constexpr PlayerBox kPairBox = {-10, 30, 0, 30};
-inline constexpr PlayerBox kLargeBox = {0, 20, 0, 20};
-inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
+// Pairs about x + 230 on the five-pair beat or on kPairRuns.
 
 inline constexpr float kTrioHeights[] = {90, 113, 120};
 inline constexpr SetCycle kTrioBeat = {230, 0, {20, 40, 60, 80, 100, 140, 160, 180, 200, 220}};
@@ -24,15 +19,10 @@ inline constexpr SetCycle kTrioBeat = {230, 0, {20, 40, 60, 80, 100, 140, 160, 1
 inline constexpr float kTrioDriftRight[] = {10, 35, 55};
 inline constexpr float kTrioDriftLeft[] = {-10, -35, -55};
 
-inline constexpr float kSmallArc[] = {110, 133, 140, 133, 110};
-inline constexpr float kLargeArc[] = {60, 83, 90, 83, 60};
-inline constexpr float kWideArc[] = {50, 73, 80, 73, 50};
-// Each a drift added five times a frame: the outer shots 100 px/s, the
-// inner ones 50.
-inline constexpr float kFanDrift[] = {-20, -10, 0, 10, 20};
+// Each a drift added five times a frame: the outer shots 100 px/s.
 inline constexpr float kWideDrift[] = {-20, 0, 0, 0, 20};
 // Shot k of a large volley shows cell k of its picture.
-inline constexpr SetLook kLargeVolley = InPlaceOrder(Still(ImgVal402, 40, 40), {0, 40, 80, 120, 160});
+inline constexpr SetLook kLargeVolley = CellPerPiece(Still(ImgVal402, 40, 40));
 inline constexpr SetCycle kSideVolleyBeat = {260, 0, {10, 20, 30, 40, 100, 110, 120, 180, 190, 200}};
 
 }  // namespace boss2
@@ -41,51 +31,46 @@ inline constexpr SetCycle kSideVolleyBeat = {260, 0, {10, 20, 30, 40, 100, 110, 
 // sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
 // rules (player box, bomb).
 inline constexpr SetDropGroup kBoss2TwinDropInner =
-    SetDrops<2>(Boss2TwinDropInnerPool, PairAt(boss2::kOwner, 230 - 140, 230 + 140, 180), boss2::kWideBeat,
-                Falling(200), InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules(boss2::kPairBox, OnBomb::kClear));
+    SetDrops<2>(Boss2TwinDropInnerPool, PairAt(boss2::kOwner, 230 - 140, 230 + 140, 180), kFivePairBeat, Falling(200),
+                kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss2TwinDropOuter =
-    SetDrops<2>(Boss2TwinDropOuterPool, PairAt(boss2::kOwner, 230 - 170, 230 + 170, 160), boss2::kWideBeat,
-                Falling(200), InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules(boss2::kPairBox, OnBomb::kClear));
+    SetDrops<2>(Boss2TwinDropOuterPool, PairAt(boss2::kOwner, 230 - 170, 230 + 170, 160), kFivePairBeat, Falling(200),
+                kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss2TwinDropMid =
     SetDrops<2>(Boss2TwinDropMidPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), kPairRuns, Falling(280),
-                InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules(boss2::kLargeBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2SplitDrop = SetDrops<2>(
-    Boss2SplitDropPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), kPairRuns, Spreading<2>(250, {-120, 120}, 1),
-    InPlaceOrder(kVal405Cell, {80, 160}), true, SetRules(boss2::kLargeBox, OnBomb::kClear));
+                kPairLook, true, OnBomb::kClear);
+inline constexpr SetDropGroup kBoss2SplitDrop =
+    SetDrops<2>(Boss2SplitDropPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), kPairRuns,
+                Spreading<2>(250, {-120, 120}, 1), kSplitLook, true, OnBomb::kClear);
 // The trios outlive the bomb; the right one draws its places last to first.
-inline constexpr SetDropGroup kBoss2TrioDropLeft =
-    SetDrops<3>(Boss2TrioDropLeftPool, VolleyAt(boss2::kOwner, 110, boss2::kTrioHeights), boss2::kTrioBeat,
-                Spreading(190, boss2::kTrioDriftRight, 3), InPlaceOrder(kVal405Cell, {160, 200, 240}), true,
-                SetRules(boss2::kLargeBox, OnBomb::kKeep));
-inline constexpr SetDropGroup kBoss2TrioDropRight =
-    SetDrops<3>(Boss2TrioDropRightPool, VolleyAt(boss2::kOwner, 350, boss2::kTrioHeights), boss2::kTrioBeat,
-                Spreading(190, boss2::kTrioDriftLeft, 3), InReverseOrder<3>(kVal405Cell, {80, 40, 0}), true,
-                SetRules(boss2::kLargeBox, OnBomb::kKeep));
+inline constexpr SetDropGroup kBoss2TrioDropLeft = SetDrops<3>(
+    Boss2TrioDropLeftPool, VolleyAt(boss2::kOwner, 110, boss2::kTrioHeights), boss2::kTrioBeat,
+    Spreading(190, boss2::kTrioDriftRight, 3), InPlaceOrder(kVal405Cell, {160, 200, 240}), true, OnBomb::kKeep);
+inline constexpr SetDropGroup kBoss2TrioDropRight = SetDrops<3>(
+    Boss2TrioDropRightPool, VolleyAt(boss2::kOwner, 350, boss2::kTrioHeights), boss2::kTrioBeat,
+    Spreading(190, boss2::kTrioDriftLeft, 3), InReverseOrder<3>(kVal405Cell, {80, 40, 0}), true, OnBomb::kKeep);
 inline constexpr SetDropGroup kBoss2ArcVolley1 =
-    SetDrops<5>(Boss2ArcVolley1Pool, VolleyAt(boss2::kOwner, 240, boss2::kSmallArc), KeysEvery(20, 10, 230),
-                Spreading(130, boss2::kFanDrift, 5), InPlaceOrder(kVal20241Strip), true,
-                SetRules(boss2::kSmallBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2ArcVolley2 = SetDrops<5>(
-    Boss2ArcVolley2Pool, VolleyAt(boss2::kOwner, 200, boss2::kLargeArc), KeysEvery(80, 10, 860),
-    Spreading(120, boss2::kFanDrift, 5), boss2::kLargeVolley, true, SetRules(boss2::kLargeBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2ArcVolley3 = SetDrops<5>(
-    Boss2ArcVolley3Pool, VolleyAt(boss2::kOwner, 260, boss2::kLargeArc), KeysEvery(80, 10, 860),
-    Spreading(120, boss2::kFanDrift, 5), boss2::kLargeVolley, true, SetRules(boss2::kLargeBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2ArcVolley4 = SetDrops<5>(
-    Boss2ArcVolley4Pool, VolleyAt(boss2::kOwner, 110, boss2::kLargeArc), boss2::kSideVolleyBeat,
-    Spreading(120, boss2::kFanDrift, 5), boss2::kLargeVolley, true, SetRules(boss2::kLargeBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2ArcVolley5 = SetDrops<5>(
-    Boss2ArcVolley5Pool, VolleyAt(boss2::kOwner, 350, boss2::kLargeArc), boss2::kSideVolleyBeat,
-    Spreading(120, boss2::kFanDrift, 5), boss2::kLargeVolley, true, SetRules(boss2::kLargeBox, OnBomb::kClear));
+    SetDrops<5>(Boss2ArcVolley1Pool, VolleyAt(boss2::kOwner, 240, ArcFrom(110)), KeysEvery(20, 10, 230),
+                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+inline constexpr SetDropGroup kBoss2ArcVolley2 =
+    SetDrops<5>(Boss2ArcVolley2Pool, VolleyAt(boss2::kOwner, 200, ArcFrom(60)), KeysEvery(80, 10, 860),
+                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, true, OnBomb::kClear);
+inline constexpr SetDropGroup kBoss2ArcVolley3 =
+    SetDrops<5>(Boss2ArcVolley3Pool, VolleyAt(boss2::kOwner, 260, ArcFrom(60)), KeysEvery(80, 10, 860),
+                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, true, OnBomb::kClear);
+inline constexpr SetDropGroup kBoss2ArcVolley4 =
+    SetDrops<5>(Boss2ArcVolley4Pool, VolleyAt(boss2::kOwner, 110, ArcFrom(60)), boss2::kSideVolleyBeat,
+                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, true, OnBomb::kClear);
+inline constexpr SetDropGroup kBoss2ArcVolley5 =
+    SetDrops<5>(Boss2ArcVolley5Pool, VolleyAt(boss2::kOwner, 350, ArcFrom(60)), boss2::kSideVolleyBeat,
+                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, true, OnBomb::kClear);
 // Rows of five side by side, 22 px apart, put back whole at every arming.
-inline constexpr SetDropGroup kBoss2WideArcVolleyLeft =
-    SetDrops<5>(Boss2WideArcVolleyLeftPool, RowAt<5>(boss2::kOwner, {76, 98, 120, 142, 164}, boss2::kWideArc),
-                KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), true,
-                SetRules(boss2::kSmallBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2WideArcVolleyRight =
-    SetDrops<5>(Boss2WideArcVolleyRightPool, RowAt<5>(boss2::kOwner, {316, 338, 360, 382, 404}, boss2::kWideArc),
-                KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), true,
-                SetRules(boss2::kSmallBox, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2WideArcVolleyLeft = SetDrops<5>(
+    Boss2WideArcVolleyLeftPool, RowAt<5>(boss2::kOwner, {76, 98, 120, 142, 164}, ArcFrom(50).heights),
+    KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+inline constexpr SetDropGroup kBoss2WideArcVolleyRight = SetDrops<5>(
+    Boss2WideArcVolleyRightPool, RowAt<5>(boss2::kOwner, {316, 338, 360, 382, 404}, ArcFrom(50).heights),
+    KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
 
 void DrawBoss2TwinDropInner();
 void SpawnBoss2TwinDropInner(int slot, int first);

@@ -1,12 +1,15 @@
 // The stage-2 boss's shot groups in the order the boss reset parks them.
 #include "enemies/bosses/boss2_pools.h"
 #include "enemies/shots/shot_reset_rows.h"
+#include "stages/boss_reset.h"
 #include "stages/stage2/boss2_aimed.h"
 #include "stages/stage2/boss2_blocks.h"
 #include "stages/stage2/boss2_drops.h"
 #include "stages/stage2/boss2_spreads.h"
 
-const ShotPoolRow kBoss2ShotResets[kBoss2ShotGroups] = {
+namespace {
+
+const ShotPoolRow kResets[] = {
     ResetRow(kBoss2TwinDropInner),      ResetRow(kBoss2TwinDropOuter), ResetRow(kBoss2TrioDropLeft),
     ResetRow(kBoss2TrioDropRight),      ResetRow(kBoss2AimedFan1),     ResetRow(kBoss2AimedFan2),
     ResetRow(kBoss2AimedFan3),          ResetRow(kBoss2AimedFan4),     ResetRow(kBoss2AimedFan5),
@@ -26,3 +29,7 @@ const ShotPoolRow kBoss2ShotResets[kBoss2ShotGroups] = {
     ResetRow(kBoss2SmallSpread6),       ResetRow(kBoss2SmallSpread7),  ResetRow(kBoss2SmallSpread8),
     ResetRow(kBoss2SmallSpread9),
 };
+
+}  // namespace
+
+const ShotPoolList kBoss2Shots = ShotsOf(kResets);

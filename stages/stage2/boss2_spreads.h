@@ -8,26 +8,26 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, fall, sideways px/s of one pass per slot, picture. A
-// slot's drift per frame is its part times the slot count.
+// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
+// template names them. A slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kBoss2SmallSpread1 =
-    SmallSpread(Boss2SmallSpread1Pool, BossOf(Boss2State), 242, 200, 140, {-15, 15}, kVal1Strip);
+    PairSpread(Boss2SmallSpread1Pool, BossOf(Boss2State), 242, 200, kVal1Strip);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread2 =
-    SmallSpread(Boss2SmallSpread2Pool, BossOf(Boss2State), 212, 110, 140, {-15, 15}, kVal1Strip);
+    PairSpread(Boss2SmallSpread2Pool, BossOf(Boss2State), 212, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread3 =
-    SmallSpread(Boss2SmallSpread3Pool, BossOf(Boss2State), 272, 110, 140, {-15, 15}, kVal1Strip);
+    PairSpread(Boss2SmallSpread3Pool, BossOf(Boss2State), 272, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread4 =
-    SmallSpread(Boss2SmallSpread4Pool, BossOf(Boss2State), 242, 200, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(Boss2SmallSpread4Pool, BossOf(Boss2State), 242, 200, kVal1Strip);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread5 =
-    SmallSpread(Boss2SmallSpread5Pool, BossOf(Boss2State), 192, 150, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(Boss2SmallSpread5Pool, BossOf(Boss2State), 192, 150, kVal1Strip);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread6 =
-    SmallSpread(Boss2SmallSpread6Pool, BossOf(Boss2State), 292, 150, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(Boss2SmallSpread6Pool, BossOf(Boss2State), 292, 150, kVal1Strip);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread7 =
-    SmallSpread(Boss2SmallSpread7Pool, BossOf(Boss2State), 162, 110, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(Boss2SmallSpread7Pool, BossOf(Boss2State), 162, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread8 =
-    SmallSpread(Boss2SmallSpread8Pool, BossOf(Boss2State), 322, 110, 120, {-13, 0, 13}, kVal1Strip);
+    TrioSpread(Boss2SmallSpread8Pool, BossOf(Boss2State), 322, 110, kVal1Strip);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread9 =
-    SmallSpread(Boss2SmallSpread9Pool, BossOf(Boss2State), 242, 200, 110, {-7, 7, -20, 20}, kVal1Strip);
+    FourSpread(Boss2SmallSpread9Pool, BossOf(Boss2State), 242, 200, kVal1Strip);
 
 void DrawBoss2SmallSpread1();
 void FireBoss2SmallSpread1();

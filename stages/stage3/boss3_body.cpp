@@ -2,25 +2,28 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // No flyby: the boss waits above the field, comes down to the top, bobs and
 // holds there, then sways sideways and in small diagonal loops, and loops
 // back into the hold for the rest of the fight.
-constexpr BossKeyframe kKeyframes[] = {
+constexpr BossKeyframe kEntry[] = {
     {Above(0), AtMost(30), PlaceAt(FieldLeft + 0, -480)}, {AtLeast(31), AtMost(75), Velocity(0, 104)},
     {AtLeast(75), AtMost(90), PlaceAt(FieldLeft + 0, 0)}, {AtLeast(91), AtMost(115), Velocity(0, 60)},
     {AtLeast(116), AtMost(140), Velocity(0, -60)},        {AtLeast(141), AtMost(162), PlaceAt(FieldLeft + 0, 0)},
-    {AtLeast(162), AtMost(171), Velocity(80, 0)},         {AtLeast(172), AtMost(190), Velocity(-80, 0)},
-    {AtLeast(191), AtMost(200), Velocity(80, 0)},         {AtLeast(201), AtMost(210), Velocity(100, 50)},
-    {AtLeast(211), AtMost(220), Velocity(-100, -50)},     {AtLeast(221), AtMost(230), Velocity(-100, 50)},
-    {AtLeast(231), AtMost(240), Velocity(100, -50)},      {AtLeast(240), AtMost(250), PlaceAt(FieldLeft + 0, 0)},
-    {AtLeast(250), AtMost(260), Velocity(150, 0)},        {AtLeast(261), AtMost(280), Velocity(-150, 0)},
-    {AtLeast(281), AtMost(290), Velocity(150, 0)},        {AtLeast(291), AtMost(300), Velocity(200, 100)},
-    {AtLeast(301), AtMost(310), Velocity(-200, -100)},    {AtLeast(311), AtMost(320), Velocity(-200, 100)},
-    {AtLeast(321), AtMost(330), Velocity(200, -100)},
 };
+constexpr BossKeyframe kWideRuns[] = {
+    {AtLeast(240), AtMost(250), PlaceAt(FieldLeft + 0, 0)}, {AtLeast(250), AtMost(260), Velocity(150, 0)},
+    {AtLeast(261), AtMost(280), Velocity(-150, 0)},         {AtLeast(281), AtMost(290), Velocity(150, 0)},
+    {AtLeast(291), AtMost(300), Velocity(200, 100)},        {AtLeast(301), AtMost(310), Velocity(-200, -100)},
+    {AtLeast(311), AtMost(320), Velocity(-200, 100)},       {AtLeast(321), AtMost(330), Velocity(200, -100)},
+};
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows, kWideRuns);
+constexpr const auto& kKeyframes = kTable.rows;
 
 // The lower pair slides down only 19 px a cell.
 constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};
@@ -31,20 +34,30 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 300, 150, 19},
 };
 
+constexpr BossPicture kBody = {&ImgBoss41, 440, 380};
+
 }  // namespace
 
 const BossBody kBoss3Body = {
     &kBoss3Info,
-    {&ImgBoss41, 440, 380},
+    kBody,
     kNoFlyby,
     Keyframes(kKeyframes, 331, 80),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 440, -100, 320}, {{&ImgZbak1b, 60, 60}, 10, 440, -40, 310}, 50, 60, 70, 30, 6},
+    // The standard defeat: the explosions' depth, the next scene.
+    SmallExplosionsDown(StandardDefeat(kBody, 320, 6), 310),
 };
 
 void MoveBoss3() { MoveBoss(kBoss3Body); }
 void DrawBoss3() { DrawBoss(kBoss3Body); }
 void RunBoss3Defeat() { RunBossDefeat(kBoss3Body); }
+
+void DrawLeftHomingLaserAtBoss3() { DrawBossLaser(kBoss3Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss3() { DrawBossLaser(kBoss3Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss3() { ArmBossLaser(kBoss3Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss3() { ArmBossLaser(kBoss3Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss3() { MoveBossLaser(kBoss3Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss3() { MoveBossLaser(kBoss3Info, kRightSide); }
+void MarkLockedBoss3LeftPoint(int point) { LockBossPoint(kBoss3Info, kLeftSide, point); }
+void MarkLockedBoss3RightPoint(int point) { LockBossPoint(kBoss3Info, kRightSide, point); }

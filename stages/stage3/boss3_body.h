@@ -2,10 +2,21 @@
 // (MarkBoss3Hit) lives beside its state.
 #pragma once
 
-#include "enemies/boss_body.h"
+#include "stages/boss_body.h"
 
 extern const BossBody kBoss3Body;
 
 void MoveBoss3();
 void DrawBoss3();
 void RunBoss3Defeat();
+
+// Its weapon bindings: the player's homing lasers at its left and right lock
+// points, and the locking of one point.
+void DrawLeftHomingLaserAtBoss3();
+void DrawRightHomingLaserAtBoss3();
+void ArmLeftHomingLaserAtBoss3();
+void ArmRightHomingLaserAtBoss3();
+void MoveLeftHomingLaserAtBoss3();
+void MoveRightHomingLaserAtBoss3();
+void MarkLockedBoss3LeftPoint(int point);
+void MarkLockedBoss3RightPoint(int point);

@@ -10,20 +10,6 @@
 namespace boss3 {
 
 inline constexpr ShotOwner kOwner = BossOf(Boss3State);
-// Runs of five pairs, 30 calls between the runs.
-inline constexpr SetCycle kPairBeat = {140, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}};
-inline constexpr float kHighArc[] = {30, 53, 60, 53, 30};
-inline constexpr float kLowArc[] = {60, 83, 90, 83, 60};
-// Five drifts a frame each: pieces 0 and 4 open at 100 px/s.
-inline constexpr float kArcDrift[] = {-20, -10, 0, 10, 20};
-inline constexpr PlayerBox kSmallBox = {10, 30, 20, 30};
-
-// An arc falling at `fall` and moving sideways as a whole at `sideways` px/s.
-constexpr SetMotion Arc(float fall, float sideways) {
-  SetMotion motion = Spreading(fall, kArcDrift, 5);
-  motion.sideways = sideways;
-  return motion;
-}
 
 }  // namespace boss3
 
@@ -32,42 +18,37 @@ constexpr SetMotion Arc(float fall, float sideways) {
 // the ship, rules (player box, bomb). The twin drops share one beat and drop three nested pairs about
 // x + 200; the outer pair parts at 20 px/s.
 inline constexpr SetDropGroup kBoss3TwinDrop1 =
-    SetDrops<2>(Boss3TwinDrop1Pool, PairAt(boss3::kOwner, 200 - 80, 200 + 80, 200), boss3::kPairBeat, Falling(200),
-                InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules({-10, 30, 0, 30}, OnBomb::kClear));
+    SetDrops<2>(Boss3TwinDrop1Pool, PairAt(boss3::kOwner, 200 - 80, 200 + 80, 200), kFivePairBeat, Falling(200),
+                kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss3TwinDrop2 =
-    SetDrops<2>(Boss3TwinDrop2Pool, PairAt(boss3::kOwner, 200 - 100, 200 + 100, 180), boss3::kPairBeat, Falling(200),
-                InPlaceOrder(kVal405Cell, {120, 120}), true, SetRules({-10, 30, 0, 30}, OnBomb::kClear));
+    SetDrops<2>(Boss3TwinDrop2Pool, PairAt(boss3::kOwner, 200 - 100, 200 + 100, 180), kFivePairBeat, Falling(200),
+                kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss3TwinDrop3 =
-    SetDrops<2>(Boss3TwinDrop3Pool, PairAt(boss3::kOwner, 200 - 120, 200 + 120, 180), boss3::kPairBeat,
-                Spreading<2>(200, {-10, 10}, 2), InPlaceOrder(kVal405Cell, {120, 120}), true,
-                SetRules({-10, 30, 0, 30}, OnBomb::kClear));
+    SetDrops<2>(Boss3TwinDrop3Pool, PairAt(boss3::kOwner, 200 - 120, 200 + 120, 180), kFivePairBeat,
+                Spreading<2>(200, {-10, 10}, 2), kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
 // Arc volleys in mirrored pairs about x + 210, with the single volley 1 at x + 210 itself.
 inline constexpr SetDropGroup kBoss3ArcVolley1 =
-    SetDrops<5>(Boss3ArcVolley1Pool, VolleyAt(boss3::kOwner, 210, boss3::kLowArc),
-                {150, 0, {10, 20, 30, 40, 50, 80, 90, 100, 120, 130}}, boss3::Arc(210, 0), InPlaceOrder(kVall20Shot),
-                true, SetRules(boss3::kSmallBox, OnBomb::kClear));
+    SetDrops<5>(Boss3ArcVolley1Pool, VolleyAt(boss3::kOwner, 210, ArcFrom(60)),
+                {150, 0, {10, 20, 30, 40, 50, 80, 90, 100, 120, 130}}, SlidingOpen(210, 0), InPlaceOrder(kVall20Shot),
+                true, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley2 =
-    SetDrops<5>(Boss3ArcVolley2Pool, VolleyAt(boss3::kOwner, 180, boss3::kHighArc),
-                {200, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}}, boss3::Arc(250, 30),
-                InPlaceOrder(kVal20241Strip), true, SetRules(boss3::kSmallBox, OnBomb::kClear));
+    SetDrops<5>(Boss3ArcVolley2Pool, VolleyAt(boss3::kOwner, 180, ArcFrom(30)), FivePairRuns(200), SlidingOpen(250, 30),
+                InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley3 =
-    SetDrops<5>(Boss3ArcVolley3Pool, VolleyAt(boss3::kOwner, 240, boss3::kHighArc),
-                {200, 0, {10, 20, 30, 40, 50, 80, 90, 100, 110, 120}}, boss3::Arc(250, -30),
-                InPlaceOrder(kVal20241Strip), true, SetRules(boss3::kSmallBox, OnBomb::kClear));
+    SetDrops<5>(Boss3ArcVolley3Pool, VolleyAt(boss3::kOwner, 240, ArcFrom(30)), FivePairRuns(200),
+                SlidingOpen(250, -30), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley4 =
-    SetDrops<5>(Boss3ArcVolley4Pool, VolleyAt(boss3::kOwner, 150, boss3::kLowArc),
-                {200, 0, {10, 20, 30, 60, 70, 80, 110, 120, 130, 140}}, boss3::Arc(110, 90), InPlaceOrder(kVall20Shot),
-                true, SetRules(boss3::kSmallBox, OnBomb::kClear));
+    SetDrops<5>(Boss3ArcVolley4Pool, VolleyAt(boss3::kOwner, 150, ArcFrom(60)), ThreeRuns(200), SlidingOpen(110, 90),
+                InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley5 =
-    SetDrops<5>(Boss3ArcVolley5Pool, VolleyAt(boss3::kOwner, 270, boss3::kLowArc),
-                {200, 0, {10, 20, 30, 60, 70, 80, 110, 120, 130, 140}}, boss3::Arc(110, -90), InPlaceOrder(kVall20Shot),
-                true, SetRules(boss3::kSmallBox, OnBomb::kClear));
+    SetDrops<5>(Boss3ArcVolley5Pool, VolleyAt(boss3::kOwner, 270, ArcFrom(60)), ThreeRuns(200), SlidingOpen(110, -90),
+                InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley6 =
-    SetDrops<5>(Boss3ArcVolley6Pool, VolleyAt(boss3::kOwner, 90, boss3::kHighArc), KeysEvery(60, 10, 720),
-                boss3::Arc(280, 0), InPlaceOrder(kVall20Shot), true, SetRules(boss3::kSmallBox, OnBomb::kClear));
+    SetDrops<5>(Boss3ArcVolley6Pool, VolleyAt(boss3::kOwner, 90, ArcFrom(30)), KeysEvery(60, 10, 720),
+                SlidingOpen(280, 0), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley7 =
-    SetDrops<5>(Boss3ArcVolley7Pool, VolleyAt(boss3::kOwner, 330, boss3::kHighArc), KeysEvery(60, 10, 720),
-                boss3::Arc(280, 0), InPlaceOrder(kVall20Shot), true, SetRules(boss3::kSmallBox, OnBomb::kClear));
+    SetDrops<5>(Boss3ArcVolley7Pool, VolleyAt(boss3::kOwner, 330, ArcFrom(30)), KeysEvery(60, 10, 720),
+                SlidingOpen(280, 0), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 
 void DrawBoss3TwinDrop1();
 void SpawnBoss3TwinDrop1(int slot, int first);

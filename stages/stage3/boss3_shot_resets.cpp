@@ -1,6 +1,7 @@
 // The stage-3 boss's shot groups in the order the boss reset parks them.
 #include "enemies/bosses/boss3_pools.h"
 #include "enemies/shots/shot_reset_rows.h"
+#include "stages/boss_reset.h"
 #include "stages/stage3/boss3_curve_streams.h"
 #include "stages/stage3/boss3_drops.h"
 #include "stages/stage3/boss3_fans.h"
@@ -8,7 +9,9 @@
 #include "stages/stage3/boss3_streams.h"
 #include "stages/stage3/boss3_whips.h"
 
-const ShotPoolRow kBoss3ShotResets[kBoss3ShotGroups] = {
+namespace {
+
+const ShotPoolRow kResets[] = {
     ResetRow(kBoss3AimedFan1),     ResetRow(kBoss3AimedFan2),     ResetRow(kBoss3AimedFan3),
     ResetRow(kBoss3AimedFan4),     ResetRow(kBoss3AimedFan5),     ResetRow(kBoss3AimedFan6),
     ResetRow(kBoss3AimedFan7),     ResetRow(kBoss3AimedFan8),     ResetRow(kBoss3AimedFan9),
@@ -38,3 +41,7 @@ const ShotPoolRow kBoss3ShotResets[kBoss3ShotGroups] = {
     ResetRow(kBoss3SmallSpread4),  ResetRow(kBoss3SmallSpread5),  ResetRow(kBoss3SmallSpread6),
     ResetRow(kBoss3SmallSpread7),  ResetRow(kBoss3SmallSpread8),  ResetRow(kBoss3SmallSpread9),
 };
+
+}  // namespace
+
+const ShotPoolList kBoss3Shots = ShotsOf(kResets);

@@ -1,26 +1,5 @@
 #include "stages/stage3/boss3_spreads.h"
 
-namespace {
-
-// Every frame inside a band re-arms the slots freed since. The eighth
-// family is called twice; the second call finds its slots armed.
-constexpr StageCall kBurst[] = {
-    {FireBoss3SmallSpread1, PlayCondition::kDifficultyNot1}, {FireBoss3SmallSpread2, PlayCondition::kDifficultyNot1},
-    {FireBoss3SmallSpread3, PlayCondition::kDifficultyNot1}, {FireBoss3SmallSpread4, PlayCondition::kDifficultyNot1},
-    {FireBoss3SmallSpread5, PlayCondition::kDifficultyNot1}, {FireBoss3SmallSpread6, PlayCondition::kDifficultyNot1},
-    {FireBoss3SmallSpread7, PlayCondition::kDifficultyNot1}, {FireBoss3SmallSpread8, PlayCondition::kDifficultyNot1},
-    {FireBoss3SmallSpread8, PlayCondition::kDifficultyNot1}, {FireBoss3SmallSpread9, PlayCondition::kDifficultyNot1},
-};
-constexpr AttackWindow kBands[] = {
-    {740, 770, Calls(kBurst)},
-    {460, 490, Calls(kBurst)},
-    {60, 90, Calls(kBurst)},
-};
-
-}  // namespace
-
-const AttackList kBoss3SpreadBands = Attacks(kBands);
-
 void DrawBoss3SmallSpread1() { DrawSmallSpread(kBoss3SmallSpread1); }
 void FireBoss3SmallSpread1() { FireSmallSpread(kBoss3SmallSpread1); }
 void MoveBoss3SmallSpread1() { MoveSmallSpread(kBoss3SmallSpread1); }

@@ -10,30 +10,26 @@
 #include "enemies/shots/small_spreads.h"
 #include "stages/stage_row.h"
 
-// Small spreads: pool, owner, fire point, fall, sideways px/s of one pass per slot, picture. A
-// slot's drift per frame is its part times the slot count.
+// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
+// template names them. A slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kBoss3SmallSpread1 =
-    SmallSpread(Boss3SmallSpread1Pool, BossOf(Boss3State), 212, 200, 140, {-15, 15}, kVal13Shot);
+    PairSpread(Boss3SmallSpread1Pool, BossOf(Boss3State), 212, 200, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread2 =
-    SmallSpread(Boss3SmallSpread2Pool, BossOf(Boss3State), 182, 110, 140, {-15, 15}, kVal13Shot);
+    PairSpread(Boss3SmallSpread2Pool, BossOf(Boss3State), 182, 110, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread3 =
-    SmallSpread(Boss3SmallSpread3Pool, BossOf(Boss3State), 242, 110, 140, {-15, 15}, kVal13Shot);
+    PairSpread(Boss3SmallSpread3Pool, BossOf(Boss3State), 242, 110, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread4 =
-    SmallSpread(Boss3SmallSpread4Pool, BossOf(Boss3State), 212, 200, 120, {-13, 0, 13}, kVal13Shot);
+    TrioSpread(Boss3SmallSpread4Pool, BossOf(Boss3State), 212, 200, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread5 =
-    SmallSpread(Boss3SmallSpread5Pool, BossOf(Boss3State), 162, 150, 120, {-13, 0, 13}, kVal13Shot);
+    TrioSpread(Boss3SmallSpread5Pool, BossOf(Boss3State), 162, 150, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread6 =
-    SmallSpread(Boss3SmallSpread6Pool, BossOf(Boss3State), 262, 150, 120, {-13, 0, 13}, kVal13Shot);
+    TrioSpread(Boss3SmallSpread6Pool, BossOf(Boss3State), 262, 150, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread7 =
-    SmallSpread(Boss3SmallSpread7Pool, BossOf(Boss3State), 132, 110, 120, {-13, 0, 13}, kVal13Shot);
+    TrioSpread(Boss3SmallSpread7Pool, BossOf(Boss3State), 132, 110, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread8 =
-    SmallSpread(Boss3SmallSpread8Pool, BossOf(Boss3State), 292, 110, 120, {-13, 0, 13}, kVal13Shot);
+    TrioSpread(Boss3SmallSpread8Pool, BossOf(Boss3State), 292, 110, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread9 =
-    SmallSpread(Boss3SmallSpread9Pool, BossOf(Boss3State), 212, 200, 110, {-7, 7, -20, 20}, kVal13Shot);
-
-// The bands of the boss's hit points (bounds in) in which the stage fires
-// every spread, each call only while Difficulty is not 1.
-extern const AttackList kBoss3SpreadBands;
+    FourSpread(Boss3SmallSpread9Pool, BossOf(Boss3State), 212, 200, kVal13Shot);
 
 void DrawBoss3SmallSpread1();
 void FireBoss3SmallSpread1();

@@ -2,25 +2,23 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // The flyby rises through the field, then the boss comes down to the top,
 // sways sideways and in small diagonal loops, and goes back into its hold.
-constexpr BossKeyframe kKeyframes[] = {
+constexpr BossKeyframe kEntry[] = {
     {AtLeast(0), AtMost(20), FlybyAt(FieldLeft - 20, 600, 400)},
     {Above(21), AtMost(59), FlybyRises(FieldLeft - 20, -480)},
     {Above(60), AtMost(90), PlaceAt(FieldLeft + 30, -460)},
     {AtLeast(91), AtMost(135), Velocity(0, 100)},
     {AtLeast(135), AtMost(162), PlaceAt(FieldLeft + 30, 0)},
-    {AtLeast(162), AtMost(171), Velocity(80, 0)},
-    {AtLeast(172), AtMost(190), Velocity(-80, 0)},
-    {AtLeast(191), AtMost(200), Velocity(80, 0)},
-    {AtLeast(201), AtMost(210), Velocity(100, 50)},
-    {AtLeast(211), AtMost(220), Velocity(-100, -50)},
-    {AtLeast(221), AtMost(230), Velocity(-100, 50)},
-    {AtLeast(231), AtMost(240), Velocity(100, -50)},
 };
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows);
+constexpr const auto& kKeyframes = kTable.rows;
 
 // One threshold: all three spots burn together.
 constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};
@@ -30,22 +28,32 @@ constexpr BurningSpot kSpots[] = {
     {60, kSpot, 150, 100, 28},
 };
 
+constexpr BossPicture kBody = {&ImgBoss51, 380, 460};
+
 }  // namespace
 
 // The loop goes back into the hold, so the boss stands at the top until 162
 // and then sways again.
 const BossBody kBoss4Body = {
     &kBoss4Info,
-    {&ImgBoss51, 380, 460},
+    kBody,
     {&ImgBos511, 480, 480},
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 380, -100, 320}, {{&ImgZbak1b, 60, 60}, 10, 380, -40, 320}, 50, 60, 70, 30, 8},
+    // The standard defeat: the explosions' depth, the next scene.
+    StandardDefeat(kBody, 320, 8),
 };
 
 void MoveBoss4() { MoveBoss(kBoss4Body); }
 void DrawBoss4() { DrawBoss(kBoss4Body); }
 void RunBoss4Defeat() { RunBossDefeat(kBoss4Body); }
+
+void DrawLeftHomingLaserAtBoss4() { DrawBossLaser(kBoss4Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss4() { DrawBossLaser(kBoss4Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss4() { ArmBossLaser(kBoss4Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss4() { ArmBossLaser(kBoss4Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss4() { MoveBossLaser(kBoss4Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss4() { MoveBossLaser(kBoss4Info, kRightSide); }
+void MarkLockedBoss4LeftPoint(int point) { LockBossPoint(kBoss4Info, kLeftSide, point); }
+void MarkLockedBoss4RightPoint(int point) { LockBossPoint(kBoss4Info, kRightSide, point); }

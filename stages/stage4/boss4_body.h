@@ -2,10 +2,21 @@
 // (MarkBoss4Hit) lives beside its state.
 #pragma once
 
-#include "enemies/boss_body.h"
+#include "stages/boss_body.h"
 
 extern const BossBody kBoss4Body;
 
 void MoveBoss4();
 void DrawBoss4();
 void RunBoss4Defeat();
+
+// Its weapon bindings: the player's homing lasers at its left and right lock
+// points, and the locking of one point.
+void DrawLeftHomingLaserAtBoss4();
+void DrawRightHomingLaserAtBoss4();
+void ArmLeftHomingLaserAtBoss4();
+void ArmRightHomingLaserAtBoss4();
+void MoveLeftHomingLaserAtBoss4();
+void MoveRightHomingLaserAtBoss4();
+void MarkLockedBoss4LeftPoint(int point);
+void MarkLockedBoss4RightPoint(int point);

@@ -1,6 +1,7 @@
 // The stage-4 boss's shot groups in the order the boss reset parks them.
 #include "enemies/bosses/boss4_pools.h"
 #include "enemies/shots/shot_reset_rows.h"
+#include "stages/boss_reset.h"
 #include "stages/stage4/boss4_aimed.h"
 #include "stages/stage4/boss4_arm_strikes.h"
 #include "stages/stage4/boss4_curve_streams.h"
@@ -8,7 +9,9 @@
 #include "stages/stage4/boss4_spreads.h"
 #include "stages/stage4/boss4_whips.h"
 
-const ShotPoolRow kBoss4ShotResets[kBoss4ShotGroups] = {
+namespace {
+
+const ShotPoolRow kResets[] = {
     ResetRow(kBoss4ArmStrikeLeft), ResetRow(kBoss4ArmStrikeRight), ResetRow(kBoss4CurveStream1),
     ResetRow(kBoss4CurveStream2),  ResetRow(kBoss4CurveStream3),   ResetRow(kBoss4CurveStream4),
     ResetRow(kBoss4CurveStream5),  ResetRow(kBoss4CurveStream6),   ResetRow(kBoss4Whip1),
@@ -20,3 +23,7 @@ const ShotPoolRow kBoss4ShotResets[kBoss4ShotGroups] = {
     ResetRow(kBoss4SmallSpread4),  ResetRow(kBoss4SmallSpread5),   ResetRow(kBoss4SmallSpread6),
     ResetRow(kBoss4SmallSpread7),  ResetRow(kBoss4SmallSpread8),   ResetRow(kBoss4SmallSpread9),
 };
+
+}  // namespace
+
+const ShotPoolList kBoss4Shots = ShotsOf(kResets);

@@ -6,34 +6,27 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-namespace boss4 {
-
-inline constexpr float kPairParts[] = {-15, 15};
-inline constexpr float kTrioParts[] = {-13, 0, 13};
-inline constexpr float kFourParts[] = {-7, 7, -20, 20};
-
-}  // namespace boss4
-
-// Small spreads: pool, owner, fire point, fall, sideways px/s of one pass per slot, picture. A
-// slot's drift per frame is its part times the slot count. Seven fire points about the boss's x + 182.
+// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
+// template names them. A slot's drift per frame is its part times the slot count. Seven fire points about the boss's x
+// + 182.
 inline constexpr SmallSpreadGroup kBoss4SmallSpread1 =
-    SmallSpread(Boss4SmallSpread1Pool, BossOf(Boss4State), 182, 200, 140, boss4::kPairParts, kVal13Shot);
+    PairSpread(Boss4SmallSpread1Pool, BossOf(Boss4State), 182, 200, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread2 =
-    SmallSpread(Boss4SmallSpread2Pool, BossOf(Boss4State), 152, 110, 140, boss4::kPairParts, kVal13Shot);
+    PairSpread(Boss4SmallSpread2Pool, BossOf(Boss4State), 152, 110, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread3 =
-    SmallSpread(Boss4SmallSpread3Pool, BossOf(Boss4State), 212, 110, 140, boss4::kPairParts, kVal13Shot);
+    PairSpread(Boss4SmallSpread3Pool, BossOf(Boss4State), 212, 110, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread4 =
-    SmallSpread(Boss4SmallSpread4Pool, BossOf(Boss4State), 182, 200, 120, boss4::kTrioParts, kVal13Shot);
+    TrioSpread(Boss4SmallSpread4Pool, BossOf(Boss4State), 182, 200, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread5 =
-    SmallSpread(Boss4SmallSpread5Pool, BossOf(Boss4State), 132, 150, 120, boss4::kTrioParts, kVal13Shot);
+    TrioSpread(Boss4SmallSpread5Pool, BossOf(Boss4State), 132, 150, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread6 =
-    SmallSpread(Boss4SmallSpread6Pool, BossOf(Boss4State), 232, 150, 120, boss4::kTrioParts, kVal13Shot);
+    TrioSpread(Boss4SmallSpread6Pool, BossOf(Boss4State), 232, 150, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread7 =
-    SmallSpread(Boss4SmallSpread7Pool, BossOf(Boss4State), 102, 110, 120, boss4::kTrioParts, kVal13Shot);
+    TrioSpread(Boss4SmallSpread7Pool, BossOf(Boss4State), 102, 110, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread8 =
-    SmallSpread(Boss4SmallSpread8Pool, BossOf(Boss4State), 262, 110, 120, boss4::kTrioParts, kVal13Shot);
+    TrioSpread(Boss4SmallSpread8Pool, BossOf(Boss4State), 262, 110, kVal13Shot);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread9 =
-    SmallSpread(Boss4SmallSpread9Pool, BossOf(Boss4State), 182, 200, 110, boss4::kFourParts, kVal13Shot);
+    FourSpread(Boss4SmallSpread9Pool, BossOf(Boss4State), 182, 200, kVal13Shot);
 
 void DrawBoss4SmallSpread1();
 void FireBoss4SmallSpread1();

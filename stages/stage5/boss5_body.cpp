@@ -2,19 +2,22 @@
 
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "player/boss_lasers.h"
+#include "player/boss_lock_points.h"
+#include "stages/boss_keyframe_runs.h"
 
 namespace {
 
 // No flyby: the boss is put wholly above the field, slides down to its rest
 // and then loops through three sideways and four diagonal moves, each pass
 // starting from the rest.
-constexpr BossKeyframe kKeyframes[] = {
-    {Above(0), AtMost(31), PlaceAt(FieldLeft - 10, -380)}, {AtLeast(31), AtMost(75), Velocity(0, 77)},
-    {Above(75), AtMost(161), PlaceAt(FieldLeft - 10, 0)},  {AtLeast(162), AtMost(171), Velocity(80, 0)},
-    {AtLeast(172), AtMost(190), Velocity(-80, 0)},         {AtLeast(191), AtMost(200), Velocity(80, 0)},
-    {AtLeast(201), AtMost(210), Velocity(100, 50)},        {AtLeast(211), AtMost(220), Velocity(-100, -50)},
-    {AtLeast(221), AtMost(230), Velocity(-100, 50)},       {AtLeast(231), AtMost(240), Velocity(100, -50)},
+constexpr BossKeyframe kEntry[] = {
+    {Above(0), AtMost(31), PlaceAt(FieldLeft - 10, -380)},
+    {AtLeast(31), AtMost(75), Velocity(0, 77)},
+    {Above(75), AtMost(161), PlaceAt(FieldLeft - 10, 0)},
 };
+constexpr auto kTable = JoinRuns(kEntry, kSwayRun, kDiamondRun.rows);
+constexpr const auto& kKeyframes = kTable.rows;
 
 constexpr BossPicture kUpper = {&ImgZbak3b, 80, 80};
 constexpr BossPicture kLower = {&ImgZbak4b, 80, 80};
@@ -25,20 +28,30 @@ constexpr BurningSpot kSpots[] = {
     {70, kLower, 310, 10, 28},
 };
 
+constexpr BossPicture kBody = {&ImgBoss31, 460, 380};
+
 }  // namespace
 
 const BossBody kBoss5Body = {
     &kBoss5Info,
-    {&ImgBoss31, 460, 380},
+    kBody,
     kNoFlyby,
     Keyframes(kKeyframes, 241, 160),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // Explosions (picture, cells, x range and offset, y range), the music's
-    // stop window, the end, the transition's steps and the next scene.
-    {{{&ImgBbak1b, 160, 160}, 4, 460, -100, 320}, {{&ImgZbak1b, 60, 60}, 10, 460, -40, 320}, 50, 60, 70, 30, 10},
+    // The standard defeat: the explosions' depth, the next scene.
+    StandardDefeat(kBody, 320, 10),
 };
 
 void MoveBoss5() { MoveBoss(kBoss5Body); }
 void DrawBoss5() { DrawBoss(kBoss5Body); }
 void RunBoss5Defeat() { RunBossDefeat(kBoss5Body); }
+
+void DrawLeftHomingLaserAtBoss5() { DrawBossLaser(kBoss5Info, kLeftSide); }
+void DrawRightHomingLaserAtBoss5() { DrawBossLaser(kBoss5Info, kRightSide); }
+void ArmLeftHomingLaserAtBoss5() { ArmBossLaser(kBoss5Info, kLeftSide); }
+void ArmRightHomingLaserAtBoss5() { ArmBossLaser(kBoss5Info, kRightSide); }
+void MoveLeftHomingLaserAtBoss5() { MoveBossLaser(kBoss5Info, kLeftSide); }
+void MoveRightHomingLaserAtBoss5() { MoveBossLaser(kBoss5Info, kRightSide); }
+void MarkLockedBoss5LeftPoint(int point) { LockBossPoint(kBoss5Info, kLeftSide, point); }
+void MarkLockedBoss5RightPoint(int point) { LockBossPoint(kBoss5Info, kRightSide, point); }

@@ -2,10 +2,21 @@
 // (MarkBoss5Hit) lives beside its state.
 #pragma once
 
-#include "enemies/boss_body.h"
+#include "stages/boss_body.h"
 
 extern const BossBody kBoss5Body;
 
 void MoveBoss5();
 void DrawBoss5();
 void RunBoss5Defeat();
+
+// Its weapon bindings: the player's homing lasers at its left and right lock
+// points, and the locking of one point.
+void DrawLeftHomingLaserAtBoss5();
+void DrawRightHomingLaserAtBoss5();
+void ArmLeftHomingLaserAtBoss5();
+void ArmRightHomingLaserAtBoss5();
+void MoveLeftHomingLaserAtBoss5();
+void MoveRightHomingLaserAtBoss5();
+void MarkLockedBoss5LeftPoint(int point);
+void MarkLockedBoss5RightPoint(int point);

@@ -1,6 +1,7 @@
 // The stage-5 boss's shot groups in the order the boss reset parks them.
 #include "enemies/bosses/boss5_pools.h"
 #include "enemies/shots/shot_reset_rows.h"
+#include "stages/boss_reset.h"
 #include "stages/stage5/boss5_aimed.h"
 #include "stages/stage5/boss5_blocks.h"
 #include "stages/stage5/boss5_curve_streams.h"
@@ -8,7 +9,9 @@
 #include "stages/stage5/boss5_spin_streams.h"
 #include "stages/stage5/boss5_spreads.h"
 
-const ShotPoolRow kBoss5ShotResets[kBoss5ShotGroups] = {
+namespace {
+
+const ShotPoolRow kResets[] = {
     ResetRow(kBoss5CurveStream1),   ResetRow(kBoss5CurveStream2),   ResetRow(kBoss5CurveStream3),
     ResetRow(kBoss5CurveStream4),   ResetRow(kBoss5CurveStream5),   ResetRow(kBoss5CurveStream6),
     ResetRow(kBoss5CurveStream7),   ResetRow(kBoss5CurveStream8),   ResetRow(kBoss5SpinStream1),
@@ -24,3 +27,7 @@ const ShotPoolRow kBoss5ShotResets[kBoss5ShotGroups] = {
     ResetRow(kBoss5SmallSpread3B),  ResetRow(kBoss5SmallSpread3C),  ResetRow(kBoss5SmallSpread3D),
     ResetRow(kBoss5SmallSpread3E),  ResetRow(kBoss5SmallSpread4),
 };
+
+}  // namespace
+
+const ShotPoolList kBoss5Shots = ShotsOf(kResets);

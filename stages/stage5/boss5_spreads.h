@@ -7,22 +7,22 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, fall, sideways px/s of one pass per slot, picture. A
-// slot's drift per frame is its part times the slot count.
+// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
+// template names them. A slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kBoss5SmallSpread2 =
-    SmallSpread(Boss5SmallSpread2Pool, BossOf(Boss5State), 222, 200, 140, {-15, 15}, kVal12Shot);
+    PairSpread(Boss5SmallSpread2Pool, BossOf(Boss5State), 222, 200, kVal12Shot);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread3A =
-    SmallSpread(Boss5SmallSpread3APool, BossOf(Boss5State), 222, 200, 120, {-13, 0, 13}, kVal12Shot);
+    TrioSpread(Boss5SmallSpread3APool, BossOf(Boss5State), 222, 200, kVal12Shot);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread3B =
-    SmallSpread(Boss5SmallSpread3BPool, BossOf(Boss5State), 172, 150, 120, {-13, 0, 13}, kVal12Shot);
+    TrioSpread(Boss5SmallSpread3BPool, BossOf(Boss5State), 172, 150, kVal12Shot);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread3C =
-    SmallSpread(Boss5SmallSpread3CPool, BossOf(Boss5State), 272, 150, 120, {-13, 0, 13}, kVal12Shot);
+    TrioSpread(Boss5SmallSpread3CPool, BossOf(Boss5State), 272, 150, kVal12Shot);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread3D =
-    SmallSpread(Boss5SmallSpread3DPool, BossOf(Boss5State), 142, 110, 120, {-13, 0, 13}, kVal12Shot);
+    TrioSpread(Boss5SmallSpread3DPool, BossOf(Boss5State), 142, 110, kVal12Shot);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread3E =
-    SmallSpread(Boss5SmallSpread3EPool, BossOf(Boss5State), 302, 110, 120, {-13, 0, 13}, kVal12Shot);
+    TrioSpread(Boss5SmallSpread3EPool, BossOf(Boss5State), 302, 110, kVal12Shot);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread4 =
-    SmallSpread(Boss5SmallSpread4Pool, BossOf(Boss5State), 222, 200, 110, {-7, 7, -20, 20}, kVal12Shot);
+    FourSpread(Boss5SmallSpread4Pool, BossOf(Boss5State), 222, 200, kVal12Shot);
 
 void DrawBoss5SmallSpread2();
 void FireBoss5SmallSpread2();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -144,6 +145,38 @@ TEST(InstanceLock, ASecondHolderIsRefusedAndItsSignalArrives) {
   EXPECT_TRUE(second.Acquire(name));
 }
 
+// Each user has a lock of their own: another user's copy holding the name
+// under its user id leaves ours free, and a process of another user that takes
+// our user's name does not stop us either.
+TEST(InstanceLock, AnotherUsersCopyNeverStopsOurs) {
+  const char* name = "instance-lock-users-test";
+  plat::detail::InstanceLock theirs, ours;
+  ASSERT_TRUE(theirs.AcquireAs(name, getuid() + 1));
+  EXPECT_TRUE(ours.Acquire(name));
+  ours.Release();
+  if (getuid() != 0) GTEST_SKIP() << "only root can stand in for another user's process";
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    // Another user binds the name our user's copy uses.
+    plat::detail::InstanceLock squatter;
+    bool held = setuid(65534) == 0 && squatter.AcquireAs(name, 0);
+    char c = held ? 'y' : 'n';
+    (void)!write(ready[1], &c, 1);
+    pause();
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  EXPECT_EQ(c, 'y');
+  EXPECT_TRUE(ours.Acquire(name));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+}
+
 // The program itself, started while this process holds its lock: it tells the
 // holder and ends at once with 0.
 TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
@@ -228,6 +261,37 @@ TEST_F(SdlAudioTest, ATunesEndComesBackAsANotification) {
   EXPECT_STREQ(mode, "stopped");
   plat::MciSendString("close midi", nullptr, 0);
   unlink(path.c_str());
+}
+
+// The program started while another user's copy holds the game's lock runs on
+// (until the timeout ends it) instead of ending at once.
+TEST_F(SdlBackendTest, TheGameStartsWhileAnotherUsersCopyHoldsItsLock) {
+  std::string name = std::string(kWindowTitle) + ":EngMutex";
+  plat::detail::InstanceLock theirs;
+  ASSERT_TRUE(theirs.AcquireAs(name.c_str(), getuid() + 1));
+  std::string command = "timeout 3 " SHOOTER_BUILD_DIR "/shooter >/dev/null 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 124);  // 0 when it took the lock for ours
+}
+
+// With no display and no video driver asked for, both programs say what is
+// missing and end with 1 rather than run where nobody can see them.
+TEST(NoDisplay, TheProgramsSayWhatIsMissingAndExit1) {
+  for (const char* program : {"shooter", "shooter-full"}) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 20 " +
+                          std::string(SHOOTER_BUILD_DIR) + "/" + program + " 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, pipe)) output += buf;
+    int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << program;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << program << ": " << output;
+    EXPECT_NE(output.find(std::string(program) + ": "), std::string::npos) << output;
+    EXPECT_NE(output.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << output;
+  }
 }
 
 }  // namespace

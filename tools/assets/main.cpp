@@ -1,5 +1,6 @@
 // make_assets <folder>: writes every picture, sound and music file the game loads.
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <string>
@@ -14,9 +15,25 @@
 
 static_assert(std::size(assets::kMusicFiles) == assets::kSongCount, "one file per song");
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: make_assets FOLDER\n"
+    "Writes every picture, sound and music file the game loads below FOLDER\n"
+    "(IMAGE/, SOUND/, MIDI/ and the files beside them), creating folders as needed.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_assets <output folder>\n");
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  // A folder name never starts with '-' here: that is an option we do not know.
+  if (argc != 2 || argv[1][0] == 0 || argv[1][0] == '-') {
+    if (argc == 2)
+      std::fprintf(stderr, "make_assets: %s: %s\n", argv[1][0] ? "unknown option" : "empty folder name", argv[1]);
+    std::fputs(kUsage, stderr);
     return 2;
   }
   try {

@@ -1,13 +1,13 @@
 #include "tools/playtest/driver.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "engine/end_frame.h"
 #include "engine/frame_pacer.h"
@@ -42,6 +42,7 @@ struct Run {
   std::string untracedRow;  // the last frame's row when a sparse trace skipped it
   int startScene = -1;      // the stage a new game begins at, once the title ran a frame
   std::string error;
+  std::string outputError;
 };
 Run g_run;
 
@@ -133,9 +134,27 @@ void AfterFrame() {
     if (shot.first != frame) continue;
     int w = 0, h = 0;
     const std::vector<std::uint16_t>& pixels = plat::headless::LastFrame(w, h);
-    if (!WriteBmp24(shot.second, pixels, w, h) && g_run.error.empty()) {
-      g_run.error = "cannot write the frame " + std::to_string(frame) + " to " + shot.second +
-                    (w == 0 ? " (nothing was presented yet)" : "");
+    if (!WriteBmp24(shot.second, pixels, w, h) && g_run.outputError.empty()) {
+      g_run.outputError = "cannot write the frame " + std::to_string(frame) + " to " + shot.second +
+                          (w == 0 ? " (nothing was presented yet)" : "");
+    }
+  }
+}
+
+// A trace cut short (a full disk) and frames the run never reached are
+// outputs missing; the first one found is reported.
+void NoteUnwrittenOutput(const PlaytestOptions& options) {
+  if (g_run.trace) {
+    bool written = !std::ferror(g_run.trace);
+    written = std::fclose(g_run.trace) == 0 && written;
+    g_run.trace = nullptr;
+    if (!written && g_run.outputError.empty())
+      g_run.outputError = "cannot write the trace " + options.tracePath + " in full";
+  }
+  for (const auto& shot : options.shots) {
+    if (shot.first > SceneFramesRun && g_run.outputError.empty()) {
+      g_run.outputError = "--shot " + std::to_string(shot.first) + ":" + shot.second + ": the run ended at frame " +
+                          std::to_string(SceneFramesRun);
     }
   }
 }
@@ -158,30 +177,18 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
     };
     long long n = 0;
     if (a == "--frames") {
-      if (!need("a frame count") || !ParseWhole(value, n) || n < 1) {
-        if (error.empty()) error = "--frames needs a whole number from 1";
-        return false;
-      }
+      if (!ParseInRange(a, value, 1, kMaxScriptFrame, n, error)) return false;
       o.frames = n;
       ++i;
     } else if (a == "--until-scene") {
-      if (!need("a scene number") || !ParseWhole(value, n) || n < 0 || n > 1000000) {
-        if (error.empty()) error = "--until-scene needs a scene number";
-        return false;
-      }
+      if (!ParseInRange(a, value, 0, 1000000, n, error)) return false;
       o.untilScene = static_cast<int>(n);
       ++i;
     } else if (a == "--keys") {
       if (!need("a file")) return false;
-      std::ifstream in(value);
-      if (!in) {
-        error = std::string("cannot read the key script ") + value;
-        return false;
-      }
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string why;
-      if (!ParseKeyScript(text.str(), o.keys, why)) {
+      std::string text, why;
+      if (!ReadKeyScript(value, text, error)) return false;
+      if (!ParseKeyScript(text, o.keys, why)) {
         error = std::string(value) + ": " + why;
         return false;
       }
@@ -191,31 +198,32 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
       o.tracePath = value;
       ++i;
     } else if (a == "--trace-every") {
-      if (!need("a frame count") || !ParseWhole(value, n) || n < 1 || n > 1000000) {
-        if (error.empty()) error = "--trace-every needs a whole number from 1";
-        return false;
-      }
+      if (!ParseInRange(a, value, 1, 1000000, n, error)) return false;
       o.traceEvery = n;
       ++i;
     } else if (a == "--shot") {
       if (!need("FRAME:FILE")) return false;
       std::string v = value;
       size_t colon = v.find(':');
-      if (colon == std::string::npos || !ParseWhole(v.substr(0, colon).c_str(), n) || n < 1 || colon + 1 >= v.size()) {
-        error = "--shot needs FRAME:FILE with FRAME from 1";
+      if (colon == std::string::npos || !ParseWhole(v.substr(0, colon).c_str(), n) || n < 1 || n > kMaxScriptFrame ||
+          colon + 1 >= v.size()) {
+        error = "--shot needs FRAME:FILE with FRAME from 1 to " + std::to_string(kMaxScriptFrame);
         return false;
       }
       o.shots.emplace_back(n, v.substr(colon + 1));
       ++i;
     } else if (a == "--assets") {
       if (!need("a folder")) return false;
+      struct stat st {};
+      if (stat(value, &st) != 0 || !S_ISDIR(st.st_mode)) {
+        error = std::string("--assets ") + value + ": no such folder";
+        return false;
+      }
       o.assetsDir = value;
       ++i;
     } else if (a == "--seed") {
-      if (!need("a number") || !ParseWhole(value, n)) {
-        if (error.empty()) error = "--seed needs a whole number";
-        return false;
-      }
+      // The game seeds from the clock's 32 bits.
+      if (!ParseInRange(a, value, 0, 0xFFFFFFFFLL, n, error)) return false;
       o.seed = n;
       ++i;
     } else if (a == "--start") {
@@ -314,7 +322,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   AfterSceneFrame = nullptr;
   BeforeSceneFrame = nullptr;
   plat::headless::SetDrawLog(false);
-  if (g_run.trace) std::fclose(g_run.trace);
+  NoteUnwrittenOutput(options);
 
   result.frames = SceneFramesRun;
   result.scene = SceneNumber;
@@ -336,6 +344,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     result.maxMs = frameCpu.back();
   }
   result.error = g_run.error;
+  result.outputError = g_run.outputError;
   plat::Quit();
   return result;
 }

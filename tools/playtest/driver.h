@@ -36,7 +36,8 @@ struct PlaytestResult {
   std::vector<std::pair<std::string, long long>> unloadedRefusals;
   std::vector<std::string> music;  // the pieces opened, in order (file names)
   double meanMs = 0, p99Ms = 0, maxMs = 0;
-  std::string error;  // set when the run could not be made
+  std::string error;        // set when the run could not be made
+  std::string outputError;  // a trace or frame that could not be written in full
 };
 
 PlaytestResult RunPlaytest(const PlaytestOptions& options);

@@ -1,10 +1,39 @@
 #include "tools/playtest/key_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
 #include "platform/messages.h"
+
+bool ReadKeyScript(const char* path, std::string& text, std::string& error) {
+  const std::string named = std::string("the key script ") + path;
+  // Non-blocking, so that naming a pipe cannot hang the open.
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || fstat(fd, &st) != 0) {
+    error = "cannot read " + named;
+  } else if (!S_ISREG(st.st_mode)) {
+    error = named + " is not a regular file";
+  } else {
+    // Read one byte past the limit only, should the file be growing.
+    text.assign(static_cast<size_t>(kMaxScriptBytes) + 1, '\0');
+    size_t got = 0;
+    ssize_t n = 0;
+    while (got < text.size() && (n = read(fd, &text[got], text.size() - got)) > 0) got += static_cast<size_t>(n);
+    text.resize(got);
+    if (n < 0) error = "cannot read " + named;
+    else if (got > static_cast<size_t>(kMaxScriptBytes))
+      error = named + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+  }
+  if (fd >= 0) close(fd);
+  return error.empty();
+}
 
 int KeyByName(const std::string& name) {
   static const struct {
@@ -50,11 +79,14 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std:
     std::string frameText, action, key, extra;
     if (!(words >> frameText)) continue;
     char* end = nullptr;
+    errno = 0;
     long long frame = std::strtoll(frameText.c_str(), &end, 10);
-    bool ok = (words >> action >> key) && !(words >> extra) && end && *end == 0 && frame >= 1;
+    bool ok = (words >> action >> key) && !(words >> extra) && errno == 0 && end && *end == 0 && frame >= 1 &&
+              frame <= kMaxScriptFrame;
     int vk = ok ? KeyByName(key) : 0;
     if (!ok || vk == 0 || (action != "down" && action != "up" && action != "tap")) {
-      error = "line " + std::to_string(lineNumber) + ": expected 'FRAME down|up|tap KEY' with FRAME from 1";
+      error = "line " + std::to_string(lineNumber) + ": expected 'FRAME down|up|tap KEY' with FRAME from 1 to " +
+              std::to_string(kMaxScriptFrame);
       return false;
     }
     if (action == "tap") {

@@ -9,6 +9,15 @@ struct KeyEvent {
   bool down;
 };
 
+// The last frame a script may name (some 190 days of play); a tap's up lands one after it.
+constexpr long long kMaxScriptFrame = 1000000000;
+
+// Far beyond any script written by hand or by a test.
+constexpr long long kMaxScriptBytes = 1024 * 1024;
+
+// Reads a script file whole; false, saying why in `error`, for anything but a
+// regular file of at most kMaxScriptBytes.
+bool ReadKeyScript(const char* path, std::string& text, std::string& error);
 // Virtual key of a script key name, or 0.
 int KeyByName(const std::string& name);
 // Parses a whole script; a tap becomes a down at its frame and an up at the next.

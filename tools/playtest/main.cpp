@@ -29,5 +29,9 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   std::printf("frames %lld scene %d score %d\n", r.frames, r.scene, r.score);
+  if (!r.outputError.empty()) {
+    std::fprintf(stderr, "playtest: %s\n", r.outputError.c_str());
+    return 1;
+  }
   return 0;
 }

@@ -1,5 +1,0 @@
-#include "game/boss_reset.h"
-
-#include "enemies/boss_state.h"
-
-void ResetBosses() { ParkBosses(); }

@@ -1,0 +1,144 @@
+// The boss body: every boss of every stage is one row of it. The row holds
+// what the boss shows and how it moves and dies; its info row (state, flyby,
+// explosion records, lock points) holds the storage the row works on.
+//
+// Move runs the keyframe table on the clock's new value; Draw shows the body,
+// the burning spots and the lock sights and ends with the defeat, which runs
+// only once the hit points are 0 or less: explosions and the explosion sound
+// every call, the music stopped inside its window, and once the defeat clock
+// has passed its end both resets and the transition into the next scene.
+#pragma once
+
+#include <cstddef>
+
+#include "enemies/boss_info.h"
+#include "game/asset_handles.h"
+
+// A picture of one or more cells of one size side by side.
+struct BossPicture {
+  const int* handle;  // filled by the asset loader; a handle never loaded draws object 0
+  int width, height;
+};
+
+// The flyby picture of a boss that has none: its keyframes never show it.
+constexpr BossPicture kNoFlyby = {nullptr, 0, 0};
+
+// One end of a keyframe's range of the move clock: AtLeast or Above below,
+// AtMost or Below above.
+struct ClockEnd {
+  float value;
+  bool open;  // the value itself is outside the range
+};
+constexpr ClockEnd AtLeast(float value) { return {value, false}; }
+constexpr ClockEnd Above(float value) { return {value, true}; }
+constexpr ClockEnd AtMost(float value) { return {value, false}; }
+constexpr ClockEnd Below(float value) { return {value, true}; }
+
+enum class KeyAction {
+  kFlybyAt,     // draw the flyby where it is, then put it at (x, y) rising at `speed`
+  kFlybyRises,  // draw the flyby, hold it at x and raise it; park it once above y
+  kPlaceAt,     // the boss stands at (x, y)
+  kVelocity,    // the boss moves at (x, y) px/s
+};
+
+struct KeyMove {
+  KeyAction action;
+  float x, y;
+  float speed;
+};
+constexpr KeyMove FlybyAt(float x, float y, float speed) { return {KeyAction::kFlybyAt, x, y, speed}; }
+constexpr KeyMove FlybyRises(float x, float parkAbove) { return {KeyAction::kFlybyRises, x, parkAbove, 0}; }
+constexpr KeyMove PlaceAt(float x, float y) { return {KeyAction::kPlaceAt, x, y, 0}; }
+constexpr KeyMove Velocity(float vx, float vy) { return {KeyAction::kVelocity, vx, vy, 0}; }
+
+// Every keyframe whose range holds the clock's new value acts, in table order.
+struct BossKeyframe {
+  ClockEnd from, to;
+  KeyMove move;
+};
+
+struct KeyframeList {
+  const BossKeyframe* rows;
+  int count;
+  float loopAt, loopTo;  // tested last: a clock at or past loopAt goes back to loopTo
+};
+template <int N>
+constexpr KeyframeList Keyframes(const BossKeyframe (&rows)[N], float loopAt, float loopTo) {
+  return {rows, N, loopAt, loopTo};
+}
+
+// A burning spot shows while 0 < hit points <= maxHitPoints, at cell f of its
+// picture, (dx, dy + f * dyPerCell) from the boss's truncated corner.
+struct BurningSpot {
+  float maxHitPoints;
+  BossPicture picture;
+  int dx, dy, dyPerCell;
+};
+
+struct SpotList {
+  const BurningSpot* spots;
+  int count;
+};
+template <int N>
+constexpr SpotList Spots(const BurningSpot (&spots)[N]) {
+  return {spots, N};
+}
+
+// Which lock points show a sight when locked: point i of the left array, then
+// of the right one, for each i; or the right array alone.
+enum class SightOrder { kLeftAndRight, kRightOnly };
+
+// The explosions of one array: drawn where the last call put them, then put
+// at a random point over the body, boss corner + (Rand() % rangeX + dx,
+// Rand() % rangeY), x drawn first.
+struct ExplosionArea {
+  BossPicture picture;
+  int cells;
+  int rangeX, dx, rangeY;
+};
+
+struct BossDefeat {
+  ExplosionArea big, small;
+  float musicStopAfter, musicStopBefore;  // the music stops while the defeat clock lies strictly between
+  float endAfter;                         // the scene changes once the defeat clock has passed it
+  int transitionSteps;
+  int nextScene;
+};
+
+// The defeat every boss runs: big explosions (4 cells of 160) and small ones
+// (10 cells of 60) over the body's width, from 100 and 40 left of it, and
+// `depth` down from its top; the music stopped between 50 and 60; the scene
+// changed after 70 through a wipe of 30 steps.
+constexpr BossDefeat StandardDefeat(const BossPicture& body, int depth, int nextScene) {
+  return {{{&ImgBbak1b, 160, 160}, 4, body.width, -100, depth},
+          {{&ImgZbak1b, 60, 60}, 10, body.width, -40, depth},
+          50,
+          60,
+          70,
+          30,
+          nextScene};
+}
+// Its variations: the small explosions to another depth, a wipe of 60 steps.
+constexpr BossDefeat SmallExplosionsDown(BossDefeat defeat, int depth) {
+  defeat.small.rangeY = depth;
+  return defeat;
+}
+constexpr BossDefeat SlowWipe(BossDefeat defeat) {
+  defeat.transitionSteps = 60;
+  return defeat;
+}
+
+struct BossBody {
+  const BossInfo* info;
+  BossPicture body;
+  BossPicture flyby;  // unused by a boss without one
+  KeyframeList keyframes;
+  SpotList spots;
+  SightOrder sights;
+  BossDefeat defeat;
+};
+
+void MoveBoss(const BossBody& boss);
+// Ends with RunBossDefeat.
+void DrawBoss(const BossBody& boss);
+void RunBossDefeat(const BossBody& boss);

@@ -1,0 +1,38 @@
+// Call blocks of the diagonal squadrons that several stage scripts run alike, named once.
+#pragma once
+
+#include "enemies/kinds/diagonal_squadron_left_shots.h"
+#include "enemies/kinds/diagonal_squadron_right_shots.h"
+#include "enemies/kinds/divers_gunships.h"
+#include "stages/stage_row.h"
+
+// The left diagonal squadron's four drop shots.
+inline constexpr StageCall kDiagonalSquadronLeftDropShots[] = {
+    MoveDraw(MoveDiagonalSquadronLeftDropShot1, DrawDiagonalSquadronLeftDropShot1),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot2, DrawDiagonalSquadronLeftDropShot2),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot3, DrawDiagonalSquadronLeftDropShot3),
+    MoveDraw(MoveDiagonalSquadronLeftDropShot4, DrawDiagonalSquadronLeftDropShot4),
+};
+// The squadron scheduled with its four drop shots armed.
+inline constexpr StageCall kDiagonalSquadronLeftWave[] = {
+    {ScheduleDiagonalSquadronLeft, PlayCondition::kAlways},
+    {FireDiagonalSquadronLeftDropShot1, PlayCondition::kAlways},
+    {FireDiagonalSquadronLeftDropShot2, PlayCondition::kAlways},
+    {FireDiagonalSquadronLeftDropShot3, PlayCondition::kAlways},
+    {FireDiagonalSquadronLeftDropShot4, PlayCondition::kAlways},
+};
+// The right diagonal squadron's four drop shots.
+inline constexpr StageCall kDiagonalSquadronRightDropShots[] = {
+    MoveDraw(MoveDiagonalSquadronRightDropShot1, DrawDiagonalSquadronRightDropShot1),
+    MoveDraw(MoveDiagonalSquadronRightDropShot2, DrawDiagonalSquadronRightDropShot2),
+    MoveDraw(MoveDiagonalSquadronRightDropShot3, DrawDiagonalSquadronRightDropShot3),
+    MoveDraw(MoveDiagonalSquadronRightDropShot4, DrawDiagonalSquadronRightDropShot4),
+};
+// The squadron scheduled with its four drop shots armed.
+inline constexpr StageCall kDiagonalSquadronRightWave[] = {
+    {ScheduleDiagonalSquadronRight, PlayCondition::kAlways},
+    {FireDiagonalSquadronRightDropShot1, PlayCondition::kAlways},
+    {FireDiagonalSquadronRightDropShot2, PlayCondition::kAlways},
+    {FireDiagonalSquadronRightDropShot3, PlayCondition::kAlways},
+    {FireDiagonalSquadronRightDropShot4, PlayCondition::kAlways},
+};

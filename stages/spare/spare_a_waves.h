@@ -1,0 +1,8 @@
+// Spare stage A's enemy side: the kinds moved and drawn every frame with the
+// timeline's waves, and the enemy shot groups moved and drawn after the ship.
+#pragma once
+
+#include "stages/stage_row.h"
+
+extern const StepList kSpareStageAEnemies;
+extern const CallList kSpareStageAEnemyShots;

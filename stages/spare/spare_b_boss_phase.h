@@ -1,0 +1,8 @@
+// Spare stage B's boss phase: the boss inside its window, the windows of its attack
+// counter, and its shot patterns moved and drawn after the ship.
+#pragma once
+
+#include "stages/stage_row.h"
+
+extern const StageBoss kSpareStageBBoss;
+extern const CallList kSpareStageBBossShots;
