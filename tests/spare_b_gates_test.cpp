@@ -3,18 +3,15 @@
 // sweepers' and cruisers' gated calls, and the gated shot lists.
 #include <vector>
 
-#include "enemies/kinds/crosser_left_shots.h"
-#include "enemies/kinds/crosser_right_shots.h"
+#include "enemies/kinds/crosser_shots.h"
 #include "enemies/kinds/cruiser_shots.h"
 #include "enemies/kinds/cruisers_single_ships.h"
 #include "enemies/kinds/falling_kinds.h"
-#include "enemies/kinds/lane_diver_left_shots.h"
-#include "enemies/kinds/lane_diver_right_shots.h"
+#include "enemies/kinds/lane_diver_shots.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
 #include "enemies/kinds/single_ship_shots.h"
 #include "enemies/kinds/squadrons.h"
-#include "enemies/kinds/sweeper_left_shots.h"
-#include "enemies/kinds/sweeper_right_shots.h"
+#include "enemies/kinds/sweeper_shots.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
 #include "player/missiles.h"

@@ -4,8 +4,7 @@
 // lists and the missile salvos.
 #include <vector>
 
-#include "enemies/kinds/crosser_left_shots.h"
-#include "enemies/kinds/crosser_right_shots.h"
+#include "enemies/kinds/crosser_shots.h"
 #include "enemies/kinds/cruiser_shots.h"
 #include "enemies/kinds/cruisers_single_ships.h"
 #include "enemies/kinds/falling_kinds.h"

@@ -4,15 +4,13 @@
 // shot lists and the missile salvos.
 #include <vector>
 
-#include "enemies/kinds/crosser_left_shots.h"
-#include "enemies/kinds/crosser_right_shots.h"
+#include "enemies/kinds/crosser_shots.h"
 #include "enemies/kinds/cruiser_shots.h"
 #include "enemies/kinds/cruisers_single_ships.h"
 #include "enemies/kinds/falling_kinds.h"
 #include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
-#include "enemies/kinds/sweeper_left_shots.h"
-#include "enemies/kinds/sweeper_right_shots.h"
+#include "enemies/kinds/sweeper_shots.h"
 #include "player/missiles.h"
 #include "stages/stage3/boss3_curve_streams.h"
 #include "stages/stage3/boss3_drops.h"

@@ -4,8 +4,7 @@
 // missile salvos.
 #include <vector>
 
-#include "enemies/kinds/crosser_left_shots.h"
-#include "enemies/kinds/crosser_right_shots.h"
+#include "enemies/kinds/crosser_shots.h"
 #include "enemies/kinds/cruiser_shots.h"
 #include "enemies/kinds/cruisers_single_ships.h"
 #include "enemies/kinds/falling_kinds.h"
@@ -13,8 +12,7 @@
 #include "enemies/kinds/jet_carrier_shots.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
 #include "enemies/kinds/squadrons.h"
-#include "enemies/kinds/sweeper_left_shots.h"
-#include "enemies/kinds/sweeper_right_shots.h"
+#include "enemies/kinds/sweeper_shots.h"
 #include "player/missiles.h"
 #include "stages/stage4/boss4_aimed.h"
 #include "stages/stage4/boss4_arm_strikes.h"

@@ -1,8 +1,7 @@
 // Call blocks of the corner divers that several stage scripts run alike, named once.
 #pragma once
 
-#include "enemies/kinds/corner_diver_left_shots.h"
-#include "enemies/kinds/corner_diver_right_shots.h"
+#include "enemies/kinds/corner_diver_shots.h"
 #include "stages/stage_row.h"
 
 // Each corner diver's five drop shots.

@@ -1,11 +1,9 @@
 // Call blocks of the crossers and sweepers that several stage scripts run alike, named once.
 #pragma once
 
-#include "enemies/kinds/crosser_left_shots.h"
-#include "enemies/kinds/crosser_right_shots.h"
+#include "enemies/kinds/crosser_shots.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
-#include "enemies/kinds/sweeper_left_shots.h"
-#include "enemies/kinds/sweeper_right_shots.h"
+#include "enemies/kinds/sweeper_shots.h"
 #include "stages/stage_row.h"
 
 // Each crosser's three drop shots and first aimed stream.

@@ -1,8 +1,7 @@
 // Call blocks of the diagonal squadrons that several stage scripts run alike, named once.
 #pragma once
 
-#include "enemies/kinds/diagonal_squadron_left_shots.h"
-#include "enemies/kinds/diagonal_squadron_right_shots.h"
+#include "enemies/kinds/diagonal_squadron_shots.h"
 #include "enemies/kinds/divers_gunships.h"
 #include "stages/stage_row.h"
 

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "enemies/kinds/divers_gunships.h"
-#include "enemies/kinds/gunship_left_shots.h"
-#include "enemies/kinds/gunship_right_shots.h"
+#include "enemies/kinds/gunship_shots.h"
 #include "stages/stage_row.h"
 
 // The gunship's five drop shots, each moved and then drawn.

@@ -1,7 +1,6 @@
 #include "stages/stage4/stage4_waves.h"
 
-#include "enemies/kinds/crosser_left_shots.h"
-#include "enemies/kinds/crosser_right_shots.h"
+#include "enemies/kinds/crosser_shots.h"
 #include "enemies/kinds/cruiser_shots.h"
 #include "enemies/kinds/cruisers_single_ships.h"
 #include "enemies/kinds/divers_gunships.h"
@@ -12,8 +11,7 @@
 #include "enemies/kinds/slow_dropper_shots.h"
 #include "enemies/kinds/squadron_streams.h"
 #include "enemies/kinds/squadrons.h"
-#include "enemies/kinds/sweeper_left_shots.h"
-#include "enemies/kinds/sweeper_right_shots.h"
+#include "enemies/kinds/sweeper_shots.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/crossers_sweepers.h"
