@@ -119,6 +119,8 @@ int StartProgram(int showCommand) {
     DesiredClientHeight = FieldHeight;
     CursorClipWanted = 0;
   }
+  // The pictures are read while the window opens.
+  PrefetchGameAssets();
   plat::WindowDesc desc;
   desc.title = title;
   desc.clientWidth = FieldWidth;

@@ -1,8 +1,11 @@
 #include "game/assets.h"
 
+#include <vector>
+
 #include "engine/globals.h"
 #include "engine/layout.h"
 #include "engine/object_table.h"
+#include "engine/picture_prefetch.h"
 #include "engine/screen.h"
 #include "engine/sound_objects.h"
 #include "game/asset_table.h"
@@ -25,7 +28,15 @@ void LoadGameAssets() {
   }
   engDraw::SetViewRect(FieldLeft, 0, FieldLeft + FieldWidth, FieldHeight);
   for (const AssetRow& row : kAssetTable) LoadAssetRow(row);
+  engDraw::DropPrefetchedPictures();
   HiScore = 500;
   SceneNumber = 1;
   PreviousScene = 0;
+}
+
+void PrefetchGameAssets() {
+  std::vector<const char*> names;
+  for (const AssetRow& row : kAssetTable)
+    if (row.kind == AssetKind::Picture) names.push_back(row.path);
+  engDraw::PrefetchPictures(names);
 }
