@@ -3,7 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "engine/files.h"
 #include "engine/globals.h"
+#include "engine/object_table.h"
+#include "engine/picture_prefetch.h"
 #include "engine/sound_objects.h"
 #include "tests/game_assets_fixture.h"
 
@@ -58,10 +61,42 @@ TEST_F(AssetLoader, EveryFilePresentGivesFixedObjectIndices) {
   EXPECT_EQ(ViewRect.right, 440);
 }
 
+// Read ahead on the thread, every object holds the picture of its own row
+// (the two rows of one file both get it) and the thread keeps nothing.
+TEST_F(AssetLoader, PicturesReadAheadLandInTheirOwnRows) {
+  std::map<std::string, PictureFile> pictures;
+  int n = 0;
+  for (const AssetRow& row : kAssetTable) {
+    if (row.kind != AssetKind::Picture) continue;
+    // A size of its own for every file tells any two apart.
+    ++n;
+    pictures[row.path] = PictureFile{n % 13 + 1, n / 13 + 1, [n](int x, int) { return 0x030507u * (n + x); }};
+  }
+  WriteAssets({}, pictures);
+  PrefetchGameAssets();
+  LoadGameAssets();
+  for (const AssetRow& row : kAssetTable) {
+    if (row.kind != AssetKind::Picture) continue;
+    const PictureFile& file = pictures[row.path];
+    const plat::Surface* s = engDraw::ObjectSurface(*row.handle);
+    ASSERT_NE(s, nullptr) << row.path;
+    EXPECT_EQ(s->width, file.width) << row.path;
+    EXPECT_EQ(s->height, file.height) << row.path;
+  }
+  EXPECT_NE(ObjectTable[ImgVal402].surface, ObjectTable[ImgVal402B].surface);
+  EXPECT_TRUE(plat::headless::ShownBoxes().empty());
+  std::string first = std::string(engSystem::ModuleDirectory(0)) + kAssetTable[0].path;
+  EXPECT_EQ(engDraw::TakePrefetchedPicture(first.c_str()), nullptr);
+}
+
 // A missing file shows the box, leaves its handle 0 and keeps its object, so
-// every later picture keeps its index; a missing sound leaves -1.
-TEST_F(AssetLoader, MissingFilesKeepTheLaterIndices) {
+// every later picture keeps its index; a missing sound leaves -1. The same
+// whether the pictures were read ahead or not.
+class AssetLoaderMissing : public GameAssetsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AssetLoaderMissing, MissingFilesKeepTheLaterIndices) {
   WriteAssets({"IMAGE/ZBAK5B.BMP", "IMAGE/VAL402.BMP", "SOUND/SHOT.WAV", "IMAGE/CONTINU1.BMP"});
+  if (GetParam()) PrefetchGameAssets();
   LoadGameAssets();
   EXPECT_EQ(ImgZbak5b, 0);
   EXPECT_EQ(ImgZbak6b, 9);
@@ -78,3 +113,5 @@ TEST_F(AssetLoader, MissingFilesKeepTheLaterIndices) {
   EXPECT_EQ(HiScore, 500);
   EXPECT_EQ(SceneNumber, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadAhead, AssetLoaderMissing, ::testing::Bool());
