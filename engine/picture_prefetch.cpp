@@ -1,6 +1,7 @@
 #include "engine/picture_prefetch.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 #include "engine/bmp_reader.h"
@@ -42,9 +43,14 @@ void PrefetchPictures(const std::vector<const char*>& names) {
   // The folder is asked for here: its answer lives in one shared buffer.
   std::string folder = engSystem::ModuleDirectory(0);
   for (const char* name : names) batch.pictures.push_back({folder + name, nullptr});
-  batch.reader = std::thread([pictures = batch.pictures.data(), count = batch.pictures.size()] {
-    for (std::size_t i = 0; i < count; ++i) pictures[i].picture = LoadBmpFile(pictures[i].path.c_str());
-  });
+  try {
+    batch.reader = std::thread([pictures = batch.pictures.data(), count = batch.pictures.size()] {
+      for (std::size_t i = 0; i < count; ++i) pictures[i].picture = LoadBmpFile(pictures[i].path.c_str());
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the loads read every file themselves.
+    batch.pictures.clear();
+  }
 }
 
 plat::Surface* TakePrefetchedPicture(const char* path) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -122,7 +123,11 @@ FT_Face FaceFor(const char* cp932Name, int charSet) {
 void PrepareFonts() {
   if (firstRead.started) return;
   firstRead.started = true;
-  firstRead.reader = std::thread([] { FcInit(); });
+  try {
+    firstRead.reader = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first font call reads it.
+  }
 }
 
 void EnumFonts(FontEnumProc proc, void* user) {
