@@ -19,14 +19,9 @@
 #include "stages/kind_blocks/diagonal_squadrons.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kNoExtra = PlayCondition::kExtraAttacksNot1;
-constexpr PlayCondition kHard = PlayCondition::kDifficultyNot1;
-constexpr PlayCondition kHardOrExtra = PlayCondition::kDifficulty2OrExtra;
 
 // The enemy kinds, each moved and drawn every frame and sent in its windows
 // of the stage clock.
@@ -46,9 +41,9 @@ constexpr StageCall kLaneDiverWave[] = {
 // The carriers move twice in their wave, and off the easiest difficulty their
 // drops fall twice as fast meanwhile.
 constexpr StageCall kJetCarrierWave[] = {
-    {SpawnJetCarrier, kAlways},         {FireJetCarrierDropShot1, kAlways}, {FireJetCarrierDropShot2, kAlways},
-    {FireJetCarrierDropShot3, kAlways}, {MoveJetCarrier, kAlways},          {MoveJetCarrierDropShot1, kHard},
-    {MoveJetCarrierDropShot2, kHard},   {MoveJetCarrierDropShot3, kHard},
+    {SpawnJetCarrier, kAlways},          {FireJetCarrierDropShot1, kAlways},  {FireJetCarrierDropShot2, kAlways},
+    {FireJetCarrierDropShot3, kAlways},  {MoveJetCarrier, kAlways},           {MoveJetCarrierDropShot1, kNotEasy},
+    {MoveJetCarrierDropShot2, kNotEasy}, {MoveJetCarrierDropShot3, kNotEasy},
 };
 
 constexpr StageCall kTrackersA[] = {MoveDraw(MoveTrackerA, DrawTrackerA)};

@@ -21,14 +21,9 @@
 #include "stages/kind_blocks/diagonal_squadrons.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kNoExtra = PlayCondition::kExtraAttacksNot1;
-constexpr PlayCondition kHard = PlayCondition::kDifficultyNot1;
-constexpr PlayCondition kHardOrExtra = PlayCondition::kDifficulty2OrExtra;
 
 // Every kind of the stage is moved and drawn on every frame; the risers, lane
 // divers and hover ships are never sent here.
@@ -159,9 +154,9 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kExtra),
     {MoveHoverShipLeftQuadDrop1, kExtra},
     {MoveHoverShipRightQuadDrop1, kExtra},
-    {MoveLaneDiverLeftAimedShot1, kHard},
-    {MoveLaneDiverRightAimedShot1, kHard},
-    {MoveTrackerAAimedShot1, kHard},
+    {MoveLaneDiverLeftAimedShot1, kNotEasy},
+    {MoveLaneDiverRightAimedShot1, kNotEasy},
+    {MoveTrackerAAimedShot1, kNotEasy},
     MoveDraw(MoveHoverShipLeftQuadDrop1, DrawHoverShipLeftQuadDrop1),
     MoveDraw(MoveHoverShipRightQuadDrop1, DrawHoverShipRightQuadDrop1),
     MoveDraw(MoveDiveShipLeftSpreadDrop1, DrawDiveShipLeftSpreadDrop1),

@@ -6,14 +6,13 @@
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/spare/alt_boss5_body.h"
 #include "stages/spare/spare_c_boss_phase.h"
 #include "stages/spare/spare_c_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(300, 300)};

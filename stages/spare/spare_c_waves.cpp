@@ -13,13 +13,9 @@
 #include "stages/kind_blocks/gunships.h"
 #include "stages/kind_blocks/jet_bombers.h"
 #include "stages/kind_blocks/kind_calls.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kNoExtra = PlayCondition::kExtraAttacksNot1;
-constexpr PlayCondition kHardest = PlayCondition::kDifficulty2;
 
 // The enemy kinds, each moved and drawn every frame and sent in its windows
 // of the stage clock.
@@ -87,9 +83,9 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
     MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
     MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
-    {MoveJetCarrierDropShot1, kHardest},
-    {MoveJetCarrierDropShot2, kHardest},
-    {MoveJetCarrierDropShot3, kHardest},
+    {MoveJetCarrierDropShot1, kHard},
+    {MoveJetCarrierDropShot2, kHard},
+    {MoveJetCarrierDropShot3, kHard},
     Block(kJetBomberDropShots),
     Block(kJetBomberDropShotsMovedAgain),
     Block(kGunshipLeftDropShots),

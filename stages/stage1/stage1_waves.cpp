@@ -19,10 +19,9 @@
 #include "stages/kind_blocks/diagonal_squadrons.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 // Every frame, each kind's Move and then its Draw. The risers, the lane
 // divers and the hover ships are never armed here; the jet droppers move two
@@ -120,12 +119,12 @@ constexpr StageCall kShots[] = {
     MoveDraw(MoveSideDiverLeftShotColumn1, DrawSideDiverLeftShotColumn1),
     MoveDraw(MoveSideDiverRightShotColumn1, DrawSideDiverRightShotColumn1),
     // The play modes' extra moves.
-    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, PlayCondition::kExtraAttacks1),
-    {MoveHoverShipLeftQuadDrop1, PlayCondition::kExtraAttacks1},
-    {MoveHoverShipRightQuadDrop1, PlayCondition::kExtraAttacks1},
-    {MoveLaneDiverLeftAimedShot1, PlayCondition::kDifficultyNot1},
-    {MoveLaneDiverRightAimedShot1, PlayCondition::kDifficultyNot1},
-    {MoveTrackerAAimedShot1, PlayCondition::kDifficultyNot1},
+    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kExtra),
+    {MoveHoverShipLeftQuadDrop1, kExtra},
+    {MoveHoverShipRightQuadDrop1, kExtra},
+    {MoveLaneDiverLeftAimedShot1, kNotEasy},
+    {MoveLaneDiverRightAimedShot1, kNotEasy},
+    {MoveTrackerAAimedShot1, kNotEasy},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/stage2/boss2_aimed.h"
 #include "stages/stage2/boss2_blocks.h"
 #include "stages/stage2/boss2_body.h"
@@ -20,8 +21,6 @@
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8), Stars(130, 130), Layer(ScrollBackdropLayer2)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(150, 150)};

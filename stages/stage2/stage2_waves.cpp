@@ -19,17 +19,9 @@
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
 #include "stages/kind_blocks/whip_ships.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kNotExtra = PlayCondition::kExtraAttacksNot1;
-constexpr PlayCondition kAnyExtra = PlayCondition::kExtraAttacksNot0;
-constexpr PlayCondition kEasy = PlayCondition::kDifficulty1;
-constexpr PlayCondition kHard = PlayCondition::kDifficulty2;
-constexpr PlayCondition kNotEasy = PlayCondition::kDifficultyNot1;
-constexpr PlayCondition kHardOrExtra = PlayCondition::kDifficulty2OrExtra;
 
 // The enemy kinds: each kind's moves and draw every frame, then its waves.
 constexpr StageCall kCrosserLeftWave[] = {
@@ -49,13 +41,13 @@ constexpr StageCall kCrosserRightEasyDrops[] = {{FireCrosserRightDropShot2, kEas
 constexpr StageCall kCrosserRightHardFan[] = {{ScheduleCrosserRightAimedFan1, kHard}};
 
 constexpr StageCall kJetCarrierDropWave[] = {{SpawnJetCarrier, kAlways},
-                                             {FireJetCarrierDropShot1, kNotExtra},
+                                             {FireJetCarrierDropShot1, kNoExtra},
                                              {FireJetCarrierDropShot2, kAlways},
                                              {FireJetCarrierDropShot3, kAlways}};
 
 constexpr StageCall kJetCarrierColumnWave[] = {{SpawnJetCarrier, kAlways},
                                                {FireJetCarrierShotColumn1, kAlways},
-                                               {FireJetCarrierDropShot1, kNotExtra},
+                                               {FireJetCarrierDropShot1, kNoExtra},
                                                {FireJetCarrierDropShot2, kAlways},
                                                {FireJetCarrierDropShot3, kAlways}};
 

@@ -6,14 +6,13 @@
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/stage3/boss3_body.h"
 #include "stages/stage3/stage3_boss_phase.h"
 #include "stages/stage3/stage3_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8), Stars(200, 150), Layer(ScrollBackdropLayer3)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(200, 150)};

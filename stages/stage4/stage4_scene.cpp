@@ -6,14 +6,13 @@
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/stage4/boss4_body.h"
 #include "stages/stage4/stage4_boss_phase.h"
 #include "stages/stage4/stage4_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 // In play two strip layers and no star field.
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer3), Layer(ScrollBackdropLayer1)};

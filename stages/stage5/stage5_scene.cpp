@@ -6,6 +6,7 @@
 #include "player/enemy_lasers.h"
 #include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/stage2/boss2_aimed.h"
 #include "stages/stage2/boss2_body.h"
 #include "stages/stage2/boss2_drops.h"
@@ -22,8 +23,6 @@
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8), Stars(160, 160), Layer(ScrollBackdropLayer3)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(200, 200)};

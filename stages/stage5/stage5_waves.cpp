@@ -19,11 +19,9 @@
 #include "stages/kind_blocks/gunships.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/whip_ships.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
 
 // The enemy kinds: each kind's every-frame calls, then its waves.
 constexpr StageCall kJetDropper[] = {
