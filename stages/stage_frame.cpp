@@ -43,7 +43,9 @@ void RunCalls(const CallList& list) {
 void RunSteps(const StepList& list) {
   for (int i = 0; i < list.count; ++i) {
     const StageStep& step = list.steps[i];
-    if (step.everyFrame || InOpenWindow(StageTimeline, step.window)) RunCalls(step.calls);
+    if (!step.everyFrame && !InOpenWindow(StageTimeline, step.window)) continue;
+    RunCalls(step.calls);
+    RunSteps(step.block);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/cruisers.h"
 #include "stages/kind_blocks/diagonal_squadrons.h"
+#include "stages/kind_blocks/falling_kinds.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
 #include "stages/script_conditions.h"
@@ -103,20 +104,7 @@ constexpr StageStep kEnemies[] = {
     EveryFrame(Calls(kSquadronBottomRightMoveDraw)),
     During(300, 350, Calls(kScheduleSquadronBottomRight)),
     During(500, 550, Calls(kScheduleSquadronBottomRight)),
-    EveryFrame(Calls(kDipSquadronLeftMoveDraw)),
-    During(550, 600, Calls(kScheduleDipSquadronLeft)),
-    During(800, 860, Calls(kScheduleDipSquadronLeft)),
-    During(1000, 1100, Calls(kScheduleDipSquadronLeft)),
-    EveryFrame(Calls(kDipSquadronRightMoveDraw)),
-    During(550, 600, Calls(kScheduleDipSquadronRight)),
-    During(800, 860, Calls(kScheduleDipSquadronRight)),
-    During(1000, 1100, Calls(kScheduleDipSquadronRight)),
-    EveryFrame(Calls(kClimbSquadronLeftMoveDraw)),
-    During(600, 650, Calls(kScheduleClimbSquadronLeft)),
-    During(750, 800, Calls(kScheduleClimbSquadronLeft)),
-    EveryFrame(Calls(kClimbSquadronRightMoveDraw)),
-    During(600, 650, Calls(kScheduleClimbSquadronRight)),
-    During(750, 800, Calls(kScheduleClimbSquadronRight)),
+    StepBlock(kDipAndClimbSquadronFlights),
     EveryFrame(Calls(kTrackersA)),
     During(350, 450, Calls(kTrackerAWave)),
     EveryFrame(Calls(kTrackersB)),
@@ -148,12 +136,8 @@ constexpr StageStep kEnemies[] = {
 // The enemy shot groups. The lane divers' and corner divers' shots are fired
 // but never moved or drawn in this stage.
 constexpr StageCall kEnemyShots[] = {
-    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
-    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
-    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
-    MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
-    MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
-    MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
+    Block(kJetCarrierDropShots),
+    Block(kTrackerAndSlowDropperAimedShots),
     Block(kSquadronBottomAimedStreams),
     Block(kLockSquadronTopAimedStreams),
     Block(kSquadronAimedShots),

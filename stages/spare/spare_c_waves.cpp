@@ -10,6 +10,7 @@
 #include "enemies/kinds/jet_carrier_shots.h"
 #include "enemies/kinds/single_ship_shots.h"
 #include "stages/kind_blocks/corner_divers.h"
+#include "stages/kind_blocks/falling_kinds.h"
 #include "stages/kind_blocks/gunships.h"
 #include "stages/kind_blocks/jet_bombers.h"
 #include "stages/kind_blocks/kind_calls.h"
@@ -80,9 +81,7 @@ constexpr StageStep kEnemies[] = {
 // The enemy shot groups; the carriers' drops fall twice as fast at the
 // hardest difficulty and the bombers' with the extra attacks.
 constexpr StageCall kEnemyShots[] = {
-    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
-    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
-    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
+    Block(kJetCarrierDropShots),
     {MoveJetCarrierDropShot1, kHard},
     {MoveJetCarrierDropShot2, kHard},
     {MoveJetCarrierDropShot3, kHard},

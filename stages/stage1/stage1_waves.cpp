@@ -17,37 +17,21 @@
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/diagonal_squadrons.h"
+#include "stages/kind_blocks/falling_kinds.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
+#include "stages/kind_blocks/stage1_fleet.h"
 #include "stages/script_conditions.h"
 
 namespace {
 
 // Every frame, each kind's Move and then its Draw. The risers, the lane
-// divers and the hover ships are never armed here; the jet droppers move two
-// steps a frame.
+// divers and the hover ships are never armed here.
 constexpr StageCall kKinds[] = {
-    MoveDraw(MoveRiserSmall, DrawRiserSmall),
-    MoveDraw(MoveRiserLarge, DrawRiserLarge),
-    {MoveJetDropper, kAlways},
-    MoveDraw(MoveJetDropper, DrawJetDropper),
-    MoveDraw(MoveSideDiverLeft, DrawSideDiverLeft),
-    MoveDraw(MoveSideDiverRight, DrawSideDiverRight),
-    MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft),
-    MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight),
-    MoveDraw(MoveLaneDiverLeft, DrawLaneDiverLeft),
-    MoveDraw(MoveLaneDiverRight, DrawLaneDiverRight),
-    MoveDraw(MoveDipSquadronLeft, DrawDipSquadronLeft),
-    MoveDraw(MoveDipSquadronRight, DrawDipSquadronRight),
+    Block(kStage1KindsBeforeClimbSquadrons),
     MoveDraw(MoveClimbSquadronLeft, DrawClimbSquadronLeft),
     MoveDraw(MoveClimbSquadronRight, DrawClimbSquadronRight),
-    MoveDraw(MoveTrackerA, DrawTrackerA),
-    MoveDraw(MoveTrackerB, DrawTrackerB),
-    MoveDraw(MoveSlowDropper, DrawSlowDropper),
-    MoveDraw(MoveHoverShipLeft, DrawHoverShipLeft),
-    MoveDraw(MoveHoverShipRight, DrawHoverShipRight),
-    MoveDraw(MoveDiagonalSquadronLeft, DrawDiagonalSquadronLeft),
-    MoveDraw(MoveDiagonalSquadronRight, DrawDiagonalSquadronRight),
+    Block(kStage1KindsAfterClimbSquadrons),
 };
 
 // What the waves call; a list that two windows share is written once.
@@ -101,30 +85,15 @@ constexpr StageStep kSteps[] = {
 // hover ships' quad drops stay empty here: nothing arms their owners. The
 // squadrons fire their own aimed shots and streams from their flight.
 constexpr StageCall kShots[] = {
-    MoveDraw(MoveLaneDiverLeftAimedShot1, DrawLaneDiverLeftAimedShot1),
-    MoveDraw(MoveLaneDiverRightAimedShot1, DrawLaneDiverRightAimedShot1),
-    MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
-    MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
-    MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
+    Block(kStage1AimedShots),
     Block(kSquadronAimedShots),
-    Block(kLockSquadronTopAimedStreams),
-    Block(kDiagonalSquadronLeftDropShots),
-    Block(kDiagonalSquadronRightDropShots),
-    MoveDraw(MoveCruiserBAimedFan1, DrawCruiserBAimedFan1),
-    MoveDraw(MoveHoverShipLeftQuadDrop1, DrawHoverShipLeftQuadDrop1),
-    MoveDraw(MoveHoverShipRightQuadDrop1, DrawHoverShipRightQuadDrop1),
+    Block(kStage1SquadronAndShipShots),
     MoveDraw(MoveJetDropperShotColumn1, DrawJetDropperShotColumn1),
     MoveDraw(MoveJetDropperWhip1, DrawJetDropperWhip1),
     MoveDraw(MoveJetDropperWhip2, DrawJetDropperWhip2),
     MoveDraw(MoveSideDiverLeftShotColumn1, DrawSideDiverLeftShotColumn1),
     MoveDraw(MoveSideDiverRightShotColumn1, DrawSideDiverRightShotColumn1),
-    // The play modes' extra moves.
-    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kExtra),
-    {MoveHoverShipLeftQuadDrop1, kExtra},
-    {MoveHoverShipRightQuadDrop1, kExtra},
-    {MoveLaneDiverLeftAimedShot1, kNotEasy},
-    {MoveLaneDiverRightAimedShot1, kNotEasy},
-    {MoveTrackerAAimedShot1, kNotEasy},
+    Block(kStage1PlayModeMoves),
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/crossers_sweepers.h"
 #include "stages/kind_blocks/cruisers.h"
+#include "stages/kind_blocks/falling_kinds.h"
 #include "stages/kind_blocks/jet_bombers.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
@@ -129,12 +130,8 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveSweeperRightDropShot2, DrawSweeperRightDropShot2),
     MoveDraw(MoveSweeperRightDropShot3, DrawSweeperRightDropShot3),
     Block(kJetBomberShots),
-    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
-    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
-    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
-    MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
-    MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
-    MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
+    Block(kJetCarrierDropShots),
+    Block(kTrackerAndSlowDropperAimedShots),
     Block(kLockSquadronTopAimedStreams),
     Block(kCruiserAAimedFans),
     MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4),

@@ -16,6 +16,7 @@
 #include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/corner_divers.h"
 #include "stages/kind_blocks/diagonal_squadrons.h"
+#include "stages/kind_blocks/falling_kinds.h"
 #include "stages/kind_blocks/gunships.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/whip_ships.h"
@@ -166,9 +167,7 @@ constexpr StageStep kEnemies[] = {
 
 // Then the enemy shot groups.
 constexpr StageCall kEnemyShots[] = {
-    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
-    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
-    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
+    Block(kJetCarrierDropShots),
     {MoveJetCarrierDropShot1, kExtra},
     {MoveJetCarrierDropShot2, kExtra},
     {MoveJetCarrierDropShot3, kExtra},
