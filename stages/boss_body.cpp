@@ -10,6 +10,7 @@
 #include "game/stage_reset.h"
 #include "game/unloaded_pictures.h"
 #include "stages/boss_reset.h"
+#include "stages/stage_frame.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void Explode(BossExplosionRecord* records, int count, const ExplosionArea& area,
 void EndStage(const BossDefeat& defeat) {
   ResetStageObjects();
   ResetBosses();
-  engDraw::StartSceneTransition(kDefeatTransition, defeat.transitionSteps, defeat.nextScene);
+  engDraw::StartSceneTransition(kDefeatTransition, defeat.transitionSteps, StageNextScene);
 }
 
 }  // namespace

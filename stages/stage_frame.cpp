@@ -5,6 +5,7 @@
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "engine/midi.h"
+#include "engine/state.h"
 #include "game/backdrop.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
@@ -130,7 +131,10 @@ void AdvanceStageMusic(const char* midiFile) {
   if (StageMusicCounter >= kMusicRestartCount) StageMusicCounter = 0;
 }
 
+GAME_STATE int StageNextScene = 0;
+
 void RunStageFrame(const StageRow& stage) {
+  StageNextScene = stage.nextScene;
   if (stage.firstFrame == FirstFrame::kSetUp && SceneChanged == 1) StartStageFrame();
   if (stage.musicStart == MusicStart::kOnSceneChange && SceneChanged == 1) engSound::PlayMidi(stage.music, 1);
   if (Paused != 0) {

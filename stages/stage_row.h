@@ -213,6 +213,7 @@ struct StageRow {
   int continueBombStock;
   BackdropList backdrop[2];  // for BackdropMode 0 and 1
   StageBoss boss;
+  int nextScene;        // the scene the boss's defeat opens
   StepList enemies;     // the kinds' moves and draws and the timeline's waves, in call order
   WindowList powerUps;  // closed windows of the stage clock that each release a power-up
   PowerUpOrder powerUp;

@@ -55,6 +55,7 @@ StageRow TestRow() {
           .WrapsFromLevelAt(3, 5)
           .Attacks(kAttacks)
           .ForcedEnd(10000, 10100, Note<'X'>),
+      3,  // the next scene
       Steps(kEnemies),
       {nullptr, 0},
       PowerUpOrder::kDrawThenMove,

@@ -46,8 +46,8 @@ const BossBody kAltBoss2Body = {
     Keyframes(kKeyframes, 281, 0),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth, the next scene.
-    StandardDefeat(kBody, 280, 5),
+    // The standard defeat: the explosions' depth.
+    StandardDefeat(kBody, 280),
 };
 
 void MoveAltBoss2() { MoveBoss(kAltBoss2Body); }

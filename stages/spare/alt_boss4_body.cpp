@@ -37,8 +37,8 @@ const BossBody kAltBoss4Body = {
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth, the next scene.
-    StandardDefeat(kBody, 330, 8),
+    // The standard defeat: the explosions' depth.
+    StandardDefeat(kBody, 330),
 };
 
 void MoveAltBoss4() { MoveBoss(kAltBoss4Body); }

@@ -40,8 +40,8 @@ const BossBody kAltBoss5Body = {
     Keyframes(kKeyframes, 221, 80),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth, the next scene.
-    SlowWipe(StandardDefeat(kBody, 320, 10)),
+    // The standard defeat: the explosions' depth.
+    SlowWipe(StandardDefeat(kBody, 320)),
 };
 
 void MoveAltBoss5() { MoveBoss(kAltBoss5Body); }

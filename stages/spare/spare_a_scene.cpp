@@ -38,6 +38,7 @@ const StageRow kSpareStageA = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kSpareStageABoss,
+    5,  // the scene its boss's defeat opens
     kSpareStageAEnemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kMoveThenDraw,

@@ -40,6 +40,7 @@ const StageRow kSpareStageB = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kSpareStageBBoss,
+    8,  // the scene its boss's defeat opens
     kSpareStageBEnemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

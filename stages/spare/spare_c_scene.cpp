@@ -37,6 +37,7 @@ const StageRow kSpareStageC = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kSpareStageCBoss,
+    10,  // the scene its boss's defeat opens
     kSpareStageCEnemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

@@ -36,8 +36,8 @@ const BossBody kBoss1Body = {
     Keyframes(kKeyframes, 160, 138),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth, the next scene.
-    StandardDefeat(kBody, 360, 3),
+    // The standard defeat: the explosions' depth.
+    StandardDefeat(kBody, 360),
 };
 
 void MoveBoss1() { MoveBoss(kBoss1Body); }

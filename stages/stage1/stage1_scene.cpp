@@ -38,6 +38,7 @@ const StageRow kStage1 = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage1Boss,
+    3,  // the scene its boss's defeat opens
     kStage1Enemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

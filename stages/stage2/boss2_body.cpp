@@ -47,8 +47,8 @@ const BossBody kBoss2Body = {
     Keyframes(kKeyframes, 331, 145),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth, the next scene.
-    SlowWipe(StandardDefeat(kBody, 350, 5)),
+    // The standard defeat: the explosions' depth.
+    SlowWipe(StandardDefeat(kBody, 350)),
 };
 
 void MoveBoss2() { MoveBoss(kBoss2Body); }

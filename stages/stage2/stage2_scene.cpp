@@ -50,6 +50,7 @@ const StageRow kStage2 = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage2Boss,
+    5,  // the scene its boss's defeat opens
     kStage2Enemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

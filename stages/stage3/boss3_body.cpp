@@ -45,8 +45,8 @@ const BossBody kBoss3Body = {
     Keyframes(kKeyframes, 331, 80),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth, the next scene.
-    SmallExplosionsDown(StandardDefeat(kBody, 320, 6), 310),
+    // The standard defeat: the explosions' depth.
+    SmallExplosionsDown(StandardDefeat(kBody, 320), 310),
 };
 
 void MoveBoss3() { MoveBoss(kBoss3Body); }

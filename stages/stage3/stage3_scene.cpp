@@ -36,6 +36,7 @@ const StageRow kStage3 = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage3Boss,
+    6,  // the scene its boss's defeat opens
     kStage3Enemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

@@ -41,8 +41,8 @@ const BossBody kBoss4Body = {
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth, the next scene.
-    StandardDefeat(kBody, 320, 8),
+    // The standard defeat: the explosions' depth.
+    StandardDefeat(kBody, 320),
 };
 
 void MoveBoss4() { MoveBoss(kBoss4Body); }

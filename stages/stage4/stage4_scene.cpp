@@ -37,6 +37,7 @@ const StageRow kStage4 = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage4Boss,
+    8,  // the scene its boss's defeat opens
     kStage4Enemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

@@ -39,8 +39,8 @@ const BossBody kBoss5Body = {
     Keyframes(kKeyframes, 241, 160),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth, the next scene.
-    StandardDefeat(kBody, 320, 10),
+    // The standard defeat: the explosions' depth.
+    StandardDefeat(kBody, 320),
 };
 
 void MoveBoss5() { MoveBoss(kBoss5Body); }

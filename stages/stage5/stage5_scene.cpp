@@ -47,6 +47,7 @@ const StageRow kStage5 = {
     kContinueBombStockStage5,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage5Boss,
+    10,  // the scene its boss's defeat opens
     kStage5Enemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,
