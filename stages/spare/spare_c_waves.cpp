@@ -5,8 +5,6 @@
 #include "enemies/kinds/cruisers_single_ships.h"
 #include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
-#include "enemies/kinds/gunship_shots.h"
-#include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/jet_carrier_shots.h"
 #include "enemies/kinds/single_ship_shots.h"
 #include "stages/kind_blocks/corner_divers.h"

@@ -8,9 +8,6 @@
 #include "stages/stage2/boss2_body.h"
 #include "stages/stage2/boss2_drops.h"
 #include "stages/stage2/boss2_spreads.h"
-#include "stages/stage5/boss5_aimed.h"
-#include "stages/stage5/boss5_drops.h"
-#include "stages/stage5/boss5_spreads.h"
 
 namespace {
 

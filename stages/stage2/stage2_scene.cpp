@@ -2,22 +2,12 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/boss_lasers.h"
-#include "player/enemy_lasers.h"
-#include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
 #include "stages/script_conditions.h"
-#include "stages/stage2/boss2_aimed.h"
-#include "stages/stage2/boss2_blocks.h"
 #include "stages/stage2/boss2_body.h"
-#include "stages/stage2/boss2_drops.h"
-#include "stages/stage2/boss2_spreads.h"
 #include "stages/stage2/stage2_boss_phase.h"
 #include "stages/stage2/stage2_waves.h"
-#include "stages/stage5/boss5_aimed.h"
 #include "stages/stage5/boss5_body.h"
-#include "stages/stage5/boss5_drops.h"
-#include "stages/stage5/boss5_spreads.h"
 #include "stages/stage_frame.h"
 
 namespace {

@@ -2,9 +2,6 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/boss_lasers.h"
-#include "player/enemy_lasers.h"
-#include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
 #include "stages/script_conditions.h"
 #include "stages/stage4/boss4_body.h"

@@ -3,16 +3,12 @@
 #include "stages/kind_blocks/boss2_shots.h"
 #include "stages/kind_blocks/boss5_shots.h"
 #include "stages/script_conditions.h"
-#include "stages/stage2/boss2_aimed.h"
-#include "stages/stage2/boss2_drops.h"
-#include "stages/stage2/boss2_spreads.h"
 #include "stages/stage5/boss5_aimed.h"
 #include "stages/stage5/boss5_blocks.h"
 #include "stages/stage5/boss5_body.h"
 #include "stages/stage5/boss5_curve_streams.h"
 #include "stages/stage5/boss5_drops.h"
 #include "stages/stage5/boss5_spin_streams.h"
-#include "stages/stage5/boss5_spreads.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "enemies/kinds/corner_diver_shots.h"
 #include "enemies/kinds/cruisers_single_ships.h"
-#include "enemies/kinds/diagonal_squadron_shots.h"
 #include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
 #include "enemies/kinds/gunship_shots.h"
@@ -11,7 +10,6 @@
 #include "enemies/kinds/single_ship_shots.h"
 #include "enemies/kinds/slow_dropper_shots.h"
 #include "enemies/kinds/squadron_aimed_shots.h"
-#include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/corner_divers.h"
