@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   }
   try {
     const assets::Output out(argv[1]);
-    for (const assets::PictureEntry& entry : assets::kPictures) {
+    for (const assets::AssetRow& entry : assets::PictureFiles()) {
       assets::Canvas canvas(entry.width, entry.height);
       assets::PainterFor(entry.look)(canvas, entry.variant);
       out.write(entry.path, assets::EncodeBmp(canvas));
