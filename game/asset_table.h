@@ -23,7 +23,9 @@ constexpr AssetRow SoundRow(const char* path, int* handle) {
   return {path, handle, 0, 0, Look::Spare, 0, AssetKind::Sound};
 }
 
-// The pictures that rows name by their role.
+// The files that rows and the generator name by their role.
+inline constexpr AssetRow kShotSound = SoundRow("SOUND/SHOT.WAV", &SndShot);
+inline constexpr AssetRow kBlastSound = SoundRow("SOUND/BOM.WAV", &SndBom);
 inline constexpr AssetRow kLockSight = {"IMAGE/ROCK1.BMP", &ImgRock1, 60, 60, Look::LockSight, 0};
 inline constexpr AssetRow kBoss1Body = {"IMAGE/BOSS11.BMP", &ImgBoss11, 440, 360, Look::Boss, 0};
 inline constexpr AssetRow kBoss5Body = {"IMAGE/BOSS31.BMP", &ImgBoss31, 460, 380, Look::Boss, 1};
@@ -194,8 +196,8 @@ inline constexpr AssetRow kAssetTable[] = {
     {"IMAGE/MESO1.BMP", &ImgMeso1, kAny, kAny, Look::Spare, 0},
     {"IMAGE/ZFIRE1.BMP", &ImgZfire1, 400, 70, Look::Flame, 0},
     {"IMAGE/ZFIRE2.BMP", &ImgZfire2, 400, 70, Look::Flame, 1},
-    SoundRow("SOUND/SHOT.WAV", &SndShot),
-    SoundRow("SOUND/BOM.WAV", &SndBom),
+    kShotSound,
+    kBlastSound,
     {"IMAGE/BBACK1S.BMP", &ImgBback1s, 440, 480, Look::Backdrop, 0},
     {"IMAGE/BBACK2S.BMP", &ImgBback2s, 440, 480, Look::Backdrop, 1},
     {"IMAGE/BBACK3S.BMP", &ImgBback3s, 440, 480, Look::Backdrop, 2},

@@ -154,8 +154,8 @@ double wavSeconds(const Bytes& b) {
 }
 
 TEST(Assets, SoundsAreShortPcmWaves) {
-  const double shot = wavSeconds(readFile(kBuild + "/" + assets::kShotSound));
-  const double blast = wavSeconds(readFile(kBuild + "/" + assets::kBlastSound));
+  const double shot = wavSeconds(readFile(kBuild + "/" + assets::kShotSound.path));
+  const double blast = wavSeconds(readFile(kBuild + "/" + assets::kBlastSound.path));
   EXPECT_GT(shot, 0.03);
   EXPECT_LT(shot, 0.15);
   EXPECT_GE(blast, 0.4);

@@ -301,8 +301,8 @@ TEST(PlaytestPromises, ADeepInstallFolderPlaysWithPicturesSoundsAndMusic) {
   std::vector<std::string> files;
   for (const assets::AssetRow& e : assets::PictureFiles()) files.push_back(e.path);
   for (const char* music : assets::kMusicFiles) files.push_back(music);
-  files.push_back(assets::kShotSound);
-  files.push_back(assets::kBlastSound);
+  files.push_back(assets::kShotSound.path);
+  files.push_back(assets::kBlastSound.path);
   for (const std::string& file : files) {
     std::string top = file.substr(0, file.find('/'));
     std::string link = deep + "/" + top;

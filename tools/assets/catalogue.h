@@ -1,5 +1,5 @@
-// Every file the generator writes. The pictures and their sizes come from the
-// game's own picture table.
+// Every file the generator writes. The pictures, their sizes and the sounds
+// come from the game's own table.
 #pragma once
 
 #include <iterator>
@@ -24,8 +24,5 @@ inline constexpr const char* kMusicFiles[] = {
     "MIDI/ZKMG1.MID", "MIDI/ZKMG2.MID", "MIDI/ZKMG3.MID", "MIDI/ZKMG4.MID",
     "MIDI/ZKMG5.MID", "MIDI/ZKMG6.MID", "QLMD3.MID",      "XQ5.MID",
 };
-
-inline constexpr const char* kShotSound = "SOUND/SHOT.WAV";
-inline constexpr const char* kBlastSound = "SOUND/BOM.WAV";
 
 }  // namespace assets

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
       assets::PainterFor(entry.look)(canvas, entry.variant);
       out.write(entry.path, assets::EncodeBmp(canvas));
     }
-    out.write(assets::kShotSound, assets::EncodeWav(assets::ShotSound()));
-    out.write(assets::kBlastSound, assets::EncodeWav(assets::BlastSound()));
+    out.write(assets::kShotSound.path, assets::EncodeWav(assets::ShotSound()));
+    out.write(assets::kBlastSound.path, assets::EncodeWav(assets::BlastSound()));
     for (int k = 0; k < assets::kSongCount; ++k) out.write(assets::kMusicFiles[k], assets::ComposeSong(k));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_assets: %s\n", e.what());
