@@ -2,7 +2,6 @@
 // operations. Its script moves and draws them but never schedules them.
 #pragma once
 
-#include "enemies/bosses/alt_boss2_pools.h"
 #include "enemies/bosses/alt_boss2_state.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/shot_pictures.h"

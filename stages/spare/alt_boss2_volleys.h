@@ -3,7 +3,6 @@
 // open, and a slower-opening volley in the middle.
 #pragma once
 
-#include "enemies/bosses/alt_boss2_pools.h"
 #include "enemies/bosses/alt_boss2_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"

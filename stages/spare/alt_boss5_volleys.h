@@ -3,7 +3,6 @@
 // five different pictures, and a small volley 50 px lower in the middle.
 #pragma once
 
-#include "enemies/bosses/alt_boss5_pools.h"
 #include "enemies/bosses/alt_boss5_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/aimed_streams.h"

@@ -2,7 +2,6 @@
 // drops and arc volleys, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/spin_streams.h"

@@ -2,7 +2,6 @@
 // and twelve aimed streams, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/aimed_streams.h"

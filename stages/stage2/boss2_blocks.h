@@ -3,7 +3,6 @@
 // each, and their named operations. Only level 3 arms them.
 #pragma once
 
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
 #include "enemies/shots/set_drops.h"
 #include "game/asset_handles.h"

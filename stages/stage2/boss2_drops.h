@@ -2,7 +2,6 @@
 // volleys and wide arc volleys, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"

@@ -4,7 +4,6 @@
 // larger shots. They never hit the ship.
 #pragma once
 
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "enemies/shots/curve_hooks.h"
 #include "enemies/shots/curve_streams.h"

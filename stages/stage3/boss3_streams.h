@@ -7,7 +7,6 @@
 
 #include <cstddef>
 
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "enemies/shots/aimed_streams.h"
 #include "game/asset_handles.h"

@@ -1,7 +1,6 @@
 // The stage-4 boss's aimed fans, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/shot_pictures.h"

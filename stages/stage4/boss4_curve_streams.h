@@ -3,7 +3,6 @@
 // which part along the short, middle and long hooks; none of them kills.
 #pragma once
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "enemies/shots/curve_hooks.h"
 #include "enemies/shots/curve_streams.h"

@@ -4,7 +4,6 @@
 // and 3 arm them.
 #pragma once
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/shots/set_drops.h"
 #include "game/asset_handles.h"

@@ -4,7 +4,6 @@
 // earlier bosses' streams they kill the ship.
 #pragma once
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/shots/curve_streams.h"
 #include "game/asset_handles.h"

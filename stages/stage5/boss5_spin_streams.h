@@ -7,7 +7,6 @@
 
 #include <cstddef>
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/spin_streams.h"
