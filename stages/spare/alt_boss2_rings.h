@@ -25,10 +25,12 @@ inline constexpr AimedFanGroup kAltBoss2AimedRingRight =
                   DrawnSlots::kAll, FanRules(20, 10, 20, kFrameRandom10));
 
 void DrawAltBoss2AimedRingLeft();
-void SpawnAltBoss2AimedRingLeft(int slot);
-void ScheduleAltBoss2AimedRingLeft();
 void MoveAltBoss2AimedRingLeft();
 void DrawAltBoss2AimedRingRight();
+void MoveAltBoss2AimedRingRight();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnAltBoss2AimedRingLeft(int slot);
+void ScheduleAltBoss2AimedRingLeft();
 void SpawnAltBoss2AimedRingRight(int slot);
 void ScheduleAltBoss2AimedRingRight();
-void MoveAltBoss2AimedRingRight();

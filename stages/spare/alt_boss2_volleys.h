@@ -34,22 +34,24 @@ inline constexpr SetDropGroup kAltBoss2ArcVolley5 =
                 SlidingOpen(180, -45), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 
 void DrawAltBoss2ArcVolley1();
-void SpawnAltBoss2ArcVolley1(int slot, int first);
 void ScheduleAltBoss2ArcVolley1();
 void MoveAltBoss2ArcVolley1();
 void DrawAltBoss2ArcVolley2();
-void SpawnAltBoss2ArcVolley2(int slot, int first);
 void ScheduleAltBoss2ArcVolley2();
 void MoveAltBoss2ArcVolley2();
 void DrawAltBoss2ArcVolley3();
-void SpawnAltBoss2ArcVolley3(int slot, int first);
 void ScheduleAltBoss2ArcVolley3();
 void MoveAltBoss2ArcVolley3();
 void DrawAltBoss2ArcVolley4();
-void SpawnAltBoss2ArcVolley4(int slot, int first);
 void ScheduleAltBoss2ArcVolley4();
 void MoveAltBoss2ArcVolley4();
 void DrawAltBoss2ArcVolley5();
-void SpawnAltBoss2ArcVolley5(int slot, int first);
 void ScheduleAltBoss2ArcVolley5();
 void MoveAltBoss2ArcVolley5();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnAltBoss2ArcVolley1(int slot, int first);
+void SpawnAltBoss2ArcVolley2(int slot, int first);
+void SpawnAltBoss2ArcVolley3(int slot, int first);
+void SpawnAltBoss2ArcVolley4(int slot, int first);
+void SpawnAltBoss2ArcVolley5(int slot, int first);

@@ -14,6 +14,8 @@ inline constexpr AimedFanGroup kAltBoss4AimedRing =
                   FanRules(20, 10, 20, kFrameRandom10, kHeadingFine));
 
 void DrawAltBoss4AimedRing();
-void SpawnAltBoss4AimedRing(int slot);
 void ScheduleAltBoss4AimedRing();
 void MoveAltBoss4AimedRing();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnAltBoss4AimedRing(int slot);
