@@ -11,8 +11,9 @@ namespace {
 
 // A failed load still keeps its object taken, so later indices never move; the
 // engine shows the error box and the row's handle takes the failure value.
-void LoadAssetRow(const AssetRow& row) {
-  *row.handle = row.kind == AssetKind::Sound ? engSound::LoadObject(row.path, 1) : engDraw::LoadObject(row.path, 1);
+void LoadAssetRow(const assets::AssetRow& row) {
+  *row.handle =
+      row.kind == assets::AssetKind::Sound ? engSound::LoadObject(row.path, 1) : engDraw::LoadObject(row.path, 1);
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ void LoadGameAssets() {
     engDraw::Screen(FieldWidth, FieldHeight, 2);
   }
   engDraw::SetViewRect(FieldLeft, 0, FieldLeft + FieldWidth, FieldHeight);
-  for (const AssetRow& row : kAssetTable) LoadAssetRow(row);
+  for (const assets::AssetRow& row : assets::kAssetTable) LoadAssetRow(row);
   HiScore = 500;
   SceneNumber = 1;
   PreviousScene = 0;

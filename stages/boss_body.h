@@ -12,10 +12,13 @@
 #include <cstddef>
 
 #include "enemies/boss_info.h"
-#include "game/asset_handles.h"
+#include "game/asset_table.h"
 
-// A picture of one or more cells of one size side by side.
+// A picture of one or more cells of one size side by side; a picture of the
+// table is one cell of its whole size.
 struct BossPicture {
+  constexpr BossPicture(const int* handle, int width, int height) : handle(handle), width(width), height(height) {}
+  constexpr BossPicture(const assets::AssetRow& picture) : BossPicture(picture.handle, picture.width, picture.height) {}
   const int* handle;  // filled by the asset loader; a handle never loaded draws object 0
   int width, height;
 };

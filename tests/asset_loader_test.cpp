@@ -20,10 +20,9 @@ int BoxesWith(const char* text) {
 using AssetLoader = GameAssetsTest;
 
 TEST_F(AssetLoader, TableHolds163PicturesWithTheSoundsAfterPicture152) {
+  using assets::kAssetTable;
   int pictures = 0;
-  for (int i = 0; i < kAssetRowCount; ++i) {
-    if (kAssetTable[i].kind == AssetKind::Picture) ++pictures;
-  }
+  for (const assets::AssetRow& row : kAssetTable) pictures += row.kind == assets::AssetKind::Picture ? 1 : 0;
   EXPECT_EQ(pictures, 163);
   EXPECT_STREQ(kAssetTable[151].path, "IMAGE/ZFIRE2.BMP");
   EXPECT_STREQ(kAssetTable[152].path, "SOUND/SHOT.WAV");
@@ -43,8 +42,8 @@ TEST_F(AssetLoader, EveryFilePresentGivesFixedObjectIndices) {
   EXPECT_EQ(ImgContinu1, 166);
   EXPECT_EQ(ImgFlz01_L, 94);
   int expected = 4;
-  for (const AssetRow& row : kAssetTable) {
-    if (row.kind != AssetKind::Picture) continue;
+  for (const assets::AssetRow& row : assets::kAssetTable) {
+    if (row.kind != assets::AssetKind::Picture) continue;
     EXPECT_EQ(*row.handle, expected++) << row.path;
   }
   EXPECT_GE(SndShot, 0);
