@@ -1,6 +1,6 @@
-// A stage header's named operations that nothing in play calls stand below
-// one marked line, so that a reader sees what is wired. Read from the
-// sources: an operation is called in play when a product source names it
+// The named operations of a stage or kind header that nothing in play calls
+// stand below one marked line, so that a reader sees what is wired. Read from
+// the sources: an operation is called in play when a product source names it
 // anywhere but in its declaration and its definition.
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(WiredOperations, TheRuleOnASmallHeader) {
             std::vector<std::string>{"SpawnA is called in play"});
 }
 
-TEST(WiredOperations, EveryStageHeaderMarksWhatNothingCalls) {
+TEST(WiredOperations, EveryStageAndKindHeaderMarksWhatNothingCalls) {
   const fs::path root = SHOOTER_SOURCE_DIR;
   std::map<std::string, std::string> texts;
   for (const char* layer : {"engine", "game", "enemies", "player", "stages", "flow"}) {
@@ -81,7 +81,8 @@ TEST(WiredOperations, EveryStageHeaderMarksWhatNothingCalls) {
   std::string report;
   int headers = 0;
   for (const auto& [file, text] : texts) {
-    if (file.rfind("stages/", 0) != 0 || file.size() < 2 || file.compare(file.size() - 2, 2, ".h") != 0) continue;
+    bool marked = file.rfind("stages/", 0) == 0 || file.rfind("enemies/kinds/", 0) == 0;
+    if (!marked || file.compare(file.size() - 2, 2, ".h") != 0) continue;
     ++headers;
     for (const std::string& wrong : Misplaced(text, uses)) report += file + ": " + wrong + "\n";
   }
