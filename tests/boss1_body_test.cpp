@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "engine/blits.h"
 #include "engine/end_frame.h"

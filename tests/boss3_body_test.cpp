@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "engine/end_frame.h"
 #include "engine/layout.h"

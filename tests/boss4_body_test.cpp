@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "engine/end_frame.h"
 #include "engine/globals.h"
