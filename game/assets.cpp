@@ -14,8 +14,9 @@ namespace {
 
 // A failed load still keeps its object taken, so later indices never move; the
 // engine shows the error box and the row's handle takes the failure value.
-void LoadAssetRow(const AssetRow& row) {
-  *row.handle = row.kind == AssetKind::Sound ? engSound::LoadObject(row.path, 1) : engDraw::LoadObject(row.path, 1);
+void LoadAssetRow(const assets::AssetRow& row) {
+  *row.handle =
+      row.kind == assets::AssetKind::Sound ? engSound::LoadObject(row.path, 1) : engDraw::LoadObject(row.path, 1);
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ void LoadGameAssets() {
     engDraw::Screen(FieldWidth, FieldHeight, 2);
   }
   engDraw::SetViewRect(FieldLeft, 0, FieldLeft + FieldWidth, FieldHeight);
-  for (const AssetRow& row : kAssetTable) LoadAssetRow(row);
+  for (const assets::AssetRow& row : assets::kAssetTable) LoadAssetRow(row);
   engDraw::DropPrefetchedPictures();
   HiScore = 500;
   SceneNumber = 1;
@@ -36,7 +37,7 @@ void LoadGameAssets() {
 
 void PrefetchGameAssets() {
   std::vector<const char*> names;
-  for (const AssetRow& row : kAssetTable)
-    if (row.kind == AssetKind::Picture) names.push_back(row.path);
+  for (const assets::AssetRow& row : assets::kAssetTable)
+    if (row.kind == assets::AssetKind::Picture) names.push_back(row.path);
   engDraw::PrefetchPictures(names);
 }

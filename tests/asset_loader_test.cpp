@@ -23,10 +23,9 @@ int BoxesWith(const char* text) {
 using AssetLoader = GameAssetsTest;
 
 TEST_F(AssetLoader, TableHolds163PicturesWithTheSoundsAfterPicture152) {
+  using assets::kAssetTable;
   int pictures = 0;
-  for (int i = 0; i < kAssetRowCount; ++i) {
-    if (kAssetTable[i].kind == AssetKind::Picture) ++pictures;
-  }
+  for (const assets::AssetRow& row : kAssetTable) pictures += row.kind == assets::AssetKind::Picture ? 1 : 0;
   EXPECT_EQ(pictures, 163);
   EXPECT_STREQ(kAssetTable[151].path, "IMAGE/ZFIRE2.BMP");
   EXPECT_STREQ(kAssetTable[152].path, "SOUND/SHOT.WAV");
@@ -46,8 +45,8 @@ TEST_F(AssetLoader, EveryFilePresentGivesFixedObjectIndices) {
   EXPECT_EQ(ImgContinu1, 166);
   EXPECT_EQ(ImgFlz01_L, 94);
   int expected = 4;
-  for (const AssetRow& row : kAssetTable) {
-    if (row.kind != AssetKind::Picture) continue;
+  for (const assets::AssetRow& row : assets::kAssetTable) {
+    if (row.kind != assets::AssetKind::Picture) continue;
     EXPECT_EQ(*row.handle, expected++) << row.path;
   }
   EXPECT_GE(SndShot, 0);
@@ -66,8 +65,8 @@ TEST_F(AssetLoader, EveryFilePresentGivesFixedObjectIndices) {
 TEST_F(AssetLoader, PicturesReadAheadLandInTheirOwnRows) {
   std::map<std::string, PictureFile> pictures;
   int n = 0;
-  for (const AssetRow& row : kAssetTable) {
-    if (row.kind != AssetKind::Picture) continue;
+  for (const assets::AssetRow& row : assets::kAssetTable) {
+    if (row.kind != assets::AssetKind::Picture) continue;
     // A size of its own for every file tells any two apart.
     ++n;
     pictures[row.path] = PictureFile{n % 13 + 1, n / 13 + 1, [n](int x, int) { return 0x030507u * (n + x); }};
@@ -75,8 +74,8 @@ TEST_F(AssetLoader, PicturesReadAheadLandInTheirOwnRows) {
   WriteAssets({}, pictures);
   PrefetchGameAssets();
   LoadGameAssets();
-  for (const AssetRow& row : kAssetTable) {
-    if (row.kind != AssetKind::Picture) continue;
+  for (const assets::AssetRow& row : assets::kAssetTable) {
+    if (row.kind != assets::AssetKind::Picture) continue;
     const PictureFile& file = pictures[row.path];
     const plat::Surface* s = engDraw::ObjectSurface(*row.handle);
     ASSERT_NE(s, nullptr) << row.path;
@@ -85,7 +84,7 @@ TEST_F(AssetLoader, PicturesReadAheadLandInTheirOwnRows) {
   }
   EXPECT_NE(ObjectTable[ImgVal402].surface, ObjectTable[ImgVal402B].surface);
   EXPECT_TRUE(plat::headless::ShownBoxes().empty());
-  std::string first = std::string(engSystem::ModuleDirectory(0)) + kAssetTable[0].path;
+  std::string first = std::string(engSystem::ModuleDirectory(0)) + assets::kAssetTable[0].path;
   EXPECT_EQ(engDraw::TakePrefetchedPicture(first.c_str()), nullptr);
 }
 
