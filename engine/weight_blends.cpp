@@ -1,0 +1,530 @@
+// The blends that weigh channels in float: alpha, the alpha ramp, brightness
+// and colour scale. Per channel, source x its weight (+ destination x its
+// weight), truncated and clamped to the channel: below 0 and not a number
+// give 0. The float arithmetic of the eight-lane walk is the definition; the
+// wide walks either repeat it lane for lane or look its results up in tables
+// filled by running it over every channel value.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/blend_effects.h"
+#include "engine/blend_walk.h"
+#include "engine/keyed_walk.h"
+#include "engine/split_sums.h"
+#include "engine/wide_walk.h"
+
+// GCC 12's AVX-512 intrinsics start from self-initialised "undefined" vectors.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+namespace {
+
+// --- full channel values (5 or 6 bits) -------------------------------------
+
+constexpr int kShift[3] = {11, 5, 0};
+constexpr unsigned kMax[3] = {31, 63, 31};
+
+// One draw's weights per channel, and whether the destination counts and the
+// results need clamping.
+struct Weights {
+  float source[3], dest[3];
+  bool readsDest, clamp;
+};
+
+// Whether some channel value could weigh outside its channel: with weights of
+// at least 0 the largest sum is that of the largest values.
+bool NeedsClamp(const float source[3], const float dest[3], bool readsDest) {
+  for (int ch = 0; ch < 3; ++ch) {
+    if (!(source[ch] >= 0.0f) || (readsDest && !(dest[ch] >= 0.0f))) return true;
+    const float top = static_cast<float>(kMax[ch]);
+    float mix = top * source[ch];
+    if (readsDest) mix = mix + top * dest[ch];
+    if (!(mix < top + 1.0f)) return true;
+  }
+  return false;
+}
+
+Weights MakeWeights(const float source[3], const float dest[3], bool readsDest) {
+  Weights w{{source[0], source[1], source[2]}, {dest[0], dest[1], dest[2]}, readsDest, false};
+  w.clamp = NeedsClamp(source, dest, readsDest);
+  return w;
+}
+
+// --- eight lanes ------------------------------------------------------------
+
+inline Floats SplatFloat(float v) { return Floats{v, v, v, v}; }
+
+// One channel of the even (half 0) or odd (half 1) pixels of p.
+inline Floats ChannelFloats(Pairs p, int ch, int half) {
+  return __builtin_convertvector((Ints)((p >> (kShift[ch] + 16 * half)) & kMax[ch]), Floats);
+}
+
+// Weights of one channel for the even and the odd pixels of eight lanes.
+struct LaneWeights {
+  Floats source[3][2];
+  Floats dest[3][2];
+};
+
+// v > 0 ? v : 0 (not a number gives 0), then v < top ? v : top.
+inline Floats ClampChannel(Floats v, Floats top) {
+#if defined(__SSE2__)
+  return (Floats)_mm_min_ps(_mm_max_ps((__m128)v, _mm_setzero_ps()), (__m128)top);
+#else
+  const Floats zero = SplatFloat(0.0f);
+  v = v > zero ? v : zero;
+  return v < top ? v : top;
+#endif
+}
+
+// Weights that cannot leave the channel skip the clamp.
+inline Lanes Weigh(Lanes s, Lanes d, const LaneWeights& w, bool readsDest, bool clamp) {
+  const Pairs sp = (Pairs)s, dp = (Pairs)d;
+  Pairs out = {0, 0, 0, 0};
+  for (int ch = 0; ch < 3; ++ch) {
+    for (int half = 0; half < 2; ++half) {
+      Floats mix = ChannelFloats(sp, ch, half) * w.source[ch][half];
+      if (readsDest) mix = mix + ChannelFloats(dp, ch, half) * w.dest[ch][half];
+      if (clamp) mix = ClampChannel(mix, SplatFloat(static_cast<float>(kMax[ch])));
+      out |= (Pairs)__builtin_convertvector(mix, Ints) << (kShift[ch] + 16 * half);
+    }
+  }
+  return (Lanes)out;
+}
+
+LaneWeights SameWeights(const Weights& weights) {
+  LaneWeights w;
+  for (int ch = 0; ch < 3; ++ch) {
+    for (int half = 0; half < 2; ++half) {
+      w.source[ch][half] = SplatFloat(weights.source[ch]);
+      w.dest[ch][half] = SplatFloat(weights.dest[ch]);
+    }
+  }
+  return w;
+}
+
+// The weights of eight columns from per-column weights.
+LaneWeights ColumnLaneWeights(const std::vector<Weights>& columns, int c) {
+  LaneWeights w;
+  for (int ch = 0; ch < 3; ++ch) {
+    for (int half = 0; half < 2; ++half) {
+      for (int k = 0; k < 4; ++k) {
+        const Weights& column = columns[static_cast<std::size_t>(c + 2 * k + half)];
+        w.source[ch][half][k] = column.source[ch];
+        w.dest[ch][half][k] = column.dest[ch];
+      }
+    }
+  }
+  return w;
+}
+
+struct WeightKernel {
+  const LaneWeights* blocks;  // one per eight columns, or one for every column
+  bool perColumn, readsDest, clamp;
+  Lanes operator()(Lanes s, Lanes d, int c) const {
+    return Weigh(s, d, blocks[perColumn ? c / kLanes : 0], readsDest, clamp);
+  }
+};
+
+// --- tables of results ------------------------------------------------------
+
+// The pixel with every channel at v (red and blue at v mod 32).
+std::uint16_t Spread(int v) { return static_cast<std::uint16_t>((v & 31) << 11 | v << 5 | (v & 31)); }
+
+// Each channel value's result already at its place: red's 32, green's 64 and
+// blue's 32 entries, when only the source is weighed.
+struct ScaleTables {
+  std::uint16_t red[32], green[64], blue[32];
+};
+
+ScaleTables MakeScaleTables(const Weights& w) {
+  const LaneWeights lanes = SameWeights(w);
+  ScaleTables t;
+  for (int v0 = 0; v0 < 64; v0 += kLanes) {
+    Lanes s;
+    for (int k = 0; k < kLanes; ++k) s[k] = Spread(v0 + k);
+    const Lanes out = Weigh(s, Splat(0), lanes, false, w.clamp);
+    for (int k = 0; k < kLanes; ++k) {
+      const int v = v0 + k;
+      t.green[v] = out[k] & 0x07E0;
+      t.red[v & 31] = out[k] & 0xF800;
+      t.blue[v & 31] = out[k] & 0x001F;
+    }
+  }
+  return t;
+}
+
+// Source and destination tables per channel whose sums hold the result at
+// the sum's top bits: red and blue from bit 11, green from bit 10.
+struct SumTables {
+  std::uint16_t source[3][64], dest[3][64];
+};
+
+constexpr int kSumBits[3] = {11, 10, 11};
+
+// The results of every pair of channel values, split into sum tables; false
+// when some channel cannot be split.
+bool MakeSumTables(const Weights& w, SumTables& t) {
+  static std::uint8_t results[3][64 * 64];
+  const LaneWeights lanes = SameWeights(w);
+  for (int s = 0; s < 64; ++s) {
+    for (int d0 = 0; d0 < 64; d0 += kLanes) {
+      Lanes dl;
+      for (int k = 0; k < kLanes; ++k) dl[k] = Spread(d0 + k);
+      const Lanes out = Weigh(Splat(Spread(s)), dl, lanes, true, w.clamp);
+      for (int k = 0; k < kLanes; ++k) {
+        const int d = d0 + k;
+        results[1][s * 64 + d] = static_cast<std::uint8_t>((out[k] >> 5) & 63);
+        if (s < 32 && d < 32) {
+          results[0][s * 32 + d] = static_cast<std::uint8_t>(out[k] >> 11);
+          results[2][s * 32 + d] = static_cast<std::uint8_t>(out[k] & 31);
+        }
+      }
+    }
+  }
+  for (int ch = 0; ch < 3; ++ch) {
+    if (!SplitSums(results[ch], static_cast<int>(kMax[ch]) + 1, kSumBits[ch], w.source[ch], w.dest[ch],
+                   t.source[ch], t.dest[ch])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The sum tables of the last few weights asked for, found or not.
+struct SumCacheEntry {
+  bool used, found;
+  float source[3], dest[3];
+  SumTables tables;
+};
+
+constexpr int kSumCacheSize = 8;
+// Below this many pixels a frame is not worth filling new tables for.
+constexpr long kSumTablesFrom = 16384;
+
+const SumTables* FindSumTables(const Weights& w, long pixels) {
+  static SumCacheEntry cache[kSumCacheSize];
+  static int next = 0;
+  for (const SumCacheEntry& e : cache) {
+    if (e.used && std::memcmp(e.source, w.source, sizeof e.source) == 0 &&
+        std::memcmp(e.dest, w.dest, sizeof e.dest) == 0) {
+      return e.found ? &e.tables : nullptr;
+    }
+  }
+  if (pixels < kSumTablesFrom) return nullptr;
+  SumCacheEntry& e = cache[next];
+  next = (next + 1) % kSumCacheSize;
+  e.used = true;
+  std::memcpy(e.source, w.source, sizeof e.source);
+  std::memcpy(e.dest, w.dest, sizeof e.dest);
+  e.found = MakeSumTables(w, e.tables);
+  return e.found ? &e.tables : nullptr;
+}
+
+// --- thirty-two lanes -------------------------------------------------------
+
+// Weights of 32 columns as the wide kernel reads them: per source (0) and
+// destination (1), channel and half (even or odd pixels), sixteen lanes. Each
+// is scaled by 2^-place, the place of the channel's bits in a 32-bit pair, so
+// that the masked bits convert to the channel value times 2^place and the
+// product is the channel value's (exact for weights above 2^-90).
+struct alignas(64) WideWeightBlock {
+  float w[2][3][2][16];
+};
+
+bool Prescalable(const Weights& w) {
+  for (int ch = 0; ch < 3; ++ch) {
+    for (float v : {w.source[ch], w.dest[ch]}) {
+      if (v != 0.0f && std::fabs(v) < 0x1p-90f) return false;
+    }
+  }
+  return true;
+}
+
+// Column k of the block's 32 (even columns are the pairs' low halves).
+void FillWideColumn(WideWeightBlock& b, int k, const Weights& w) {
+  const int half = k % 2, lane = k / 2;
+  for (int ch = 0; ch < 3; ++ch) {
+    // A power of two: the products are exact.
+    const float scale = std::ldexp(1.0f, -(kShift[ch] + 16 * half));
+    b.w[0][ch][half][lane] = w.source[ch] * scale;
+    b.w[1][ch][half][lane] = w.dest[ch] * scale;
+  }
+}
+
+void FillWideBlock(WideWeightBlock& b, const Weights& w) {
+  for (int k = 0; k < kWideLanes; ++k) FillWideColumn(b, k, w);
+}
+
+WIDE_LANES inline __m512i Select(__m512i mask, __m512i a, __m512i b) {
+  return _mm512_ternarylogic_epi32(a, b, mask, 0xE4);  // mask ? a : b, bit by bit
+}
+
+template <int ch, int half, bool readsDest, bool clamp>
+WIDE_LANES inline __m512i WideChannel(__m512i s, __m512i d, const WideWeightBlock& b) {
+  constexpr int place = kShift[ch] + 16 * half;
+  const __m512i bits = _mm512_set1_epi32(static_cast<int>(kMax[ch] << place));
+  __m512 mix = _mm512_mul_ps(_mm512_cvtepu32_ps(_mm512_and_si512(s, bits)), _mm512_load_ps(b.w[0][ch][half]));
+  if (readsDest) {
+    mix = _mm512_add_ps(mix,
+                        _mm512_mul_ps(_mm512_cvtepu32_ps(_mm512_and_si512(d, bits)), _mm512_load_ps(b.w[1][ch][half])));
+  }
+  if (clamp) {
+    mix = _mm512_min_ps(_mm512_max_ps(mix, _mm512_setzero_ps()), _mm512_set1_ps(static_cast<float>(kMax[ch])));
+  }
+  return _mm512_slli_epi32(_mm512_cvttps_epi32(mix), place);
+}
+
+template <bool readsDest, bool clamp>
+struct WideWeighKernel {
+  const WideWeightBlock* blocks;  // one per 32 columns, or one for every column
+  bool perColumn;
+  WIDE_LANES __m512i operator()(__m512i s, __m512i d, int c) const {
+    const WideWeightBlock& b = blocks[perColumn ? c / kWideLanes : 0];
+    const __m512i red = _mm512_or_si512(WideChannel<0, 0, readsDest, clamp>(s, d, b),
+                                        WideChannel<0, 1, readsDest, clamp>(s, d, b));
+    const __m512i green = _mm512_or_si512(WideChannel<1, 0, readsDest, clamp>(s, d, b),
+                                          WideChannel<1, 1, readsDest, clamp>(s, d, b));
+    const __m512i blue = _mm512_or_si512(WideChannel<2, 0, readsDest, clamp>(s, d, b),
+                                         WideChannel<2, 1, readsDest, clamp>(s, d, b));
+    return _mm512_ternarylogic_epi32(red, green, blue, 0xFE);
+  }
+};
+
+struct WideScaleKernel {
+  __m512i red, greenLow, greenHigh, blue;
+  WIDE_LANES __m512i operator()(__m512i s, __m512i, int) const {
+    // The permutes read the low five (six) bits of each index lane.
+    const __m512i r = _mm512_permutexvar_epi16(_mm512_srli_epi16(s, 11), red);
+    const __m512i g = _mm512_permutex2var_epi16(greenLow, _mm512_srli_epi16(s, 5), greenHigh);
+    const __m512i b = _mm512_permutexvar_epi16(s, blue);
+    return _mm512_ternarylogic_epi32(r, g, b, 0xFE);
+  }
+};
+
+struct WideSumKernel {
+  __m512i red[2], greenLow[2], greenHigh[2], blue[2];  // source, destination
+  WIDE_LANES __m512i operator()(__m512i s, __m512i d, int) const {
+    const __m512i r = _mm512_add_epi16(_mm512_permutexvar_epi16(_mm512_srli_epi16(s, 11), red[0]),
+                                       _mm512_permutexvar_epi16(_mm512_srli_epi16(d, 11), red[1]));
+    const __m512i g = _mm512_add_epi16(_mm512_permutex2var_epi16(greenLow[0], _mm512_srli_epi16(s, 5), greenHigh[0]),
+                                       _mm512_permutex2var_epi16(greenLow[1], _mm512_srli_epi16(d, 5), greenHigh[1]));
+    const __m512i b = _mm512_add_epi16(_mm512_permutexvar_epi16(s, blue[0]), _mm512_permutexvar_epi16(d, blue[1]));
+    // Red's sum holds it at bits 11 to 15, green's at 10 to 15, blue's at 11 to 15.
+    const __m512i redGreen = Select(WideSplat(0xF800), r, _mm512_srli_epi16(g, 5));
+    return Select(WideSplat(0x001F), _mm512_srli_epi16(b, 11), redGreen);
+  }
+};
+
+template <class Kernel>
+struct SameWideKernel {
+  Kernel kernel;
+  WIDE_LANES Kernel WideRow(const EffectFrame&, int) const { return kernel; }
+};
+
+WIDE_LANES __m512i LoadTable(const std::uint16_t* t) { return _mm512_loadu_si512(t); }
+
+WIDE_LANES void WideScaleWalk(const EffectFrame& f, const ScaleTables& t) {
+  SameWideKernel<WideScaleKernel> rule{
+      {LoadTable(t.red), LoadTable(t.green), LoadTable(t.green + 32), LoadTable(t.blue)}};
+  WideKeyedWalk(f, rule);
+}
+
+WIDE_LANES void WideSumWalk(const EffectFrame& f, const SumTables& t) {
+  SameWideKernel<WideSumKernel> rule;
+  for (int side = 0; side < 2; ++side) {
+    const std::uint16_t(*tables)[64] = side == 0 ? t.source : t.dest;
+    rule.kernel.red[side] = LoadTable(tables[0]);
+    rule.kernel.greenLow[side] = LoadTable(tables[1]);
+    rule.kernel.greenHigh[side] = LoadTable(tables[1] + 32);
+    rule.kernel.blue[side] = LoadTable(tables[2]);
+  }
+  WideKeyedWalk(f, rule);
+}
+
+// --- the walks --------------------------------------------------------------
+
+// The weights of a draw at each column and row: the same everywhere, or
+// lowered along a ramp.
+class WeightSource {
+ public:
+  WeightSource(const Weights& w, Ramp ramp) : base_(w), ramp_(ramp) {}
+
+  bool Varies() const { return ramp_.on; }
+  bool PerColumn() const { return ramp_.on && !ramp_.vertical; }
+  // Whether row r's weights differ from row r - 1's (always for row 0).
+  bool NewRow(int r) const { return ramp_.NewRow(r); }
+  const Weights& Base() const { return base_; }
+
+  Weights At(int c, int r) const {
+    if (!ramp_.on) return base_;
+    // The destination weight f lowered by 1/32 a step (not below 0), the
+    // source weight 1 - f.
+    const int n = ramp_.Steps(c, r);
+    float source[3], dest[3];
+    for (int ch = 0; ch < 3; ++ch) {
+      dest[ch] = base_.dest[ch];
+      if (n > 0) {
+        const float lowered = dest[ch] - static_cast<float>(n) * 0.03125f;
+        dest[ch] = lowered < 0.0f ? 0.0f : lowered;
+      }
+      source[ch] = 1.0f - dest[ch];
+    }
+    return MakeWeights(source, dest, true);
+  }
+
+  // Whether any weights of the frame need clamping, and whether all scale for
+  // the wide walk.
+  void Survey(const EffectFrame& f, bool& clamp, bool& prescalable) const {
+    clamp = false;
+    prescalable = true;
+    const int columns = PerColumn() ? f.w : 1;
+    for (int r = 0; r < f.h; ++r) {
+      if (!NewRow(r)) continue;
+      for (int c = 0; c < columns; ++c) {
+        const Weights w = At(c, r);
+        clamp |= w.clamp;
+        prescalable &= Prescalable(w);
+      }
+    }
+  }
+
+ private:
+  Weights base_;
+  Ramp ramp_;
+};
+
+class NarrowWeightRule {
+ public:
+  NarrowWeightRule(const WeightSource& source, bool clamp) : source_(source), clamp_(clamp) {}
+  WeightKernel Row(const EffectFrame& f, int r) {
+    if (source_.NewRow(r)) {
+      blocks_.clear();
+      if (source_.PerColumn()) {
+        // Padded to whole lanes with weights of columns past the frame.
+        std::vector<Weights> columns;
+        for (int c = 0; c < f.w + kLanes; ++c) columns.push_back(source_.At(c, r));
+        for (int c = 0; c < f.w; c += kLanes) blocks_.push_back(ColumnLaneWeights(columns, c));
+      } else {
+        blocks_.push_back(SameWeights(source_.At(0, r)));
+      }
+    }
+    return WeightKernel{blocks_.data(), source_.PerColumn(), source_.Base().readsDest, clamp_};
+  }
+
+ private:
+  const WeightSource& source_;
+  bool clamp_;
+  std::vector<LaneWeights> blocks_;
+};
+
+template <bool readsDest, bool clamp>
+class WideWeightRule {
+ public:
+  WideWeightRule(const WeightSource& source, const WideWeightBlock* columns) : source_(source), columns_(columns) {}
+  WIDE_LANES WideWeighKernel<readsDest, clamp> WideRow(const EffectFrame&, int r) {
+    if (columns_) return WideWeighKernel<readsDest, clamp>{columns_, true};
+    if (source_.NewRow(r)) FillWideBlock(row_, source_.At(0, r));
+    return WideWeighKernel<readsDest, clamp>{&row_, false};
+  }
+
+ private:
+  const WeightSource& source_;
+  const WideWeightBlock* columns_;  // per 32 columns, or null for the same on a row
+  WideWeightBlock row_;
+};
+
+template <bool readsDest, bool clamp>
+WIDE_LANES void WideWeighWalk(const EffectFrame& f, const WeightSource& source, const WideWeightBlock* columns) {
+  WideWeightRule<readsDest, clamp> rule(source, columns);
+  WideKeyedWalk(f, rule);
+}
+
+// The float walk on 32 lanes.
+void WideWeigh(const EffectFrame& f, const WeightSource& source, bool clamp) {
+  const WideWeightBlock* columns = nullptr;
+  if (source.PerColumn()) {
+    static std::vector<WideWeightBlock> blocks;
+    blocks.assign(static_cast<std::size_t>((f.w + kWideLanes - 1) / kWideLanes), WideWeightBlock{});
+    for (int c = 0; c < f.w; ++c) FillWideColumn(blocks[c / kWideLanes], c % kWideLanes, source.At(c, 0));
+    columns = blocks.data();
+  }
+  const bool readsDest = source.Base().readsDest;
+  if (readsDest && clamp) WideWeighWalk<true, true>(f, source, columns);
+  if (readsDest && !clamp) WideWeighWalk<true, false>(f, source, columns);
+  if (!readsDest && clamp) WideWeighWalk<false, true>(f, source, columns);
+  if (!readsDest && !clamp) WideWeighWalk<false, false>(f, source, columns);
+}
+
+void WeightWalk(const EffectFrame& f, const WeightSource& source) {
+  const Weights& w = source.Base();
+  const bool uniform = !source.Varies();
+  bool clamp, prescalable;
+  source.Survey(f, clamp, prescalable);
+  if (HasWideLanes()) {
+    if (uniform && !w.readsDest) {
+      WideScaleWalk(f, MakeScaleTables(w));
+      return;
+    }
+    if (uniform && !clamp) {
+      if (const SumTables* t = FindSumTables(w, static_cast<long>(f.w) * f.h)) {
+        WideSumWalk(f, *t);
+        return;
+      }
+    }
+    if (prescalable) {
+      WideWeigh(f, source, clamp);
+      return;
+    }
+  }
+  NarrowWeightRule rule(source, clamp);
+  KeyedWalk(f, rule);
+}
+
+int WeightBlend(const SourceRect& a, const float source[3], const float dest[3], bool readsDest, Ramp ramp) {
+  const WeightSource weights(MakeWeights(source, dest, readsDest), ramp);
+  return OnFrame(a, [&weights](const EffectFrame& f) { WeightWalk(f, weights); });
+}
+
+int Alpha(const SourceRect& a, float red, float green, float blue) {
+  const float source[3] = {red, green, blue}, dest[3] = {1.0f - red, 1.0f - green, 1.0f - blue};
+  return WeightBlend(a, source, dest, true, NoRamp());
+}
+
+int Scale(const SourceRect& a, float red, float green, float blue) {
+  const float source[3] = {red, green, blue}, dest[3] = {0.0f, 0.0f, 0.0f};
+  return WeightBlend(a, source, dest, false, NoRamp());
+}
+
+}  // namespace
+
+namespace engDraw {
+
+int PutAlpha(int x, int y, float alpha, int object, int sx1, int sy1, int sx2, int sy2) {
+  return Alpha({x, y, object, sx1, sy1, sx2, sy2}, alpha, alpha, alpha);
+}
+
+int PutAlphaRgb(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int object, int sx1, int sy1, int sx2,
+                int sy2) {
+  return Alpha({x, y, object, sx1, sy1, sx2, sy2}, alphaRed, alphaGreen, alphaBlue);
+}
+
+int PutAlphaRamp(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int vertical, std::uint16_t start,
+                 int every, int object, int sx1, int sy1, int sx2, int sy2) {
+  const float source[3] = {alphaRed, alphaGreen, alphaBlue};
+  const float dest[3] = {1.0f - alphaRed, 1.0f - alphaGreen, 1.0f - alphaBlue};
+  return WeightBlend({x, y, object, sx1, sy1, sx2, sy2}, source, dest, true, Ramp{true, vertical != 0, start, every});
+}
+
+int PutBright(int x, int y, float factor, int object, int sx1, int sy1, int sx2, int sy2) {
+  return Scale({x, y, object, sx1, sy1, sx2, sy2}, factor, factor, factor);
+}
+
+int PutColorScale(int x, int y, float factorRed, float factorGreen, float factorBlue, int object, int sx1, int sy1,
+                  int sx2, int sy2) {
+  return Scale({x, y, object, sx1, sy1, sx2, sy2}, factorRed, factorGreen, factorBlue);
+}
+
+}  // namespace engDraw

@@ -1,0 +1,40 @@
+// Thirty-two RGB565 pixels at a time for processors with AVX-512 (byte and
+// word lanes, byte permutes), chosen when the program runs: functions marked
+// WIDE_LANES run only after HasWideLanes() said yes.
+#pragma once
+#include <immintrin.h>
+
+#include <cstdint>
+
+#include "engine/effect_frame.h"
+
+#define WIDE_LANES __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+constexpr int kWideLanes = 32;
+
+// Whether this processor runs WIDE_LANES code and it is allowed.
+bool HasWideLanes();
+// Tests turn the wide walks off to check the narrow ones on the same machine.
+void AllowWideLanes(bool allow);
+
+WIDE_LANES inline __m512i WideSplat(unsigned v) { return _mm512_set1_epi16(static_cast<short>(v)); }
+
+// The keyed walk of keyed_walk.h, 32 pixels at a time: rule.WideRow(f, r)
+// gives row r's kernel, kernel(s, d, c) the new destination lanes at column c;
+// they are stored where the source is opaque. The last lanes of a row are
+// loaded and stored under a mask, so nothing outside the row is touched.
+template <class Rule>
+WIDE_LANES void WideKeyedWalk(const EffectFrame& f, Rule& rule) {
+  const int w = f.w;
+  for (int r = 0; r < f.h; ++r) {
+    const auto kernel = rule.WideRow(f, r);
+    const std::uint16_t* src = f.SrcRow(r);
+    std::uint16_t* dst = f.DstRow(r);
+    for (int c = 0; c < w; c += kWideLanes) {
+      const __mmask32 inside = w - c >= kWideLanes ? ~__mmask32{0} : (__mmask32{1} << (w - c)) - 1;
+      const __m512i s = _mm512_maskz_loadu_epi16(inside, src + c);
+      const __m512i d = _mm512_maskz_loadu_epi16(inside, dst + c);
+      _mm512_mask_storeu_epi16(dst + c, _mm512_test_epi16_mask(s, s), kernel(s, d, c));
+    }
+  }
+}
