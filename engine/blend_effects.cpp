@@ -11,27 +11,40 @@
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 
+// GCC 12's AVX-512 intrinsics start from self-initialised "undefined" vectors.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace {
 
 // --- 5-bit components -------------------------------------------------------
 
 int Level(int level) { return ClampRange(level, 0, 31); }
 
-// k and 31 - k of eight lanes at the channel tops.
-struct FadeLevels {
-  Lanes kTop[3], restTop[3];
-};
-
-// Per channel max(s - k, 0) + max(d - (31 - k), 0).
+// Per channel max(s - k, 0) + max(d - (31 - k), 0), with k and 31 - k at
+// the channel tops per column (or the same for every column).
 struct CrossfadeKernel {
-  const FadeLevels* blocks;  // one per eight columns, or one for every column
+  const std::uint16_t* kTop[3];
+  const std::uint16_t* restTop[3];
   bool perColumn;
   Lanes operator()(Lanes s, Lanes d, int c) const {
-    const FadeLevels& l = blocks[perColumn ? c / kLanes : 0];
+    const int at = perColumn ? c : 0;
     const Top5 sc = SplitTop(s), dc = SplitTop(d);
     Lanes out[3];
-    for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], l.kTop[ch]) + SubSaturated(dc.c[ch], l.restTop[ch]);
+    for (int ch = 0; ch < 3; ++ch) {
+      out[ch] = SubSaturated(sc.c[ch], LoadLanes(kTop[ch] + at)) + SubSaturated(dc.c[ch], LoadLanes(restTop[ch] + at));
+    }
     return JoinTop(out[0], out[1], out[2]);
+  }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int c) const {
+    const int at = perColumn ? c : 0;
+    const WideTop5 sc = WideSplitTop(s), dc = WideSplitTop(d);
+    return WideJoinTop(Fade(sc, dc, 0, at), Fade(sc, dc, 1, at), Fade(sc, dc, 2, at));
+  }
+  WIDE_KERNEL __m512i Fade(const WideTop5& sc, const WideTop5& dc, int ch, int at) const {
+    return _mm512_add_epi16(_mm512_subs_epu16(sc.c[ch], _mm512_loadu_si512(kTop[ch] + at)),
+                            _mm512_subs_epu16(dc.c[ch], _mm512_loadu_si512(restTop[ch] + at)));
   }
 };
 
@@ -39,39 +52,55 @@ struct CrossfadeKernel {
 struct CrossfadeRule {
   int k[3];
   Ramp ramp;
-  std::vector<FadeLevels> blocks;
+  // k and 31 - k at the channel tops per column, padded to whole wide lanes.
+  std::vector<std::uint16_t> levels;
 
   CrossfadeKernel Row(const EffectFrame& f, int r) {
     const bool perColumn = ramp.on && !ramp.vertical;
+    const std::size_t stride = perColumn ? static_cast<std::size_t>(f.w + kWideLanes) : kWideLanes;
     if (ramp.NewRow(r)) {
-      blocks.assign(perColumn ? static_cast<std::size_t>((f.w + kLanes - 1) / kLanes) : 1, FadeLevels{});
-      for (int c = 0; c < (perColumn ? f.w : kLanes); ++c) {
-        FadeLevels& l = blocks[static_cast<std::size_t>(c / kLanes)];
-        const int steps = std::min(ramp.Steps(c, r), 32);
+      levels.assign(6 * stride, 0);
+      for (std::size_t c = 0; c < stride; ++c) {
+        const int steps = std::min(ramp.Steps(perColumn ? static_cast<int>(c) : 0, r), 32);
         for (int ch = 0; ch < 3; ++ch) {
           const unsigned kk = static_cast<unsigned>(std::max(k[ch] - steps, 0));
-          l.kTop[ch][c % kLanes] = static_cast<std::uint16_t>(kk << 11);
-          l.restTop[ch][c % kLanes] = static_cast<std::uint16_t>((31 - kk) << 11);
+          levels[ch * stride + c] = static_cast<std::uint16_t>(kk << 11);
+          levels[(3 + ch) * stride + c] = static_cast<std::uint16_t>((31 - kk) << 11);
         }
       }
     }
-    return CrossfadeKernel{blocks.data(), perColumn};
+    const std::uint16_t* l = levels.data();
+    return CrossfadeKernel{{l, l + stride, l + 2 * stride}, {l + 3 * stride, l + 4 * stride, l + 5 * stride}, perColumn};
   }
+  CrossfadeKernel WideRow(const EffectFrame& f, int r) { return Row(f, r); }
 };
 
 CrossfadeRule Crossfade(int red, int green, int blue) {
   return CrossfadeRule{{31 - Level(red), 31 - Level(green), 31 - Level(blue)}, NoRamp(), {}};
 }
 
+// A rule whose wide kernel is the rule itself, the same on every row.
+template <class Self>
+struct SameEveryWideRow : SameEveryRow<Self> {
+  const Self& WideRow(const EffectFrame&, int) const { return static_cast<const Self&>(*this); }
+};
+
 // Per channel min(max(s - k, 0) + d, 31).
-struct AddRule : SameEveryRow<AddRule> {
-  Lanes kTop;
-  explicit AddRule(int k) : kTop(Splat(static_cast<unsigned>(k) << 11)) {}
+struct AddRule : SameEveryWideRow<AddRule> {
+  unsigned kTop;
+  explicit AddRule(int k) : kTop(static_cast<unsigned>(k) << 11) {}
   Lanes operator()(Lanes s, Lanes d, int) const {
     const Top5 sc = SplitTop(s), dc = SplitTop(d);
     Lanes out[3];
-    for (int ch = 0; ch < 3; ++ch) out[ch] = AddSaturated(SubSaturated(sc.c[ch], kTop), dc.c[ch]);
+    for (int ch = 0; ch < 3; ++ch) out[ch] = AddSaturated(SubSaturated(sc.c[ch], Splat(kTop)), dc.c[ch]);
     return JoinTop(out[0], out[1], out[2]);
+  }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
+    const WideTop5 sc = WideSplitTop(s), dc = WideSplitTop(d);
+    const __m512i k = WideSplat(kTop);
+    return WideJoinTop(_mm512_adds_epu16(_mm512_subs_epu16(sc.c[0], k), dc.c[0]),
+                       _mm512_adds_epu16(_mm512_subs_epu16(sc.c[1], k), dc.c[1]),
+                       _mm512_adds_epu16(_mm512_subs_epu16(sc.c[2], k), dc.c[2]));
   }
 };
 
@@ -85,16 +114,22 @@ struct SubRule : SameEveryRow<SubRule> {
 };
 
 // The source darkened by an amount per channel.
-struct SubLevelRule : SameEveryRow<SubLevelRule> {
-  Lanes amountTop[3];
+struct SubLevelRule : SameEveryWideRow<SubLevelRule> {
+  unsigned amountTop[3];
   SubLevelRule(int red, int green, int blue)
-      : amountTop{Splat(static_cast<unsigned>(red) << 11), Splat(static_cast<unsigned>(green) << 11),
-                  Splat(static_cast<unsigned>(blue) << 11)} {}
+      : amountTop{static_cast<unsigned>(red) << 11, static_cast<unsigned>(green) << 11,
+                  static_cast<unsigned>(blue) << 11} {}
   Lanes operator()(Lanes s, Lanes, int) const {
     const Top5 sc = SplitTop(s);
     Lanes out[3];
-    for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], amountTop[ch]);
+    for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], Splat(amountTop[ch]));
     return JoinTop(out[0], out[1], out[2]);
+  }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
+    const WideTop5 sc = WideSplitTop(s);
+    return WideJoinTop(_mm512_subs_epu16(sc.c[0], WideSplat(amountTop[0])),
+                       _mm512_subs_epu16(sc.c[1], WideSplat(amountTop[1])),
+                       _mm512_subs_epu16(sc.c[2], WideSplat(amountTop[2])));
   }
 };
 

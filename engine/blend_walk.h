@@ -6,6 +6,7 @@
 
 #include "engine/effect_frame.h"
 #include "engine/keyed_walk.h"
+#include "engine/wide_walk.h"
 
 struct SourceRect {
   int x, y, object, sx1, sy1, sx2, sy2;
@@ -28,9 +29,24 @@ int OnFrame(const SourceRect& a, Draw draw) {
   return 1;
 }
 
+// Rules with a WideRow take the wide walk where it runs.
+template <class Rule>
+auto WalkRule(const EffectFrame& f, Rule& rule, int) -> decltype(rule.WideRow(f, 0), void()) {
+  if (HasWideLanes()) {
+    WideKeyedWalk(f, rule);
+  } else {
+    KeyedWalk(f, rule);
+  }
+}
+
+template <class Rule>
+void WalkRule(const EffectFrame& f, Rule& rule, long) {
+  KeyedWalk(f, rule);
+}
+
 template <class Rule>
 int BlendWalk(const SourceRect& a, Rule rule) {
-  return OnFrame(a, [&rule](const EffectFrame& f) { KeyedWalk(f, rule); });
+  return OnFrame(a, [&rule](const EffectFrame& f) { WalkRule(f, rule, 0); });
 }
 
 // A buffer kept from call to call, grown to the widest row seen.

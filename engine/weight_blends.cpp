@@ -232,7 +232,13 @@ const SumTables* FindSumTables(const Weights& w, long pixels) {
 // product is the channel value's (exact for weights above 2^-90).
 struct alignas(64) WideWeightBlock {
   float w[2][3][2][16];
+  // Channels whose every column weighs the source by 1 and the destination
+  // by 0 (as the ramps end): their results are the source's bits.
+  bool copy[3];
 };
+
+// 2^-place for each channel and half.
+constexpr float kPlaceScale[3][2] = {{0x1p-11f, 0x1p-27f}, {0x1p-5f, 0x1p-21f}, {1.0f, 0x1p-16f}};
 
 bool Prescalable(const Weights& w) {
   for (int ch = 0; ch < 3; ++ch) {
@@ -248,7 +254,7 @@ void FillWideColumn(WideWeightBlock& b, int k, const Weights& w) {
   const int half = k % 2, lane = k / 2;
   for (int ch = 0; ch < 3; ++ch) {
     // A power of two: the products are exact.
-    const float scale = std::ldexp(1.0f, -(kShift[ch] + 16 * half));
+    const float scale = kPlaceScale[ch][half];
     b.w[0][ch][half][lane] = w.source[ch] * scale;
     b.w[1][ch][half][lane] = w.dest[ch] * scale;
   }
@@ -258,12 +264,23 @@ void FillWideBlock(WideWeightBlock& b, const Weights& w) {
   for (int k = 0; k < kWideLanes; ++k) FillWideColumn(b, k, w);
 }
 
-WIDE_LANES inline __m512i Select(__m512i mask, __m512i a, __m512i b) {
+// Marks the channels to copy once the block's columns up to `columns` are filled.
+void FindCopies(WideWeightBlock& b, int columns) {
+  for (int ch = 0; ch < 3; ++ch) {
+    b.copy[ch] = true;
+    for (int k = 0; k < columns; ++k) {
+      const float scale = kPlaceScale[ch][k % 2];
+      b.copy[ch] &= b.w[0][ch][k % 2][k / 2] == scale && b.w[1][ch][k % 2][k / 2] == 0.0f;
+    }
+  }
+}
+
+WIDE_KERNEL inline __m512i Select(__m512i mask, __m512i a, __m512i b) {
   return _mm512_ternarylogic_epi32(a, b, mask, 0xE4);  // mask ? a : b, bit by bit
 }
 
 template <int ch, int half, bool readsDest, bool clamp>
-WIDE_LANES inline __m512i WideChannel(__m512i s, __m512i d, const WideWeightBlock& b) {
+WIDE_KERNEL inline __m512i WideChannel(__m512i s, __m512i d, const WideWeightBlock& b) {
   constexpr int place = kShift[ch] + 16 * half;
   const __m512i bits = _mm512_set1_epi32(static_cast<int>(kMax[ch] << place));
   __m512 mix = _mm512_mul_ps(_mm512_cvtepu32_ps(_mm512_and_si512(s, bits)), _mm512_load_ps(b.w[0][ch][half]));
@@ -281,21 +298,24 @@ template <bool readsDest, bool clamp>
 struct WideWeighKernel {
   const WideWeightBlock* blocks;  // one per 32 columns, or one for every column
   bool perColumn;
-  WIDE_LANES __m512i operator()(__m512i s, __m512i d, int c) const {
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int c) const {
     const WideWeightBlock& b = blocks[perColumn ? c / kWideLanes : 0];
-    const __m512i red = _mm512_or_si512(WideChannel<0, 0, readsDest, clamp>(s, d, b),
-                                        WideChannel<0, 1, readsDest, clamp>(s, d, b));
-    const __m512i green = _mm512_or_si512(WideChannel<1, 0, readsDest, clamp>(s, d, b),
-                                          WideChannel<1, 1, readsDest, clamp>(s, d, b));
-    const __m512i blue = _mm512_or_si512(WideChannel<2, 0, readsDest, clamp>(s, d, b),
-                                         WideChannel<2, 1, readsDest, clamp>(s, d, b));
+    const __m512i red = b.copy[0] ? _mm512_and_si512(s, WideSplat(0xF800))
+                                  : _mm512_or_si512(WideChannel<0, 0, readsDest, clamp>(s, d, b),
+                                                    WideChannel<0, 1, readsDest, clamp>(s, d, b));
+    const __m512i green = b.copy[1] ? _mm512_and_si512(s, WideSplat(0x07E0))
+                                    : _mm512_or_si512(WideChannel<1, 0, readsDest, clamp>(s, d, b),
+                                                      WideChannel<1, 1, readsDest, clamp>(s, d, b));
+    const __m512i blue = b.copy[2] ? _mm512_and_si512(s, WideSplat(0x001F))
+                                   : _mm512_or_si512(WideChannel<2, 0, readsDest, clamp>(s, d, b),
+                                                     WideChannel<2, 1, readsDest, clamp>(s, d, b));
     return _mm512_ternarylogic_epi32(red, green, blue, 0xFE);
   }
 };
 
 struct WideScaleKernel {
   __m512i red, greenLow, greenHigh, blue;
-  WIDE_LANES __m512i operator()(__m512i s, __m512i, int) const {
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
     // The permutes read the low five (six) bits of each index lane.
     const __m512i r = _mm512_permutexvar_epi16(_mm512_srli_epi16(s, 11), red);
     const __m512i g = _mm512_permutex2var_epi16(greenLow, _mm512_srli_epi16(s, 5), greenHigh);
@@ -306,7 +326,7 @@ struct WideScaleKernel {
 
 struct WideSumKernel {
   __m512i red[2], greenLow[2], greenHigh[2], blue[2];  // source, destination
-  WIDE_LANES __m512i operator()(__m512i s, __m512i d, int) const {
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
     const __m512i r = _mm512_add_epi16(_mm512_permutexvar_epi16(_mm512_srli_epi16(s, 11), red[0]),
                                        _mm512_permutexvar_epi16(_mm512_srli_epi16(d, 11), red[1]));
     const __m512i g = _mm512_add_epi16(_mm512_permutex2var_epi16(greenLow[0], _mm512_srli_epi16(s, 5), greenHigh[0]),
@@ -358,11 +378,12 @@ class WeightSource {
   bool NewRow(int r) const { return ramp_.NewRow(r); }
   const Weights& Base() const { return base_; }
 
-  Weights At(int c, int r) const {
+  const Weights& At(int c, int r) const {
     if (!ramp_.on) return base_;
     // The destination weight f lowered by 1/32 a step (not below 0), the
     // source weight 1 - f.
     const int n = ramp_.Steps(c, r);
+    if (n == lastSteps_) return last_;
     float source[3], dest[3];
     for (int ch = 0; ch < 3; ++ch) {
       dest[ch] = base_.dest[ch];
@@ -372,7 +393,9 @@ class WeightSource {
       }
       source[ch] = 1.0f - dest[ch];
     }
-    return MakeWeights(source, dest, true);
+    lastSteps_ = n;
+    last_ = MakeWeights(source, dest, true);
+    return last_;
   }
 
   // Whether any weights of the frame need clamping, and whether all scale for
@@ -384,7 +407,9 @@ class WeightSource {
     for (int r = 0; r < f.h; ++r) {
       if (!NewRow(r)) continue;
       for (int c = 0; c < columns; ++c) {
-        const Weights w = At(c, r);
+        const int before = lastSteps_;
+        const Weights& w = At(c, r);
+        if (c > 0 && lastSteps_ == before) continue;
         clamp |= w.clamp;
         prescalable &= Prescalable(w);
       }
@@ -394,6 +419,9 @@ class WeightSource {
  private:
   Weights base_;
   Ramp ramp_;
+  // The weights last asked for: neighbouring columns and rows share their steps.
+  mutable int lastSteps_ = -1;
+  mutable Weights last_{};
 };
 
 class NarrowWeightRule {
@@ -426,7 +454,10 @@ class WideWeightRule {
   WideWeightRule(const WeightSource& source, const WideWeightBlock* columns) : source_(source), columns_(columns) {}
   WIDE_LANES WideWeighKernel<readsDest, clamp> WideRow(const EffectFrame&, int r) {
     if (columns_) return WideWeighKernel<readsDest, clamp>{columns_, true};
-    if (source_.NewRow(r)) FillWideBlock(row_, source_.At(0, r));
+    if (source_.NewRow(r)) {
+      FillWideBlock(row_, source_.At(0, r));
+      FindCopies(row_, kWideLanes);
+    }
     return WideWeighKernel<readsDest, clamp>{&row_, false};
   }
 
@@ -449,6 +480,9 @@ void WideWeigh(const EffectFrame& f, const WeightSource& source, bool clamp) {
     static std::vector<WideWeightBlock> blocks;
     blocks.assign(static_cast<std::size_t>((f.w + kWideLanes - 1) / kWideLanes), WideWeightBlock{});
     for (int c = 0; c < f.w; ++c) FillWideColumn(blocks[c / kWideLanes], c % kWideLanes, source.At(c, 0));
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+      FindCopies(blocks[k], std::min(f.w - static_cast<int>(k) * kWideLanes, kWideLanes));
+    }
     columns = blocks.data();
   }
   const bool readsDest = source.Base().readsDest;

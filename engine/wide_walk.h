@@ -9,6 +9,8 @@
 #include "engine/effect_frame.h"
 
 #define WIDE_LANES __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+// For the kernels, so that the walk keeps their constants in registers.
+#define WIDE_KERNEL WIDE_LANES __attribute__((always_inline))
 
 constexpr int kWideLanes = 32;
 
@@ -17,7 +19,7 @@ bool HasWideLanes();
 // Tests turn the wide walks off to check the narrow ones on the same machine.
 void AllowWideLanes(bool allow);
 
-WIDE_LANES inline __m512i WideSplat(unsigned v) { return _mm512_set1_epi16(static_cast<short>(v)); }
+WIDE_KERNEL inline __m512i WideSplat(unsigned v) { return _mm512_set1_epi16(static_cast<short>(v)); }
 
 // The keyed walk of keyed_walk.h, 32 pixels at a time: rule.WideRow(f, r)
 // gives row r's kernel, kernel(s, d, c) the new destination lanes at column c;
@@ -37,4 +39,21 @@ WIDE_LANES void WideKeyedWalk(const EffectFrame& f, Rule& rule) {
       _mm512_mask_storeu_epi16(dst + c, _mm512_test_epi16_mask(s, s), kernel(s, d, c));
     }
   }
+}
+
+// The 5-bit channels at the tops of their lanes, as SplitTop and JoinTop of
+// keyed_walk.h do for eight lanes.
+struct WideTop5 {
+  __m512i c[3];
+};
+
+WIDE_KERNEL inline WideTop5 WideSplitTop(__m512i p) {
+  const __m512i top = WideSplat(0xF800);
+  return {{_mm512_and_si512(p, top), _mm512_and_si512(_mm512_slli_epi16(p, 5), top), _mm512_slli_epi16(p, 11)}};
+}
+
+WIDE_KERNEL inline __m512i WideJoinTop(__m512i red, __m512i green, __m512i blue) {
+  return _mm512_ternarylogic_epi32(_mm512_and_si512(red, WideSplat(0xF800)),
+                                   _mm512_and_si512(_mm512_srli_epi16(green, 5), WideSplat(0x07C0)),
+                                   _mm512_srli_epi16(blue, 11), 0xFE);
 }
