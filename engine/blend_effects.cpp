@@ -167,11 +167,17 @@ struct GreyRule : SameEveryRow<GreyRule> {
 };
 
 // Outline pixels averaged with the destination beside their transparent
-// neighbours, one pixel at a time: only outlines change, and rarely.
+// neighbours: only outlines change, and rarely. Lanes are tested for
+// outlines together; the few found are done one pixel at a time.
 struct SmoothRule {
   const EffectFrame* f = nullptr;
   int r = 0;
   SmoothRule Row(const EffectFrame& frame, int row) const { return SmoothRule{&frame, row}; }
+  const SmoothRule& WideRow(const EffectFrame& frame, int row) {
+    f = &frame;
+    r = row;
+    return *this;
+  }
   std::uint16_t Pixel(int c, std::uint16_t s) const {
     const std::uint8_t* sc = ComponentTable[s];
     unsigned sum[3] = {sc[0], sc[1], sc[2]};
@@ -187,7 +193,18 @@ struct SmoothRule {
     if (count == 1) return s;
     return Pack5(sum[0] / count, sum[1] / count, sum[2] / count);
   }
+  // Whether some opaque lane from column c, away from the row's ends, has a
+  // transparent neighbour.
+  bool InnerOutline(Lanes s, int c) const {
+    const Lanes none = Splat(0);
+    const std::uint16_t* src = f->SrcRow(r) + c;
+    Lanes near = (Lanes)(LoadLanes(src - 1) == none) | (Lanes)(LoadLanes(src + 1) == none);
+    if (r > 0) near |= (Lanes)(LoadLanes(f->SrcRow(r - 1) + c) == none);
+    if (r < f->h - 1) near |= (Lanes)(LoadLanes(f->SrcRow(r + 1) + c) == none);
+    return AnyLane(near & (Lanes)(s != none));
+  }
   Lanes operator()(Lanes s, Lanes d, int c) const {
+    if (c > 0 && c + kLanes < f->w && !InnerOutline(s, c)) return s;
     std::uint16_t source[kLanes], out[kLanes];
     StoreLanes(source, s);
     StoreLanes(out, d);
@@ -195,6 +212,31 @@ struct SmoothRule {
       if (source[k] != 0) out[k] = Pixel(c + k, source[k]);
     }
     return LoadLanes(out);
+  }
+  // The first n lanes.
+  static __mmask32 Below(int n) { return n >= kWideLanes ? ~__mmask32{0} : n <= 0 ? 0 : (__mmask32{1} << n) - 1; }
+  // The present lanes whose pixel from `at` on is transparent; the others are not read.
+  WIDE_KERNEL static __mmask32 Transparent(__mmask32 present, const std::uint16_t* at) {
+    const __m512i v = _mm512_maskz_loadu_epi16(present, at);
+    return _mm512_mask_testn_epi16_mask(present, v, v);
+  }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int c) const {
+    // The lanes whose neighbour on each side lies inside the frame.
+    const __mmask32 inside = Below(f->w - c);
+    const __mmask32 left = c > 0 ? inside : inside & ~__mmask32{1}, right = Below(f->w - c - 1);
+    const std::uint16_t* src = f->SrcRow(r) + c;
+    __mmask32 near = Transparent(left, src - 1) | Transparent(right, src + 1);
+    if (r > 0) near |= Transparent(inside, f->SrcRow(r - 1) + c);
+    if (r < f->h - 1) near |= Transparent(inside, f->SrcRow(r + 1) + c);
+    __mmask32 outline = near & _mm512_test_epi16_mask(s, s);
+    if (outline == 0) return s;
+    alignas(64) std::uint16_t out[kWideLanes];
+    _mm512_store_si512(out, s);
+    for (; outline != 0; outline &= outline - 1) {
+      const int k = __builtin_ctz(outline);
+      out[k] = Pixel(c + k, out[k]);
+    }
+    return _mm512_load_si512(out);
   }
 };
 
