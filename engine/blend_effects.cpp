@@ -60,8 +60,10 @@ struct CrossfadeRule {
     const std::size_t stride = perColumn ? static_cast<std::size_t>(f.w + kWideLanes) : kWideLanes;
     if (ramp.NewRow(r)) {
       levels.assign(6 * stride, 0);
+      static std::vector<int> columnSteps;
+      ColumnSteps(ramp, static_cast<int>(stride), columnSteps);
       for (std::size_t c = 0; c < stride; ++c) {
-        const int steps = std::min(ramp.Steps(perColumn ? static_cast<int>(c) : 0, r), 32);
+        const int steps = std::min(perColumn ? columnSteps[c] : ramp.Steps(0, r), 32);
         for (int ch = 0; ch < 3; ++ch) {
           const unsigned kk = static_cast<unsigned>(std::max(k[ch] - steps, 0));
           levels[ch * stride + c] = static_cast<std::uint16_t>(kk << 11);

@@ -1,6 +1,7 @@
 // What the blend effects share: the rectangle a call names, the opening of its
 // frame, scratch rows kept from call to call, and the steps of the ramps.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -69,3 +70,18 @@ struct Ramp {
 };
 
 inline Ramp NoRamp() { return Ramp{false, false, 0, 0}; }
+
+// The steps of columns 0 to n - 1 along a ramp across the columns (all 0
+// otherwise), counted without dividing.
+inline void ColumnSteps(const Ramp& ramp, int n, std::vector<int>& out) {
+  out.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
+  if (!ramp.on || ramp.vertical || ramp.every < 1) return;
+  int steps = 0, left = ramp.every;
+  for (int c = ramp.start + 1; c < n; ++c) {
+    if (--left == 0) {
+      ++steps;
+      left = ramp.every;
+    }
+    out[static_cast<std::size_t>(c)] = steps;
+  }
+}

@@ -260,19 +260,12 @@ void FillWideColumn(WideWeightBlock& b, int k, const Weights& w) {
   }
 }
 
+// Whether the weights copy the source's channel.
+bool Copies(const Weights& w, int ch) { return w.source[ch] == 1.0f && w.dest[ch] == 0.0f; }
+
 void FillWideBlock(WideWeightBlock& b, const Weights& w) {
   for (int k = 0; k < kWideLanes; ++k) FillWideColumn(b, k, w);
-}
-
-// Marks the channels to copy once the block's columns up to `columns` are filled.
-void FindCopies(WideWeightBlock& b, int columns) {
-  for (int ch = 0; ch < 3; ++ch) {
-    b.copy[ch] = true;
-    for (int k = 0; k < columns; ++k) {
-      const float scale = kPlaceScale[ch][k % 2];
-      b.copy[ch] &= b.w[0][ch][k % 2][k / 2] == scale && b.w[1][ch][k % 2][k / 2] == 0.0f;
-    }
-  }
+  for (int ch = 0; ch < 3; ++ch) b.copy[ch] = Copies(w, ch);
 }
 
 WIDE_KERNEL inline __m512i Select(__m512i mask, __m512i a, __m512i b) {
@@ -380,10 +373,46 @@ class WeightSource {
 
   const Weights& At(int c, int r) const {
     if (!ramp_.on) return base_;
-    // The destination weight f lowered by 1/32 a step (not below 0), the
-    // source weight 1 - f.
+    if (PerColumn()) return bySteps_[static_cast<std::size_t>(columnSteps_[static_cast<std::size_t>(c)])];
     const int n = ramp_.Steps(c, r);
-    if (n == lastSteps_) return last_;
+    if (n != lastSteps_) {
+      lastSteps_ = n;
+      last_ = Stepped(n);
+    }
+    return last_;
+  }
+
+  // Readies the steps of the frame's columns (and whole lanes past them) and
+  // their weights.
+  void Prepare(const EffectFrame& f) {
+    ColumnSteps(ramp_, f.w + kWideLanes, columnSteps_);
+    bySteps_.clear();
+    if (!PerColumn()) return;
+    for (int n = 0; n <= columnSteps_.back(); ++n) bySteps_.push_back(Stepped(n));
+  }
+
+  // Whether any weights of the frame need clamping, and whether all scale for
+  // the wide walk.
+  void Survey(const EffectFrame& f, bool& clamp, bool& prescalable) const {
+    clamp = false;
+    prescalable = true;
+    auto survey = [&clamp, &prescalable](const Weights& w) {
+      clamp |= w.clamp;
+      prescalable &= Prescalable(w);
+    };
+    if (PerColumn()) {
+      for (const Weights& w : bySteps_) survey(w);
+      return;
+    }
+    for (int r = 0; r < f.h; ++r) {
+      if (NewRow(r)) survey(At(0, r));
+    }
+  }
+
+ private:
+  // The destination weight f lowered by 1/32 a step (not below 0), the source
+  // weight 1 - f.
+  Weights Stepped(int n) const {
     float source[3], dest[3];
     for (int ch = 0; ch < 3; ++ch) {
       dest[ch] = base_.dest[ch];
@@ -393,33 +422,16 @@ class WeightSource {
       }
       source[ch] = 1.0f - dest[ch];
     }
-    lastSteps_ = n;
-    last_ = MakeWeights(source, dest, true);
-    return last_;
-  }
-
-  // Whether any weights of the frame need clamping, and whether all scale for
-  // the wide walk.
-  void Survey(const EffectFrame& f, bool& clamp, bool& prescalable) const {
-    clamp = false;
-    prescalable = true;
-    const int columns = PerColumn() ? f.w : 1;
-    for (int r = 0; r < f.h; ++r) {
-      if (!NewRow(r)) continue;
-      for (int c = 0; c < columns; ++c) {
-        const int before = lastSteps_;
-        const Weights& w = At(c, r);
-        if (c > 0 && lastSteps_ == before) continue;
-        clamp |= w.clamp;
-        prescalable &= Prescalable(w);
-      }
-    }
+    return MakeWeights(source, dest, true);
   }
 
  private:
   Weights base_;
   Ramp ramp_;
-  // The weights last asked for: neighbouring columns and rows share their steps.
+  // Along the columns: each one's steps, and the weights of each count of steps.
+  std::vector<int> columnSteps_;
+  std::vector<Weights> bySteps_;
+  // Down the rows: the weights last asked for, as neighbouring rows share them.
   mutable int lastSteps_ = -1;
   mutable Weights last_{};
 };
@@ -454,10 +466,7 @@ class WideWeightRule {
   WideWeightRule(const WeightSource& source, const WideWeightBlock* columns) : source_(source), columns_(columns) {}
   WIDE_LANES WideWeighKernel<readsDest, clamp> WideRow(const EffectFrame&, int r) {
     if (columns_) return WideWeighKernel<readsDest, clamp>{columns_, true};
-    if (source_.NewRow(r)) {
-      FillWideBlock(row_, source_.At(0, r));
-      FindCopies(row_, kWideLanes);
-    }
+    if (source_.NewRow(r)) FillWideBlock(row_, source_.At(0, r));
     return WideWeighKernel<readsDest, clamp>{&row_, false};
   }
 
@@ -479,9 +488,12 @@ void WideWeigh(const EffectFrame& f, const WeightSource& source, bool clamp) {
   if (source.PerColumn()) {
     static std::vector<WideWeightBlock> blocks;
     blocks.assign(static_cast<std::size_t>((f.w + kWideLanes - 1) / kWideLanes), WideWeightBlock{});
-    for (int c = 0; c < f.w; ++c) FillWideColumn(blocks[c / kWideLanes], c % kWideLanes, source.At(c, 0));
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-      FindCopies(blocks[k], std::min(f.w - static_cast<int>(k) * kWideLanes, kWideLanes));
+    for (WideWeightBlock& b : blocks) std::fill(b.copy, b.copy + 3, true);
+    for (int c = 0; c < f.w; ++c) {
+      WideWeightBlock& b = blocks[static_cast<std::size_t>(c / kWideLanes)];
+      const Weights& w = source.At(c, 0);
+      FillWideColumn(b, c % kWideLanes, w);
+      for (int ch = 0; ch < 3; ++ch) b.copy[ch] &= Copies(w, ch);
     }
     columns = blocks.data();
   }
@@ -518,8 +530,11 @@ void WeightWalk(const EffectFrame& f, const WeightSource& source) {
 }
 
 int WeightBlend(const SourceRect& a, const float source[3], const float dest[3], bool readsDest, Ramp ramp) {
-  const WeightSource weights(MakeWeights(source, dest, readsDest), ramp);
-  return OnFrame(a, [&weights](const EffectFrame& f) { WeightWalk(f, weights); });
+  WeightSource weights(MakeWeights(source, dest, readsDest), ramp);
+  return OnFrame(a, [&weights](const EffectFrame& f) {
+    weights.Prepare(f);
+    WeightWalk(f, weights);
+  });
 }
 
 int Alpha(const SourceRect& a, float red, float green, float blue) {
