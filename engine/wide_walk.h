@@ -25,6 +25,14 @@ WIDE_KERNEL inline __m512i WideSplat(unsigned v) { return _mm512_set1_epi16(stat
 // gives row r's kernel, kernel(s, d, c) the new destination lanes at column c;
 // they are stored where the source is opaque. The last lanes of a row are
 // loaded and stored under a mask, so nothing outside the row is touched.
+template <class Kernel>
+WIDE_KERNEL inline void WideStep(const Kernel& kernel, const std::uint16_t* src, std::uint16_t* dst, int c,
+                                 __mmask32 inside) {
+  const __m512i s = _mm512_maskz_loadu_epi16(inside, src + c);
+  const __m512i d = _mm512_maskz_loadu_epi16(inside, dst + c);
+  _mm512_mask_storeu_epi16(dst + c, _mm512_test_epi16_mask(s, s), kernel(s, d, c));
+}
+
 template <class Rule>
 WIDE_LANES void WideKeyedWalk(const EffectFrame& f, Rule& rule) {
   const int w = f.w;
@@ -32,12 +40,9 @@ WIDE_LANES void WideKeyedWalk(const EffectFrame& f, Rule& rule) {
     const auto kernel = rule.WideRow(f, r);
     const std::uint16_t* src = f.SrcRow(r);
     std::uint16_t* dst = f.DstRow(r);
-    for (int c = 0; c < w; c += kWideLanes) {
-      const __mmask32 inside = w - c >= kWideLanes ? ~__mmask32{0} : (__mmask32{1} << (w - c)) - 1;
-      const __m512i s = _mm512_maskz_loadu_epi16(inside, src + c);
-      const __m512i d = _mm512_maskz_loadu_epi16(inside, dst + c);
-      _mm512_mask_storeu_epi16(dst + c, _mm512_test_epi16_mask(s, s), kernel(s, d, c));
-    }
+    int c = 0;
+    for (; c + kWideLanes <= w; c += kWideLanes) WideStep(kernel, src, dst, c, ~__mmask32{0});
+    if (c < w) WideStep(kernel, src, dst, c, (__mmask32{1} << (w - c)) - 1);
   }
 }
 
