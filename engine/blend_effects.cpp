@@ -174,12 +174,14 @@ struct GreyRule : SameEveryRow<GreyRule> {
 struct SmoothRule {
   const EffectFrame* f = nullptr;
   int r = 0;
-  SmoothRule Row(const EffectFrame& frame, int row) const { return SmoothRule{&frame, row}; }
-  const SmoothRule& WideRow(const EffectFrame& frame, int row) {
-    f = &frame;
-    r = row;
-    return *this;
+  // The source rows above, at and below r (null past the frame).
+  const std::uint16_t *up = nullptr, *here = nullptr, *down = nullptr;
+
+  SmoothRule Row(const EffectFrame& frame, int row) const {
+    return SmoothRule{&frame, row, row > 0 ? frame.SrcRow(row - 1) : nullptr, frame.SrcRow(row),
+                      row < frame.h - 1 ? frame.SrcRow(row + 1) : nullptr};
   }
+  SmoothRule WideRow(const EffectFrame& frame, int row) const { return Row(frame, row); }
   std::uint16_t Pixel(int c, std::uint16_t s) const {
     const std::uint8_t* sc = ComponentTable[s];
     unsigned sum[3] = {sc[0], sc[1], sc[2]};
@@ -199,10 +201,9 @@ struct SmoothRule {
   // transparent neighbour.
   bool InnerOutline(Lanes s, int c) const {
     const Lanes none = Splat(0);
-    const std::uint16_t* src = f->SrcRow(r) + c;
-    Lanes near = (Lanes)(LoadLanes(src - 1) == none) | (Lanes)(LoadLanes(src + 1) == none);
-    if (r > 0) near |= (Lanes)(LoadLanes(f->SrcRow(r - 1) + c) == none);
-    if (r < f->h - 1) near |= (Lanes)(LoadLanes(f->SrcRow(r + 1) + c) == none);
+    Lanes near = (Lanes)(LoadLanes(here + c - 1) == none) | (Lanes)(LoadLanes(here + c + 1) == none);
+    if (up) near |= (Lanes)(LoadLanes(up + c) == none);
+    if (down) near |= (Lanes)(LoadLanes(down + c) == none);
     return AnyLane(near & (Lanes)(s != none));
   }
   Lanes operator()(Lanes s, Lanes d, int c) const {
@@ -226,10 +227,9 @@ struct SmoothRule {
     // The lanes whose neighbour on each side lies inside the frame.
     const __mmask32 inside = Below(f->w - c);
     const __mmask32 left = c > 0 ? inside : inside & ~__mmask32{1}, right = Below(f->w - c - 1);
-    const std::uint16_t* src = f->SrcRow(r) + c;
-    __mmask32 near = Transparent(left, src - 1) | Transparent(right, src + 1);
-    if (r > 0) near |= Transparent(inside, f->SrcRow(r - 1) + c);
-    if (r < f->h - 1) near |= Transparent(inside, f->SrcRow(r + 1) + c);
+    __mmask32 near = Transparent(left, here + c - 1) | Transparent(right, here + c + 1);
+    if (up) near |= Transparent(inside, up + c);
+    if (down) near |= Transparent(inside, down + c);
     __mmask32 outline = near & _mm512_test_epi16_mask(s, s);
     if (outline == 0) return s;
     alignas(64) std::uint16_t out[kWideLanes];
