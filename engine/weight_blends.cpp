@@ -382,6 +382,23 @@ class WeightSource {
     return last_;
   }
 
+  // What the weights of every column of a frame w wide follow from.
+  struct Key {
+    float source[3], dest[3];
+    int start, every, vertical, on, w;
+  };
+  Key KeyFor(int w) const {
+    Key k{};
+    std::memcpy(k.source, base_.source, sizeof k.source);
+    std::memcpy(k.dest, base_.dest, sizeof k.dest);
+    k.start = ramp_.start;
+    k.every = ramp_.every;
+    k.vertical = ramp_.vertical;
+    k.on = ramp_.on;
+    k.w = w;
+    return k;
+  }
+
   // Readies the steps of the frame's columns (and whole lanes past them) and
   // their weights.
   void Prepare(const EffectFrame& f) {
@@ -482,21 +499,31 @@ WIDE_LANES void WideWeighWalk(const EffectFrame& f, const WeightSource& source, 
   WideKeyedWalk(f, rule);
 }
 
+// The weight blocks of a ramp along the columns, kept for the next call with
+// the same weights, ramp and width (as a picture faded in is drawn frame
+// after frame).
+const WideWeightBlock* ColumnBlocks(const EffectFrame& f, const WeightSource& source) {
+  static std::vector<WideWeightBlock> blocks;
+  static WeightSource::Key last{};
+  static bool ready = false;
+  const WeightSource::Key key = source.KeyFor(f.w);
+  if (ready && std::memcmp(&key, &last, sizeof key) == 0) return blocks.data();
+  blocks.assign(static_cast<std::size_t>((f.w + kWideLanes - 1) / kWideLanes), WideWeightBlock{});
+  for (WideWeightBlock& b : blocks) std::fill(b.copy, b.copy + 3, true);
+  for (int c = 0; c < f.w; ++c) {
+    WideWeightBlock& b = blocks[static_cast<std::size_t>(c / kWideLanes)];
+    const Weights& w = source.At(c, 0);
+    FillWideColumn(b, c % kWideLanes, w);
+    for (int ch = 0; ch < 3; ++ch) b.copy[ch] &= Copies(w, ch);
+  }
+  last = key;
+  ready = true;
+  return blocks.data();
+}
+
 // The float walk on 32 lanes.
 void WideWeigh(const EffectFrame& f, const WeightSource& source, bool clamp) {
-  const WideWeightBlock* columns = nullptr;
-  if (source.PerColumn()) {
-    static std::vector<WideWeightBlock> blocks;
-    blocks.assign(static_cast<std::size_t>((f.w + kWideLanes - 1) / kWideLanes), WideWeightBlock{});
-    for (WideWeightBlock& b : blocks) std::fill(b.copy, b.copy + 3, true);
-    for (int c = 0; c < f.w; ++c) {
-      WideWeightBlock& b = blocks[static_cast<std::size_t>(c / kWideLanes)];
-      const Weights& w = source.At(c, 0);
-      FillWideColumn(b, c % kWideLanes, w);
-      for (int ch = 0; ch < 3; ++ch) b.copy[ch] &= Copies(w, ch);
-    }
-    columns = blocks.data();
-  }
+  const WideWeightBlock* columns = source.PerColumn() ? ColumnBlocks(f, source) : nullptr;
   const bool readsDest = source.Base().readsDest;
   if (readsDest && clamp) WideWeighWalk<true, true>(f, source, columns);
   if (readsDest && !clamp) WideWeighWalk<true, false>(f, source, columns);
