@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/convert.h"
 #include "engine/blend_walk.h"
+#include "engine/convert.h"
 #include "engine/effect_frame.h"
 #include "engine/keyed_walk.h"
 #include "engine/pixel_tables.h"
@@ -72,7 +72,8 @@ struct CrossfadeRule {
       }
     }
     const std::uint16_t* l = levels.data();
-    return CrossfadeKernel{{l, l + stride, l + 2 * stride}, {l + 3 * stride, l + 4 * stride, l + 5 * stride}, perColumn};
+    return CrossfadeKernel{
+        {l, l + stride, l + 2 * stride}, {l + 3 * stride, l + 4 * stride, l + 5 * stride}, perColumn};
   }
   CrossfadeKernel WideRow(const EffectFrame& f, int r) { return Row(f, r); }
 };

@@ -12,7 +12,8 @@
 #include "engine/blend_effects.h"
 #include "engine/blend_walk.h"
 #include "engine/keyed_walk.h"
-#include "engine/split_sums.h"
+#include "engine/weigh_lanes.h"
+#include "engine/weight_tables.h"
 #include "engine/wide_walk.h"
 
 // GCC 12's AVX-512 intrinsics start from self-initialised "undefined" vectors.
@@ -22,104 +23,6 @@
 
 namespace {
 
-// --- full channel values (5 or 6 bits) -------------------------------------
-
-constexpr int kShift[3] = {11, 5, 0};
-constexpr unsigned kMax[3] = {31, 63, 31};
-
-// One draw's weights per channel, and whether the destination counts and the
-// results need clamping.
-struct Weights {
-  float source[3], dest[3];
-  bool readsDest, clamp;
-};
-
-// Whether some channel value could weigh outside its channel: with weights of
-// at least 0 the largest sum is that of the largest values.
-bool NeedsClamp(const float source[3], const float dest[3], bool readsDest) {
-  for (int ch = 0; ch < 3; ++ch) {
-    if (!(source[ch] >= 0.0f) || (readsDest && !(dest[ch] >= 0.0f))) return true;
-    const float top = static_cast<float>(kMax[ch]);
-    float mix = top * source[ch];
-    if (readsDest) mix = mix + top * dest[ch];
-    if (!(mix < top + 1.0f)) return true;
-  }
-  return false;
-}
-
-Weights MakeWeights(const float source[3], const float dest[3], bool readsDest) {
-  Weights w{{source[0], source[1], source[2]}, {dest[0], dest[1], dest[2]}, readsDest, false};
-  w.clamp = NeedsClamp(source, dest, readsDest);
-  return w;
-}
-
-// --- eight lanes ------------------------------------------------------------
-
-inline Floats SplatFloat(float v) { return Floats{v, v, v, v}; }
-
-// One channel of the even (half 0) or odd (half 1) pixels of p.
-inline Floats ChannelFloats(Pairs p, int ch, int half) {
-  return __builtin_convertvector((Ints)((p >> (kShift[ch] + 16 * half)) & kMax[ch]), Floats);
-}
-
-// Weights of one channel for the even and the odd pixels of eight lanes.
-struct LaneWeights {
-  Floats source[3][2];
-  Floats dest[3][2];
-};
-
-// v > 0 ? v : 0 (not a number gives 0), then v < top ? v : top.
-inline Floats ClampChannel(Floats v, Floats top) {
-#if defined(__SSE2__)
-  return (Floats)_mm_min_ps(_mm_max_ps((__m128)v, _mm_setzero_ps()), (__m128)top);
-#else
-  const Floats zero = SplatFloat(0.0f);
-  v = v > zero ? v : zero;
-  return v < top ? v : top;
-#endif
-}
-
-// Weights that cannot leave the channel skip the clamp.
-inline Lanes Weigh(Lanes s, Lanes d, const LaneWeights& w, bool readsDest, bool clamp) {
-  const Pairs sp = (Pairs)s, dp = (Pairs)d;
-  Pairs out = {0, 0, 0, 0};
-  for (int ch = 0; ch < 3; ++ch) {
-    for (int half = 0; half < 2; ++half) {
-      Floats mix = ChannelFloats(sp, ch, half) * w.source[ch][half];
-      if (readsDest) mix = mix + ChannelFloats(dp, ch, half) * w.dest[ch][half];
-      if (clamp) mix = ClampChannel(mix, SplatFloat(static_cast<float>(kMax[ch])));
-      out |= (Pairs)__builtin_convertvector(mix, Ints) << (kShift[ch] + 16 * half);
-    }
-  }
-  return (Lanes)out;
-}
-
-LaneWeights SameWeights(const Weights& weights) {
-  LaneWeights w;
-  for (int ch = 0; ch < 3; ++ch) {
-    for (int half = 0; half < 2; ++half) {
-      w.source[ch][half] = SplatFloat(weights.source[ch]);
-      w.dest[ch][half] = SplatFloat(weights.dest[ch]);
-    }
-  }
-  return w;
-}
-
-// The weights of eight columns from per-column weights.
-LaneWeights ColumnLaneWeights(const std::vector<Weights>& columns, int c) {
-  LaneWeights w;
-  for (int ch = 0; ch < 3; ++ch) {
-    for (int half = 0; half < 2; ++half) {
-      for (int k = 0; k < 4; ++k) {
-        const Weights& column = columns[static_cast<std::size_t>(c + 2 * k + half)];
-        w.source[ch][half][k] = column.source[ch];
-        w.dest[ch][half][k] = column.dest[ch];
-      }
-    }
-  }
-  return w;
-}
-
 struct WeightKernel {
   const LaneWeights* blocks;  // one per eight columns, or one for every column
   bool perColumn, readsDest, clamp;
@@ -127,101 +30,6 @@ struct WeightKernel {
     return Weigh(s, d, blocks[perColumn ? c / kLanes : 0], readsDest, clamp);
   }
 };
-
-// --- tables of results ------------------------------------------------------
-
-// The pixel with every channel at v (red and blue at v mod 32).
-std::uint16_t Spread(int v) { return static_cast<std::uint16_t>((v & 31) << 11 | v << 5 | (v & 31)); }
-
-// Each channel value's result already at its place: red's 32, green's 64 and
-// blue's 32 entries, when only the source is weighed.
-struct ScaleTables {
-  std::uint16_t red[32], green[64], blue[32];
-};
-
-ScaleTables MakeScaleTables(const Weights& w) {
-  const LaneWeights lanes = SameWeights(w);
-  ScaleTables t;
-  for (int v0 = 0; v0 < 64; v0 += kLanes) {
-    Lanes s;
-    for (int k = 0; k < kLanes; ++k) s[k] = Spread(v0 + k);
-    const Lanes out = Weigh(s, Splat(0), lanes, false, w.clamp);
-    for (int k = 0; k < kLanes; ++k) {
-      const int v = v0 + k;
-      t.green[v] = out[k] & 0x07E0;
-      t.red[v & 31] = out[k] & 0xF800;
-      t.blue[v & 31] = out[k] & 0x001F;
-    }
-  }
-  return t;
-}
-
-// Source and destination tables per channel whose sums hold the result at
-// the sum's top bits: red and blue from bit 11, green from bit 10.
-struct SumTables {
-  std::uint16_t source[3][64], dest[3][64];
-};
-
-constexpr int kSumBits[3] = {11, 10, 11};
-
-// The results of every pair of channel values, split into sum tables; false
-// when some channel cannot be split.
-bool MakeSumTables(const Weights& w, SumTables& t) {
-  static std::uint8_t results[3][64 * 64];
-  const LaneWeights lanes = SameWeights(w);
-  for (int s = 0; s < 64; ++s) {
-    for (int d0 = 0; d0 < 64; d0 += kLanes) {
-      Lanes dl;
-      for (int k = 0; k < kLanes; ++k) dl[k] = Spread(d0 + k);
-      const Lanes out = Weigh(Splat(Spread(s)), dl, lanes, true, w.clamp);
-      for (int k = 0; k < kLanes; ++k) {
-        const int d = d0 + k;
-        results[1][s * 64 + d] = static_cast<std::uint8_t>((out[k] >> 5) & 63);
-        if (s < 32 && d < 32) {
-          results[0][s * 32 + d] = static_cast<std::uint8_t>(out[k] >> 11);
-          results[2][s * 32 + d] = static_cast<std::uint8_t>(out[k] & 31);
-        }
-      }
-    }
-  }
-  for (int ch = 0; ch < 3; ++ch) {
-    if (!SplitSums(results[ch], static_cast<int>(kMax[ch]) + 1, kSumBits[ch], w.source[ch], w.dest[ch],
-                   t.source[ch], t.dest[ch])) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// The sum tables of the last few weights asked for, found or not.
-struct SumCacheEntry {
-  bool used, found;
-  float source[3], dest[3];
-  SumTables tables;
-};
-
-constexpr int kSumCacheSize = 8;
-// Below this many pixels a frame is not worth filling new tables for.
-constexpr long kSumTablesFrom = 16384;
-
-const SumTables* FindSumTables(const Weights& w, long pixels) {
-  static SumCacheEntry cache[kSumCacheSize];
-  static int next = 0;
-  for (const SumCacheEntry& e : cache) {
-    if (e.used && std::memcmp(e.source, w.source, sizeof e.source) == 0 &&
-        std::memcmp(e.dest, w.dest, sizeof e.dest) == 0) {
-      return e.found ? &e.tables : nullptr;
-    }
-  }
-  if (pixels < kSumTablesFrom) return nullptr;
-  SumCacheEntry& e = cache[next];
-  next = (next + 1) % kSumCacheSize;
-  e.used = true;
-  std::memcpy(e.source, w.source, sizeof e.source);
-  std::memcpy(e.dest, w.dest, sizeof e.dest);
-  e.found = MakeSumTables(w, e.tables);
-  return e.found ? &e.tables : nullptr;
-}
 
 // --- thirty-two lanes -------------------------------------------------------
 
@@ -268,21 +76,17 @@ void FillWideBlock(WideWeightBlock& b, const Weights& w) {
   for (int ch = 0; ch < 3; ++ch) b.copy[ch] = Copies(w, ch);
 }
 
-WIDE_KERNEL inline __m512i Select(__m512i mask, __m512i a, __m512i b) {
-  return _mm512_ternarylogic_epi32(a, b, mask, 0xE4);  // mask ? a : b, bit by bit
-}
-
 template <int ch, int half, bool readsDest, bool clamp>
 WIDE_KERNEL inline __m512i WideChannel(__m512i s, __m512i d, const WideWeightBlock& b) {
-  constexpr int place = kShift[ch] + 16 * half;
-  const __m512i bits = _mm512_set1_epi32(static_cast<int>(kMax[ch] << place));
+  constexpr int place = kChannelPlace[ch] + 16 * half;
+  const __m512i bits = _mm512_set1_epi32(static_cast<int>(kChannelTop[ch] << place));
   __m512 mix = _mm512_mul_ps(_mm512_cvtepu32_ps(_mm512_and_si512(s, bits)), _mm512_load_ps(b.w[0][ch][half]));
   if (readsDest) {
     mix = _mm512_add_ps(mix,
                         _mm512_mul_ps(_mm512_cvtepu32_ps(_mm512_and_si512(d, bits)), _mm512_load_ps(b.w[1][ch][half])));
   }
   if (clamp) {
-    mix = _mm512_min_ps(_mm512_max_ps(mix, _mm512_setzero_ps()), _mm512_set1_ps(static_cast<float>(kMax[ch])));
+    mix = _mm512_min_ps(_mm512_max_ps(mix, _mm512_setzero_ps()), _mm512_set1_ps(static_cast<float>(kChannelTop[ch])));
   }
   return _mm512_slli_epi32(_mm512_cvttps_epi32(mix), place);
 }
@@ -305,57 +109,6 @@ struct WideWeighKernel {
     return _mm512_ternarylogic_epi32(red, green, blue, 0xFE);
   }
 };
-
-struct WideScaleKernel {
-  __m512i red, greenLow, greenHigh, blue;
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
-    // The permutes read the low five (six) bits of each index lane.
-    const __m512i r = _mm512_permutexvar_epi16(_mm512_srli_epi16(s, 11), red);
-    const __m512i g = _mm512_permutex2var_epi16(greenLow, _mm512_srli_epi16(s, 5), greenHigh);
-    const __m512i b = _mm512_permutexvar_epi16(s, blue);
-    return _mm512_ternarylogic_epi32(r, g, b, 0xFE);
-  }
-};
-
-struct WideSumKernel {
-  __m512i red[2], greenLow[2], greenHigh[2], blue[2];  // source, destination
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
-    const __m512i r = _mm512_add_epi16(_mm512_permutexvar_epi16(_mm512_srli_epi16(s, 11), red[0]),
-                                       _mm512_permutexvar_epi16(_mm512_srli_epi16(d, 11), red[1]));
-    const __m512i g = _mm512_add_epi16(_mm512_permutex2var_epi16(greenLow[0], _mm512_srli_epi16(s, 5), greenHigh[0]),
-                                       _mm512_permutex2var_epi16(greenLow[1], _mm512_srli_epi16(d, 5), greenHigh[1]));
-    const __m512i b = _mm512_add_epi16(_mm512_permutexvar_epi16(s, blue[0]), _mm512_permutexvar_epi16(d, blue[1]));
-    // Red's sum holds it at bits 11 to 15, green's at 10 to 15, blue's at 11 to 15.
-    const __m512i redGreen = Select(WideSplat(0xF800), r, _mm512_srli_epi16(g, 5));
-    return Select(WideSplat(0x001F), _mm512_srli_epi16(b, 11), redGreen);
-  }
-};
-
-template <class Kernel>
-struct SameWideKernel {
-  Kernel kernel;
-  WIDE_LANES Kernel WideRow(const EffectFrame&, int) const { return kernel; }
-};
-
-WIDE_LANES __m512i LoadTable(const std::uint16_t* t) { return _mm512_loadu_si512(t); }
-
-WIDE_LANES void WideScaleWalk(const EffectFrame& f, const ScaleTables& t) {
-  SameWideKernel<WideScaleKernel> rule{
-      {LoadTable(t.red), LoadTable(t.green), LoadTable(t.green + 32), LoadTable(t.blue)}};
-  WideKeyedWalk(f, rule);
-}
-
-WIDE_LANES void WideSumWalk(const EffectFrame& f, const SumTables& t) {
-  SameWideKernel<WideSumKernel> rule;
-  for (int side = 0; side < 2; ++side) {
-    const std::uint16_t(*tables)[64] = side == 0 ? t.source : t.dest;
-    rule.kernel.red[side] = LoadTable(tables[0]);
-    rule.kernel.greenLow[side] = LoadTable(tables[1]);
-    rule.kernel.greenHigh[side] = LoadTable(tables[1] + 32);
-    rule.kernel.blue[side] = LoadTable(tables[2]);
-  }
-  WideKeyedWalk(f, rule);
-}
 
 // --- the walks --------------------------------------------------------------
 
@@ -538,15 +291,10 @@ void WeightWalk(const EffectFrame& f, const WeightSource& source) {
   source.Survey(f, clamp, prescalable);
   if (HasWideLanes()) {
     if (uniform && !w.readsDest) {
-      WideScaleWalk(f, MakeScaleTables(w));
+      ScaleWalk(f, w);
       return;
     }
-    if (uniform && !clamp) {
-      if (const SumTables* t = FindSumTables(w, static_cast<long>(f.w) * f.h)) {
-        WideSumWalk(f, *t);
-        return;
-      }
-    }
+    if (uniform && !clamp && SumWalk(f, w)) return;
     if (prescalable) {
       WideWeigh(f, source, clamp);
       return;

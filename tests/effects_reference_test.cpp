@@ -418,8 +418,10 @@ TEST_F(ReferenceTest, LargeWeightedDrawsMatchTheirDefinitions) {
   const char* kNames[] = {"PutAlpha", "PutAlphaRgb", "PutAlphaRamp", "PutColorScale"};
   for (int trial = 0; trial < 60; ++trial) {
     Draw a = RandomDraw();
-    for (float& f : a.f) f = Chance(40) ? kEdges[Uniform(0, static_cast<int>(std::size(kEdges)) - 1)]
-                                        : std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
+    for (float& f : a.f) {
+      f = Chance(40) ? kEdges[Uniform(0, static_cast<int>(std::size(kEdges)) - 1)]
+                     : std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
+    }
     const BlendCase& c = Blend(kNames[trial % 4]);
     const int largeW = Uniform(180, 300), largeH = Uniform(100, 200);
     for (const bool large : {true, true, false}) {

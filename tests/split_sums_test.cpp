@@ -40,9 +40,7 @@ std::string Miss(const std::vector<std::uint8_t>& r, int n, int bits, const std:
 }  // namespace
 
 TEST(SplitSums, TablesGiveEveryPairExactly) {
-  const struct {
-    int n, bits;
-  } kChannels[] = {{32, 11}, {64, 10}};
+  const struct { int n, bits; } kChannels[] = {{32, 11}, {64, 10}};
   int found = 0, tried = 0;
   for (const auto& ch : kChannels) {
     for (int i = 0; i <= 2000; ++i) {
