@@ -22,29 +22,35 @@ namespace {
 
 int Level(int level) { return ClampRange(level, 0, 31); }
 
-// Per channel max(s - k, 0) + max(d - (31 - k), 0), with k and 31 - k at
-// the channel tops per column (or the same for every column).
+// The 5-bit channels where they stand in a pixel: red at bits 11 to 15,
+// green's upper five at 6 to 10, blue at 0 to 4.
+constexpr unsigned kFiveBits[3] = {0xF800, 0x07C0, 0x001F};
+constexpr int kFivePlace[3] = {11, 6, 0};
+
+// Per channel max(s - k, 0) + max(d - (31 - k), 0), worked where the channel
+// stands (no sum leaves it), with k and 31 - k there per column (or the same
+// for every column).
 struct CrossfadeKernel {
-  const std::uint16_t* kTop[3];
-  const std::uint16_t* restTop[3];
+  const std::uint16_t* k[3];
+  const std::uint16_t* rest[3];
   bool perColumn;
   Lanes operator()(Lanes s, Lanes d, int c) const {
     const int at = perColumn ? c : 0;
-    const Top5 sc = SplitTop(s), dc = SplitTop(d);
-    Lanes out[3];
+    Lanes out = Splat(0);
     for (int ch = 0; ch < 3; ++ch) {
-      out[ch] = SubSaturated(sc.c[ch], LoadLanes(kTop[ch] + at)) + SubSaturated(dc.c[ch], LoadLanes(restTop[ch] + at));
+      const Lanes bits = Splat(kFiveBits[ch]);
+      out |= SubSaturated(s & bits, LoadLanes(k[ch] + at)) + SubSaturated(d & bits, LoadLanes(rest[ch] + at));
     }
-    return JoinTop(out[0], out[1], out[2]);
+    return out;
   }
   WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int c) const {
     const int at = perColumn ? c : 0;
-    const WideTop5 sc = WideSplitTop(s), dc = WideSplitTop(d);
-    return WideJoinTop(Fade(sc, dc, 0, at), Fade(sc, dc, 1, at), Fade(sc, dc, 2, at));
+    return _mm512_ternarylogic_epi32(Fade(s, d, 0, at), Fade(s, d, 1, at), Fade(s, d, 2, at), 0xFE);
   }
-  WIDE_KERNEL __m512i Fade(const WideTop5& sc, const WideTop5& dc, int ch, int at) const {
-    return _mm512_add_epi16(_mm512_subs_epu16(sc.c[ch], _mm512_loadu_si512(kTop[ch] + at)),
-                            _mm512_subs_epu16(dc.c[ch], _mm512_loadu_si512(restTop[ch] + at)));
+  WIDE_KERNEL __m512i Fade(__m512i s, __m512i d, int ch, int at) const {
+    const __m512i bits = WideSplat(kFiveBits[ch]);
+    return _mm512_add_epi16(_mm512_subs_epu16(_mm512_and_si512(s, bits), _mm512_loadu_si512(k[ch] + at)),
+                            _mm512_subs_epu16(_mm512_and_si512(d, bits), _mm512_loadu_si512(rest[ch] + at)));
   }
 };
 
@@ -52,7 +58,7 @@ struct CrossfadeKernel {
 struct CrossfadeRule {
   int k[3];
   Ramp ramp;
-  // k and 31 - k at the channel tops per column, padded to whole wide lanes.
+  // k and 31 - k where each channel stands, per column, padded to whole wide lanes.
   std::vector<std::uint16_t> levels;
 
   CrossfadeKernel Row(const EffectFrame& f, int r) {
@@ -66,8 +72,8 @@ struct CrossfadeRule {
         const int steps = std::min(perColumn ? columnSteps[c] : ramp.Steps(0, r), 32);
         for (int ch = 0; ch < 3; ++ch) {
           const unsigned kk = static_cast<unsigned>(std::max(k[ch] - steps, 0));
-          levels[ch * stride + c] = static_cast<std::uint16_t>(kk << 11);
-          levels[(3 + ch) * stride + c] = static_cast<std::uint16_t>((31 - kk) << 11);
+          levels[ch * stride + c] = static_cast<std::uint16_t>(kk << kFivePlace[ch]);
+          levels[(3 + ch) * stride + c] = static_cast<std::uint16_t>((31 - kk) << kFivePlace[ch]);
         }
       }
     }
@@ -108,11 +114,19 @@ struct AddRule : SameEveryWideRow<AddRule> {
 };
 
 // The source's red taken from every destination channel.
-struct SubRule : SameEveryRow<SubRule> {
+struct SubRule : SameEveryWideRow<SubRule> {
   Lanes operator()(Lanes s, Lanes d, int) const {
     const Top5 dc = SplitTop(d);
     const Lanes red = SplitTop(s).c[0];
     return JoinTop(SubSaturated(dc.c[0], red), SubSaturated(dc.c[1], red), SubSaturated(dc.c[2], red));
+  }
+  // Worked where each channel stands, the red moved to each.
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
+    const __m512i red = _mm512_and_si512(s, WideSplat(kFiveBits[0]));
+    const __m512i r = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[0])), red);
+    const __m512i g = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[1])), _mm512_srli_epi16(red, 5));
+    const __m512i b = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[2])), _mm512_srli_epi16(red, 11));
+    return _mm512_ternarylogic_epi32(r, g, b, 0xFE);
   }
 };
 
@@ -140,16 +154,21 @@ SubLevelRule SubLevels(int red, int green, int blue) {
   return SubLevelRule(31 - Level(red), 31 - Level(green), 31 - Level(blue));
 }
 
-struct MaskRule : SameEveryRow<MaskRule> {
-  Lanes mask;
-  explicit MaskRule(unsigned m) : mask(Splat(m)) {}
-  Lanes operator()(Lanes s, Lanes, int) const { return s & mask; }
+struct MaskRule : SameEveryWideRow<MaskRule> {
+  unsigned mask;
+  explicit MaskRule(unsigned m) : mask(m) {}
+  Lanes operator()(Lanes s, Lanes, int) const { return s & Splat(mask); }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const { return _mm512_and_si512(s, WideSplat(mask)); }
 };
 
-struct HalfRule : SameEveryRow<HalfRule> {
-  Lanes half;
-  explicit HalfRule(unsigned h) : half(Splat(h)) {}
-  Lanes operator()(Lanes s, Lanes d, int) const { return ((s >> 1) & half) + ((d >> 1) & half); }
+struct HalfRule : SameEveryWideRow<HalfRule> {
+  unsigned half;
+  explicit HalfRule(unsigned h) : half(h) {}
+  Lanes operator()(Lanes s, Lanes d, int) const { return ((s >> 1) & Splat(half)) + ((d >> 1) & Splat(half)); }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
+    const __m512i h = WideSplat(half);
+    return _mm512_add_epi16(_mm512_and_si512(_mm512_srli_epi16(s, 1), h), _mm512_and_si512(_mm512_srli_epi16(d, 1), h));
+  }
 };
 
 // x / 3 for every sum of three components (0 to 93) as x * 171 >> 9.
@@ -161,11 +180,18 @@ constexpr bool ThirdsExact() {
 }
 static_assert(ThirdsExact(), "the grey level is the components' mean");
 
-struct GreyRule : SameEveryRow<GreyRule> {
+struct GreyRule : SameEveryWideRow<GreyRule> {
   Lanes operator()(Lanes s, Lanes, int) const {
     const Lanes sum = (s >> 11) + ((s >> 6) & 31) + (s & 31);
     // The same level at the three 5-bit places: bits 11, 6 and 0.
     return ((sum * 171) >> 9) * 0x0841;
+  }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
+    const __m512i five = WideSplat(31);
+    const __m512i sum = _mm512_add_epi16(_mm512_add_epi16(_mm512_srli_epi16(s, 11), _mm512_and_si512(s, five)),
+                                         _mm512_and_si512(_mm512_srli_epi16(s, 6), five));
+    const __m512i level = _mm512_srli_epi16(_mm512_mullo_epi16(sum, WideSplat(171)), 9);
+    return _mm512_mullo_epi16(level, WideSplat(0x0841));
   }
 };
 
