@@ -58,26 +58,48 @@ struct CrossfadeKernel {
 struct CrossfadeRule {
   int k[3];
   Ramp ramp;
-  // k and 31 - k where each channel stands, per column, padded to whole wide lanes.
-  std::vector<std::uint16_t> levels;
+  // k and 31 - k where each channel stands, per column padded to whole wide
+  // lanes, or for every column of the row.
+  std::vector<std::uint16_t> row;
+
+  // Levels along the columns, kept for the next call with the same levels,
+  // ramp and width.
+  const std::uint16_t* ColumnLevels(int w, std::size_t stride) const {
+    static std::vector<std::uint16_t> levels;
+    static int last[6] = {-1};
+    const int key[6] = {k[0], k[1], k[2], ramp.start, ramp.every, w};
+    if (std::equal(key, key + 6, last)) return levels.data();
+    static std::vector<int> columnSteps;
+    ColumnSteps(ramp, static_cast<int>(stride), columnSteps);
+    Fill(levels, stride, columnSteps.data());
+    std::copy(key, key + 6, last);
+    return levels.data();
+  }
+  void Fill(std::vector<std::uint16_t>& levels, std::size_t stride, const int* steps) const {
+    levels.assign(6 * stride, 0);
+    for (std::size_t c = 0; c < stride; ++c) {
+      const int n = std::min(steps[c], 32);
+      for (int ch = 0; ch < 3; ++ch) {
+        const unsigned kk = static_cast<unsigned>(std::max(k[ch] - n, 0));
+        levels[ch * stride + c] = static_cast<std::uint16_t>(kk << kFivePlace[ch]);
+        levels[(3 + ch) * stride + c] = static_cast<std::uint16_t>((31 - kk) << kFivePlace[ch]);
+      }
+    }
+  }
 
   CrossfadeKernel Row(const EffectFrame& f, int r) {
     const bool perColumn = ramp.on && !ramp.vertical;
     const std::size_t stride = perColumn ? static_cast<std::size_t>(f.w + kWideLanes) : kWideLanes;
-    if (ramp.NewRow(r)) {
-      levels.assign(6 * stride, 0);
-      static std::vector<int> columnSteps;
-      ColumnSteps(ramp, static_cast<int>(stride), columnSteps);
-      for (std::size_t c = 0; c < stride; ++c) {
-        const int steps = std::min(perColumn ? columnSteps[c] : ramp.Steps(0, r), 32);
-        for (int ch = 0; ch < 3; ++ch) {
-          const unsigned kk = static_cast<unsigned>(std::max(k[ch] - steps, 0));
-          levels[ch * stride + c] = static_cast<std::uint16_t>(kk << kFivePlace[ch]);
-          levels[(3 + ch) * stride + c] = static_cast<std::uint16_t>((31 - kk) << kFivePlace[ch]);
-        }
+    const std::uint16_t* l = nullptr;
+    if (perColumn) {
+      l = ColumnLevels(f.w, stride);
+    } else {
+      if (ramp.NewRow(r)) {
+        const std::vector<int> steps(stride, ramp.Steps(0, r));
+        Fill(row, stride, steps.data());
       }
+      l = row.data();
     }
-    const std::uint16_t* l = levels.data();
     return CrossfadeKernel{
         {l, l + stride, l + 2 * stride}, {l + 3 * stride, l + 4 * stride, l + 5 * stride}, perColumn};
   }

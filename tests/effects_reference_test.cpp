@@ -410,19 +410,19 @@ TEST_F(ReferenceTest, BlendsMatchTheirDefinitions) {
 // Alpha over large pictures takes tables of the float results where the wide
 // walk runs, and smaller pictures with the same weights then take them too:
 // weights across 0 to 1, their edges and beyond, each drawn large, large
-// again (a ramp keeps its column weights for that) and then small, with the
-// ramps and the scales beside them.
-TEST_F(ReferenceTest, LargeWeightedDrawsMatchTheirDefinitions) {
+// again (the ramps keep their column levels for that) and then small, with
+// the ramps and the scales beside them.
+TEST_F(ReferenceTest, LargeAndRepeatedDrawsMatchTheirDefinitions) {
   const float kEdges[] = {0.0f, 1.0f, 0.5f, 0.3f, 0.9f, 0.1f, 1e-30f, 0.999999f, -0.25f, 1.75f,
                           std::numeric_limits<float>::quiet_NaN()};
-  const char* kNames[] = {"PutAlpha", "PutAlphaRgb", "PutAlphaRamp", "PutColorScale"};
-  for (int trial = 0; trial < 60; ++trial) {
+  const char* kNames[] = {"PutAlpha", "PutAlphaRgb", "PutAlphaRamp", "PutColorScale", "PutCrossfadeRamp"};
+  for (int trial = 0; trial < 75; ++trial) {
     Draw a = RandomDraw();
     for (float& f : a.f) {
       f = Chance(40) ? kEdges[Uniform(0, static_cast<int>(std::size(kEdges)) - 1)]
                      : std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
     }
-    const BlendCase& c = Blend(kNames[trial % 4]);
+    const BlendCase& c = Blend(kNames[trial % std::size(kNames)]);
     const int largeW = Uniform(180, 300), largeH = Uniform(100, 200);
     for (const bool large : {true, true, false}) {
       const int w = large ? largeW : Uniform(1, 60), h = large ? largeH : Uniform(1, 30);
