@@ -23,6 +23,7 @@
 
 namespace {
 
+// The eight-lane walk's kernel.
 struct WeightKernel {
   const LaneWeights* blocks;  // one per eight columns, or one for every column
   bool perColumn, readsDest, clamp;

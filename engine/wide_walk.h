@@ -21,10 +21,7 @@ void AllowWideLanes(bool allow);
 
 WIDE_KERNEL inline __m512i WideSplat(unsigned v) { return _mm512_set1_epi16(static_cast<short>(v)); }
 
-// The keyed walk of keyed_walk.h, 32 pixels at a time: rule.WideRow(f, r)
-// gives row r's kernel, kernel(s, d, c) the new destination lanes at column c;
-// they are stored where the source is opaque. The last lanes of a row are
-// loaded and stored under a mask, so nothing outside the row is touched.
+// One step of the walk below: the lanes outside `inside` are neither read nor written.
 template <class Kernel>
 WIDE_KERNEL inline void WideStep(const Kernel& kernel, const std::uint16_t* src, std::uint16_t* dst, int c,
                                  __mmask32 inside) {
@@ -33,6 +30,10 @@ WIDE_KERNEL inline void WideStep(const Kernel& kernel, const std::uint16_t* src,
   _mm512_mask_storeu_epi16(dst + c, _mm512_test_epi16_mask(s, s), kernel(s, d, c));
 }
 
+// The keyed walk of keyed_walk.h, 32 pixels at a time: rule.WideRow(f, r)
+// gives row r's kernel, kernel(s, d, c) the new destination lanes at column c;
+// they are stored where the source is opaque. The last lanes of a row are
+// loaded and stored under a mask, so nothing outside the row is touched.
 template <class Rule>
 WIDE_LANES void WideKeyedWalk(const EffectFrame& f, Rule& rule) {
   const int w = f.w;
