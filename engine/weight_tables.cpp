@@ -1,5 +1,6 @@
 #include "engine/weight_tables.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/split_sums.h"
@@ -75,34 +76,41 @@ bool MakeSumTables(const Weights& w, SumTables& t) {
   return true;
 }
 
-// The sum tables of the last few weights asked for, found or not.
+// The last few weights asked for: the pixels drawn with them until their sum
+// tables are made, then the tables (or that they cannot be split).
 struct SumCacheEntry {
-  bool used, found;
+  enum class State { Counting, Found, Refused } state;
+  long pixels;
   float source[3], dest[3];
   SumTables tables;
 };
 
 constexpr int kSumCacheSize = 8;
-// Below this many pixels a frame is not worth filling new tables for.
-constexpr long kSumTablesFrom = 16384;
 
 const SumTables* FindSumTables(const Weights& w, long pixels) {
   static SumCacheEntry cache[kSumCacheSize];
-  static int next = 0;
-  for (const SumCacheEntry& e : cache) {
-    if (e.used && std::memcmp(e.source, w.source, sizeof e.source) == 0 &&
-        std::memcmp(e.dest, w.dest, sizeof e.dest) == 0) {
-      return e.found ? &e.tables : nullptr;
+  static int used = 0, next = 0;
+  SumCacheEntry* e = nullptr;
+  for (int i = 0; i < used && !e; ++i) {
+    SumCacheEntry& c = cache[i];
+    if (std::memcmp(c.source, w.source, sizeof c.source) == 0 && std::memcmp(c.dest, w.dest, sizeof c.dest) == 0) {
+      e = &c;
     }
   }
-  if (pixels < kSumTablesFrom) return nullptr;
-  SumCacheEntry& e = cache[next];
-  next = (next + 1) % kSumCacheSize;
-  e.used = true;
-  std::memcpy(e.source, w.source, sizeof e.source);
-  std::memcpy(e.dest, w.dest, sizeof e.dest);
-  e.found = MakeSumTables(w, e.tables);
-  return e.found ? &e.tables : nullptr;
+  if (!e) {
+    e = &cache[next];
+    next = (next + 1) % kSumCacheSize;
+    used = std::max(used, next == 0 ? kSumCacheSize : next);
+    *e = SumCacheEntry{SumCacheEntry::State::Counting, 0, {}, {}, {}};
+    std::memcpy(e->source, w.source, sizeof e->source);
+    std::memcpy(e->dest, w.dest, sizeof e->dest);
+  }
+  if (e->state == SumCacheEntry::State::Counting) {
+    e->pixels += pixels;
+    if (e->pixels < kSumTablesAfter) return nullptr;
+    e->state = MakeSumTables(w, e->tables) ? SumCacheEntry::State::Found : SumCacheEntry::State::Refused;
+  }
+  return e->state == SumCacheEntry::State::Found ? &e->tables : nullptr;
 }
 
 // --- thirty-two lanes -------------------------------------------------------

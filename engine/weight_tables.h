@@ -7,8 +7,13 @@
 
 // Weights that read only the source: a table per channel.
 void ScaleWalk(const EffectFrame& f, const Weights& w);
+// Making the sum tables below costs about as much as weighing some hundreds
+// of thousands of pixels in float: they are made once weights have drawn this
+// many pixels (a fade that changes its alpha every frame never pays for them).
+constexpr long kSumTablesAfter = 400000;
+
 // Weights that read the destination and need no clamp: per channel a table
 // for the source and one for the destination whose sums give the result.
-// False (nothing drawn) when they cannot be found, or the frame is too small
-// to be worth finding them for weights not met before.
+// False (nothing drawn) when the weights have not drawn enough pixels yet or
+// cannot be split so.
 bool SumWalk(const EffectFrame& f, const Weights& w);

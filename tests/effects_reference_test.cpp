@@ -20,6 +20,7 @@
 #include "engine/pixel_tables.h"
 #include "engine/rotate.h"
 #include "engine/screen.h"
+#include "engine/weight_tables.h"
 #include "engine/wide_walk.h"
 #include "tests/effects_fixture.h"
 
@@ -407,11 +408,11 @@ TEST_F(ReferenceTest, BlendsMatchTheirDefinitions) {
   AllowWideLanes(true);
 }
 
-// Alpha over large pictures takes tables of the float results where the wide
-// walk runs, and smaller pictures with the same weights then take them too:
-// weights across 0 to 1, their edges and beyond, each drawn large, large
-// again (the ramps keep their column levels for that) and then small, with
-// the ramps and the scales beside them.
+// Alpha that has drawn enough pixels takes tables of the float results where
+// the wide walk runs, small pictures too: weights across 0 to 1, their edges
+// and beyond, each drawn large, many times more, large again (with the tables;
+// the ramps keep their column levels for that) and then small, with the ramps
+// and the scales beside them.
 TEST_F(ReferenceTest, LargeAndRepeatedDrawsMatchTheirDefinitions) {
   const float kEdges[] = {0.0f, 1.0f, 0.5f, 0.3f, 0.9f, 0.1f, 1e-30f, 0.999999f, -0.25f, 1.75f,
                           std::numeric_limits<float>::quiet_NaN()};
@@ -424,12 +425,15 @@ TEST_F(ReferenceTest, LargeAndRepeatedDrawsMatchTheirDefinitions) {
     }
     const BlendCase& c = Blend(kNames[trial % std::size(kNames)]);
     const int largeW = Uniform(180, 300), largeH = Uniform(100, 200);
-    for (const bool large : {true, true, false}) {
+    for (int pass = 0; pass < 3; ++pass) {
+      const bool large = pass < 2;
       const int w = large ? largeW : Uniform(1, 60), h = large ? largeH : Uniform(1, 30);
       int slot = RandomPicture(w, h);
       engDraw::SetViewRect(0, 0, 440, 600);
       const int x = Uniform(-20, 440 - w + 20), y = Uniform(-20, 600 - h + 20);
-      std::string what = std::string(c.name) + (large ? " large" : " small") + " trial " + std::to_string(trial);
+      // At least half of the picture is visible each time.
+      for (long drawn = 0; pass == 1 && drawn < kSumTablesAfter; drawn += w * h / 2) c.op(a, x, y, slot, 0, 0, w, h);
+      std::string what = std::string(c.name) + " pass " + std::to_string(pass) + " trial " + std::to_string(trial);
       Compare(
           what, [&] { return c.op(a, x, y, slot, 0, 0, w, h); },
           [&] { return ReferenceWalk(c, a, x, y, slot, 0, 0, w, h); });
