@@ -7,10 +7,11 @@
 
 // Weights that read only the source: a table per channel.
 void ScaleWalk(const EffectFrame& f, const Weights& w);
-// Making the sum tables below costs about as much as weighing some hundreds
-// of thousands of pixels in float: they are made once weights have drawn this
-// many pixels (a fade that changes its alpha every frame never pays for them).
-constexpr long kSumTablesAfter = 400000;
+// Making the sum tables below costs about what the tables then save over
+// weighing this many pixels in float: they are made once weights have drawn
+// that many, so that weights drawn briefly (a fade that changes its alpha
+// every frame) never pay more than twice what they would have saved.
+constexpr long kSumTablesAfter = 150000;
 
 // Weights that read the destination and need no clamp: per channel a table
 // for the source and one for the destination whose sums give the result.
