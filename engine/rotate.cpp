@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/convert.h"
+#include "engine/effect_frame.h"
 #include "engine/object_table.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
@@ -54,12 +55,6 @@ struct AxisTable {
       offset[n - lo] = (base + m) * stride;
       if (inside) validLo = std::min(validLo, n), validHi = std::max(validHi, n);
     }
-  }
-
-  template <class T>
-  static T* Scratch(std::vector<T>& buffer, std::size_t size) {
-    if (buffer.size() < size) buffer.resize(size);
-    return buffer.data();
   }
 };
 

@@ -13,8 +13,6 @@ GAME_STATE int GlowNoiseIndex = 0;
 
 namespace {
 
-int Status(FrameOpen open) { return open == FrameOpen::LockFailed ? 0 : 1; }
-
 // The smear along one axis. Kinds 0 and 2 repeat the line n past it; kinds 1
 // and 3 show it before it and then out to the surface's edge. Everything is
 // written in (along, across) terms; `vertical` swaps them.
@@ -123,7 +121,7 @@ int PutSmear(int x, int y, int kind, std::uint16_t n, int object, int sx1, int s
   EffectFrame f;
   // The forward kinds read only up to line n, so their length is not bound by the picture.
   FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f, kind != 0, kind != 2);
-  if (open != FrameOpen::Ready) return Status(open);
+  if (open != FrameOpen::Ready) return FrameStatus(open);
   if (kind >= 0 && kind <= 3) Smear(f, kind, n);
   return 1;
 }
@@ -131,7 +129,7 @@ int PutSmear(int x, int y, int kind, std::uint16_t n, int object, int sx1, int s
 int PutDisplace(int x, int y, float level, int object, int sx1, int sy1, int sx2, int sy2) {
   EffectFrame f;
   FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
-  if (open != FrameOpen::Ready) return Status(open);
+  if (open != FrameOpen::Ready) return FrameStatus(open);
   int k = TruncToInt(31.0f - level * 31.0f);
   for (int r = 0; r < f.h; ++r) {
     for (int c = 0; c < f.w; ++c) {
@@ -149,7 +147,7 @@ int PutGlow(int x, int y, int shiftRed, int shiftGreen, int shiftBlue, int rays,
             int sy1, int sx2, int sy2) {
   EffectFrame f;
   FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
-  if (open != FrameOpen::Ready) return Status(open);
+  if (open != FrameOpen::Ready) return FrameStatus(open);
   // A shift of 5 or more already leaves nothing; below 0 it shifts nothing.
   const int shift[3] = {ClampRange(shiftRed, 0, 5), ClampRange(shiftGreen, 0, 5), ClampRange(shiftBlue, 0, 5)};
   Glow(f, shift, rays, drawSelf != 0);
