@@ -270,10 +270,6 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
 
 #undef LANES
 
-bool HasAvx2() {
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2;
-}
 #endif
 
 // How the runs are drawn: eight lanes at a time when the machine has AVX2 and
