@@ -31,6 +31,7 @@ struct Box {
 }  // namespace
 
 // The row walks once for the baseline (SSE2 on x86-64) and once for AVX2.
+#define LANE_INLINE __attribute__((always_inline)) inline
 namespace blur_base {
 typedef std::uint16_t Lanes __attribute__((vector_size(16)));
 inline Lanes MulHigh(Lanes a, Lanes b) {
@@ -54,6 +55,7 @@ inline Lanes MulHigh(Lanes a, Lanes b) { return (Lanes)_mm256_mulhi_epu16((__m25
 }  // namespace blur_avx2
 #pragma GCC pop_options
 #endif
+#undef LANE_INLINE
 
 namespace {
 

@@ -1,22 +1,23 @@
 // The box blur's row walks over lanes of 16 bits. Included by blur.cpp once
 // per instruction set, inside a namespace that defines `Lanes` (8 or 16 of
 // std::uint16_t) and MulHigh (the high halves of the lanes' products), after
-// Box; so no include guard.
+// Box and LANE_INLINE (what must be inlined to keep its lanes in registers);
+// so no include guard.
 
 constexpr int kWidth = sizeof(Lanes) / 2;
 
-inline Lanes Load(const std::uint16_t* p) {
+LANE_INLINE Lanes Load(const std::uint16_t* p) {
   Lanes v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
 
-inline void Store(std::uint16_t* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+LANE_INLINE void Store(std::uint16_t* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
 
-inline Lanes Same(unsigned v) { return Lanes{} + static_cast<std::uint16_t>(v); }
+LANE_INLINE Lanes Same(unsigned v) { return Lanes{} + static_cast<std::uint16_t>(v); }
 
 // The steps of BoxDivisor::operator() on every lane.
-inline Lanes Divide(const BoxDivisor& d, Lanes x) {
+LANE_INLINE Lanes Divide(const BoxDivisor& d, Lanes x) {
   switch (d.kind) {
     case BoxDivisor::Kind::Shift:
       return x >> d.shift;
@@ -31,7 +32,7 @@ inline Lanes Divide(const BoxDivisor& d, Lanes x) {
 
 // The column sums plus the channels of row `in`, less those of row `out`.
 template <bool kOut>
-void MoveSums(const Box& b, const std::uint16_t* in, const std::uint16_t* out) {
+LANE_INLINE void MoveSums(const Box& b, const std::uint16_t* in, const std::uint16_t* out) {
   const int w = b.f->w;
   int c = 0;
   for (; c + kWidth <= w; c += kWidth) {
@@ -41,7 +42,9 @@ void MoveSums(const Box& b, const std::uint16_t* in, const std::uint16_t* out) {
       const Lanes q = Load(out + c);
       moved[0] -= q >> 11, moved[1] -= (q >> 6) & 31, moved[2] -= q & 31;
     }
-    for (int ch = 0; ch < 3; ++ch) Store(b.sums[ch] + c, Load(b.sums[ch] + c) + moved[ch]);
+    Store(b.sums[0] + c, Load(b.sums[0] + c) + moved[0]);
+    Store(b.sums[1] + c, Load(b.sums[1] + c) + moved[1]);
+    Store(b.sums[2] + c, Load(b.sums[2] + c) + moved[2]);
   }
   if (c == w) return;
   // The last part-block from padded copies: the sums run on past w anyway.
@@ -56,7 +59,7 @@ void MoveSums(const Box& b, const std::uint16_t* in, const std::uint16_t* out) {
 
 // One channel's box sums from column c on: kBoxW columns, or b.boxW when 0.
 template <int kBoxW>
-Lanes BoxSum(const Box& b, const std::uint16_t* column) {
+LANE_INLINE Lanes BoxSum(const Box& b, const std::uint16_t* column) {
   const int boxW = kBoxW > 0 ? kBoxW : b.boxW;
   Lanes sum = Load(column);
   for (int k = 1; k < boxW; ++k) sum += Load(column + k);
@@ -65,7 +68,7 @@ Lanes BoxSum(const Box& b, const std::uint16_t* column) {
 
 // The blurred pixels of the boxes from column c on.
 template <int kBoxW>
-Lanes Mean(const Box& b, int c) {
+LANE_INLINE Lanes Mean(const Box& b, int c) {
   const Lanes red = Divide(b.divide, BoxSum<kBoxW>(b, b.sums[0] + c));
   const Lanes green = Divide(b.divide, BoxSum<kBoxW>(b, b.sums[1] + c));
   const Lanes blue = Divide(b.divide, BoxSum<kBoxW>(b, b.sums[2] + c));
@@ -73,7 +76,7 @@ Lanes Mean(const Box& b, int c) {
 }
 
 // The means put where the source lanes are opaque.
-inline void Put(const std::uint16_t* s8, std::uint16_t* d8, Lanes mean) {
+LANE_INLINE void Put(const std::uint16_t* s8, std::uint16_t* d8, Lanes mean) {
   const Lanes s = Load(s8), d = Load(d8);
   const Lanes keep = (Lanes)(s == 0);
   Store(d8, (d & keep) | (mean & ~keep));
