@@ -14,6 +14,7 @@
 #include "engine/convert.h"
 #include "engine/effect_frame.h"
 #include "engine/object_table.h"
+#include "engine/pixel_gather.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 
@@ -212,20 +213,10 @@ LANES QuotientLanes StartLanes(const RunAxis& a, const LaneSteps& steps) {
 }
 
 // Eight pixels at out from the source offsets `at` of the lanes in `mask`
-// (the others read nothing and stay). Source pixels are gathered as 32-bit
-// words that end at them (or, at offset 0, start there), so no read leaves a
-// picture of two pixels or more.
-LANES void LaneBlock(std::uint16_t* out, const std::uint16_t* pixels, __m256i at, __m256i mask) {
-  const __m256i later = _mm256_cmpgt_epi32(at, _mm256_setzero_si256());
-  const __m256i word = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(pixels),
-                                                   _mm256_add_epi32(at, later), mask, 2);
-  const __m256i p = _mm256_srlv_epi32(word, _mm256_and_si256(later, _mm256_set1_epi32(16)));
-  const __m256i packed = _mm256_permute4x64_epi64(
-      _mm256_packus_epi32(_mm256_and_si256(p, _mm256_set1_epi32(0xFFFF)), _mm256_setzero_si256()), 0x08);
-  const __m128i source = _mm256_castsi256_si128(packed);
-  __m128i* d = reinterpret_cast<__m128i*>(out);
-  const __m128i keep = _mm_cmpeq_epi16(source, _mm_setzero_si128());
-  _mm_storeu_si128(d, _mm_or_si128(_mm_and_si128(keep, _mm_loadu_si128(d)), _mm_andnot_si128(keep, source)));
+// (the others read nothing and stay); a source pixel of 0 is transparent.
+LANES void LaneBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m256i at, __m256i mask) {
+  const __m128i source = GatherPixels(pixels, count, at, mask);
+  KeyedStore(out, source, source);
 }
 
 // The source offsets of the lanes in `mask` from the tables.
@@ -239,7 +230,8 @@ LANES __m256i LookUp(const AxisTable& tu, const AxisTable& tv, const QuotientLan
 // tables give the offsets by stepping (a carry on U moves one pixel, on V one
 // row), the others by looking them up.
 template <bool kLinear>
-__attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uint16_t* pixels, const RunAxis& ru,
+__attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uint16_t* pixels, long long count,
+                                              const RunAxis& ru,
                                               const RunAxis& rv, const LaneSteps steps[2], long long first,
                                               long long end) {
   QuotientLanes u = StartLanes(ru, steps[0]), v = StartLanes(rv, steps[1]);
@@ -254,7 +246,7 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   }
   long long i = first;
   for (; i + 8 <= end; i += 8) {
-    LaneBlock(out + i, pixels, kLinear ? at : LookUp(tu, tv, u, v, all), all);
+    LaneBlock(out + i, pixels, count, kLinear ? at : LookUp(tu, tv, u, v, all), all);
     const __m256i carryU = AddLanes(u, steps[0].q8, steps[0].r8), carryV = AddLanes(v, steps[1].q8, steps[1].r8);
     if (kLinear) at = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(at, at8), carryU), _mm256_and_si256(carryV, pitch));
   }
@@ -264,7 +256,7 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   const std::size_t bytes = static_cast<std::size_t>(rest) * sizeof(std::uint16_t);
   std::memcpy(padded, out + i, bytes);
   const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  LaneBlock(padded, pixels, kLinear ? at : LookUp(tu, tv, u, v, mask), mask);
+  LaneBlock(padded, pixels, count, kLinear ? at : LookUp(tu, tv, u, v, mask), mask);
   std::memcpy(out + i, padded, bytes);
 }
 
@@ -276,14 +268,15 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
 // the picture two pixels or more, else one pixel at a time.
 struct RunPath {
   bool lanes = false;
+  long long count;  // the picture's pixels
   const RecolourTable* recolour;
 #if defined(__x86_64__)
   LaneSteps steps[2];
 #endif
   RunPath(long long stepU, long long stepV, const plat::Surface* from, const RecolourTable* recolourTable)
-      : recolour(recolourTable) {
+      : count(static_cast<long long>(from->pitch) * from->height), recolour(recolourTable) {
 #if defined(__x86_64__)
-    lanes = !recolour && HasAvx2() && static_cast<long long>(from->pitch) * from->height >= 2;
+    lanes = !recolour && HasAvx2() && count >= 2;
     if (lanes) steps[0] = MakeLaneSteps(stepU), steps[1] = MakeLaneSteps(stepV);
 #else
     (void)stepU, (void)stepV, (void)from;
@@ -294,8 +287,8 @@ struct RunPath {
             long long end) const {
     if (recolour) return RunPixels<true>(out, pixels, u, v, first, end, recolour);
 #if defined(__x86_64__)
-    if (lanes && u.table->linear && v.table->linear) return RunLanes<true>(out, pixels, u, v, steps, first, end);
-    if (lanes) return RunLanes<false>(out, pixels, u, v, steps, first, end);
+    if (lanes && u.table->linear && v.table->linear) return RunLanes<true>(out, pixels, count, u, v, steps, first, end);
+    if (lanes) return RunLanes<false>(out, pixels, count, u, v, steps, first, end);
 #endif
     RunPixels<false>(out, pixels, u, v, first, end, nullptr);
   }

@@ -4,6 +4,7 @@
 
 #include "engine/convert.h"
 #include "engine/effect_frame.h"
+#include "engine/pixel_gather.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 #include "engine/state.h"
@@ -72,6 +73,56 @@ void Smear(const EffectFrame& f, int kind, int n) {
   }
 }
 
+// Rows below the current one are still untouched when it reads them, and a
+// row reads only its own columns: in place, row by row, is exact.
+void DisplacePixels(const EffectFrame& f, int r, int from, int to, int k) {
+  const std::uint16_t* src = f.SrcRow(r);
+  std::uint16_t* dst = f.DstRow(r);
+  const long long pitch = f.dst->pitch, below = f.h - r;
+  for (int c = from; c < to; ++c) {
+    const std::uint16_t p = src[c];
+    long long d = static_cast<long long>(p >> 11) - k;
+    d = d >= 0 && d < below ? d : 0;
+    const std::uint16_t moved = dst[d * pitch + c];
+    dst[c] = p != 0 ? moved : dst[c];
+  }
+}
+
+#if defined(__x86_64__)
+// Eight columns at a time: the rows to read per lane, gathered.
+__attribute__((target("avx2"))) void DisplaceLanes(const EffectFrame& f, int k) {
+  const std::uint16_t* surface = f.dst->pixels;
+  const int pitch = f.dst->pitch;
+  const long long count = static_cast<long long>(pitch) * f.dst->height;
+  // Beyond 31 up or 2^16 down every lane reads its own pixel either way.
+  const __m256i kk = _mm256_set1_epi32(ClampRange(k, -65536, 65536));
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), all = _mm256_set1_epi32(-1);
+  for (int r = 0; r < f.h; ++r) {
+    const std::uint16_t* src = f.SrcRow(r);
+    std::uint16_t* dst = f.DstRow(r);
+    const __m256i below = _mm256_set1_epi32(f.h - r);
+    const int rowAt = (f.y + r) * pitch + f.x;
+    int c = 0;
+    for (; c + 8 <= f.w; c += 8) {
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + c));
+      const __m256i d = _mm256_sub_epi32(_mm256_srli_epi32(_mm256_cvtepu16_epi32(s), 11), kk);
+      const __m256i valid = _mm256_and_si256(_mm256_cmpgt_epi32(d, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(below, d));
+      const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(d, valid), _mm256_set1_epi32(pitch)),
+                                          _mm256_add_epi32(_mm256_set1_epi32(rowAt + c), lane));
+      KeyedStore(dst + c, GatherPixels(surface, count, at, all), s);
+    }
+    DisplacePixels(f, r, c, f.w, k);
+  }
+}
+#endif
+
+void Displace(const EffectFrame& f, int k) {
+#if defined(__x86_64__)
+  if (HasAvx2() && static_cast<long long>(f.dst->pitch) * f.dst->height >= 2) return DisplaceLanes(f, k);
+#endif
+  for (int r = 0; r < f.h; ++r) DisplacePixels(f, r, 0, f.w, k);
+}
+
 // Adds 5-bit light to a back-surface pixel, each channel capped at 31.
 void AddLight(plat::Surface* s, long long x, long long y, const int light[3]) {
   if (x < ViewRect.left || x >= ViewRect.right || y < ViewRect.top || y >= ViewRect.bottom) return;
@@ -130,16 +181,7 @@ int PutDisplace(int x, int y, float level, int object, int sx1, int sy1, int sx2
   EffectFrame f;
   FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
   if (open != FrameOpen::Ready) return FrameStatus(open);
-  int k = TruncToInt(31.0f - level * 31.0f);
-  for (int r = 0; r < f.h; ++r) {
-    for (int c = 0; c < f.w; ++c) {
-      std::uint16_t p = f.SrcRow(r)[c];
-      if (p == 0) continue;
-      long long d = static_cast<long long>(ComponentTable[p][0]) - k;
-      if (d < 0 || d >= f.h - r) d = 0;
-      f.DstRow(r)[c] = f.DstRow(r + static_cast<int>(d))[c];
-    }
-  }
+  Displace(f, TruncToInt(31.0f - level * 31.0f));
   return 1;
 }
 
