@@ -53,7 +53,8 @@ struct AxisTable {
   void Build(std::vector<std::int32_t>& storage, long long nLo, long long nHi, int size, const RotateMode& mode,
              float zoom, long long base, long long rowStride) {
     lo = nLo, hi = nHi;
-    offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1));
+    // Eight entries of room past the last, for the lanes' loads (see Nearby).
+    offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1 + 8));
     validLo = hi + 1, validHi = lo - 1;
     linear = !mode.zoomed && !mode.repeat;
     linearBase = (base + lo) * rowStride, stride = rowStride;
@@ -226,6 +227,15 @@ LANES __m256i LookUp(const AxisTable& tu, const AxisTable& tv, const QuotientLan
                           _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), tv.offset, v.q, mask, 4));
 }
 
+// The table entries of eight lanes a step apart: with |step| <= 360 their
+// indices lie within eight of the lowest, the first lane's (or the last's
+// for a falling step), so one load and a permute serve for a gather.
+LANES __m256i Nearby(const AxisTable& t, __m256i q, bool falling) {
+  const int base = falling ? _mm256_extract_epi32(q, 7) : _mm256_cvtsi256_si32(q);
+  const __m256i entries = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.offset + base));
+  return _mm256_permutevar8x32_epi32(entries, _mm256_sub_epi32(q, _mm256_set1_epi32(base)));
+}
+
 // A run eight pixels at a time, the last few through a padded copy. Linear
 // tables give the offsets by stepping (a carry on U moves one pixel, on V one
 // row), the others by looking them up.
@@ -246,7 +256,8 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   }
   long long i = first;
   for (; i + 8 <= end; i += 8) {
-    LaneBlock(out + i, pixels, count, kLinear ? at : LookUp(tu, tv, u, v, all), all);
+    if (!kLinear) at = _mm256_add_epi32(Nearby(tu, u.q, ru.step < 0), Nearby(tv, v.q, rv.step < 0));
+    LaneBlock(out + i, pixels, count, at, all);
     const __m256i carryU = AddLanes(u, steps[0].q8, steps[0].r8), carryV = AddLanes(v, steps[1].q8, steps[1].r8);
     if (kLinear) at = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(at, at8), carryU), _mm256_and_si256(carryV, pitch));
   }
