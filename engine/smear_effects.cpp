@@ -39,19 +39,12 @@ void Smear(const EffectFrame& f, int kind, int n) {
   int inPicture = a.vertical ? f.src->height - f.sy : f.src->width - f.sx;
   n = std::min({n, along - 1, inPicture - 1});
   if (n < 0) return;
-  if (!forward) {
+  if (!forward && !a.vertical) {
     // Out to the surface's edge before the picture, black included.
-    for (int t = 0; t < across; ++t) {
-      std::uint16_t p = a.Src(n, t);
-      long long edge = a.vertical ? f.y : f.x;
-      for (long long b = 0; b < edge; ++b) {
-        if (a.vertical) {
-          PixelAt(f.dst, f.x + t, b) = p;
-        } else {
-          PixelAt(f.dst, b, f.y + t) = p;
-        }
-      }
-    }
+    for (int t = 0; t < across; ++t) plat::FillRow(&PixelAt(f.dst, 0, f.y + t), f.x, a.Src(n, t));
+  }
+  if (!forward && a.vertical) {
+    for (long long b = 0; b < f.y; ++b) std::copy(f.SrcRow(n), f.SrcRow(n) + across, &PixelAt(f.dst, f.x, b));
   }
   // Forward kinds repeat line n past it, the others before it; the source's
   // black stays transparent. Whole rows at a time either way.
