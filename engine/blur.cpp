@@ -24,8 +24,9 @@ struct Box {
   int n, boxW, boxH;
   int moving;  // the columns whose box starts at them; the others take the box at `last`
   int last;
-  std::uint16_t* sums[3];  // room for a box and two lanes past the last column, kept at 0
+  std::uint16_t* sums[3];  // room for a box and two lanes past the last column
   BoxDivisor divide;
+  const std::uint16_t* sourceEnd;  // the end of the picture's pixels
 };
 
 }  // namespace
@@ -73,7 +74,8 @@ void Blur(const EffectFrame& f, int n) {
               f.w >= n ? f.w - n + 1 : 0,
               std::max(f.w - n, 0),
               {sums, sums + stride, sums + 2 * stride},
-              BoxDivisor(static_cast<unsigned>(boxW * boxH))};
+              BoxDivisor(static_cast<unsigned>(boxW * boxH)),
+              f.src->pixels + static_cast<std::size_t>(f.src->pitch) * f.src->height};
 #if defined(__x86_64__)
   if (HasAvx2()) return blur_avx2::BlurRows(b);
 #endif

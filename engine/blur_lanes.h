@@ -47,14 +47,21 @@ LANE_INLINE void MoveSums(const Box& b, const std::uint16_t* in, const std::uint
     Store(b.sums[2] + c, Load(b.sums[2] + c) + moved[2]);
   }
   if (c == w) return;
-  // The last part-block from padded copies: the sums run on past w anyway.
+  // The last part-block: columns past w only feed boxes that are never
+  // used, so a whole block is read where the picture has the pixels, else
+  // padded copies.
   std::uint16_t in8[kWidth] = {}, out8[kWidth] = {};
-  const std::size_t bytes = static_cast<std::size_t>(w - c) * sizeof(std::uint16_t);
-  std::memcpy(in8, in + c, bytes);
-  if (kOut) std::memcpy(out8, out + c, bytes);
-  const Lanes p = Load(in8), q = Load(out8);
+  if (in + c + kWidth > b.sourceEnd) {
+    const std::size_t bytes = static_cast<std::size_t>(w - c) * sizeof(std::uint16_t);
+    std::memcpy(in8, in + c, bytes);
+    if (kOut) std::memcpy(out8, out + c, bytes);
+    in = in8 - c, out = out8 - c;
+  }
+  const Lanes p = Load(in + c), q = kOut ? Load(out + c) : Lanes{};
   const Lanes moved[3] = {(p >> 11) - (q >> 11), ((p >> 6) & 31) - ((q >> 6) & 31), (p & 31) - (q & 31)};
-  for (int ch = 0; ch < 3; ++ch) Store(b.sums[ch] + c, Load(b.sums[ch] + c) + moved[ch]);
+  Store(b.sums[0] + c, Load(b.sums[0] + c) + moved[0]);
+  Store(b.sums[1] + c, Load(b.sums[1] + c) + moved[1]);
+  Store(b.sums[2] + c, Load(b.sums[2] + c) + moved[2]);
 }
 
 // One channel's box sums from column c on: kBoxW columns, or b.boxW when 0.
@@ -96,11 +103,15 @@ void BlurRow(const Box& b, int r) {
   const Lanes edge = Same(Mean<kBoxW>(b, b.last)[0]);
   Lanes lane;
   for (int k = 0; k < kWidth; ++k) lane[k] = static_cast<std::uint16_t>(k);
-  for (; c < w; c += kWidth) {
+  while (c < w) {
+    // A last block ends at w, over columns already put if need be: they get
+    // the same means again. Only a row narrower than a block is padded.
+    if (c + kWidth > w && w >= kWidth) c = w - kWidth;
     const Lanes inside = (Lanes)(lane < Same(static_cast<unsigned>(std::max(b.moving - c, 0))));
     const Lanes mean = (Mean<kBoxW>(b, c) & inside) | (edge & ~inside);
     if (c + kWidth <= w) {
       Put(src + c, dst + c, mean);
+      c += kWidth;
       continue;
     }
     std::uint16_t s8[kWidth] = {}, d8[kWidth] = {};
@@ -109,6 +120,7 @@ void BlurRow(const Box& b, int r) {
     std::memcpy(d8, dst + c, bytes);
     Put(s8, d8, mean);
     std::memcpy(dst + c, d8, bytes);
+    return;
   }
 }
 
