@@ -62,7 +62,9 @@ struct AxisTable {
       long long m = mode.zoomed ? TruncToInt(static_cast<float>(n) / zoom) : n;
       bool inside = true;
       if (mode.repeat) {
-        m = std::llabs(m) % size;
+        // 32-bit division where it reaches: several times quicker than 64-bit.
+        const long long a = std::llabs(m);
+        m = a <= UINT32_MAX ? static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(size) : a % size;
       } else if (m < 0 || m >= size) {
         inside = false, m = 0;
       }
