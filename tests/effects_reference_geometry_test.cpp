@@ -103,28 +103,11 @@ void ReferenceTurn(const Turn& t, int object) {
   }
 }
 
-class GeometryReferenceTest : public EffectsTest {
+class GeometryReferenceTest : public RandomEffectsTest {
  protected:
   void TearDown() override {
     EffectsUseAvx2 = machineAvx2_;
-    EffectsTest::TearDown();
-  }
-
-  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, std::max(lo, hi))(rng_); }
-  bool Chance(int percent) { return Uniform(0, 99) < percent; }
-
-  // Random colours with transparent pixels in a random share, over a random back surface.
-  int RandomPicture(int w, int h) {
-    const int holes = std::vector<int>{0, 10, 60}[Uniform(0, 2)];
-    const int slot = MakePicture(w, h, [this, holes](int, int) {
-      return Chance(holes) ? std::uint16_t{0} : static_cast<std::uint16_t>(Uniform(1, 0xFFFF));
-    });
-    std::uint32_t state = static_cast<std::uint32_t>(rng_());
-    PaintBack([&state](int, int) {
-      state = state * 1664525u + 1013904223u;
-      return static_cast<std::uint16_t>(state >> 16);
-    });
-    return slot;
+    RandomEffectsTest::TearDown();
   }
 
   void RandomView() {
@@ -157,7 +140,6 @@ class GeometryReferenceTest : public EffectsTest {
     }
   }
 
-  std::mt19937 rng_{35};
   const bool machineAvx2_ = EffectsUseAvx2;
 };
 
