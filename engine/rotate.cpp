@@ -190,8 +190,9 @@ __attribute__((target("avx2"))) LaneSteps MakeLaneSteps(long long step) {
     q[k] = static_cast<std::int32_t>(w.q), r[k] = w.r;
   }
   const QuotientWalk eight(8 * step, 0);
-  return {_mm256_load_si256(reinterpret_cast<const __m256i*>(q)), _mm256_load_si256(reinterpret_cast<const __m256i*>(r)),
-          _mm256_set1_epi32(static_cast<int>(eight.q)), _mm256_set1_epi32(eight.r)};
+  return {_mm256_load_si256(reinterpret_cast<const __m256i*>(q)),
+          _mm256_load_si256(reinterpret_cast<const __m256i*>(r)), _mm256_set1_epi32(static_cast<int>(eight.q)),
+          _mm256_set1_epi32(eight.r)};
 }
 
 // Eight quotient walks, q less the bias in 32-bit lanes (the lanes drawn stay
@@ -243,9 +244,8 @@ LANES __m256i Nearby(const AxisTable& t, __m256i q, bool falling) {
 // row), the others by looking them up.
 template <bool kLinear>
 __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uint16_t* pixels, long long count,
-                                              const RunAxis& ru,
-                                              const RunAxis& rv, const LaneSteps steps[2], long long first,
-                                              long long end) {
+                                              const RunAxis& ru, const RunAxis& rv, const LaneSteps steps[2],
+                                              long long first, long long end) {
   QuotientLanes u = StartLanes(ru, steps[0]), v = StartLanes(rv, steps[1]);
   const AxisTable &tu = *ru.table, &tv = *rv.table;
   const __m256i pitch = _mm256_set1_epi32(static_cast<int>(tv.stride));
@@ -261,7 +261,8 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
     if (!kLinear) at = _mm256_add_epi32(Nearby(tu, u.q, ru.step < 0), Nearby(tv, v.q, rv.step < 0));
     LaneBlock(out + i, pixels, count, at, all);
     const __m256i carryU = AddLanes(u, steps[0].q8, steps[0].r8), carryV = AddLanes(v, steps[1].q8, steps[1].r8);
-    if (kLinear) at = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(at, at8), carryU), _mm256_and_si256(carryV, pitch));
+    if (kLinear)
+      at = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(at, at8), carryU), _mm256_and_si256(carryV, pitch));
   }
   if (i == end) return;
   const int rest = static_cast<int>(end - i);
@@ -384,8 +385,12 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr);
   for (int j = jBeg; j < jEnd; ++j) {
     const AxisLine u = lineU(j), v = lineV(j);
-    if (rowZoomX) tu.Build(storageU, std::min(u.N(iBeg), u.N(iEnd - 1)), std::max(u.N(iBeg), u.N(iEnd - 1)), sw, mode, zoomX, a.sx1, 1);
-    if (rowZoomY) tv.Build(storageV, std::min(v.N(iBeg), v.N(iEnd - 1)), std::max(v.N(iBeg), v.N(iEnd - 1)), sh, mode, zoomY, a.sy1, pitch);
+    if (rowZoomX)
+      tu.Build(storageU, std::min(u.N(iBeg), u.N(iEnd - 1)), std::max(u.N(iBeg), u.N(iEnd - 1)), sw, mode, zoomX, a.sx1,
+               1);
+    if (rowZoomY)
+      tv.Build(storageV, std::min(v.N(iBeg), v.N(iEnd - 1)), std::max(v.N(iBeg), v.N(iEnd - 1)), sh, mode, zoomY, a.sy1,
+               pitch);
     zoomX += mode.zoomXStep;
     zoomY += mode.zoomYStep;
     // The columns whose source lies inside the picture on both axes.

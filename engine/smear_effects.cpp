@@ -99,7 +99,8 @@ __attribute__((target("avx2"))) void DisplaceLanes(const EffectFrame& f, int k) 
     for (; c + 8 <= f.w; c += 8) {
       const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + c));
       const __m256i d = _mm256_sub_epi32(_mm256_srli_epi32(_mm256_cvtepu16_epi32(s), 11), kk);
-      const __m256i valid = _mm256_and_si256(_mm256_cmpgt_epi32(d, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(below, d));
+      const __m256i valid =
+          _mm256_and_si256(_mm256_cmpgt_epi32(d, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(below, d));
       const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(d, valid), _mm256_set1_epi32(pitch)),
                                           _mm256_add_epi32(_mm256_set1_epi32(rowAt + c), lane));
       KeyedStore(dst + c, GatherPixels(surface, count, at, all), s);

@@ -188,8 +188,8 @@ TEST_F(GeometryReferenceTest, RotationsMatchTheirDefinitionOnWideRectangles) {
     t.kind = Uniform(0, 3);
     t.zoom = Chance(20) ? kZooms[Uniform(0, 7)] : std::uniform_real_distribution<float>(0.2f, 3.0f)(rng_);
     Compare(
-        "rotation trial " + std::to_string(trial) + " kind " + std::to_string(t.kind),
-        [&] { EngineTurn(t, slot); }, [&] { ReferenceTurn(t, slot); });
+        "rotation trial " + std::to_string(trial) + " kind " + std::to_string(t.kind), [&] { EngineTurn(t, slot); },
+        [&] { ReferenceTurn(t, slot); });
     if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);
   }
