@@ -1,8 +1,8 @@
-// The box blur and the rotated blits on wide pictures, where their lane
-// walks run many blocks and part-blocks, on both the AVX2 and the baseline
-// paths: the blur against a plain per-pixel box average, the rotations
-// against a per-pixel walk with a division each, over random pictures (with
-// transparent pixels), sizes, clips, angles, zooms and boxes.
+// The box blur, the displacement and the rotated blits on wide pictures,
+// where their lane walks run many blocks and part-blocks, on both the AVX2
+// and the baseline paths: each against a plain per-pixel version of its
+// definition (the rotations with a division per pixel), over random pictures
+// (with transparent pixels), sizes, clips, levels, angles, zooms and boxes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "engine/pixel_tables.h"
 #include "engine/rotate.h"
 #include "engine/screen.h"
+#include "engine/smear_effects.h"
 #include "tests/effects_fixture.h"
 
 namespace {
@@ -48,6 +49,23 @@ void ReferenceBlur(int x, int y, int n, int object, int sx1, int sy1, int sx2, i
   for (int r = 0; r < f.h; ++r) {
     for (int c = 0; c < f.w; ++c) {
       if (f.SrcRow(r)[c] != 0) f.DstRow(r)[c] = out[r * f.w + c];
+    }
+  }
+}
+
+// Under each opaque pixel the background `red - k` rows lower, when that row
+// is inside the visible part (else its own), read before anything changed.
+void ReferenceDisplace(int x, int y, float level, int object, int sx1, int sy1, int sx2, int sy2) {
+  EffectFrame f;
+  if (OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f) != FrameOpen::Ready) return;
+  const long long k = TruncToInt(31.0f - level * 31.0f);
+  std::vector<std::uint16_t> before;
+  for (int r = 0; r < f.h; ++r) before.insert(before.end(), f.DstRow(r), f.DstRow(r) + f.w);
+  for (int r = 0; r < f.h; ++r) {
+    for (int c = 0; c < f.w; ++c) {
+      const std::uint16_t p = f.SrcRow(r)[c];
+      const long long d = (p >> 11) - k;
+      if (p != 0) f.DstRow(r)[c] = before[(r + (d >= 0 && d < f.h - r ? d : 0)) * f.w + c];
     }
   }
 }
@@ -168,6 +186,25 @@ TEST_F(GeometryReferenceTest, BlurMatchesItsDefinitionOnWidePictures) {
         "blur trial " + std::to_string(trial) + " n " + std::to_string(n),
         [&] { engDraw::PutBlur(x, y, n, slot, sx1, sy1, sx2, sy2); },
         [&] { ReferenceBlur(x, y, n, slot, sx1, sy1, sx2, sy2); });
+    if (HasFatalFailure()) return;
+    engDraw::ReleaseObject(slot);
+  }
+}
+
+TEST_F(GeometryReferenceTest, DisplacementMatchesItsDefinition) {
+  static const float kLevels[] = {0.0f, 1.0f, 0.6f, -1.0f, 2.0f, -1e9f, 1e9f, std::numeric_limits<float>::quiet_NaN()};
+  for (int trial = 0; trial < 150; ++trial) {
+    const int w = Uniform(1, 260), h = Uniform(1, 90);
+    const int slot = RandomPicture(w, h);
+    RandomView();
+    const float level = Chance(30) ? kLevels[Uniform(0, 7)] : std::uniform_real_distribution<float>(-0.2f, 1.2f)(rng_);
+    const int sx1 = Uniform(0, w - 1), sy1 = Uniform(0, h - 1);
+    const int sx2 = sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
+    const int x = Uniform(-60, 400), y = Uniform(-60, 580);
+    Compare(
+        "displacement trial " + std::to_string(trial),
+        [&] { engDraw::PutDisplace(x, y, level, slot, sx1, sy1, sx2, sy2); },
+        [&] { ReferenceDisplace(x, y, level, slot, sx1, sy1, sx2, sy2); });
     if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);
   }
