@@ -134,11 +134,14 @@ struct AxisLine {
 // lifted past 31 carries into its neighbour as the scaled sum always did.
 struct RecolourTable {
   std::uint16_t part[3][32];
+  std::int32_t wide[3][32];  // the same, for the lanes' gathers
   explicit RecolourTable(const float scale[3]) {
     const unsigned shift[3] = {RedShift5, GreenShift5, BlueShift5};
     for (int ch = 0; ch < 3; ++ch) {
-      for (int c = 0; c < 32; ++c)
+      for (int c = 0; c < 32; ++c) {
         part[ch][c] = static_cast<std::uint16_t>(static_cast<std::uint32_t>(TruncToInt(c * scale[ch])) << shift[ch]);
+        wide[ch][c] = part[ch][c];
+      }
     }
   }
   std::uint16_t operator()(std::uint16_t p) const {
@@ -223,6 +226,21 @@ LANES void LaneBlock(std::uint16_t* out, const std::uint16_t* pixels, long long 
   KeyedStore(out, source, source);
 }
 
+// The same recoloured: each 5-bit channel (bits 11, 6 and 0 on, as the
+// RGB565 surfaces have them) through its table.
+LANES void RecolouredBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m256i at, __m256i mask,
+                           const RecolourTable& recolour) {
+  const __m128i source = GatherPixels(pixels, count, at, mask);
+  const __m256i p = _mm256_cvtepu16_epi32(source), five = _mm256_set1_epi32(31);
+  const __m256i channel[3] = {_mm256_srli_epi32(p, 11), _mm256_and_si256(_mm256_srli_epi32(p, 6), five),
+                              _mm256_and_si256(p, five)};
+  __m256i colour = _mm256_setzero_si256();
+  for (int ch = 0; ch < 3; ++ch)
+    colour = _mm256_or_si256(colour, _mm256_i32gather_epi32(recolour.wide[ch], channel[ch], 4));
+  const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(colour, _mm256_setzero_si256()), 0x08);
+  KeyedStore(out, _mm256_castsi256_si128(packed), source);
+}
+
 // The source offsets of the lanes in `mask` from the tables.
 LANES __m256i LookUp(const AxisTable& tu, const AxisTable& tv, const QuotientLanes& u, const QuotientLanes& v,
                      __m256i mask) {
@@ -242,10 +260,10 @@ LANES __m256i Nearby(const AxisTable& t, __m256i q, bool falling) {
 // A run eight pixels at a time, the last few through a padded copy. Linear
 // tables give the offsets by stepping (a carry on U moves one pixel, on V one
 // row), the others by looking them up.
-template <bool kLinear>
+template <bool kLinear, bool kRecolour>
 __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uint16_t* pixels, long long count,
                                               const RunAxis& ru, const RunAxis& rv, const LaneSteps steps[2],
-                                              long long first, long long end) {
+                                              long long first, long long end, const RecolourTable* recolour) {
   QuotientLanes u = StartLanes(ru, steps[0]), v = StartLanes(rv, steps[1]);
   const AxisTable &tu = *ru.table, &tv = *rv.table;
   const __m256i pitch = _mm256_set1_epi32(static_cast<int>(tv.stride));
@@ -259,7 +277,11 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   long long i = first;
   for (; i + 8 <= end; i += 8) {
     if (!kLinear) at = _mm256_add_epi32(Nearby(tu, u.q, ru.step < 0), Nearby(tv, v.q, rv.step < 0));
-    LaneBlock(out + i, pixels, count, at, all);
+    if (kRecolour) {
+      RecolouredBlock(out + i, pixels, count, at, all, *recolour);
+    } else {
+      LaneBlock(out + i, pixels, count, at, all);
+    }
     const __m256i carryU = AddLanes(u, steps[0].q8, steps[0].r8), carryV = AddLanes(v, steps[1].q8, steps[1].r8);
     if (kLinear)
       at = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(at, at8), carryU), _mm256_and_si256(carryV, pitch));
@@ -270,7 +292,12 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   const std::size_t bytes = static_cast<std::size_t>(rest) * sizeof(std::uint16_t);
   std::memcpy(padded, out + i, bytes);
   const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  LaneBlock(padded, pixels, count, kLinear ? at : LookUp(tu, tv, u, v, mask), mask);
+  if (!kLinear) at = LookUp(tu, tv, u, v, mask);
+  if (kRecolour) {
+    RecolouredBlock(padded, pixels, count, at, mask, *recolour);
+  } else {
+    LaneBlock(padded, pixels, count, at, mask);
+  }
   std::memcpy(out + i, padded, bytes);
 }
 
@@ -290,7 +317,7 @@ struct RunPath {
   RunPath(long long stepU, long long stepV, const plat::Surface* from, const RecolourTable* recolourTable)
       : count(static_cast<long long>(from->pitch) * from->height), recolour(recolourTable) {
 #if defined(__x86_64__)
-    lanes = !recolour && HasAvx2() && count >= 2;
+    lanes = HasAvx2() && count >= 2;
     if (lanes) steps[0] = MakeLaneSteps(stepU), steps[1] = MakeLaneSteps(stepV);
 #else
     (void)stepU, (void)stepV, (void)from;
@@ -299,11 +326,15 @@ struct RunPath {
 
   void Draw(std::uint16_t* out, const std::uint16_t* pixels, const RunAxis& u, const RunAxis& v, long long first,
             long long end) const {
-    if (recolour) return RunPixels<true>(out, pixels, u, v, first, end, recolour);
 #if defined(__x86_64__)
-    if (lanes && u.table->linear && v.table->linear) return RunLanes<true>(out, pixels, count, u, v, steps, first, end);
-    if (lanes) return RunLanes<false>(out, pixels, count, u, v, steps, first, end);
+    // Recoloured blits repeat, so their tables are never linear.
+    if (lanes && recolour) return RunLanes<false, true>(out, pixels, count, u, v, steps, first, end, recolour);
+    if (lanes && u.table->linear && v.table->linear) {
+      return RunLanes<true, false>(out, pixels, count, u, v, steps, first, end, nullptr);
+    }
+    if (lanes) return RunLanes<false, false>(out, pixels, count, u, v, steps, first, end, nullptr);
 #endif
+    if (recolour) return RunPixels<true>(out, pixels, u, v, first, end, recolour);
     RunPixels<false>(out, pixels, u, v, first, end, nullptr);
   }
 };

@@ -2,7 +2,8 @@
 // where their lane walks run many blocks and part-blocks, on both the AVX2
 // and the baseline paths: each against a plain per-pixel version of its
 // definition (the rotations with a division per pixel), over random pictures
-// (with transparent pixels), sizes, clips, levels, angles, zooms and boxes.
+// (with transparent pixels), sizes, clips, levels, angles, zooms, colour
+// scales and boxes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,8 +74,9 @@ void ReferenceDisplace(int x, int y, float level, int object, int sx1, int sy1, 
 struct Turn {
   int x1, y1, x2, y2, angle;
   int sx1, sy1, sx2, sy2;
-  int kind;  // 0 plain, 1 repeated, 2 zoomed, 3 zoomed and repeated
+  int kind;  // 0 plain, 1 repeated, 2 zoomed, 3 zoomed and repeated, 4 that recoloured with zooms by row
   float zoom;
+  float zoomY, zoomXStep, zoomYStep, scale[3];  // kind 4
 };
 
 int EngineTurn(const Turn& t, int o) {
@@ -85,16 +87,19 @@ int EngineTurn(const Turn& t, int o) {
       return engDraw::PutRotateEx(t.x1, t.y1, t.x2, t.y2, t.angle, o, t.sx1, t.sy1, t.sx2, t.sy2);
     case 2:
       return engDraw::PutRotateZoom(t.x1, t.y1, t.x2, t.y2, t.angle, t.zoom, o, t.sx1, t.sy1, t.sx2, t.sy2);
-    default:
+    case 3:
       return engDraw::PutRotateZoomEx(t.x1, t.y1, t.x2, t.y2, t.angle, t.zoom, o, t.sx1, t.sy1, t.sx2, t.sy2);
+    default:
+      return engDraw::PutRotateZoomColor(t.x1, t.y1, t.x2, t.y2, t.angle, t.zoom, t.zoomXStep, t.zoomY, t.zoomYStep,
+                                         t.scale[0], t.scale[1], t.scale[2], o, t.sx1, t.sy1, t.sx2, t.sy2);
   }
 }
 
 // The source pixel of an axis: n = U / 360 less the centring, divided by the
 // zoom, repeated or cut at the picture.
-bool Axis(long long n, int size, const Turn& t, int& out) {
-  long long v = t.kind >= 2 ? TruncToInt(static_cast<float>(n) / t.zoom) : n;
-  if (t.kind == 1 || t.kind == 3) v = std::llabs(v) % size;
+bool Axis(long long n, int size, const Turn& t, float zoom, int& out) {
+  long long v = t.kind >= 2 ? TruncToInt(static_cast<float>(n) / zoom) : n;
+  if (t.kind == 1 || t.kind >= 3) v = std::llabs(v) % size;
   out = static_cast<int>(v);
   return v >= 0 && v < size;
 }
@@ -106,7 +111,8 @@ void ReferenceTurn(const Turn& t, int object) {
   const long long c = SineTable[angle + 90], s = SineTable[angle];
   const int zw = t.kind == 2 ? TruncToInt(sw * t.zoom) : sw, zh = t.kind == 2 ? TruncToInt(sh * t.zoom) : sh;
   const int ox = (w - zw) >> 1, oy = (h - zh) >> 1, hw = w >> 1, hh = h >> 1;
-  for (int j = 0; j < h; ++j) {
+  float zoomX = t.zoom, zoomY = t.kind == 4 ? t.zoomY : t.zoom;
+  for (int j = 0; j < h; ++j, zoomX += t.zoomXStep, zoomY += t.zoomYStep) {
     for (int i = 0; i < w; ++i) {
       const long long px = t.x1 + i, py = t.y1 + j;
       if (px < ViewRect.left || px >= ViewRect.right || py < ViewRect.top || py >= ViewRect.bottom) continue;
@@ -114,9 +120,18 @@ void ReferenceTurn(const Turn& t, int object) {
       const long long u360 = 360LL * hw + (i - hw) * c - (j - hh) * s;
       const long long v360 = 360LL * hh + (i - hw) * s + (j - hh) * c;
       int u, v;
-      if (!Axis(u360 / 360 - ox, sw, t, u) || !Axis(v360 / 360 - oy, sh, t, v)) continue;
+      if (!Axis(u360 / 360 - ox, sw, t, zoomX, u) || !Axis(v360 / 360 - oy, sh, t, zoomY, v)) continue;
       const std::uint16_t p = from->pixels[(t.sy1 + v) * from->pitch + t.sx1 + u];
-      if (p != 0) PixelAt(BackSurface, px, py) = p;
+      if (p == 0) continue;
+      std::uint32_t out = p;
+      if (t.kind == 4) {
+        const int shifts[3] = {11, 6, 0};
+        out = 0;
+        for (int ch = 0; ch < 3; ++ch) {
+          out |= static_cast<std::uint32_t>(TruncToInt(static_cast<float>(Five(p, ch)) * t.scale[ch])) << shifts[ch];
+        }
+      }
+      PixelAt(BackSurface, px, py) = static_cast<std::uint16_t>(out);
     }
   }
 }
@@ -222,8 +237,17 @@ TEST_F(GeometryReferenceTest, RotationsMatchTheirDefinitionOnWideRectangles) {
     t.x1 = Uniform(-150, 400), t.y1 = Uniform(-150, 560);
     t.x2 = t.x1 + Uniform(1, 300), t.y2 = t.y1 + Uniform(1, 200);
     t.angle = Chance(15) ? 90 * Uniform(-4, 4) : Uniform(-720, 720);
-    t.kind = Uniform(0, 3);
-    t.zoom = Chance(20) ? kZooms[Uniform(0, 7)] : std::uniform_real_distribution<float>(0.2f, 3.0f)(rng_);
+    t.kind = Uniform(0, 4);
+    auto zoom = [&] {
+      return Chance(20) ? kZooms[Uniform(0, 7)] : std::uniform_real_distribution<float>(0.2f, 3.0f)(rng_);
+    };
+    t.zoom = zoom();
+    if (t.kind == 4) {
+      t.zoomY = zoom();
+      t.zoomXStep = Chance(50) ? 0.0f : std::uniform_real_distribution<float>(-0.05f, 0.05f)(rng_);
+      t.zoomYStep = Chance(50) ? 0.0f : std::uniform_real_distribution<float>(-0.05f, 0.05f)(rng_);
+      for (float& f : t.scale) f = std::uniform_real_distribution<float>(-0.5f, 2.5f)(rng_);
+    }
     Compare(
         "rotation trial " + std::to_string(trial) + " kind " + std::to_string(t.kind), [&] { EngineTurn(t, slot); },
         [&] { ReferenceTurn(t, slot); });
