@@ -82,21 +82,24 @@ void DisplacePixels(const EffectFrame& f, int r, int from, int to, int k) {
 }
 
 #if defined(__x86_64__)
-// Eight columns at a time: the rows to read per lane, gathered.
-__attribute__((target("avx2"))) void DisplaceLanes(const EffectFrame& f, int k) {
+// Eight columns at a time: the rows to read per lane, gathered. Gives the
+// columns done, the same on every row; the rest of each row is left to
+// DisplacePixels afterwards (it reads and writes only those columns), so
+// that no plain code runs inside this one.
+__attribute__((target("avx2"))) int DisplaceLanes(const EffectFrame& f, int k) {
   const std::uint16_t* surface = f.dst->pixels;
   const int pitch = f.dst->pitch;
   const long long count = static_cast<long long>(pitch) * f.dst->height;
   // Beyond 31 up or 2^16 down every lane reads its own pixel either way.
   const __m256i kk = _mm256_set1_epi32(ClampRange(k, -65536, 65536));
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), all = _mm256_set1_epi32(-1);
+  const int blocks = f.w - f.w % 8;
   for (int r = 0; r < f.h; ++r) {
     const std::uint16_t* src = f.SrcRow(r);
     std::uint16_t* dst = f.DstRow(r);
     const __m256i below = _mm256_set1_epi32(f.h - r);
     const int rowAt = (f.y + r) * pitch + f.x;
-    int c = 0;
-    for (; c + 8 <= f.w; c += 8) {
+    for (int c = 0; c < blocks; c += 8) {
       const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + c));
       const __m256i d = _mm256_sub_epi32(_mm256_srli_epi32(_mm256_cvtepu16_epi32(s), 11), kk);
       const __m256i valid =
@@ -105,16 +108,17 @@ __attribute__((target("avx2"))) void DisplaceLanes(const EffectFrame& f, int k) 
                                           _mm256_add_epi32(_mm256_set1_epi32(rowAt + c), lane));
       KeyedStore(dst + c, GatherPixels(surface, count, at, all), s);
     }
-    DisplacePixels(f, r, c, f.w, k);
   }
+  return blocks;
 }
 #endif
 
 void Displace(const EffectFrame& f, int k) {
+  int done = 0;
 #if defined(__x86_64__)
-  if (HasAvx2() && static_cast<long long>(f.dst->pitch) * f.dst->height >= 2) return DisplaceLanes(f, k);
+  if (HasAvx2() && static_cast<long long>(f.dst->pitch) * f.dst->height >= 2) done = DisplaceLanes(f, k);
 #endif
-  for (int r = 0; r < f.h; ++r) DisplacePixels(f, r, 0, f.w, k);
+  for (int r = 0; r < f.h; ++r) DisplacePixels(f, r, done, f.w, k);
 }
 
 // Adds 5-bit light to a back-surface pixel, each channel capped at 31.
