@@ -50,13 +50,6 @@ int BlendWalk(const SourceRect& a, Rule rule) {
   return OnFrame(a, [&rule](const EffectFrame& f) { WalkRule(f, rule, 0); });
 }
 
-// A buffer kept from call to call, grown to the widest row seen.
-template <class T>
-T* Scratch(std::vector<T>& buffer, std::size_t size) {
-  if (buffer.size() < size) buffer.resize(size);
-  return buffer.data();
-}
-
 // Ramp steps: one every `every` rows (vertical) or columns past `start`.
 struct Ramp {
   bool on, vertical;
