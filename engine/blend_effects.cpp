@@ -42,6 +42,7 @@ struct CrossfadeKernel {
     }
     return out;
   }
+#if defined(__x86_64__)
   WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int c) const {
     const int at = perColumn ? c : 0;
     return _mm512_ternarylogic_epi32(Fade(s, d, 0, at), Fade(s, d, 1, at), Fade(s, d, 2, at), 0xFE);
@@ -51,6 +52,7 @@ struct CrossfadeKernel {
     return _mm512_add_epi16(_mm512_subs_epu16(_mm512_and_si512(s, bits), _mm512_loadu_si512(k[ch] + at)),
                             _mm512_subs_epu16(_mm512_and_si512(d, bits), _mm512_loadu_si512(rest[ch] + at)));
   }
+#endif
 };
 
 // k lowered by ramp steps (beyond 31 steps every k is down to 0).
@@ -125,6 +127,7 @@ struct AddRule : SameEveryWideRow<AddRule> {
     for (int ch = 0; ch < 3; ++ch) out[ch] = AddSaturated(SubSaturated(sc.c[ch], Splat(kTop)), dc.c[ch]);
     return JoinTop(out[0], out[1], out[2]);
   }
+#if defined(__x86_64__)
   WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
     const WideTop5 sc = WideSplitTop(s), dc = WideSplitTop(d);
     const __m512i k = WideSplat(kTop);
@@ -132,6 +135,7 @@ struct AddRule : SameEveryWideRow<AddRule> {
                        _mm512_adds_epu16(_mm512_subs_epu16(sc.c[1], k), dc.c[1]),
                        _mm512_adds_epu16(_mm512_subs_epu16(sc.c[2], k), dc.c[2]));
   }
+#endif
 };
 
 // The source's red taken from every destination channel.
@@ -141,6 +145,7 @@ struct SubRule : SameEveryWideRow<SubRule> {
     const Lanes red = SplitTop(s).c[0];
     return JoinTop(SubSaturated(dc.c[0], red), SubSaturated(dc.c[1], red), SubSaturated(dc.c[2], red));
   }
+#if defined(__x86_64__)
   // Worked where each channel stands, the red moved to each.
   WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
     const __m512i red = _mm512_and_si512(s, WideSplat(kFiveBits[0]));
@@ -149,6 +154,7 @@ struct SubRule : SameEveryWideRow<SubRule> {
     const __m512i b = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[2])), _mm512_srli_epi16(red, 11));
     return _mm512_ternarylogic_epi32(r, g, b, 0xFE);
   }
+#endif
 };
 
 // The source darkened by an amount per channel.
@@ -163,12 +169,14 @@ struct SubLevelRule : SameEveryWideRow<SubLevelRule> {
     for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], Splat(amountTop[ch]));
     return JoinTop(out[0], out[1], out[2]);
   }
+#if defined(__x86_64__)
   WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
     const WideTop5 sc = WideSplitTop(s);
     return WideJoinTop(_mm512_subs_epu16(sc.c[0], WideSplat(amountTop[0])),
                        _mm512_subs_epu16(sc.c[1], WideSplat(amountTop[1])),
                        _mm512_subs_epu16(sc.c[2], WideSplat(amountTop[2])));
   }
+#endif
 };
 
 SubLevelRule SubLevels(int red, int green, int blue) {
@@ -179,17 +187,21 @@ struct MaskRule : SameEveryWideRow<MaskRule> {
   unsigned mask;
   explicit MaskRule(unsigned m) : mask(m) {}
   Lanes operator()(Lanes s, Lanes, int) const { return s & Splat(mask); }
+#if defined(__x86_64__)
   WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const { return _mm512_and_si512(s, WideSplat(mask)); }
+#endif
 };
 
 struct HalfRule : SameEveryWideRow<HalfRule> {
   unsigned half;
   explicit HalfRule(unsigned h) : half(h) {}
   Lanes operator()(Lanes s, Lanes d, int) const { return ((s >> 1) & Splat(half)) + ((d >> 1) & Splat(half)); }
+#if defined(__x86_64__)
   WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
     const __m512i h = WideSplat(half);
     return _mm512_add_epi16(_mm512_and_si512(_mm512_srli_epi16(s, 1), h), _mm512_and_si512(_mm512_srli_epi16(d, 1), h));
   }
+#endif
 };
 
 // x / 3 for every sum of three components (0 to 93) as x * 171 >> 9.
@@ -207,6 +219,7 @@ struct GreyRule : SameEveryWideRow<GreyRule> {
     // The same level at the three 5-bit places: bits 11, 6 and 0.
     return ((sum * 171) >> 9) * 0x0841;
   }
+#if defined(__x86_64__)
   WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
     const __m512i five = WideSplat(31);
     const __m512i sum = _mm512_add_epi16(_mm512_add_epi16(_mm512_srli_epi16(s, 11), _mm512_and_si512(s, five)),
@@ -214,6 +227,7 @@ struct GreyRule : SameEveryWideRow<GreyRule> {
     const __m512i level = _mm512_srli_epi16(_mm512_mullo_epi16(sum, WideSplat(171)), 9);
     return _mm512_mullo_epi16(level, WideSplat(0x0841));
   }
+#endif
 };
 
 // Outline pixels averaged with the destination beside their transparent
@@ -264,6 +278,7 @@ struct SmoothRule {
     }
     return LoadLanes(out);
   }
+#if defined(__x86_64__)
   // The first n lanes.
   static __mmask32 Below(int n) { return n >= kWideLanes ? ~__mmask32{0} : n <= 0 ? 0 : (__mmask32{1} << n) - 1; }
   // The present lanes whose pixel from `at` on is transparent; the others are not read.
@@ -288,6 +303,7 @@ struct SmoothRule {
     }
     return _mm512_load_si512(out);
   }
+#endif
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ int OnFrame(const SourceRect& a, Draw draw) {
   return 1;
 }
 
+#if defined(__x86_64__)
 // Rules with a WideRow take the wide walk where it runs.
 template <class Rule>
 auto WalkRule(const EffectFrame& f, Rule& rule, int) -> decltype(rule.WideRow(f, 0), void()) {
@@ -39,6 +40,7 @@ auto WalkRule(const EffectFrame& f, Rule& rule, int) -> decltype(rule.WideRow(f,
     KeyedWalk(f, rule);
   }
 }
+#endif
 
 template <class Rule>
 void WalkRule(const EffectFrame& f, Rule& rule, long) {

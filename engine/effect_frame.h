@@ -37,11 +37,6 @@ FrameOpen OpenEffectFrame(long long x, long long y, int object, long long sx1, l
 // The effect's result for a frame that is not Ready.
 inline int FrameStatus(FrameOpen open) { return open == FrameOpen::LockFailed ? 0 : 1; }
 
-// Whether the effects take their AVX2 paths: set at start-up from the
-// machine; tests turn it off to check the baseline paths.
-extern bool EffectsUseAvx2;
-inline bool HasAvx2() { return EffectsUseAvx2; }
-
 // A buffer kept from call to call, grown to the largest size asked.
 template <class T>
 T* Scratch(std::vector<T>& buffer, std::size_t size) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/convert.h"
+#include "engine/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_gather.h"
 #include "engine/pixel_tables.h"

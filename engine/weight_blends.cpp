@@ -32,23 +32,9 @@ struct WeightKernel {
   }
 };
 
-// --- thirty-two lanes -------------------------------------------------------
+// --- the walks --------------------------------------------------------------
 
-// Weights of 32 columns as the wide kernel reads them: per source (0) and
-// destination (1), channel and half (even or odd pixels), sixteen lanes. Each
-// is scaled by 2^-place, the place of the channel's bits in a 32-bit pair, so
-// that the masked bits convert to the channel value times 2^place and the
-// product is the channel value's (exact for weights above 2^-90).
-struct alignas(64) WideWeightBlock {
-  float w[2][3][2][16];
-  // Channels whose every column weighs the source by 1 and the destination
-  // by 0 (as the ramps end): their results are the source's bits.
-  bool copy[3];
-};
-
-// 2^-place for each channel and half.
-constexpr float kPlaceScale[3][2] = {{0x1p-11f, 0x1p-27f}, {0x1p-5f, 0x1p-21f}, {1.0f, 0x1p-16f}};
-
+// Whether the weights scale by 2^-place exactly for the wide walk.
 bool Prescalable(const Weights& w) {
   for (int ch = 0; ch < 3; ++ch) {
     for (float v : {w.source[ch], w.dest[ch]}) {
@@ -57,61 +43,6 @@ bool Prescalable(const Weights& w) {
   }
   return true;
 }
-
-// Column k of the block's 32 (even columns are the pairs' low halves).
-void FillWideColumn(WideWeightBlock& b, int k, const Weights& w) {
-  const int half = k % 2, lane = k / 2;
-  for (int ch = 0; ch < 3; ++ch) {
-    // A power of two: the products are exact.
-    const float scale = kPlaceScale[ch][half];
-    b.w[0][ch][half][lane] = w.source[ch] * scale;
-    b.w[1][ch][half][lane] = w.dest[ch] * scale;
-  }
-}
-
-// Whether the weights copy the source's channel.
-bool Copies(const Weights& w, int ch) { return w.source[ch] == 1.0f && w.dest[ch] == 0.0f; }
-
-void FillWideBlock(WideWeightBlock& b, const Weights& w) {
-  for (int k = 0; k < kWideLanes; ++k) FillWideColumn(b, k, w);
-  for (int ch = 0; ch < 3; ++ch) b.copy[ch] = Copies(w, ch);
-}
-
-template <int ch, int half, bool readsDest, bool clamp>
-WIDE_KERNEL inline __m512i WideChannel(__m512i s, __m512i d, const WideWeightBlock& b) {
-  constexpr int place = kChannelPlace[ch] + 16 * half;
-  const __m512i bits = _mm512_set1_epi32(static_cast<int>(kChannelTop[ch] << place));
-  __m512 mix = _mm512_mul_ps(_mm512_cvtepu32_ps(_mm512_and_si512(s, bits)), _mm512_load_ps(b.w[0][ch][half]));
-  if (readsDest) {
-    mix = _mm512_add_ps(mix,
-                        _mm512_mul_ps(_mm512_cvtepu32_ps(_mm512_and_si512(d, bits)), _mm512_load_ps(b.w[1][ch][half])));
-  }
-  if (clamp) {
-    mix = _mm512_min_ps(_mm512_max_ps(mix, _mm512_setzero_ps()), _mm512_set1_ps(static_cast<float>(kChannelTop[ch])));
-  }
-  return _mm512_slli_epi32(_mm512_cvttps_epi32(mix), place);
-}
-
-template <bool readsDest, bool clamp>
-struct WideWeighKernel {
-  const WideWeightBlock* blocks;  // one per 32 columns, or one for every column
-  bool perColumn;
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int c) const {
-    const WideWeightBlock& b = blocks[perColumn ? c / kWideLanes : 0];
-    const __m512i red = b.copy[0] ? _mm512_and_si512(s, WideSplat(0xF800))
-                                  : _mm512_or_si512(WideChannel<0, 0, readsDest, clamp>(s, d, b),
-                                                    WideChannel<0, 1, readsDest, clamp>(s, d, b));
-    const __m512i green = b.copy[1] ? _mm512_and_si512(s, WideSplat(0x07E0))
-                                    : _mm512_or_si512(WideChannel<1, 0, readsDest, clamp>(s, d, b),
-                                                      WideChannel<1, 1, readsDest, clamp>(s, d, b));
-    const __m512i blue = b.copy[2] ? _mm512_and_si512(s, WideSplat(0x001F))
-                                   : _mm512_or_si512(WideChannel<2, 0, readsDest, clamp>(s, d, b),
-                                                     WideChannel<2, 1, readsDest, clamp>(s, d, b));
-    return _mm512_ternarylogic_epi32(red, green, blue, 0xFE);
-  }
-};
-
-// --- the walks --------------------------------------------------------------
 
 // The weights of a draw at each column and row: the same everywhere, or
 // lowered along a ramp.
@@ -231,6 +162,77 @@ class NarrowWeightRule {
   std::vector<LaneWeights> blocks_;
 };
 
+#if defined(__x86_64__)
+// --- thirty-two lanes -------------------------------------------------------
+
+// Weights of 32 columns as the wide kernel reads them: per source (0) and
+// destination (1), channel and half (even or odd pixels), sixteen lanes. Each
+// is scaled by 2^-place, the place of the channel's bits in a 32-bit pair, so
+// that the masked bits convert to the channel value times 2^place and the
+// product is the channel value's (exact for weights above 2^-90).
+struct alignas(64) WideWeightBlock {
+  float w[2][3][2][16];
+  // Channels whose every column weighs the source by 1 and the destination
+  // by 0 (as the ramps end): their results are the source's bits.
+  bool copy[3];
+};
+
+// 2^-place for each channel and half.
+constexpr float kPlaceScale[3][2] = {{0x1p-11f, 0x1p-27f}, {0x1p-5f, 0x1p-21f}, {1.0f, 0x1p-16f}};
+
+// Column k of the block's 32 (even columns are the pairs' low halves).
+void FillWideColumn(WideWeightBlock& b, int k, const Weights& w) {
+  const int half = k % 2, lane = k / 2;
+  for (int ch = 0; ch < 3; ++ch) {
+    // A power of two: the products are exact.
+    const float scale = kPlaceScale[ch][half];
+    b.w[0][ch][half][lane] = w.source[ch] * scale;
+    b.w[1][ch][half][lane] = w.dest[ch] * scale;
+  }
+}
+
+// Whether the weights copy the source's channel.
+bool Copies(const Weights& w, int ch) { return w.source[ch] == 1.0f && w.dest[ch] == 0.0f; }
+
+void FillWideBlock(WideWeightBlock& b, const Weights& w) {
+  for (int k = 0; k < kWideLanes; ++k) FillWideColumn(b, k, w);
+  for (int ch = 0; ch < 3; ++ch) b.copy[ch] = Copies(w, ch);
+}
+
+template <int ch, int half, bool readsDest, bool clamp>
+WIDE_KERNEL inline __m512i WideChannel(__m512i s, __m512i d, const WideWeightBlock& b) {
+  constexpr int place = kChannelPlace[ch] + 16 * half;
+  const __m512i bits = _mm512_set1_epi32(static_cast<int>(kChannelTop[ch] << place));
+  __m512 mix = _mm512_mul_ps(_mm512_cvtepu32_ps(_mm512_and_si512(s, bits)), _mm512_load_ps(b.w[0][ch][half]));
+  if (readsDest) {
+    mix = _mm512_add_ps(mix,
+                        _mm512_mul_ps(_mm512_cvtepu32_ps(_mm512_and_si512(d, bits)), _mm512_load_ps(b.w[1][ch][half])));
+  }
+  if (clamp) {
+    mix = _mm512_min_ps(_mm512_max_ps(mix, _mm512_setzero_ps()), _mm512_set1_ps(static_cast<float>(kChannelTop[ch])));
+  }
+  return _mm512_slli_epi32(_mm512_cvttps_epi32(mix), place);
+}
+
+template <bool readsDest, bool clamp>
+struct WideWeighKernel {
+  const WideWeightBlock* blocks;  // one per 32 columns, or one for every column
+  bool perColumn;
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int c) const {
+    const WideWeightBlock& b = blocks[perColumn ? c / kWideLanes : 0];
+    const __m512i red = b.copy[0] ? _mm512_and_si512(s, WideSplat(0xF800))
+                                  : _mm512_or_si512(WideChannel<0, 0, readsDest, clamp>(s, d, b),
+                                                    WideChannel<0, 1, readsDest, clamp>(s, d, b));
+    const __m512i green = b.copy[1] ? _mm512_and_si512(s, WideSplat(0x07E0))
+                                    : _mm512_or_si512(WideChannel<1, 0, readsDest, clamp>(s, d, b),
+                                                      WideChannel<1, 1, readsDest, clamp>(s, d, b));
+    const __m512i blue = b.copy[2] ? _mm512_and_si512(s, WideSplat(0x001F))
+                                   : _mm512_or_si512(WideChannel<2, 0, readsDest, clamp>(s, d, b),
+                                                     WideChannel<2, 1, readsDest, clamp>(s, d, b));
+    return _mm512_ternarylogic_epi32(red, green, blue, 0xFE);
+  }
+};
+
 template <bool readsDest, bool clamp>
 class WideWeightRule {
  public:
@@ -285,11 +287,14 @@ void WideWeigh(const EffectFrame& f, const WeightSource& source, bool clamp) {
   if (!readsDest && !clamp) WideWeighWalk<false, false>(f, source, columns);
 }
 
+#endif  // __x86_64__
+
 void WeightWalk(const EffectFrame& f, const WeightSource& source) {
-  const Weights& w = source.Base();
-  const bool uniform = !source.Varies();
   bool clamp, prescalable;
   source.Survey(f, clamp, prescalable);
+#if defined(__x86_64__)
+  const Weights& w = source.Base();
+  const bool uniform = !source.Varies();
   if (HasWideLanes()) {
     if (uniform && !w.readsDest) {
       ScaleWalk(f, w);
@@ -301,6 +306,7 @@ void WeightWalk(const EffectFrame& f, const WeightSource& source) {
       return;
     }
   }
+#endif
   NarrowWeightRule rule(source, clamp);
   KeyedWalk(f, rule);
 }

@@ -11,6 +11,9 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
+// Only the wide walks use the tables.
+#if defined(__x86_64__)
+
 namespace {
 
 // The pixel with every channel at v (red and blue at v mod 32).
@@ -179,3 +182,5 @@ bool SumWalk(const EffectFrame& f, const Weights& w) {
   if (t) WideSumWalk(f, *t);
   return t != nullptr;
 }
+
+#endif  // __x86_64__

@@ -1,23 +1,21 @@
 // Thirty-two RGB565 pixels at a time for processors with AVX-512 (byte and
 // word lanes, byte permutes), chosen when the program runs: functions marked
-// WIDE_LANES run only after HasWideLanes() said yes.
+// WIDE_LANES run only after HasWideLanes() said yes. They exist only on
+// x86-64; elsewhere the effects take their eight-lane walks.
 #pragma once
-#include <immintrin.h>
-
 #include <cstdint>
 
+#include "engine/cpu_lanes.h"
 #include "engine/effect_frame.h"
+
+constexpr int kWideLanes = 32;
+
+#if defined(__x86_64__)
+#include <immintrin.h>
 
 #define WIDE_LANES __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 // For the kernels, so that the walk keeps their constants in registers.
 #define WIDE_KERNEL WIDE_LANES __attribute__((always_inline))
-
-constexpr int kWideLanes = 32;
-
-// Whether this processor runs WIDE_LANES code and it is allowed.
-bool HasWideLanes();
-// Tests turn the wide walks off to check the narrow ones on the same machine.
-void AllowWideLanes(bool allow);
 
 WIDE_KERNEL inline __m512i WideSplat(unsigned v) { return _mm512_set1_epi16(static_cast<short>(v)); }
 
@@ -63,3 +61,4 @@ WIDE_KERNEL inline __m512i WideJoinTop(__m512i red, __m512i green, __m512i blue)
                                    _mm512_and_si512(_mm512_srli_epi16(green, 5), WideSplat(0x07C0)),
                                    _mm512_srli_epi16(blue, 11), 0xFE);
 }
+#endif  // __x86_64__

@@ -16,6 +16,7 @@
 #include "engine/blend_effects.h"
 #include "engine/box_divisor.h"
 #include "engine/convert.h"
+#include "engine/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_tables.h"
 #include "engine/rotate.h"
@@ -139,7 +140,7 @@ void ReferenceTurn(const Turn& t, int object) {
 class GeometryReferenceTest : public RandomEffectsTest {
  protected:
   void TearDown() override {
-    EffectsUseAvx2 = machineAvx2_;
+    AllowAvx2(true);
     RandomEffectsTest::TearDown();
   }
 
@@ -161,7 +162,7 @@ class GeometryReferenceTest : public RandomEffectsTest {
     const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
     for (bool avx2 : {false, true}) {
       if (avx2 && !machineAvx2_) continue;
-      EffectsUseAvx2 = avx2;
+      AllowAvx2(avx2);
       std::copy(before.begin(), before.end(), BackSurface->pixels);
       draw();
       const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
@@ -173,7 +174,7 @@ class GeometryReferenceTest : public RandomEffectsTest {
     }
   }
 
-  const bool machineAvx2_ = EffectsUseAvx2;
+  const bool machineAvx2_ = HasAvx2();
 };
 
 }  // namespace

@@ -16,12 +16,12 @@
 
 #include "engine/blend_effects.h"
 #include "engine/convert.h"
+#include "engine/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_tables.h"
 #include "engine/rotate.h"
 #include "engine/screen.h"
 #include "engine/weight_tables.h"
-#include "engine/wide_walk.h"
 #include "tests/effects_fixture.h"
 
 namespace {
