@@ -1,5 +1,5 @@
-// What the blend effects share: the rectangle a call names, the opening of its
-// frame, scratch rows kept from call to call, and the steps of the ramps.
+// What the blend effects share: the walk a rule takes and the steps of the
+// ramps.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -8,27 +8,6 @@
 #include "engine/effect_frame.h"
 #include "engine/keyed_walk.h"
 #include "engine/wide_walk.h"
-
-struct SourceRect {
-  int x, y, object, sx1, sy1, sx2, sy2;
-};
-
-// Opens the frame and hands it to draw: 1 when drawn or nothing is visible,
-// 0 when a surface cannot be locked.
-template <class Draw>
-int OnFrame(const SourceRect& a, Draw draw) {
-  EffectFrame f;
-  switch (OpenEffectFrame(a.x, a.y, a.object, a.sx1, a.sy1, a.sx2, a.sy2, f)) {
-    case FrameOpen::Invisible:
-      return 1;
-    case FrameOpen::LockFailed:
-      return 0;
-    case FrameOpen::Ready:
-      break;
-  }
-  draw(f);
-  return 1;
-}
 
 #if defined(__x86_64__)
 // Rules with a WideRow take the wide walk where it runs.

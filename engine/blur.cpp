@@ -90,11 +90,7 @@ namespace engDraw {
 int PutBlur(int x, int y, int n, int object, int sx1, int sy1, int sx2, int sy2) {
   // Outside 1 to 45 the box is meaningless or too costly to sum: nothing drawn.
   if (n < 1 || n > kBlurLimit) return 1;
-  EffectFrame f;
-  const FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
-  if (open != FrameOpen::Ready) return FrameStatus(open);
-  Blur(f, n);
-  return 1;
+  return OnFrame({x, y, object, sx1, sy1, sx2, sy2}, [n](const EffectFrame& f) { Blur(f, n); });
 }
 
 }  // namespace engDraw

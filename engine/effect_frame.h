@@ -34,8 +34,21 @@ enum class FrameOpen {
 FrameOpen OpenEffectFrame(long long x, long long y, int object, long long sx1, long long sy1, long long sx2,
                           long long sy2, EffectFrame& f, bool boundSourceX = true, bool boundSourceY = true);
 
-// The effect's result for a frame that is not Ready.
-inline int FrameStatus(FrameOpen open) { return open == FrameOpen::LockFailed ? 0 : 1; }
+// The picture rectangle a call names and where it goes.
+struct SourceRect {
+  int x, y, object, sx1, sy1, sx2, sy2;
+};
+
+// Opens the frame (bounds as above) and hands it to draw: 1 when drawn or
+// nothing is visible, 0 when a surface cannot be locked.
+template <class Draw>
+int OnFrame(const SourceRect& a, Draw draw, bool boundSourceX = true, bool boundSourceY = true) {
+  EffectFrame f;
+  const FrameOpen open = OpenEffectFrame(a.x, a.y, a.object, a.sx1, a.sy1, a.sx2, a.sy2, f, boundSourceX, boundSourceY);
+  if (open != FrameOpen::Ready) return open == FrameOpen::LockFailed ? 0 : 1;
+  draw(f);
+  return 1;
+}
 
 // A buffer kept from call to call, grown to the largest size asked.
 template <class T>

@@ -168,31 +168,26 @@ int PutSmear(int x, int y, int kind, std::uint16_t n, int object, int sx1, int s
   // Kinds 0 and 2 run to the screen's edge whatever sx2 or sy2 says.
   if (kind == 0) sx2 = ClampInt(static_cast<long long>(ScreenWidth) - sx1);
   if (kind == 2) sy2 = ClampInt(static_cast<long long>(ScreenHeight) - sy1);
-  EffectFrame f;
   // The forward kinds read only up to line n, so their length is not bound by the picture.
-  FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f, kind != 0, kind != 2);
-  if (open != FrameOpen::Ready) return FrameStatus(open);
-  if (kind >= 0 && kind <= 3) Smear(f, kind, n);
-  return 1;
+  return OnFrame(
+      {x, y, object, sx1, sy1, sx2, sy2},
+      [kind, n](const EffectFrame& f) {
+        if (kind >= 0 && kind <= 3) Smear(f, kind, n);
+      },
+      kind != 0, kind != 2);
 }
 
 int PutDisplace(int x, int y, float level, int object, int sx1, int sy1, int sx2, int sy2) {
-  EffectFrame f;
-  FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
-  if (open != FrameOpen::Ready) return FrameStatus(open);
-  Displace(f, TruncToInt(31.0f - level * 31.0f));
-  return 1;
+  const int k = TruncToInt(31.0f - level * 31.0f);
+  return OnFrame({x, y, object, sx1, sy1, sx2, sy2}, [k](const EffectFrame& f) { Displace(f, k); });
 }
 
 int PutGlow(int x, int y, int shiftRed, int shiftGreen, int shiftBlue, int rays, int drawSelf, int object, int sx1,
             int sy1, int sx2, int sy2) {
-  EffectFrame f;
-  FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
-  if (open != FrameOpen::Ready) return FrameStatus(open);
   // A shift of 5 or more already leaves nothing; below 0 it shifts nothing.
   const int shift[3] = {ClampRange(shiftRed, 0, 5), ClampRange(shiftGreen, 0, 5), ClampRange(shiftBlue, 0, 5)};
-  Glow(f, shift, rays, drawSelf != 0);
-  return 1;
+  return OnFrame({x, y, object, sx1, sy1, sx2, sy2},
+                 [&shift, rays, drawSelf](const EffectFrame& f) { Glow(f, shift, rays, drawSelf != 0); });
 }
 
 }  // namespace engDraw

@@ -35,11 +35,8 @@ namespace engDraw {
 
 int PutWarp(int x, int y, int amplitude, int frequency, int step, float scale, float shear, int object, int sx1,
             int sy1, int sx2, int sy2) {
-  EffectFrame f;
-  const FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
-  if (open != FrameOpen::Ready) return FrameStatus(open);
-  Warp(f, amplitude, frequency, step, scale, shear);
-  return 1;
+  return OnFrame({x, y, object, sx1, sy1, sx2, sy2},
+                 [&](const EffectFrame& f) { Warp(f, amplitude, frequency, step, scale, shear); });
 }
 
 }  // namespace engDraw

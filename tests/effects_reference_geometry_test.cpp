@@ -22,11 +22,10 @@
 #include "engine/rotate.h"
 #include "engine/screen.h"
 #include "engine/smear_effects.h"
+#include "tests/effects_definitions.h"
 #include "tests/effects_fixture.h"
 
 namespace {
-
-int Five(std::uint16_t p, int ch) { return ch == 0 ? p >> 11 : ch == 1 ? (p >> 6) & 31 : p & 31; }
 
 // Every visible pixel with an opaque source gets the mean of its box.
 void ReferenceBlur(int x, int y, int n, int object, int sx1, int sy1, int sx2, int sy2) {
@@ -35,18 +34,7 @@ void ReferenceBlur(int x, int y, int n, int object, int sx1, int sy1, int sx2, i
   if (OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f) != FrameOpen::Ready) return;
   std::vector<std::uint16_t> out(static_cast<std::size_t>(f.w) * f.h);
   for (int r = 0; r < f.h; ++r) {
-    for (int c = 0; c < f.w; ++c) {
-      const int c0 = std::max(std::min(c, f.w - n), 0), r0 = std::max(std::min(r, f.h - n), 0);
-      const int c1 = std::min(c0 + n, f.w), r1 = std::min(r0 + n, f.h);
-      int sum[3] = {0, 0, 0};
-      for (int rr = r0; rr < r1; ++rr) {
-        for (int cc = c0; cc < c1; ++cc) {
-          for (int ch = 0; ch < 3; ++ch) sum[ch] += Five(f.SrcRow(rr)[cc], ch);
-        }
-      }
-      const int count = (c1 - c0) * (r1 - r0);
-      out[r * f.w + c] = Pack5(sum[0] / count, sum[1] / count, sum[2] / count);
-    }
+    for (int c = 0; c < f.w; ++c) out[r * f.w + c] = BoxMean(f, n, c, r);
   }
   for (int r = 0; r < f.h; ++r) {
     for (int c = 0; c < f.w; ++c) {

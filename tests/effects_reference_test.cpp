@@ -22,6 +22,7 @@
 #include "engine/rotate.h"
 #include "engine/screen.h"
 #include "engine/weight_tables.h"
+#include "tests/effects_definitions.h"
 #include "tests/effects_fixture.h"
 
 namespace {
@@ -32,11 +33,9 @@ int Red(std::uint16_t p) { return p >> 11; }
 int Green6(std::uint16_t p) { return (p >> 5) & 63; }
 int Blue(std::uint16_t p) { return p & 31; }
 int Green5(std::uint16_t p) { return Green6(p) >> 1; }
-int Five(std::uint16_t p, int ch) { return ch == 0 ? Red(p) : ch == 1 ? Green5(p) : Blue(p); }
 int Full(std::uint16_t p, int ch) { return ch == 0 ? Red(p) : ch == 1 ? Green6(p) : Blue(p); }
 const int kFullMax[3] = {31, 63, 31};
 
-std::uint16_t FromFive(const int v[3]) { return static_cast<std::uint16_t>(v[0] << 11 | v[1] << 6 | v[2]); }
 std::uint16_t FromFull(const int v[3]) { return static_cast<std::uint16_t>(v[0] << 11 | v[1] << 5 | v[2]); }
 
 int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
@@ -102,20 +101,6 @@ std::uint16_t Add(int k, std::uint16_t s, std::uint16_t d) {
 std::uint16_t SubLevel(const int level[3], std::uint16_t s) {
   int v[3];
   for (int ch = 0; ch < 3; ++ch) v[ch] = std::max(Five(s, ch) - (31 - Clamp(level[ch], 0, 31)), 0);
-  return FromFive(v);
-}
-
-std::uint16_t Blur(const EffectFrame& f, int n, int c, int r) {
-  int c0 = std::max(std::min(c, f.w - n), 0), r0 = std::max(std::min(r, f.h - n), 0);
-  int c1 = std::min(c0 + n, f.w), r1 = std::min(r0 + n, f.h);
-  int sum[3] = {0, 0, 0};
-  for (int rr = r0; rr < r1; ++rr) {
-    for (int cc = c0; cc < c1; ++cc) {
-      for (int ch = 0; ch < 3; ++ch) sum[ch] += Five(f.SrcRow(rr)[cc], ch);
-    }
-  }
-  const int count = (c1 - c0) * (r1 - r0);
-  const int v[3] = {sum[0] / count, sum[1] / count, sum[2] / count};
   return FromFive(v);
 }
 
@@ -210,7 +195,7 @@ const BlendCase kBlends[] = {
     {"PutSmooth", [](const Draw&, int x, int y, int o, int p, int q, int r, int t) { return engDraw::PutSmooth(x, y, o, p, q, r, t); },
      [](const EffectFrame& f, const Draw&, int c, int r, std::uint16_t s, std::uint16_t) { return Smooth(f, c, r, s); }},
     {"PutBlur", [](const Draw& a, int x, int y, int o, int p, int q, int r, int t) { return engDraw::PutBlur(x, y, a.n, o, p, q, r, t); },
-     [](const EffectFrame& f, const Draw& a, int c, int r, std::uint16_t, std::uint16_t) { return Blur(f, a.n, c, r); }},
+     [](const EffectFrame& f, const Draw& a, int c, int r, std::uint16_t, std::uint16_t) { return BoxMean(f, a.n, c, r); }},
 };
 // clang-format on
 
@@ -303,14 +288,9 @@ int EngineRotate(const RotateDraw& a, int o) {
 
 // --- random draws -----------------------------------------------------------
 
-class ReferenceTest : public EffectsTest {
+class ReferenceTest : public RandomEffectsTest {
  protected:
-  std::mt19937 rng_{20261214};
   std::vector<std::uint16_t> before_, got_;
-
-  // lo when hi is below it.
-  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, std::max(lo, hi))(rng_); }
-  bool Chance(int percent) { return Uniform(0, 99) < percent; }
 
   float Weight() {
     static const float kOdd[] = {0.0f, 1.0f, 0.5f, 0.3f, -0.25f, 1.75f, 2.0f, 31.0f, -1e30f, 1e30f,
@@ -329,21 +309,6 @@ class ReferenceTest : public EffectsTest {
     a.every = Uniform(-1, 6);
     a.n = Chance(10) ? Uniform(-2, 60) : Uniform(1, 12);
     return a;
-  }
-
-  // A picture of random colours with transparent pixels in a random share
-  // (none, some, most) and runs of them, and a random back surface.
-  int RandomPicture(int w, int h) {
-    const int holes = std::vector<int>{0, 10, 50, 90}[Uniform(0, 3)];
-    int slot = MakePicture(w, h, [this, holes](int, int) {
-      return Chance(holes) ? std::uint16_t{0} : static_cast<std::uint16_t>(Uniform(1, 0xFFFF));
-    });
-    std::uint32_t state = static_cast<std::uint32_t>(rng_());
-    PaintBack([&state](int, int) {
-      state = state * 1664525u + 1013904223u;
-      return static_cast<std::uint16_t>(state >> 16);
-    });
-    return slot;
   }
 
   void RandomView() {
