@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/cpu_lanes.h"
 #include "engine/frame_pacer.h"
 #include "engine/object_table.h"
 #include "engine/random.h"
@@ -86,6 +87,13 @@ class EffectsTest : public PixelTest {
 // Random draws for the tests that compare effects with their definitions.
 class RandomEffectsTest : public EffectsTest {
  protected:
+  // Tests switch lane paths off; the next test finds them on again.
+  void TearDown() override {
+    AllowAvx2(true);
+    AllowWideLanes(true);
+    EffectsTest::TearDown();
+  }
+
   // lo when hi is below it.
   int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, std::max(lo, hi))(rng_); }
   bool Chance(int percent) { return Uniform(0, 99) < percent; }

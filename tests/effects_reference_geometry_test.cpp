@@ -127,11 +127,6 @@ void ReferenceTurn(const Turn& t, int object) {
 
 class GeometryReferenceTest : public RandomEffectsTest {
  protected:
-  void TearDown() override {
-    AllowAvx2(true);
-    RandomEffectsTest::TearDown();
-  }
-
   void RandomView() {
     if (Chance(50)) {
       engDraw::SetViewRect(0, 0, 440, 600);

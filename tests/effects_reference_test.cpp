@@ -370,7 +370,6 @@ TEST_F(ReferenceTest, BlendsMatchTheirDefinitions) {
       }
     }
   }
-  AllowWideLanes(true);
 }
 
 // Alpha that has drawn enough pixels takes tables of the float results where
