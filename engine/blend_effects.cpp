@@ -10,11 +10,6 @@
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 
-// GCC 12's AVX-512 intrinsics start from self-initialised "undefined" vectors.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 namespace {
 
 // --- 5-bit components -------------------------------------------------------

@@ -16,11 +16,6 @@
 #include "engine/weight_tables.h"
 #include "engine/wide_walk.h"
 
-// GCC 12's AVX-512 intrinsics start from self-initialised "undefined" vectors.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 namespace {
 
 // The eight-lane walk's kernel.

@@ -6,11 +6,6 @@
 #include "engine/split_sums.h"
 #include "engine/wide_walk.h"
 
-// GCC 12's AVX-512 intrinsics start from self-initialised "undefined" vectors.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 // Only the wide walks use the tables.
 #if defined(__x86_64__)
 

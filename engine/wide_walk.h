@@ -13,6 +13,12 @@ constexpr int kWideLanes = 32;
 #if defined(__x86_64__)
 #include <immintrin.h>
 
+// GCC 12's AVX-512 intrinsics start from self-initialised "undefined"
+// vectors: the files that use them go without this warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #define WIDE_LANES __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 // For the kernels, so that the walk keeps their constants in registers.
 #define WIDE_KERNEL WIDE_LANES __attribute__((always_inline))
