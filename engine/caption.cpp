@@ -38,11 +38,13 @@ void DrawCaption(int x, int y, const char* text) {
 }  // namespace engDraw
 
 void DrawCaptionFormat(int x, int y, const char* format, ...) {
-  char text[kCaptionBytes];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof(text), format ? format : "", args);
-  va_end(args);
+  char text[kCaptionBytes] = "";
+  if (format) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+  }
   DrawCaptionText(x, y, text);
 }
 
