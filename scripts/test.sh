@@ -14,6 +14,7 @@ failed=""
 # Runs a command in the background, its output in $logs/NAME.log; `finish NAME`
 # waits for it and shows the output.
 declare -A pid_of
+declare -A done_with
 start() {
   local name=$1; shift
   "$@" >"$logs/$name.log" 2>&1 &
@@ -21,6 +22,7 @@ start() {
 }
 finish() {
   local name=$1 rc=0
+  done_with[$name]=1
   wait "${pid_of[$name]}" || rc=$?
   cat "$logs/$name.log"
   if [ "$rc" -ne 0 ]; then
@@ -28,28 +30,46 @@ finish() {
     failed="$failed $name"
   fi
 }
+# After a failure, what still runs finishes first: the output stays whole.
 stop_if_failed() {
-  [ -z "$failed" ] || { echo "failed:$failed"; exit 1; }
+  [ -z "$failed" ] && return
+  local name
+  for name in "${!pid_of[@]}"; do
+    [ -n "${done_with[$name]:-}" ] || finish "$name"
+  done
+  echo "failed:$failed"
+  exit 1
 }
 
 echo "== build (warnings are errors)"
 bash "$root/scripts/build.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_WERROR=ON
 
 start tests ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
-start asan-build bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_WERROR=ON \
-  -DSHOOTER_SANITIZE=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
+
+# Under the sanitizers the whole-game golden run is the longest test by far:
+# it starts as soon as the game is built, while the test programs compile.
+# It plays stages 1 to 5 there; their single-stage golden runs add nothing but
+# minutes. The hard-mode runs do run there: nothing else plays those paths.
+asan_env=(env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+asan_first='^golden_whole_game$'
+asan_skipped='^golden_stage[1-5]_(fire_held|no_input|idle|to_title)$'
+asan_build() {
+  bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_WERROR=ON \
+    -DSHOOTER_SANITIZE=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
+}
+BUILD_TARGETS="playtest assets" asan_build >"$logs/asan-build.log" 2>&1 || failed="$failed asan-build"
+if [ -z "$failed" ]; then
+  start asan-first "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-on-failure -R "$asan_first"
+fi
+asan_build >>"$logs/asan-build.log" 2>&1 || failed="$failed asan-build"
 echo "== tests"
 finish tests
 echo "== build with AddressSanitizer and UndefinedBehaviorSanitizer"
-finish asan-build
+cat "$logs/asan-build.log"
 stop_if_failed
 
-# The whole-game golden run plays stages 1 to 5 under the sanitizers; their
-# single-stage golden runs add nothing there but minutes. The hard-mode runs
-# do run there: nothing else plays those paths.
-start asan-tests env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
-  -E '^golden_stage[1-5]_(fire_held|no_input|idle|to_title)$'
+start asan-tests "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
+  -E "$asan_skipped|$asan_first"
 
 # Each fuzz target runs on one core beside the sanitizer tests.
 fuzz() {
@@ -84,6 +104,7 @@ fuzz() {
 if compgen -G "$root/fuzz/*.cpp" >/dev/null; then start fuzz fuzz; fi
 
 echo "== tests under the sanitizers"
+finish asan-first
 finish asan-tests
 if [ -n "${pid_of[fuzz]:-}" ]; then
   echo "== fuzz targets"
