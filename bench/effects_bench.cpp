@@ -153,6 +153,7 @@ const Case kCases[] = {
        return engDraw::PutDisplace(100, 100, 0.6f, o, 0, 0, kSide, kSide);
      }},
     {"PutGlow", [](int o) { return engDraw::PutGlow(100, 100, 2, 2, 2, 0xFF, 1, o, 0, 0, kSide, kSide); }},
+    {"PutWarp", [](int o) { return engDraw::PutWarp(100, 100, 12, 6, 1, 1.0f, 0.0f, o, 0, 0, kSide, kSide); }},
     {"PutPolarMap", [](int o) { return engDraw::PutPolarMap(100, 100, 7, 11, o); }},
     {"PutWave", [](int o) { engDraw::PutWave(100, 100, 12, 2, 90.0f, o, 0, 0, kSide, kSide, 1); return 1; }},
     {"PutWaveScroll",

@@ -62,6 +62,9 @@ struct BossInfo {
   ScheduleCounterList counters;          // the stream Schedules' counters
 };
 
+// What the bosses' hit boxes share; each row adds its x ranges.
+constexpr TargetBox kBossBox = HitBox().SeenFrom(0, 0).Y(10, 200).Pays(100, 50, 50).BombDrain(40);
+
 // A left and a right array of lock points and lasers, all of one size.
 template <int N>
 constexpr BossLockPoints LockPoints(LockMarkerRecord (&left)[N], LockMarkerRecord (&right)[N], float yLimit, int reachX,

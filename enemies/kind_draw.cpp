@@ -2,11 +2,11 @@
 
 #include "engine/blits.h"
 #include "engine/convert.h"
-#include "game/asset_handles.h"
+#include "game/asset_table.h"
 
 namespace {
 
-constexpr int kSightSize = 60;
+const assets::AssetRow& kSight = assets::kLockSight;
 
 void DrawFlames(const EnemyRecord& ship, const FlameRow& flames, int px, int py) {
   const int left = kFlameWidth * ship.animFrame;
@@ -74,6 +74,6 @@ void DrawGuardedSlot(EnemyRecord& ship, const ShipLook& look, const ExplosionRow
   if (sight && sight->locked != 0 && ship.alive != 0) {
     sight->x = TruncToInt(ship.x) + at.dx;
     sight->y = TruncToInt(ship.y) + at.dy;
-    engDraw::Put(sight->x, sight->y, ImgRock1, 0, 0, kSightSize, kSightSize);
+    engDraw::Put(sight->x, sight->y, *kSight.handle, 0, 0, kSight.width, kSight.height);
   }
 }

@@ -5,6 +5,8 @@
 // missile and laser copies beside the weapons that walk them.
 #pragma once
 
+#include <iterator>
+
 #include "enemies/enemy_record.h"
 #include "enemies/target_box.h"
 #include "game/shot_parking.h"
@@ -175,5 +177,15 @@ extern const KindInfo kHeavyHoverShipInfo;
 
 // Every kind, in the order the shot collision, the bomb and the stage reset
 // walk them (the reset draws its shot pools' random frames in this order).
-constexpr int kEnemyKindCount = 44;
-extern const KindInfo* const kEnemyKinds[kEnemyKindCount];
+inline constexpr const KindInfo* kEnemyKinds[] = {
+    &kJetDropperInfo, &kRiserSmallInfo, &kRiserLargeInfo, &kLaneDiverLeftInfo, &kLaneDiverRightInfo, &kTrackerAInfo,
+    &kTrackerBInfo, &kSlowDropperInfo, &kJetCarrierInfo, &kCrosserLeftInfo, &kCrosserRightInfo, &kJetBomberInfo,
+    &kSweeperLeftInfo, &kSweeperRightInfo, &kGunshipLeftInfo, &kGunshipRightInfo, &kCornerDiverLeftInfo,
+    &kSideDiverLeftInfo, &kDiagonalSquadronLeftInfo, &kCornerDiverRightInfo, &kSideDiverRightInfo,
+    &kDiagonalSquadronRightInfo, &kSquadronTopLeftInfo, &kSquadronTopRightInfo, &kSquadronBottomLeftInfo,
+    &kSquadronBottomRightInfo, &kDipSquadronLeftInfo, &kDipSquadronRightInfo, &kClimbSquadronLeftInfo,
+    &kClimbSquadronRightInfo, &kLockSquadronTopLeftInfo, &kLockSquadronTopRightInfo, &kLockSquadronBottomLeftInfo,
+    &kLockSquadronBottomRightInfo, &kCruiserSpareInfo, &kCruiserAInfo, &kCruiserBInfo, &kHoverShipLeftInfo,
+    &kHoverShipRightInfo, &kWhipShipLeftInfo, &kWhipShipRightInfo, &kDiveShipLeftInfo, &kDiveShipRightInfo,
+    &kHeavyHoverShipInfo};
+constexpr int kEnemyKindCount = static_cast<int>(std::size(kEnemyKinds));

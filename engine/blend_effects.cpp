@@ -1,281 +1,173 @@
 #include "engine/blend_effects.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
+#include "engine/blend_walk.h"
 #include "engine/convert.h"
 #include "engine/effect_frame.h"
 #include "engine/keyed_walk.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 
-namespace {
-
-struct SourceRect {
-  int x, y, object, sx1, sy1, sx2, sy2;
-};
-
-// Opens the frame and walks it with the rule: 1 when drawn or nothing is
-// visible, 0 when a surface cannot be locked.
-template <class Rule>
-int BlendWalk(const SourceRect& a, Rule rule) {
-  EffectFrame f;
-  switch (OpenEffectFrame(a.x, a.y, a.object, a.sx1, a.sy1, a.sx2, a.sy2, f)) {
-    case FrameOpen::Invisible:
-      return 1;
-    case FrameOpen::LockFailed:
-      return 0;
-    case FrameOpen::Ready:
-      break;
-  }
-  KeyedWalk(f, rule);
-  return 1;
-}
-
-// A buffer kept from call to call, grown to the widest row seen.
-template <class T>
-T* Scratch(std::vector<T>& buffer, std::size_t size) {
-  if (buffer.size() < size) buffer.resize(size);
-  return buffer.data();
-}
-
-// --- full channel values (5 or 6 bits) in float, clamped to the channel ----
-
-constexpr int kShift[3] = {11, 5, 0};
-constexpr unsigned kMax[3] = {31, 63, 31};
-
-inline Floats SplatFloat(float v) { return Floats{v, v, v, v}; }
-
-// One channel of the even (half 0) or odd (half 1) pixels of p.
-inline Floats ChannelFloats(Pairs p, int ch, int half) {
-  return __builtin_convertvector((Ints)((p >> (kShift[ch] + 16 * half)) & kMax[ch]), Floats);
-}
-
-// Weights of one channel for the even and the odd pixels of eight lanes.
-struct LaneWeights {
-  Floats source[3][2];
-  Floats dest[3][2];
-};
-
-// v > 0 ? v : 0 (not a number gives 0), then v < top ? v : top.
-inline Floats ClampChannel(Floats v, Floats top) {
-#if defined(__SSE2__)
-  return (Floats)_mm_min_ps(_mm_max_ps((__m128)v, _mm_setzero_ps()), (__m128)top);
-#else
-  const Floats zero = SplatFloat(0.0f);
-  v = v > zero ? v : zero;
-  return v < top ? v : top;
+// GCC 12's AVX-512 intrinsics start from self-initialised "undefined" vectors.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-}
 
-// s x sourceWeight (+ d x destWeight) per channel, truncated and clamped to
-// the channel as the game converts: below 0 and not a number give 0. Weights
-// that cannot leave the channel skip the clamp.
-inline Lanes Weigh(Lanes s, Lanes d, const LaneWeights& w, bool readsDest, bool clamp) {
-  const Pairs sp = (Pairs)s, dp = (Pairs)d;
-  Pairs out = {0, 0, 0, 0};
-  for (int ch = 0; ch < 3; ++ch) {
-    for (int half = 0; half < 2; ++half) {
-      Floats mix = ChannelFloats(sp, ch, half) * w.source[ch][half];
-      if (readsDest) mix = mix + ChannelFloats(dp, ch, half) * w.dest[ch][half];
-      if (clamp) mix = ClampChannel(mix, SplatFloat(static_cast<float>(kMax[ch])));
-      out |= (Pairs)__builtin_convertvector(mix, Ints) << (kShift[ch] + 16 * half);
-    }
-  }
-  return (Lanes)out;
-}
-
-// Whether some channel value could weigh outside its channel: with weights of
-// at least 0 the largest sum is that of the largest values.
-bool NeedsClamp(const float source[3], const float dest[3], bool readsDest) {
-  for (int ch = 0; ch < 3; ++ch) {
-    if (!(source[ch] >= 0.0f) || (readsDest && !(dest[ch] >= 0.0f))) return true;
-    const float top = static_cast<float>(kMax[ch]);
-    float mix = top * source[ch];
-    if (readsDest) mix = mix + top * dest[ch];
-    if (!(mix < top + 1.0f)) return true;
-  }
-  return false;
-}
-
-LaneWeights SameWeights(const float source[3], const float dest[3]) {
-  LaneWeights w;
-  for (int ch = 0; ch < 3; ++ch) {
-    for (int half = 0; half < 2; ++half) {
-      w.source[ch][half] = SplatFloat(source[ch]);
-      w.dest[ch][half] = SplatFloat(dest[ch]);
-    }
-  }
-  return w;
-}
-
-struct WeightRule : SameEveryRow<WeightRule> {
-  LaneWeights weights;
-  bool readsDest, clamp;
-  Lanes operator()(Lanes s, Lanes d, int) const { return Weigh(s, d, weights, readsDest, clamp); }
-};
-
-WeightRule Weights(const float source[3], const float dest[3], bool readsDest) {
-  return WeightRule{{}, SameWeights(source, dest), readsDest, NeedsClamp(source, dest, readsDest)};
-}
-
-WeightRule AlphaWeights(float red, float green, float blue) {
-  const float source[3] = {red, green, blue}, dest[3] = {1.0f - red, 1.0f - green, 1.0f - blue};
-  return Weights(source, dest, true);
-}
-
-WeightRule ScaleWeights(float red, float green, float blue) {
-  const float source[3] = {red, green, blue}, dest[3] = {0.0f, 0.0f, 0.0f};
-  return Weights(source, dest, false);
-}
-
-// Ramp steps: one every `every` rows (vertical) or columns past `start`.
-struct Ramp {
-  bool on, vertical;
-  int start, every;
-  const int* columnSteps = nullptr;  // per column, padded to whole lanes
-
-  int Steps(int idx) const { return !on || every < 1 || idx <= start ? 0 : (idx - start) / every; }
-  // The steps of the row when they do not change along it, else null and
-  // the column steps ready.
-  const int* Row(const EffectFrame& f, int r, int& rowSteps) {
-    rowSteps = vertical ? Steps(r) : 0;
-    if (!on || vertical) return nullptr;
-    if (r == 0) {
-      static std::vector<int> columns;
-      int* steps = Scratch(columns, static_cast<std::size_t>(f.w) + kLanes);
-      for (int c = 0; c < f.w + kLanes; ++c) steps[c] = Steps(c);
-      columnSteps = steps;
-    }
-    return columnSteps;
-  }
-};
-
-Ramp NoRamp() { return Ramp{false, false, 0, 0}; }
-
-// The destination weight f lowered by 1/32 a step (not below 0), for lanes
-// with steps[k] steps; the source weight is 1 - f.
-LaneWeights RampWeights(const float dest[3], const int steps[kLanes]) {
-  LaneWeights w;
-  for (int half = 0; half < 2; ++half) {
-    Ints n = {steps[half], steps[half + 2], steps[half + 4], steps[half + 6]};
-    Floats stepped = __builtin_convertvector(n, Floats) * SplatFloat(0.03125f);
-    for (int ch = 0; ch < 3; ++ch) {
-      Floats f = SplatFloat(dest[ch]);
-      Floats lowered = f - stepped;
-      lowered = lowered < SplatFloat(0.0f) ? SplatFloat(0.0f) : lowered;
-      f = n > Ints{0, 0, 0, 0} ? lowered : f;
-      w.source[ch][half] = SplatFloat(1.0f) - f;
-      w.dest[ch][half] = f;
-    }
-  }
-  return w;
-}
-
-struct AlphaRampKernel {
-  LaneWeights row;  // when the steps do not change along the row
-  const int* columnSteps;
-  const float* dest;
-  Lanes operator()(Lanes s, Lanes d, int c) const {
-    return Weigh(s, d, columnSteps ? RampWeights(dest, columnSteps + c) : row, true, true);
-  }
-};
-
-struct AlphaRampRule {
-  float dest[3];  // the destination weights before any step
-  Ramp ramp;
-  AlphaRampKernel Row(const EffectFrame& f, int r) {
-    int steps;
-    const int* columns = ramp.Row(f, r, steps);
-    const int same[kLanes] = {steps, steps, steps, steps, steps, steps, steps, steps};
-    return AlphaRampKernel{RampWeights(dest, same), columns, dest};
-  }
-};
+namespace {
 
 // --- 5-bit components -------------------------------------------------------
 
 int Level(int level) { return ClampRange(level, 0, 31); }
 
-// Per channel max(s - k, 0) + max(d - (31 - k), 0), k lowered by ramp steps
-// (beyond 31 steps every k is down to 0); k and 31 - k at the channel tops.
-struct CrossfadeKernel {
-  Lanes kTop[3], restTop[3];  // when the steps do not change along the row
-  const int* columnSteps;
-  const int* k;
+// The 5-bit channels where they stand in a pixel: red at bits 11 to 15,
+// green's upper five at 6 to 10, blue at 0 to 4.
+constexpr unsigned kFiveBits[3] = {0xF800, 0x07C0, 0x001F};
+constexpr int kFivePlace[3] = {11, 6, 0};
 
-  static Lanes Fade(Lanes s, Lanes d, const Lanes kTop[3], const Lanes restTop[3]) {
-    const Top5 sc = SplitTop(s), dc = SplitTop(d);
-    Lanes out[3];
-    for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], kTop[ch]) + SubSaturated(dc.c[ch], restTop[ch]);
-    return JoinTop(out[0], out[1], out[2]);
-  }
+// Per channel max(s - k, 0) + max(d - (31 - k), 0), worked where the channel
+// stands (no sum leaves it), with k and 31 - k there per column (or the same
+// for every column).
+struct CrossfadeKernel {
+  const std::uint16_t* k[3];
+  const std::uint16_t* rest[3];
+  bool perColumn;
   Lanes operator()(Lanes s, Lanes d, int c) const {
-    if (!columnSteps) return Fade(s, d, kTop, restTop);
-    Lanes steps;
-    for (int i = 0; i < kLanes; ++i) steps[i] = static_cast<std::uint16_t>(std::min(columnSteps[c + i], 32));
-    Lanes laneK[3], laneRest[3];
+    const int at = perColumn ? c : 0;
+    Lanes out = Splat(0);
     for (int ch = 0; ch < 3; ++ch) {
-      Lanes kk = SubSaturated(Splat(static_cast<unsigned>(k[ch])), steps);
-      laneK[ch] = kk << 11;
-      laneRest[ch] = (Splat(31) - kk) << 11;
+      const Lanes bits = Splat(kFiveBits[ch]);
+      out |= SubSaturated(s & bits, LoadLanes(k[ch] + at)) + SubSaturated(d & bits, LoadLanes(rest[ch] + at));
     }
-    return Fade(s, d, laneK, laneRest);
+    return out;
+  }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int c) const {
+    const int at = perColumn ? c : 0;
+    return _mm512_ternarylogic_epi32(Fade(s, d, 0, at), Fade(s, d, 1, at), Fade(s, d, 2, at), 0xFE);
+  }
+  WIDE_KERNEL __m512i Fade(__m512i s, __m512i d, int ch, int at) const {
+    const __m512i bits = WideSplat(kFiveBits[ch]);
+    return _mm512_add_epi16(_mm512_subs_epu16(_mm512_and_si512(s, bits), _mm512_loadu_si512(k[ch] + at)),
+                            _mm512_subs_epu16(_mm512_and_si512(d, bits), _mm512_loadu_si512(rest[ch] + at)));
   }
 };
 
+// k lowered by ramp steps (beyond 31 steps every k is down to 0).
 struct CrossfadeRule {
   int k[3];
   Ramp ramp;
-  CrossfadeKernel Row(const EffectFrame& f, int r) {
-    int steps;
-    const int* columns = ramp.Row(f, r, steps);
-    CrossfadeKernel kernel{{}, {}, columns, k};
-    for (int ch = 0; ch < 3; ++ch) {
-      unsigned kk = static_cast<unsigned>(std::max(k[ch] - std::min(steps, 32), 0));
-      kernel.kTop[ch] = Splat(kk << 11);
-      kernel.restTop[ch] = Splat((31 - kk) << 11);
-    }
-    return kernel;
+  // k and 31 - k where each channel stands, per column padded to whole wide
+  // lanes, or for every column of the row.
+  std::vector<std::uint16_t> row;
+
+  // Levels along the columns, kept for the next call with the same levels,
+  // ramp and width.
+  const std::uint16_t* ColumnLevels(int w, std::size_t stride) const {
+    static std::vector<std::uint16_t> levels;
+    static int last[6] = {-1};
+    const int key[6] = {k[0], k[1], k[2], ramp.start, ramp.every, w};
+    if (std::equal(key, key + 6, last)) return levels.data();
+    static std::vector<int> columnSteps;
+    ColumnSteps(ramp, static_cast<int>(stride), columnSteps);
+    Fill(levels, stride, columnSteps.data());
+    std::copy(key, key + 6, last);
+    return levels.data();
   }
+  void Fill(std::vector<std::uint16_t>& levels, std::size_t stride, const int* steps) const {
+    levels.assign(6 * stride, 0);
+    for (std::size_t c = 0; c < stride; ++c) {
+      const int n = std::min(steps[c], 32);
+      for (int ch = 0; ch < 3; ++ch) {
+        const unsigned kk = static_cast<unsigned>(std::max(k[ch] - n, 0));
+        levels[ch * stride + c] = static_cast<std::uint16_t>(kk << kFivePlace[ch]);
+        levels[(3 + ch) * stride + c] = static_cast<std::uint16_t>((31 - kk) << kFivePlace[ch]);
+      }
+    }
+  }
+
+  CrossfadeKernel Row(const EffectFrame& f, int r) {
+    const bool perColumn = ramp.on && !ramp.vertical;
+    const std::size_t stride = perColumn ? static_cast<std::size_t>(f.w + kWideLanes) : kWideLanes;
+    const std::uint16_t* l = nullptr;
+    if (perColumn) {
+      l = ColumnLevels(f.w, stride);
+    } else {
+      if (ramp.NewRow(r)) {
+        const std::vector<int> steps(stride, ramp.Steps(0, r));
+        Fill(row, stride, steps.data());
+      }
+      l = row.data();
+    }
+    return CrossfadeKernel{
+        {l, l + stride, l + 2 * stride}, {l + 3 * stride, l + 4 * stride, l + 5 * stride}, perColumn};
+  }
+  CrossfadeKernel WideRow(const EffectFrame& f, int r) { return Row(f, r); }
 };
 
 CrossfadeRule Crossfade(int red, int green, int blue) {
-  return CrossfadeRule{{31 - Level(red), 31 - Level(green), 31 - Level(blue)}, NoRamp()};
+  return CrossfadeRule{{31 - Level(red), 31 - Level(green), 31 - Level(blue)}, NoRamp(), {}};
 }
 
+// A rule whose wide kernel is the rule itself, the same on every row.
+template <class Self>
+struct SameEveryWideRow : SameEveryRow<Self> {
+  const Self& WideRow(const EffectFrame&, int) const { return static_cast<const Self&>(*this); }
+};
+
 // Per channel min(max(s - k, 0) + d, 31).
-struct AddRule : SameEveryRow<AddRule> {
-  Lanes kTop;
-  explicit AddRule(int k) : kTop(Splat(static_cast<unsigned>(k) << 11)) {}
+struct AddRule : SameEveryWideRow<AddRule> {
+  unsigned kTop;
+  explicit AddRule(int k) : kTop(static_cast<unsigned>(k) << 11) {}
   Lanes operator()(Lanes s, Lanes d, int) const {
     const Top5 sc = SplitTop(s), dc = SplitTop(d);
     Lanes out[3];
-    for (int ch = 0; ch < 3; ++ch) out[ch] = AddSaturated(SubSaturated(sc.c[ch], kTop), dc.c[ch]);
+    for (int ch = 0; ch < 3; ++ch) out[ch] = AddSaturated(SubSaturated(sc.c[ch], Splat(kTop)), dc.c[ch]);
     return JoinTop(out[0], out[1], out[2]);
+  }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
+    const WideTop5 sc = WideSplitTop(s), dc = WideSplitTop(d);
+    const __m512i k = WideSplat(kTop);
+    return WideJoinTop(_mm512_adds_epu16(_mm512_subs_epu16(sc.c[0], k), dc.c[0]),
+                       _mm512_adds_epu16(_mm512_subs_epu16(sc.c[1], k), dc.c[1]),
+                       _mm512_adds_epu16(_mm512_subs_epu16(sc.c[2], k), dc.c[2]));
   }
 };
 
 // The source's red taken from every destination channel.
-struct SubRule : SameEveryRow<SubRule> {
+struct SubRule : SameEveryWideRow<SubRule> {
   Lanes operator()(Lanes s, Lanes d, int) const {
     const Top5 dc = SplitTop(d);
     const Lanes red = SplitTop(s).c[0];
     return JoinTop(SubSaturated(dc.c[0], red), SubSaturated(dc.c[1], red), SubSaturated(dc.c[2], red));
   }
+  // Worked where each channel stands, the red moved to each.
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
+    const __m512i red = _mm512_and_si512(s, WideSplat(kFiveBits[0]));
+    const __m512i r = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[0])), red);
+    const __m512i g = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[1])), _mm512_srli_epi16(red, 5));
+    const __m512i b = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[2])), _mm512_srli_epi16(red, 11));
+    return _mm512_ternarylogic_epi32(r, g, b, 0xFE);
+  }
 };
 
 // The source darkened by an amount per channel.
-struct SubLevelRule : SameEveryRow<SubLevelRule> {
-  Lanes amountTop[3];
+struct SubLevelRule : SameEveryWideRow<SubLevelRule> {
+  unsigned amountTop[3];
   SubLevelRule(int red, int green, int blue)
-      : amountTop{Splat(static_cast<unsigned>(red) << 11), Splat(static_cast<unsigned>(green) << 11),
-                  Splat(static_cast<unsigned>(blue) << 11)} {}
+      : amountTop{static_cast<unsigned>(red) << 11, static_cast<unsigned>(green) << 11,
+                  static_cast<unsigned>(blue) << 11} {}
   Lanes operator()(Lanes s, Lanes, int) const {
     const Top5 sc = SplitTop(s);
     Lanes out[3];
-    for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], amountTop[ch]);
+    for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], Splat(amountTop[ch]));
     return JoinTop(out[0], out[1], out[2]);
+  }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
+    const WideTop5 sc = WideSplitTop(s);
+    return WideJoinTop(_mm512_subs_epu16(sc.c[0], WideSplat(amountTop[0])),
+                       _mm512_subs_epu16(sc.c[1], WideSplat(amountTop[1])),
+                       _mm512_subs_epu16(sc.c[2], WideSplat(amountTop[2])));
   }
 };
 
@@ -283,16 +175,21 @@ SubLevelRule SubLevels(int red, int green, int blue) {
   return SubLevelRule(31 - Level(red), 31 - Level(green), 31 - Level(blue));
 }
 
-struct MaskRule : SameEveryRow<MaskRule> {
-  Lanes mask;
-  explicit MaskRule(unsigned m) : mask(Splat(m)) {}
-  Lanes operator()(Lanes s, Lanes, int) const { return s & mask; }
+struct MaskRule : SameEveryWideRow<MaskRule> {
+  unsigned mask;
+  explicit MaskRule(unsigned m) : mask(m) {}
+  Lanes operator()(Lanes s, Lanes, int) const { return s & Splat(mask); }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const { return _mm512_and_si512(s, WideSplat(mask)); }
 };
 
-struct HalfRule : SameEveryRow<HalfRule> {
-  Lanes half;
-  explicit HalfRule(unsigned h) : half(Splat(h)) {}
-  Lanes operator()(Lanes s, Lanes d, int) const { return ((s >> 1) & half) + ((d >> 1) & half); }
+struct HalfRule : SameEveryWideRow<HalfRule> {
+  unsigned half;
+  explicit HalfRule(unsigned h) : half(h) {}
+  Lanes operator()(Lanes s, Lanes d, int) const { return ((s >> 1) & Splat(half)) + ((d >> 1) & Splat(half)); }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
+    const __m512i h = WideSplat(half);
+    return _mm512_add_epi16(_mm512_and_si512(_mm512_srli_epi16(s, 1), h), _mm512_and_si512(_mm512_srli_epi16(d, 1), h));
+  }
 };
 
 // x / 3 for every sum of three components (0 to 93) as x * 171 >> 9.
@@ -304,20 +201,35 @@ constexpr bool ThirdsExact() {
 }
 static_assert(ThirdsExact(), "the grey level is the components' mean");
 
-struct GreyRule : SameEveryRow<GreyRule> {
+struct GreyRule : SameEveryWideRow<GreyRule> {
   Lanes operator()(Lanes s, Lanes, int) const {
     const Lanes sum = (s >> 11) + ((s >> 6) & 31) + (s & 31);
     // The same level at the three 5-bit places: bits 11, 6 and 0.
     return ((sum * 171) >> 9) * 0x0841;
   }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
+    const __m512i five = WideSplat(31);
+    const __m512i sum = _mm512_add_epi16(_mm512_add_epi16(_mm512_srli_epi16(s, 11), _mm512_and_si512(s, five)),
+                                         _mm512_and_si512(_mm512_srli_epi16(s, 6), five));
+    const __m512i level = _mm512_srli_epi16(_mm512_mullo_epi16(sum, WideSplat(171)), 9);
+    return _mm512_mullo_epi16(level, WideSplat(0x0841));
+  }
 };
 
 // Outline pixels averaged with the destination beside their transparent
-// neighbours, one pixel at a time: only outlines change, and rarely.
+// neighbours: only outlines change, and rarely. Lanes are tested for
+// outlines together; the few found are done one pixel at a time.
 struct SmoothRule {
   const EffectFrame* f = nullptr;
   int r = 0;
-  SmoothRule Row(const EffectFrame& frame, int row) const { return SmoothRule{&frame, row}; }
+  // The source rows above, at and below r (null past the frame).
+  const std::uint16_t *up = nullptr, *here = nullptr, *down = nullptr;
+
+  SmoothRule Row(const EffectFrame& frame, int row) const {
+    return SmoothRule{&frame, row, row > 0 ? frame.SrcRow(row - 1) : nullptr, frame.SrcRow(row),
+                      row < frame.h - 1 ? frame.SrcRow(row + 1) : nullptr};
+  }
+  SmoothRule WideRow(const EffectFrame& frame, int row) const { return Row(frame, row); }
   std::uint16_t Pixel(int c, std::uint16_t s) const {
     const std::uint8_t* sc = ComponentTable[s];
     unsigned sum[3] = {sc[0], sc[1], sc[2]};
@@ -333,7 +245,17 @@ struct SmoothRule {
     if (count == 1) return s;
     return Pack5(sum[0] / count, sum[1] / count, sum[2] / count);
   }
+  // Whether some opaque lane from column c, away from the row's ends, has a
+  // transparent neighbour.
+  bool InnerOutline(Lanes s, int c) const {
+    const Lanes none = Splat(0);
+    Lanes near = (Lanes)(LoadLanes(here + c - 1) == none) | (Lanes)(LoadLanes(here + c + 1) == none);
+    if (up) near |= (Lanes)(LoadLanes(up + c) == none);
+    if (down) near |= (Lanes)(LoadLanes(down + c) == none);
+    return AnyLane(near & (Lanes)(s != none));
+  }
   Lanes operator()(Lanes s, Lanes d, int c) const {
+    if (c > 0 && c + kLanes < f->w && !InnerOutline(s, c)) return s;
     std::uint16_t source[kLanes], out[kLanes];
     StoreLanes(source, s);
     StoreLanes(out, d);
@@ -342,176 +264,31 @@ struct SmoothRule {
     }
     return LoadLanes(out);
   }
+  // The first n lanes.
+  static __mmask32 Below(int n) { return n >= kWideLanes ? ~__mmask32{0} : n <= 0 ? 0 : (__mmask32{1} << n) - 1; }
+  // The present lanes whose pixel from `at` on is transparent; the others are not read.
+  WIDE_KERNEL static __mmask32 Transparent(__mmask32 present, const std::uint16_t* at) {
+    const __m512i v = _mm512_maskz_loadu_epi16(present, at);
+    return _mm512_mask_testn_epi16_mask(present, v, v);
+  }
+  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int c) const {
+    // The lanes whose neighbour on each side lies inside the frame.
+    const __mmask32 inside = Below(f->w - c);
+    const __mmask32 left = c > 0 ? inside : inside & ~__mmask32{1}, right = Below(f->w - c - 1);
+    __mmask32 near = Transparent(left, here + c - 1) | Transparent(right, here + c + 1);
+    if (up) near |= Transparent(inside, up + c);
+    if (down) near |= Transparent(inside, down + c);
+    __mmask32 outline = near & _mm512_test_epi16_mask(s, s);
+    if (outline == 0) return s;
+    alignas(64) std::uint16_t out[kWideLanes];
+    _mm512_store_si512(out, s);
+    for (; outline != 0; outline &= outline - 1) {
+      const int k = __builtin_ctz(outline);
+      out[k] = Pixel(c + k, out[k]);
+    }
+    return _mm512_load_si512(out);
+  }
 };
-
-// x / d for every x up to 31 d in 16-bit lanes, as (x * m >> 16) >> shift
-// where such an m below 2^16 is exact for all of them, as a shift where d is
-// a power of two, else one lane at a time.
-class LaneDivisor {
- public:
-  explicit LaneDivisor(unsigned d) : d_(d) {
-    if ((d & (d - 1)) == 0) {
-      while ((1u << shift_) < d) ++shift_;
-      kind_ = Kind::Shift;
-      return;
-    }
-    // The largest shift whose m fits; exact when 31 d x (m d - 2^(16 + shift)) < 2^(16 + shift).
-    for (unsigned s = 16; s-- > 0;) {
-      const unsigned long long scale = 1ULL << (16 + s), m = (scale + d - 1) / d;
-      if (m >= 65536) continue;
-      if (31ULL * d * (m * d - scale) < scale) kind_ = Kind::Multiply, m_ = static_cast<std::uint16_t>(m), shift_ = s;
-      break;
-    }
-  }
-  Lanes operator()(Lanes x) const {
-    switch (kind_) {
-      case Kind::Shift:
-        return x >> shift_;
-      case Kind::Multiply:
-        return MultiplyHigh(x, Splat(m_)) >> shift_;
-      case Kind::Lanewise:
-        break;
-    }
-    for (int k = 0; k < kLanes; ++k) x[k] = static_cast<std::uint16_t>(x[k] / d_);
-    return x;
-  }
-
- private:
-  static Lanes MultiplyHigh(Lanes a, Lanes b) {
-#if defined(__SSE2__)
-    return (Lanes)_mm_mulhi_epu16((__m128i)a, (__m128i)b);
-#else
-    for (int k = 0; k < kLanes; ++k) a[k] = static_cast<std::uint16_t>((static_cast<unsigned>(a[k]) * b[k]) >> 16);
-    return a;
-#endif
-  }
-  enum class Kind { Shift, Multiply, Lanewise };
-  unsigned d_;
-  Kind kind_ = Kind::Lanewise;
-  unsigned shift_ = 0;
-  std::uint16_t m_ = 0;
-};
-
-struct BlurKernel {
-  const std::uint16_t* row;
-  Lanes operator()(Lanes, Lanes, int c) const { return LoadLanes(row + c); }
-};
-
-// The n x n box from (c, r), moved back to end at the visible edge; a box
-// larger than the visible part is cut to it and averaged over what it holds.
-// Every box then holds the same count of pixels. Per channel, the sums of
-// the box's rows down each column are kept from row to row (16-bit lanes
-// hold 31 x 45 x 45); a whole row is blurred before it is walked.
-class BlurRule {
- public:
-  explicit BlurRule(int n) : n_(n) {}
-
-  BlurKernel Row(const EffectFrame& f, int r) {
-    const int w = f.w;
-    if (r == 0) Start(f);
-    int top = std::max(std::min(r, f.h - n_), 0);
-    if (top != top_) {
-      // The box moved down one row: the new bottom row in, the old top row out.
-      AddRow(f.SrcRow(top + boxH_ - 1), w, false);
-      AddRow(f.SrcRow(top_), w, true);
-      top_ = top;
-    }
-    // Boxes from column c up to the last one that fits, then that last box again.
-    const int moving = w >= n_ ? w - n_ + 1 : 0;
-    for (int c = 0; c < moving; c += kLanes) StoreLanes(row_ + c, Mean(c));
-    const int last = std::max(w - n_, 0);
-    const std::uint16_t edge = Mean(last)[0];
-    for (int c = moving; c < w + kLanes; ++c) row_[c] = edge;
-    return BlurKernel{row_};
-  }
-
- private:
-  // The blurred pixels of the boxes from columns c to c + 7.
-  Lanes Mean(int c) const {
-    Lanes out[3];
-    for (int ch = 0; ch < 3; ++ch) {
-      const std::uint16_t* column = columnSum_ + ch * stride_ + c;
-      Lanes sum = LoadLanes(column);
-      for (int k = 1; k < boxW_; ++k) sum += LoadLanes(column + k);
-      out[ch] = divide_(sum);
-    }
-    return out[0] << 11 | out[1] << 6 | out[2];
-  }
-
-  void Start(const EffectFrame& f) {
-    boxW_ = std::min(n_, f.w);
-    boxH_ = std::min(n_, f.h);
-    divide_ = LaneDivisor(static_cast<unsigned>(boxW_ * boxH_));
-    // Room for a whole box and whole lanes past the last column, kept at 0.
-    stride_ = static_cast<std::size_t>(f.w) + static_cast<std::size_t>(n_) + 2 * kLanes;
-    static std::vector<std::uint16_t> columns, row;
-    columnSum_ = Scratch(columns, 3 * stride_);
-    row_ = Scratch(row, stride_);
-    std::fill(columnSum_, columnSum_ + 3 * stride_, std::uint16_t{0});
-    for (int r = 0; r < boxH_; ++r) AddRow(f.SrcRow(r), f.w, false);
-    top_ = 0;
-  }
-
-  void AddRow(const std::uint16_t* src, int w, bool out) {
-    std::uint16_t* sums[3] = {columnSum_, columnSum_ + stride_, columnSum_ + 2 * stride_};
-    int c = 0;
-    for (; c + kLanes <= w; c += kLanes) {
-      const Lanes p = LoadLanes(src + c);
-      const Lanes parts[3] = {p >> 11, (p >> 6) & 31, p & 31};
-      for (int ch = 0; ch < 3; ++ch) {
-        Lanes sum = LoadLanes(sums[ch] + c);
-        StoreLanes(sums[ch] + c, out ? sum - parts[ch] : sum + parts[ch]);
-      }
-    }
-    for (; c < w; ++c) {
-      const unsigned p = src[c], parts[3] = {p >> 11, (p >> 6) & 31, p & 31};
-      for (int ch = 0; ch < 3; ++ch) {
-        sums[ch][c] = static_cast<std::uint16_t>(out ? sums[ch][c] - parts[ch] : sums[ch][c] + parts[ch]);
-      }
-    }
-  }
-
-  int n_;
-  int boxW_ = 0, boxH_ = 0, top_ = 0;
-  LaneDivisor divide_{1};
-  std::size_t stride_ = 0;
-  std::uint16_t* columnSum_ = nullptr;
-  std::uint16_t* row_ = nullptr;
-};
-
-constexpr int kBlurLimit = 45;
-
-int Warp(const SourceRect& a, int amplitude, int frequency, int step, float scale, float shear) {
-  EffectFrame f;
-  switch (OpenEffectFrame(a.x, a.y, a.object, a.sx1, a.sy1, a.sx2, a.sy2, f)) {
-    case FrameOpen::Invisible:
-      return 1;
-    case FrameOpen::LockFailed:
-      return 0;
-    case FrameOpen::Ready:
-      break;
-  }
-  if (step < 1 || f.fullW < 1 || f.fullH < 1) return 1;
-  const float fullW = static_cast<float>(f.fullW), fullH = static_cast<float>(f.fullH);
-  for (int r = 0; r < f.h; r += step) {
-    const std::uint16_t* src = f.SrcRow(r);
-    for (int k = 0; k < f.w; k += step) {
-      float nx = 2.0f / fullW * static_cast<float>(k) - 1.0f;
-      float ny = 2.0f / fullH * static_cast<float>(r) - 1.0f;
-      float e = static_cast<float>(std::exp(static_cast<double>(ny * ny - nx * nx)));
-      float rho = static_cast<float>(std::sqrt(static_cast<double>(nx * nx + ny * ny)));
-      float wave = static_cast<float>(std::cos(static_cast<double>(rho * static_cast<float>(frequency))));
-      float v = (wave * e + 1.0f) * static_cast<float>(amplitude) / 2.0f + static_cast<float>(r);
-      long long px =
-          static_cast<long long>(f.x) + TruncToInt((static_cast<float>(k) + static_cast<float>(r) * shear) * scale);
-      long long py = static_cast<long long>(f.y) + TruncToInt(v * scale);
-      if (px < ViewRect.left || px >= ViewRect.right || py < ViewRect.top || py >= ViewRect.bottom) continue;
-      if (!InsideSurface(f.dst, px, py)) continue;
-      PixelAt(f.dst, px, py) = src[k];
-    }
-  }
-  return 1;
-}
 
 }  // namespace
 
@@ -521,15 +298,6 @@ int PutHalf(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, HalfRule(HalfMask));
 }
 
-int PutAlpha(int x, int y, float alpha, int object, int sx1, int sy1, int sx2, int sy2) {
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, AlphaWeights(alpha, alpha, alpha));
-}
-
-int PutAlphaRgb(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int object, int sx1, int sy1, int sx2,
-                int sy2) {
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, AlphaWeights(alphaRed, alphaGreen, alphaBlue));
-}
-
 int PutCrossfade(int x, int y, int level, int object, int sx1, int sy1, int sx2, int sy2) {
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, Crossfade(level, level, level));
 }
@@ -537,12 +305,6 @@ int PutCrossfade(int x, int y, int level, int object, int sx1, int sy1, int sx2,
 int PutCrossfadeEx(int x, int y, int levelRed, int levelGreen, int levelBlue, int object, int sx1, int sy1, int sx2,
                    int sy2) {
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, Crossfade(levelRed, levelGreen, levelBlue));
-}
-
-int PutAlphaRamp(int x, int y, float alphaRed, float alphaGreen, float alphaBlue, int vertical, std::uint16_t start,
-                 int every, int object, int sx1, int sy1, int sx2, int sy2) {
-  AlphaRampRule rule{{1.0f - alphaRed, 1.0f - alphaGreen, 1.0f - alphaBlue}, Ramp{true, vertical != 0, start, every}};
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, rule);
 }
 
 int PutCrossfadeRamp(int x, int y, int levelRed, int levelGreen, int levelBlue, int vertical, std::uint16_t start,
@@ -575,15 +337,6 @@ int PutChannels(int x, int y, int keepRed, int keepGreen, int keepBlue, int obje
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, MaskRule(mask));
 }
 
-int PutBright(int x, int y, float factor, int object, int sx1, int sy1, int sx2, int sy2) {
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, ScaleWeights(factor, factor, factor));
-}
-
-int PutColorScale(int x, int y, float factorRed, float factorGreen, float factorBlue, int object, int sx1, int sy1,
-                  int sx2, int sy2) {
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, ScaleWeights(factorRed, factorGreen, factorBlue));
-}
-
 int PutSubLevel(int x, int y, int level, int object, int sx1, int sy1, int sx2, int sy2) {
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, SubLevels(level, level, level));
 }
@@ -593,19 +346,8 @@ int PutSubEx(int x, int y, int levelRed, int levelGreen, int levelBlue, int obje
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, SubLevels(levelRed, levelGreen, levelBlue));
 }
 
-int PutBlur(int x, int y, int n, int object, int sx1, int sy1, int sx2, int sy2) {
-  // Outside 1 to 45 the box is meaningless or too costly to sum: nothing drawn.
-  if (n < 1 || n > kBlurLimit) return 1;
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, BlurRule(n));
-}
-
 int PutGreyscale(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, GreyRule{});
-}
-
-int PutWarp(int x, int y, int amplitude, int frequency, int step, float scale, float shear, int object, int sx1,
-            int sy1, int sx2, int sy2) {
-  return Warp({x, y, object, sx1, sy1, sx2, sy2}, amplitude, frequency, step, scale, shear);
 }
 
 }  // namespace engDraw

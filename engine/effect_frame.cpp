@@ -6,6 +6,12 @@
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 
+#if defined(__x86_64__)
+bool EffectsUseAvx2 = __builtin_cpu_supports("avx2");
+#else
+bool EffectsUseAvx2 = false;
+#endif
+
 FrameOpen OpenEffectFrame(long long x, long long y, int object, long long sx1, long long sy1, long long sx2,
                           long long sy2, EffectFrame& f, bool boundSourceX, bool boundSourceY) {
   long long w = sx2 - sx1, h = sy2 - sy1;

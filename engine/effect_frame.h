@@ -4,6 +4,7 @@
 #pragma once
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -32,6 +33,21 @@ enum class FrameOpen {
 // (bottom) edge: the caller then reads only columns (rows) it checks itself.
 FrameOpen OpenEffectFrame(long long x, long long y, int object, long long sx1, long long sy1, long long sx2,
                           long long sy2, EffectFrame& f, bool boundSourceX = true, bool boundSourceY = true);
+
+// The effect's result for a frame that is not Ready.
+inline int FrameStatus(FrameOpen open) { return open == FrameOpen::LockFailed ? 0 : 1; }
+
+// Whether the effects take their AVX2 paths: set at start-up from the
+// machine; tests turn it off to check the baseline paths.
+extern bool EffectsUseAvx2;
+inline bool HasAvx2() { return EffectsUseAvx2; }
+
+// A buffer kept from call to call, grown to the largest size asked.
+template <class T>
+T* Scratch(std::vector<T>& buffer, std::size_t size) {
+  if (buffer.size() < size) buffer.resize(size);
+  return buffer.data();
+}
 
 // Whether a surface can be "locked": present and not lost.
 inline bool Lockable(const plat::Surface* s) { return s && !s->lost; }

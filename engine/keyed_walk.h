@@ -49,6 +49,18 @@ inline Lanes SubSaturated(Lanes a, Lanes b) {
 #endif
 }
 
+// Whether any lane is not 0.
+inline bool AnyLane(Lanes m) {
+#if defined(__SSE2__)
+  return _mm_movemask_epi8(_mm_cmpeq_epi16((__m128i)m, _mm_setzero_si128())) != 0xFFFF;
+#else
+  for (int k = 0; k < kLanes; ++k) {
+    if (m[k] != 0) return true;
+  }
+  return false;
+#endif
+}
+
 // The 5-bit red, green (the 6-bit green's upper five bits) and blue, each at
 // the top of its lane (bits 15 to 11), where saturating sums and differences
 // clamp a channel to 0 and 31 by themselves.

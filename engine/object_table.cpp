@@ -8,6 +8,7 @@
 #include "engine/bmp_reader.h"
 #include "engine/error_box.h"
 #include "engine/files.h"
+#include "engine/picture_prefetch.h"
 #include "engine/screen.h"
 #include "engine/state.h"
 #include "platform/surface_blit.h"
@@ -186,7 +187,9 @@ void SetSurfaceColorKey(plat::Surface* surface, int colorref) {
 }
 
 plat::Surface* LoadBitmapSurface(const char* path, std::uint16_t* width, std::uint16_t* height, int) {
-  plat::Surface* s = LoadBmpFile(path);
+  // A picture read ahead at start-up is taken; a failed one is read again here.
+  plat::Surface* s = TakePrefetchedPicture(path);
+  if (!s) s = LoadBmpFile(path);
   if (!s) return nullptr;
   *width = static_cast<std::uint16_t>(s->width);
   *height = static_cast<std::uint16_t>(s->height);

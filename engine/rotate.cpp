@@ -4,10 +4,17 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "engine/convert.h"
+#include "engine/effect_frame.h"
 #include "engine/object_table.h"
+#include "engine/pixel_gather.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 
@@ -30,93 +37,96 @@ struct RotateMode {
 
 // An axis's source coordinate for each integer coordinate n = U / 360 minus
 // the centring offset, over the n a call (or a row, when the zoom changes
-// from row to row) can reach: a pixel offset into the picture, ready to add.
-// Without repeat the n that land inside the picture form one interval, as the
-// map is monotone in n.
+// from row to row) can reach: a pixel offset into the picture, ready to add
+// (below 2^28, as pictures are at most 16384 on a side). Without repeat the
+// n that land inside the picture form one interval, as the map is monotone
+// in n.
 struct AxisTable {
-  long long lo = 0, hi = -1;          // the n covered
+  long long lo = 0, hi = -1;            // the n covered
   long long validLo = 0, validHi = -1;  // the n inside the picture
-  long long* offset = nullptr;          // [n - lo]
+  std::int32_t* offset = nullptr;       // [n - lo]
+  // Unzoomed and not repeated, the valid offsets are linear: linearBase +
+  // (n - lo) x stride.
+  bool linear = false;
+  long long linearBase = 0, stride = 0;
 
-  void Build(std::vector<long long>& storage, long long nLo, long long nHi, int size, const RotateMode& mode,
-             float zoom, long long base, long long stride) {
+  void Build(std::vector<std::int32_t>& storage, long long nLo, long long nHi, int size, const RotateMode& mode,
+             float zoom, long long base, long long rowStride) {
     lo = nLo, hi = nHi;
-    offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1));
+    // Eight entries of room past the last, for the lanes' loads (see Nearby).
+    offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1 + 8));
     validLo = hi + 1, validHi = lo - 1;
+    linear = !mode.zoomed && !mode.repeat;
+    linearBase = (base + lo) * rowStride, stride = rowStride;
     for (long long n = lo; n <= hi; ++n) {
       long long m = mode.zoomed ? TruncToInt(static_cast<float>(n) / zoom) : n;
       bool inside = true;
       if (mode.repeat) {
-        m = std::llabs(m) % size;
+        // 32-bit division where it reaches: several times quicker than 64-bit.
+        const long long a = std::llabs(m);
+        m = a <= UINT32_MAX ? static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(size) : a % size;
       } else if (m < 0 || m >= size) {
         inside = false, m = 0;
       }
-      offset[n - lo] = (base + m) * stride;
+      offset[n - lo] = static_cast<std::int32_t>((base + m) * rowStride);
       if (inside) validLo = std::min(validLo, n), validHi = std::max(validHi, n);
     }
   }
+};
 
-  template <class T>
-  static T* Scratch(std::vector<T>& buffer, std::size_t size) {
-    if (buffer.size() < size) buffer.resize(size);
-    return buffer.data();
+long long FloorDiv(long long a, long long b) {
+  const long long q = a / b;
+  return q - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+long long CeilDiv(long long a, long long b) { return -FloorDiv(-a, b); }
+
+// floor(U / 360) as q and U - 360 q as r for U = u, u + step, u + 2 step...,
+// moved one step at a time without a division. The first quotients come from
+// a multiply by 1 / 360 and a correction of a step or two (exact far beyond any U here).
+struct QuotientWalk {
+  long long q, qStep;
+  int r, rStep;
+  QuotientWalk(long long u, long long step) {
+    Split(u, q, r);
+    Split(step, qStep, rStep);
+  }
+  static void Split(long long u, long long& q, int& r) {
+    q = static_cast<long long>(static_cast<double>(u) * (1.0 / 360.0));
+    long long rest = u - 360 * q;
+    while (rest < 0) rest += 360, --q;
+    while (rest >= 360) rest -= 360, ++q;
+    r = static_cast<int>(rest);
+  }
+  void Next() {
+    r += rStep;
+    const int carry = r >= 360;
+    r -= 360 * carry;
+    q += qStep + carry;
   }
 };
 
-// n(i) = trunc(U(i) / 360) - offset along a row, U(i) = start + i x step.
+// n(i) = trunc(U(i) / 360) - centre along a row, U(i) = start + i x step.
 struct AxisLine {
   long long start, step, centre;
   long long N(long long i) const { return (start + i * step) / 360 - centre; }
-  // The first i in [from, to) with lo <= n(i) <= hi, and the end of that run
-  // (n is monotone in i); an empty run when there is none.
+  // The i in [from, to) with lo <= n(i) <= hi as [first, end), empty when
+  // there is none: bounds on U, as n is monotone in U.
   void Within(long long lo, long long hi, long long from, long long to, long long& first, long long& end) const {
-    auto inside = [&](long long i) { return N(i) >= lo && N(i) <= hi; };
-    // n at the far end decides which side of the run each search looks at.
-    bool rising = N(to - 1) >= N(from);
-    auto below = [&](long long i) { return rising ? N(i) < lo : N(i) > hi; };
-    auto beyond = [&](long long i) { return rising ? N(i) > hi : N(i) < lo; };
-    long long a = from, b = to;  // first i not below
-    while (a < b) {
-      long long m = a + (b - a) / 2;
-      if (below(m)) a = m + 1; else b = m;
-    }
-    first = a;
-    b = to;  // first i beyond, from `first`
-    while (a < b) {
-      long long m = a + (b - a) / 2;
-      if (beyond(m)) b = m; else a = m + 1;
-    }
-    end = a;
-    if (first < end && !inside(first)) end = first;
-  }
-  // The first i in [from, to) from which U has the other sign than at `from`.
-  long long SignChange(long long from, long long to) const {
-    bool negative = start + from * step < 0;
+    first = end = from;
+    if (lo > hi) return;
+    const long long l = lo + centre, h = hi + centre;
+    // trunc(U / 360) >= l and <= h, rounding toward zero on either side.
+    const long long uMin = l > 0 ? 360 * l : 360 * l - 359, uMax = h >= 0 ? 360 * h + 359 : 360 * h;
     long long a = from, b = to;
-    while (a < b) {
-      long long m = a + (b - a) / 2;
-      if ((start + m * step < 0) == negative) a = m + 1; else b = m;
+    if (step > 0) {
+      a = std::max(a, CeilDiv(uMin - start, step)), b = std::min(b, FloorDiv(uMax - start, step) + 1);
+    } else if (step < 0) {
+      a = std::max(a, CeilDiv(start - uMax, -step)), b = std::min(b, FloorDiv(start - uMin, -step) + 1);
+    } else if (start < uMin || start > uMax) {
+      b = a;
     }
-    return a;
-  }
-};
-
-// floor(X / 360) for X = x0 + k x step, k = 0, 1, ..., without a division:
-// the whole part and 2^32 / 360 times the remainder in one 64-bit sum whose
-// upper half is the quotient (exact while the remainder stays below 2^25).
-struct Stepper {
-  long long sum, increment;
-  static constexpr long long kScale = 11930465;  // ceil(2^32 / 360)
-  Stepper(long long x0, long long step) {
-    long long q0 = x0 >= 0 ? x0 / 360 : -((-x0 + 359) / 360), r0 = x0 - 360 * q0;
-    long long qs = step >= 0 ? step / 360 : -((-step + 359) / 360), rs = step - 360 * qs;
-    sum = static_cast<long long>(static_cast<unsigned long long>(q0) << 32) + r0 * kScale;
-    increment = static_cast<long long>(static_cast<unsigned long long>(qs) << 32) + rs * kScale;
-  }
-  long long Next() {
-    long long q = sum >> 32;
-    sum += increment;
-    return q;
+    if (a < b) first = a, end = b;
   }
 };
 
@@ -124,11 +134,14 @@ struct Stepper {
 // lifted past 31 carries into its neighbour as the scaled sum always did.
 struct RecolourTable {
   std::uint16_t part[3][32];
+  std::int32_t wide[3][32];  // the same, for the lanes' gathers
   explicit RecolourTable(const float scale[3]) {
     const unsigned shift[3] = {RedShift5, GreenShift5, BlueShift5};
     for (int ch = 0; ch < 3; ++ch) {
-      for (int c = 0; c < 32; ++c)
+      for (int c = 0; c < 32; ++c) {
         part[ch][c] = static_cast<std::uint16_t>(static_cast<std::uint32_t>(TruncToInt(c * scale[ch])) << shift[ch]);
+        wide[ch][c] = part[ch][c];
+      }
     }
   }
   std::uint16_t operator()(std::uint16_t p) const {
@@ -137,17 +150,216 @@ struct RecolourTable {
   }
 };
 
-// One run of a row: pixels i in [first, end) over which neither U nor V
-// changes sign. Every n met is in the tables (and inside the picture).
+// One axis over a run of a row where U keeps its sign: there trunc(U / 360)
+// is floor(U' / 360) with U' = U, or U + 359 where U < 0. The walk's q less
+// `bias` is the table index.
+struct RunAxis {
+  const AxisTable* table;
+  QuotientWalk walk;  // of U' from the run's first pixel
+  long long bias;     // centre + the table's lo
+  long long step;
+};
+
+// Pixels [first, end) of a run, one at a time. Every n met is in the tables
+// (and inside the picture).
 template <bool kRecolour>
-void Run(std::uint16_t* out, const std::uint16_t* pixels, const AxisTable& tu, const AxisTable& tv, Stepper u,
-         Stepper v, long long first, long long end, const RecolourTable* recolour) {
-  const long long* ou = tu.offset - tu.lo;
-  const long long* ov = tv.offset - tv.lo;
+void RunPixels(std::uint16_t* out, const std::uint16_t* pixels, RunAxis u, RunAxis v, long long first, long long end,
+               const RecolourTable* recolour) {
+  const std::int32_t* ou = u.table->offset - u.bias;
+  const std::int32_t* ov = v.table->offset - v.bias;
   for (long long i = first; i < end; ++i) {
-    const std::uint16_t p = pixels[ou[u.Next()] + ov[v.Next()]];
+    const std::uint16_t p = pixels[ou[u.walk.q] + ov[v.walk.q]];
+    u.walk.Next();
+    v.walk.Next();
     // Transparency is the source's: a recoloured pixel may well be 0.
     out[i] = p != 0 ? (kRecolour ? (*recolour)(p) : p) : out[i];
+  }
+}
+
+#if defined(__x86_64__)
+// The lane helpers are inlined into the run walk: their vectors stay in registers.
+#define LANES __attribute__((target("avx2"), always_inline)) inline
+
+// One axis's walk for eight lanes a step apart: lane k starts k steps on
+// (as floor and remainder of k x step / 360) and all move eight steps at a time.
+struct LaneSteps {
+  __m256i q, r, q8, r8;
+};
+
+__attribute__((target("avx2"))) LaneSteps MakeLaneSteps(long long step) {
+  alignas(32) std::int32_t q[8], r[8];
+  for (int k = 0; k < 8; ++k) {
+    const QuotientWalk w(k * step, 0);
+    q[k] = static_cast<std::int32_t>(w.q), r[k] = w.r;
+  }
+  const QuotientWalk eight(8 * step, 0);
+  return {_mm256_load_si256(reinterpret_cast<const __m256i*>(q)),
+          _mm256_load_si256(reinterpret_cast<const __m256i*>(r)), _mm256_set1_epi32(static_cast<int>(eight.q)),
+          _mm256_set1_epi32(eight.r)};
+}
+
+// Eight quotient walks, q less the bias in 32-bit lanes (the lanes drawn stay
+// within the table).
+struct QuotientLanes {
+  __m256i q, r;
+};
+
+// r + dr past 359 carries one into q; gives the carries (-1 where one).
+LANES __m256i AddLanes(QuotientLanes& l, __m256i dq, __m256i dr) {
+  l.r = _mm256_add_epi32(l.r, dr);
+  const __m256i carry = _mm256_cmpgt_epi32(l.r, _mm256_set1_epi32(359));
+  l.r = _mm256_sub_epi32(l.r, _mm256_and_si256(carry, _mm256_set1_epi32(360)));
+  l.q = _mm256_sub_epi32(_mm256_add_epi32(l.q, dq), carry);
+  return carry;
+}
+
+LANES QuotientLanes StartLanes(const RunAxis& a, const LaneSteps& steps) {
+  QuotientLanes l{_mm256_set1_epi32(static_cast<int>(a.walk.q - a.bias)), _mm256_set1_epi32(a.walk.r)};
+  AddLanes(l, steps.q, steps.r);
+  return l;
+}
+
+// Eight pixels at out from the source offsets `at` of the lanes in `mask`
+// (the others read nothing and stay); a source pixel of 0 is transparent.
+LANES void LaneBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m256i at, __m256i mask) {
+  const __m128i source = GatherPixels(pixels, count, at, mask);
+  KeyedStore(out, source, source);
+}
+
+// The same recoloured: each 5-bit channel (bits 11, 6 and 0 on, as the
+// RGB565 surfaces have them) through its table.
+LANES void RecolouredBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m256i at, __m256i mask,
+                           const RecolourTable& recolour) {
+  const __m128i source = GatherPixels(pixels, count, at, mask);
+  const __m256i p = _mm256_cvtepu16_epi32(source), five = _mm256_set1_epi32(31);
+  const __m256i channel[3] = {_mm256_srli_epi32(p, 11), _mm256_and_si256(_mm256_srli_epi32(p, 6), five),
+                              _mm256_and_si256(p, five)};
+  __m256i colour = _mm256_setzero_si256();
+  for (int ch = 0; ch < 3; ++ch)
+    colour = _mm256_or_si256(colour, _mm256_i32gather_epi32(recolour.wide[ch], channel[ch], 4));
+  const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(colour, _mm256_setzero_si256()), 0x08);
+  KeyedStore(out, _mm256_castsi256_si128(packed), source);
+}
+
+// The source offsets of the lanes in `mask` from the tables.
+LANES __m256i LookUp(const AxisTable& tu, const AxisTable& tv, const QuotientLanes& u, const QuotientLanes& v,
+                     __m256i mask) {
+  return _mm256_add_epi32(_mm256_mask_i32gather_epi32(_mm256_setzero_si256(), tu.offset, u.q, mask, 4),
+                          _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), tv.offset, v.q, mask, 4));
+}
+
+// The table entries of eight lanes a step apart: with |step| <= 360 their
+// indices lie within eight of the lowest, the first lane's (or the last's
+// for a falling step), so one load and a permute serve for a gather.
+LANES __m256i Nearby(const AxisTable& t, __m256i q, bool falling) {
+  const int base = falling ? _mm256_extract_epi32(q, 7) : _mm256_cvtsi256_si32(q);
+  const __m256i entries = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.offset + base));
+  return _mm256_permutevar8x32_epi32(entries, _mm256_sub_epi32(q, _mm256_set1_epi32(base)));
+}
+
+// A run eight pixels at a time, the last few through a padded copy. Linear
+// tables give the offsets by stepping (a carry on U moves one pixel, on V one
+// row), the others by looking them up.
+template <bool kLinear, bool kRecolour>
+__attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uint16_t* pixels, long long count,
+                                              const RunAxis& ru, const RunAxis& rv, const LaneSteps steps[2],
+                                              long long first, long long end, const RecolourTable* recolour) {
+  QuotientLanes u = StartLanes(ru, steps[0]), v = StartLanes(rv, steps[1]);
+  const AxisTable &tu = *ru.table, &tv = *rv.table;
+  const __m256i pitch = _mm256_set1_epi32(static_cast<int>(tv.stride));
+  const __m256i all = _mm256_set1_epi32(-1);
+  __m256i at = _mm256_setzero_si256(), at8 = _mm256_setzero_si256();
+  if (kLinear) {
+    at = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(tu.linearBase + tv.linearBase)),
+                          _mm256_add_epi32(u.q, _mm256_mullo_epi32(v.q, pitch)));
+    at8 = _mm256_add_epi32(steps[0].q8, _mm256_mullo_epi32(steps[1].q8, pitch));
+  }
+  long long i = first;
+  for (; i + 8 <= end; i += 8) {
+    if (!kLinear) at = _mm256_add_epi32(Nearby(tu, u.q, ru.step < 0), Nearby(tv, v.q, rv.step < 0));
+    if (kRecolour) {
+      RecolouredBlock(out + i, pixels, count, at, all, *recolour);
+    } else {
+      LaneBlock(out + i, pixels, count, at, all);
+    }
+    const __m256i carryU = AddLanes(u, steps[0].q8, steps[0].r8), carryV = AddLanes(v, steps[1].q8, steps[1].r8);
+    if (kLinear)
+      at = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(at, at8), carryU), _mm256_and_si256(carryV, pitch));
+  }
+  if (i == end) return;
+  const int rest = static_cast<int>(end - i);
+  std::uint16_t padded[8] = {};
+  const std::size_t bytes = static_cast<std::size_t>(rest) * sizeof(std::uint16_t);
+  std::memcpy(padded, out + i, bytes);
+  const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  if (!kLinear) at = LookUp(tu, tv, u, v, mask);
+  if (kRecolour) {
+    RecolouredBlock(padded, pixels, count, at, mask, *recolour);
+  } else {
+    LaneBlock(padded, pixels, count, at, mask);
+  }
+  std::memcpy(out + i, padded, bytes);
+}
+
+#undef LANES
+
+#endif
+
+// How the runs are drawn: eight lanes at a time when the machine has AVX2 and
+// the picture two pixels or more, else one pixel at a time.
+struct RunPath {
+  bool lanes = false;
+  long long count;  // the picture's pixels
+  const RecolourTable* recolour;
+#if defined(__x86_64__)
+  LaneSteps steps[2];
+#endif
+  RunPath(long long stepU, long long stepV, const plat::Surface* from, const RecolourTable* recolourTable)
+      : count(static_cast<long long>(from->pitch) * from->height), recolour(recolourTable) {
+#if defined(__x86_64__)
+    lanes = HasAvx2() && count >= 2;
+    if (lanes) steps[0] = MakeLaneSteps(stepU), steps[1] = MakeLaneSteps(stepV);
+#else
+    (void)stepU, (void)stepV, (void)from;
+#endif
+  }
+
+  void Draw(std::uint16_t* out, const std::uint16_t* pixels, const RunAxis& u, const RunAxis& v, long long first,
+            long long end) const {
+#if defined(__x86_64__)
+    // Recoloured blits repeat, so their tables are never linear.
+    if (lanes && recolour) return RunLanes<false, true>(out, pixels, count, u, v, steps, first, end, recolour);
+    if (lanes && u.table->linear && v.table->linear) {
+      return RunLanes<true, false>(out, pixels, count, u, v, steps, first, end, nullptr);
+    }
+    if (lanes) return RunLanes<false, false>(out, pixels, count, u, v, steps, first, end, nullptr);
+#endif
+    if (recolour) return RunPixels<true>(out, pixels, u, v, first, end, recolour);
+    RunPixels<false>(out, pixels, u, v, first, end, nullptr);
+  }
+};
+
+// The first i in [from, to) where U = start + i x step has the other sign
+// than at `from`, or `to`.
+long long SignChange(const AxisLine& line, long long from, long long to) {
+  const long long u = line.start + from * line.step;
+  long long i = to;
+  if (u < 0 && line.step > 0) i = CeilDiv(-line.start, line.step);
+  if (u >= 0 && line.step < 0) i = FloorDiv(line.start, -line.step) + 1;
+  return std::min(std::max(i, from), to);
+}
+
+// Row pixels [first, end), in runs over which neither U nor V changes sign.
+void DrawRow(std::uint16_t* out, const plat::Surface* from, const RunPath& path, const AxisTable& tu,
+             const AxisTable& tv, const AxisLine& u, const AxisLine& v, long long first, long long end) {
+  auto axis = [&first](const AxisTable& t, const AxisLine& line) {
+    const long long at = line.start + first * line.step;
+    return RunAxis{&t, QuotientWalk(at + (at < 0 ? 359 : 0), line.step), line.centre + t.lo, line.step};
+  };
+  while (first < end) {
+    const long long stop = std::min(SignChange(u, first, end), SignChange(v, first, end));
+    path.Draw(out, from->pixels, axis(tu, u), axis(tv, v), first, stop);
+    first = stop;
   }
 }
 
@@ -188,7 +400,7 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
       for (long long ii : i) lo = std::min(lo, line(jj).N(ii)), hi = std::max(hi, line(jj).N(ii));
     }
   };
-  static std::vector<long long> storageU, storageV;
+  static std::vector<std::int32_t> storageU, storageV;
   AxisTable tu, tv;
   long long uLo, uHi, vLo, vHi;
   span(lineU, uLo, uHi);
@@ -201,10 +413,15 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   if (!rowZoomX) tu.Build(storageU, uLo, uHi, sw, mode, zoomX, a.sx1, 1);
   if (!rowZoomY) tv.Build(storageV, vLo, vHi, sh, mode, zoomY, a.sy1, pitch);
   const RecolourTable recolour(mode.scale);
+  const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr);
   for (int j = jBeg; j < jEnd; ++j) {
     const AxisLine u = lineU(j), v = lineV(j);
-    if (rowZoomX) tu.Build(storageU, std::min(u.N(iBeg), u.N(iEnd - 1)), std::max(u.N(iBeg), u.N(iEnd - 1)), sw, mode, zoomX, a.sx1, 1);
-    if (rowZoomY) tv.Build(storageV, std::min(v.N(iBeg), v.N(iEnd - 1)), std::max(v.N(iBeg), v.N(iEnd - 1)), sh, mode, zoomY, a.sy1, pitch);
+    if (rowZoomX)
+      tu.Build(storageU, std::min(u.N(iBeg), u.N(iEnd - 1)), std::max(u.N(iBeg), u.N(iEnd - 1)), sw, mode, zoomX, a.sx1,
+               1);
+    if (rowZoomY)
+      tv.Build(storageV, std::min(v.N(iBeg), v.N(iEnd - 1)), std::max(v.N(iBeg), v.N(iEnd - 1)), sh, mode, zoomY, a.sy1,
+               pitch);
     zoomX += mode.zoomXStep;
     zoomY += mode.zoomYStep;
     // The columns whose source lies inside the picture on both axes.
@@ -216,19 +433,7 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
       first = std::max(f1, f2), end = std::min(e1, e2);
     }
     std::uint16_t* out = BackSurface->pixels + static_cast<long>(a.y1 + j) * BackSurface->pitch + a.x1;
-    // Runs over which U and V keep their signs: U / 360 truncates toward
-    // zero, which for U < 0 is floor((U + 359) / 360).
-    while (first < end) {
-      long long stop = std::min(u.SignChange(first, end), v.SignChange(first, end));
-      long long x0 = u.start + first * c, y0 = v.start + first * s;
-      Stepper su(x0 + (x0 < 0 ? 359 : 0) - 360LL * ox, c), sv(y0 + (y0 < 0 ? 359 : 0) - 360LL * oy, s);
-      if (mode.recolour) {
-        Run<true>(out, from->pixels, tu, tv, su, sv, first, stop, &recolour);
-      } else {
-        Run<false>(out, from->pixels, tu, tv, su, sv, first, stop, nullptr);
-      }
-      first = stop;
-    }
+    DrawRow(out, from, path, tu, tv, u, v, first, end);
   }
   return 1;
 }

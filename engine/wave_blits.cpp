@@ -1,6 +1,7 @@
 #include "engine/wave_blits.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/blits.h"
@@ -22,12 +23,26 @@ GAME_STATE float WaveTileOffset = 0.0f;
 
 namespace {
 
-// The sideways offset of line index n: a cosine of whole degrees.
-int WaveOffset(long long n, int div, float phase, int amplitude) {
-  const double pi = 3.14159265358979323846;
-  long long angle = (div != 0 ? n / div : n) + TruncToInt(phase);
-  return TruncToInt(std::cos(static_cast<double>(angle) * 2.0 * pi / 360.0) * amplitude + 0.0);
-}
+// The sideways offset of line index n: a cosine of whole degrees. Lines
+// come in order and `div` of them share a degree, so the last is kept.
+class WaveOffsets {
+ public:
+  WaveOffsets(int div, float phase, int amplitude) : div_(div), phase_(TruncToInt(phase)), amplitude_(amplitude) {}
+  int operator()(long long n) {
+    const long long angle = (div_ != 0 ? n / div_ : n) + phase_;
+    if (angle != angle_) {
+      const double pi = 3.14159265358979323846;
+      angle_ = angle;
+      offset_ = TruncToInt(std::cos(static_cast<double>(angle) * 2.0 * pi / 360.0) * amplitude_ + 0.0);
+    }
+    return offset_;
+  }
+
+ private:
+  int div_, phase_, amplitude_;
+  long long angle_ = LLONG_MIN;
+  int offset_ = 0;
+};
 
 void AdvancePhase(float& phase, float speed) {
   phase += FrameSeconds * speed;
@@ -73,8 +88,9 @@ void PutWave(int x, int y, int amplitude, int div, float phaseSpeed, int object,
   // Lines outside the picture are not drawn, but each still flips the sign.
   const int startSign = PutWaveSign;
   auto signOf = [startSign](long long count) { return (count & 1) ? -startSign : startSign; };
+  WaveOffsets wave(div, PutWavePhase, amplitude);
   for (long long i = lines.first; i < lines.end; ++i) {
-    long long offset = WaveOffset(i, div, PutWavePhase, amplitude);
+    long long offset = wave(i);
     if (alternate) offset *= signOf(i - sy1);
     PutRow(x + offset, y + i - sy1, object, sx1, sx2, static_cast<int>(i));
   }
@@ -109,10 +125,11 @@ void PutWaveScroll(int x, int y, int amplitude, int div, float phaseSpeed, float
   long long h = static_cast<long long>(sy2) - sy1;
   if (h < 1 || !LinesInside(object, sy1, sy2)) return;
   int shift = TruncToInt(WaveScrollOffset);
+  WaveOffsets wave(div, WaveScrollPhase, amplitude);
   for (long long i = sy1; i < sy2; ++i) {
     long long s = i + shift;
     if (s >= sy2) s -= h;
-    long long offset = WaveOffset(i, div, WaveScrollPhase, amplitude);
+    long long offset = wave(i);
     if (s >= sy1 && s < sy2) PutRow(x + offset, y + i, object, sx1, sx2, static_cast<int>(s));
   }
   AdvancePhase(WaveScrollPhase, phaseSpeed);
@@ -126,12 +143,13 @@ void PutWaveTile(int y1, int y2, int amplitude, int div, float phaseSpeed, float
   int shift = TruncToInt(WaveTileOffset);
   LineSpan rows = VisibleRows(y1, y2);
   long long tiles = ScreenWidth / w + 1;
+  WaveOffsets wave(div, WaveTilePhase, amplitude);
   for (long long row = rows.first; row < rows.end; ++row) {
     long long j = row - y1;
     long long band = j % h + shift;
     if (band > h - 1) band -= h;
     if (band < 0 || band >= h) continue;
-    long long offset = WaveOffset(j, div, WaveTilePhase, amplitude);
+    long long offset = wave(j);
     for (long long k = 0; k <= tiles; ++k) {
       PutRow(w * k + offset - amplitude, row, object, sx1, sx2, static_cast<int>(sy1 + band));
     }

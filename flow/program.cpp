@@ -19,6 +19,7 @@
 #include "flow/window_proc.h"
 #include "game/assets.h"
 #include "platform/clock.h"
+#include "platform/gdi.h"
 #include "platform/messages.h"
 #include "platform/system.h"
 
@@ -119,6 +120,9 @@ int StartProgram(int showCommand) {
     DesiredClientHeight = FieldHeight;
     CursorClipWanted = 0;
   }
+  // The pictures and the font list are read while the window opens.
+  PrefetchGameAssets();
+  plat::PrepareFonts();
   plat::WindowDesc desc;
   desc.title = title;
   desc.clientWidth = FieldWidth;

@@ -1,7 +1,7 @@
 #include "engine/convert.h"
 #include "engine/frame_pacer.h"
 #include "engine/state.h"
-#include "game/asset_handles.h"
+#include "game/asset_table.h"
 #include "game/big_props.h"
 #include "game/unloaded_pictures.h"
 
@@ -10,17 +10,22 @@ GAME_STATE BossPictureRecord BossPictures[kBossPictureCount] = {};
 namespace {
 
 struct BossPictureKind {
-  const int* picture;
-  int width, height;  // source (0, 0) to (width, height)
+  assets::AssetRow picture;  // drawn from (0, 0) to its size
   float startX, startY;
   int release;  // counter value that lets it fall
 };
 
+// Only its top left width x height.
+constexpr assets::AssetRow Cut(assets::AssetRow picture, int width, int height) {
+  return {picture.path, picture.handle, width, height, picture.look, picture.variant, picture.kind};
+}
+
+// Two show less than their bosses draw: 440 of spare boss 4's 460 columns, 380 of spare boss 5's 400 rows.
 const BossPictureKind kBossPictureKinds[kBossPictureCount] = {
-    {&ImgBoss11, 440, 360, 100, -360, 10},   {&ImgAltBoss2Body, 440, 380, 100, -380, 400},
-    {&ImgBoss31, 460, 380, 90, -380, 800},   {&ImgBoss41, 440, 380, 100, -380, 1200},
-    {&ImgBoss51, 380, 460, 130, -460, 1600}, {&ImgBoss61, 440, 400, 100, -460, 2000},
-    {&ImgBoss71, 500, 400, 70, -400, 2400},  {&ImgAltBoss5Body, 480, 380, 80, -380, 2800},
+    {assets::kBoss1Body, 100, -360, 10},   {assets::kAltBoss2Body, 100, -380, 400},
+    {assets::kBoss5Body, 90, -380, 800},   {assets::kBoss3Body, 100, -380, 1200},
+    {assets::kBoss4Body, 130, -460, 1600}, {Cut(assets::kAltBoss4Body, 440, 400), 100, -460, 2000},
+    {assets::kBoss2Body, 70, -400, 2400},  {Cut(assets::kAltBoss5Body, 480, 380), 80, -380, 2800},
 };
 
 constexpr float kBossPictureSpeed = 178;
@@ -47,9 +52,9 @@ void DrawBossPictures() {
   for (const BossPictureRecord& record : BossPictures) {
     if (record.active == 0) continue;
     for (int k = 0; k < kBossPictureCount; ++k) {
-      const BossPictureKind& kind = kBossPictureKinds[k];
-      PutPicture(*kind.picture, TruncToInt(BossPictures[k].x), TruncToInt(BossPictures[k].y), 0, 0, kind.width,
-                 kind.height);
+      const assets::AssetRow& picture = kBossPictureKinds[k].picture;
+      PutPicture(*picture.handle, TruncToInt(BossPictures[k].x), TruncToInt(BossPictures[k].y), 0, 0, picture.width,
+                 picture.height);
     }
   }
 }

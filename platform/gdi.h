@@ -132,6 +132,9 @@ struct FontFace {
 // Calls `proc` for every face until it returns 0.
 using FontEnumProc = int (*)(const FontFace& face, void* user);
 void EnumFonts(FontEnumProc proc, void* user);
+// Starts fontconfig's first reading on a thread, once a run, so that the
+// first font call does not pay for it; the font calls wait for it.
+void PrepareFonts();
 
 bool IsCp932LeadByte(unsigned char c);
 // CP932 text: the length in bytes of the character starting at `text`

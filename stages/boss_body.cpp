@@ -6,10 +6,10 @@
 #include "engine/midi.h"
 #include "engine/random.h"
 #include "engine/sound_play.h"
-#include "game/asset_handles.h"
 #include "game/stage_reset.h"
 #include "game/unloaded_pictures.h"
 #include "stages/boss_reset.h"
+#include "stages/stage_frame.h"
 
 namespace {
 
@@ -74,11 +74,10 @@ void DrawSight(const LockMarkerRecord& point, const BossPicture& sight) {
 }
 
 void DrawSights(const BossBody& boss) {
-  constexpr BossPicture kSight = {&ImgRock1, 60, 60};
   const BossLockPoints& lock = boss.info->lock;
   for (int i = 0; i < lock.count; ++i) {
-    if (boss.sights == SightOrder::kLeftAndRight) DrawSight(lock.points[kLeftSide][i], kSight);
-    DrawSight(lock.points[kRightSide][i], kSight);
+    if (boss.sights == SightOrder::kLeftAndRight) DrawSight(lock.points[kLeftSide][i], assets::kLockSight);
+    DrawSight(lock.points[kRightSide][i], assets::kLockSight);
   }
 }
 
@@ -99,7 +98,7 @@ void Explode(BossExplosionRecord* records, int count, const ExplosionArea& area,
 void EndStage(const BossDefeat& defeat) {
   ResetStageObjects();
   ResetBosses();
-  engDraw::StartSceneTransition(kDefeatTransition, defeat.transitionSteps, defeat.nextScene);
+  engDraw::StartSceneTransition(kDefeatTransition, defeat.transitionSteps, StageNextScene);
 }
 
 }  // namespace

@@ -6,16 +6,20 @@
 // the burning spots and the lock sights and ends with the defeat, which runs
 // only once the hit points are 0 or less: explosions and the explosion sound
 // every call, the music stopped inside its window, and once the defeat clock
-// has passed its end both resets and the transition into the next scene.
+// has passed its end both resets and the transition into the running stage
+// row's next scene.
 #pragma once
 
 #include <cstddef>
 
 #include "enemies/boss_info.h"
-#include "game/asset_handles.h"
+#include "game/asset_table.h"
 
-// A picture of one or more cells of one size side by side.
+// A picture of one or more cells of one size side by side; a picture of the
+// table is one cell of its whole size.
 struct BossPicture {
+  constexpr BossPicture(const int* handle, int width, int height) : handle(handle), width(width), height(height) {}
+  constexpr BossPicture(const assets::AssetRow& picture) : BossPicture(picture.handle, picture.width, picture.height) {}
   const int* handle;  // filled by the asset loader; a handle never loaded draws object 0
   int width, height;
 };
@@ -101,22 +105,20 @@ struct BossDefeat {
   ExplosionArea big, small;
   float musicStopAfter, musicStopBefore;  // the music stops while the defeat clock lies strictly between
   float endAfter;                         // the scene changes once the defeat clock has passed it
-  int transitionSteps;
-  int nextScene;
+  int transitionSteps;                    // of the wipe into the running stage row's next scene
 };
 
 // The defeat every boss runs: big explosions (4 cells of 160) and small ones
 // (10 cells of 60) over the body's width, from 100 and 40 left of it, and
 // `depth` down from its top; the music stopped between 50 and 60; the scene
 // changed after 70 through a wipe of 30 steps.
-constexpr BossDefeat StandardDefeat(const BossPicture& body, int depth, int nextScene) {
+constexpr BossDefeat StandardDefeat(const BossPicture& body, int depth) {
   return {{{&ImgBbak1b, 160, 160}, 4, body.width, -100, depth},
           {{&ImgZbak1b, 60, 60}, 10, body.width, -40, depth},
           50,
           60,
           70,
-          30,
-          nextScene};
+          30};
 }
 // Its variations: the small explosions to another depth, a wipe of 60 steps.
 constexpr BossDefeat SmallExplosionsDown(BossDefeat defeat, int depth) {

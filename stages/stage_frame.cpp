@@ -5,6 +5,7 @@
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "engine/midi.h"
+#include "engine/state.h"
 #include "game/backdrop.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
@@ -43,7 +44,9 @@ void RunCalls(const CallList& list) {
 void RunSteps(const StepList& list) {
   for (int i = 0; i < list.count; ++i) {
     const StageStep& step = list.steps[i];
-    if (step.everyFrame || InOpenWindow(StageTimeline, step.window)) RunCalls(step.calls);
+    if (!step.everyFrame && !InOpenWindow(StageTimeline, step.window)) continue;
+    RunCalls(step.calls);
+    RunSteps(step.block);
   }
 }
 
@@ -128,7 +131,10 @@ void AdvanceStageMusic(const char* midiFile) {
   if (StageMusicCounter >= kMusicRestartCount) StageMusicCounter = 0;
 }
 
+GAME_STATE int StageNextScene = 0;
+
 void RunStageFrame(const StageRow& stage) {
+  StageNextScene = stage.nextScene;
   if (stage.firstFrame == FirstFrame::kSetUp && SceneChanged == 1) StartStageFrame();
   if (stage.musicStart == MusicStart::kOnSceneChange && SceneChanged == 1) engSound::PlayMidi(stage.music, 1);
   if (Paused != 0) {

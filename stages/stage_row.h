@@ -46,25 +46,34 @@ constexpr StageCall Block(const StageCall (&calls)[N], PlayCondition when = Play
 }
 constexpr CallList kNoCalls = {nullptr, 0};
 
-// A list of calls run on every frame, or only inside an open window of the
-// stage clock. A row that names two windows is two steps over one list.
-struct StageStep {
-  bool everyFrame;
-  StageWindow window;
-  CallList calls;
-};
-constexpr StageStep EveryFrame(CallList calls) { return {true, {0, 0}, calls}; }
-constexpr StageStep During(float from, float to, CallList calls) { return {false, {from, to}, calls}; }
+struct StageStep;
 
 struct StepList {
   const StageStep* steps;
   int count;
 };
+constexpr StepList kNoSteps = {nullptr, 0};
+
+// A list of calls run on every frame, or only inside an open window of the
+// stage clock, then the steps of a named block. A row that names two windows
+// is two steps over one list.
+struct StageStep {
+  bool everyFrame;
+  StageWindow window;
+  CallList calls;
+  StepList block = kNoSteps;
+};
+constexpr StageStep EveryFrame(CallList calls) { return {true, {0, 0}, calls}; }
+constexpr StageStep During(float from, float to, CallList calls) { return {false, {from, to}, calls}; }
+// A named block of steps that several scripts share, in its order.
+template <int N>
+constexpr StageStep StepBlock(const StageStep (&steps)[N]) {
+  return {true, {0, 0}, kNoCalls, {steps, N}};
+}
 template <int N>
 constexpr StepList Steps(const StageStep (&steps)[N]) {
   return {steps, N};
 }
-constexpr StepList kNoSteps = {nullptr, 0};
 
 // A closed window of the boss's attack counter and the calls it arms.
 struct AttackWindow {
@@ -204,6 +213,7 @@ struct StageRow {
   int continueBombStock;
   BackdropList backdrop[2];  // for BackdropMode 0 and 1
   StageBoss boss;
+  int nextScene;        // the scene the boss's defeat opens
   StepList enemies;     // the kinds' moves and draws and the timeline's waves, in call order
   WindowList powerUps;  // closed windows of the stage clock that each release a power-up
   PowerUpOrder powerUp;

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <vector>
 
-#include "enemies/bosses/alt_boss4_pools.h"
 #include "enemies/bosses/alt_boss4_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/layout.h"

@@ -38,7 +38,7 @@ uint16_t toRgb565(uint32_t c) {
 }
 
 TEST(Assets, EveryPictureLoadsAtItsSizeInExactRgb565) {
-  for (const assets::PictureEntry& e : assets::kPictures) {
+  for (const assets::AssetRow& e : assets::PictureFiles()) {
     SCOPED_TRACE(e.path);
     Picture p = loadPicture(e.path);
     EXPECT_GE(p.width, e.width);
@@ -54,6 +54,25 @@ TEST(Assets, EveryPictureLoadsAtItsSizeInExactRgb565) {
     EXPECT_EQ(inexact, 0);
     EXPECT_EQ(vanishing, 0);
   }
+}
+
+// The generator writes a file once per row that names it, the last write
+// winning: rows naming one file (a second load) must agree.
+TEST(Assets, RowsNamingOneFileAgreeOnSizeAndLook) {
+  const std::vector<assets::AssetRow> files = assets::PictureFiles();
+  int repeats = 0;
+  for (size_t i = 0; i < files.size(); ++i) {
+    for (size_t j = i + 1; j < files.size(); ++j) {
+      if (std::string(files[i].path) != files[j].path) continue;
+      SCOPED_TRACE(files[i].path);
+      ++repeats;
+      EXPECT_EQ(files[i].width, files[j].width);
+      EXPECT_EQ(files[i].height, files[j].height);
+      EXPECT_TRUE(files[i].look == files[j].look);
+      EXPECT_EQ(files[i].variant, files[j].variant);
+    }
+  }
+  EXPECT_EQ(repeats, 1);  // IMAGE/VAL402.BMP
 }
 
 struct Grid {
@@ -135,8 +154,8 @@ double wavSeconds(const Bytes& b) {
 }
 
 TEST(Assets, SoundsAreShortPcmWaves) {
-  const double shot = wavSeconds(readFile(kBuild + "/" + assets::kShotSound));
-  const double blast = wavSeconds(readFile(kBuild + "/" + assets::kBlastSound));
+  const double shot = wavSeconds(readFile(kBuild + "/" + assets::kShotSound.path));
+  const double blast = wavSeconds(readFile(kBuild + "/" + assets::kBlastSound.path));
   EXPECT_GT(shot, 0.03);
   EXPECT_LT(shot, 0.15);
   EXPECT_GE(blast, 0.4);
@@ -185,7 +204,7 @@ TEST(Assets, MusicLoopsAreMidiOfHalfAMinuteToNinetySeconds) {
 TEST(Assets, GeneratorIsDeterministicAndReportsWriteFailure) {
   const std::string tool = kBuild + "/make_assets", again = kBuild + "/assets-again";
   ASSERT_EQ(std::system((tool + " " + again).c_str()), 0);
-  for (const assets::PictureEntry& e : assets::kPictures)
+  for (const assets::AssetRow& e : assets::PictureFiles())
     EXPECT_EQ(readFile(again + "/" + e.path), readFile(kBuild + "/" + e.path)) << e.path;
   for (const char* name : assets::kMusicFiles) EXPECT_EQ(readFile(again + "/" + name), readFile(kBuild + "/" + name));
   EXPECT_NE(std::system((tool + " /dev/null/nowhere 2>/dev/null").c_str()), 0);

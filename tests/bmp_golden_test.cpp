@@ -59,7 +59,7 @@ TEST(BmpGolden, ImageMagickLayoutsDecodeAsBefore) {
 // Every generated picture decodes to its file's 24-bit colours cut to RGB565,
 // as a plain reading of the file gives them.
 TEST(BmpGolden, GeneratedPicturesDecodeToTheirFilesColours) {
-  for (const assets::PictureEntry& e : assets::kPictures) {
+  for (const assets::AssetRow& e : assets::PictureFiles()) {
     SCOPED_TRACE(e.path);
     const std::string path = std::string(SHOOTER_BUILD_DIR) + "/" + e.path;
     plain_bmp::Picture want;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "engine/blits.h"
 #include "engine/end_frame.h"
@@ -22,6 +21,8 @@
 #include "stages/boss_reset.h"
 #include "game/stage_clock.h"
 #include "platform/audio.h"
+#include "stages/stage1/stage1_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/boss_test_support.h"
 
 namespace {
@@ -42,7 +43,8 @@ class Boss1Body : public BossPicturesTest {
                   {"IMAGE/BBAK1B.BMP", {640, 160}},
                   {"IMAGE/ZBAK1B.BMP", {600, 60}}});
     SceneNumber = PreviousScene = 2;
-    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
+    StageNextScene = kStage1.nextScene;  // as stage 1's frame sets it
+    FrameSeconds = 0.1f;                 // one unit of the boss's clocks per call
   }
   static void HoldAt(float x, float y) {
     Boss1State.x = x;

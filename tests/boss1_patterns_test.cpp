@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/layout.h"

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "engine/end_frame.h"
 #include "engine/frame_pacer.h"
@@ -22,8 +20,11 @@
 #include "game/stage_clock.h"
 #include "stages/stage2/boss2_body.h"
 #include "stages/stage2/boss2_drops.h"
+#include "stages/stage2/stage2_scene.h"
 #include "stages/stage5/boss5_body.h"
 #include "stages/stage5/boss5_drops.h"
+#include "stages/stage5/stage5_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/boss_test_support.h"
 
 namespace {
@@ -236,21 +237,23 @@ struct DefeatCase {
   BossExplosionRecord* small;
   int width, height;  // the explosions' spread over the body
   float startHitPoints;
+  const StageRow* stage;  // the row that fights it
   int nextScene, steps;
   DropShotRecord* pool;  // one of the boss's pools, in flight before the end
 };
 
 TEST_F(LaterBossBodies, DefeatsExplodeOverTheBodyStopTheMusicAndOpenTheNextScene) {
   const DefeatCase cases[] = {
-      {"Boss2", RunBoss2Defeat, &Boss2State, Boss2BigExplosions, Boss2SmallExplosions, 500, 350, 1000, 5, 60,
+      {"Boss2", RunBoss2Defeat, &Boss2State, Boss2BigExplosions, Boss2SmallExplosions, 500, 350, 1000, &kStage2, 5, 60,
        Boss2SplitDropPool},
-      {"Boss5", RunBoss5Defeat, &Boss5State, Boss5BigExplosions, Boss5SmallExplosions, 460, 320, 1500, 10, 30,
+      {"Boss5", RunBoss5Defeat, &Boss5State, Boss5BigExplosions, Boss5SmallExplosions, 460, 320, 1500, &kStage5, 10, 30,
        Boss5TwinDropOuterPool},
   };
   for (const DefeatCase& c : cases) {
     SCOPED_TRACE(c.name);
     ResetBosses();
     SceneNumber = 3;
+    StageNextScene = c.stage->nextScene;  // as the stage's frame sets it
     StageTimeline = 10500;
     c.boss->x = FieldLeft + 20;
     c.boss->y = 10;

@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/layout.h"

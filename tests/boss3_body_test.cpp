@@ -5,11 +5,12 @@
 
 #include <vector>
 
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "engine/end_frame.h"
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "stages/stage3/stage3_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/boss_test_support.h"
 
 namespace {
@@ -28,7 +29,8 @@ class Boss3Body : public BossPicturesTest {
                   {"IMAGE/BBAK1B.BMP", {640, 160}},
                   {"IMAGE/ZBAK1B.BMP", {600, 60}}});
     SceneNumber = PreviousScene = 5;
-    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
+    StageNextScene = kStage3.nextScene;  // as stage 3's frame sets it
+    FrameSeconds = 0.1f;                 // one unit of the boss's clocks per call
   }
 };
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "enemies/boss_info.h"
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"

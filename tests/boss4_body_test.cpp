@@ -6,12 +6,13 @@
 
 #include <vector>
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "engine/end_frame.h"
 #include "engine/globals.h"
 #include "engine/layout.h"
 #include "game/asset_handles.h"
+#include "stages/stage4/stage4_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/boss_test_support.h"
 
 namespace {
@@ -29,7 +30,8 @@ class Boss4Body : public BossPicturesTest {
                   {"IMAGE/BBAK1B.BMP", {640, 160}},
                   {"IMAGE/ZBAK1B.BMP", {600, 60}}});
     SceneNumber = PreviousScene = 6;
-    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
+    StageNextScene = kStage4.nextScene;  // as stage 4's frame sets it
+    FrameSeconds = 0.1f;                 // one unit of the boss's clocks per call
   }
   static void HoldAt(float x, float y) {
     Boss4State.x = x;

@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/state.h"

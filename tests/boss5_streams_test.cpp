@@ -8,7 +8,6 @@
 #include <cmath>
 #include <vector>
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/layout.h"

@@ -1,8 +1,11 @@
 // A display with a patterned back surface and a patterned picture with
 // transparent holes, for the software effects; CRCs of the result pin them.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <random>
+#include <vector>
 
 #include "engine/frame_pacer.h"
 #include "engine/object_table.h"
@@ -78,4 +81,29 @@ class EffectsTest : public PixelTest {
 
   static constexpr int kPicW = 40, kPicH = 30;
   int picture_ = 0;
+};
+
+// Random draws for the tests that compare effects with their definitions.
+class RandomEffectsTest : public EffectsTest {
+ protected:
+  // lo when hi is below it.
+  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, std::max(lo, hi))(rng_); }
+  bool Chance(int percent) { return Uniform(0, 99) < percent; }
+
+  // A picture of random colours with transparent pixels in a random share
+  // (none, some, most) and runs of them, and a random back surface.
+  int RandomPicture(int w, int h) {
+    const int holes = std::vector<int>{0, 10, 50, 90}[Uniform(0, 3)];
+    int slot = MakePicture(w, h, [this, holes](int, int) {
+      return Chance(holes) ? std::uint16_t{0} : static_cast<std::uint16_t>(Uniform(1, 0xFFFF));
+    });
+    std::uint32_t state = static_cast<std::uint32_t>(rng_());
+    PaintBack([&state](int, int) {
+      state = state * 1664525u + 1013904223u;
+      return static_cast<std::uint16_t>(state >> 16);
+    });
+    return slot;
+  }
+
+  std::mt19937 rng_{20261214};
 };

@@ -1,7 +1,8 @@
 // The blends and the rotated blits against plain per-pixel versions written
 // from their definitions, over random pictures (with transparent pixels in
 // varying amounts), sizes, places, view rectangles and arguments, including
-// extreme ones: every pixel of the back surface must agree.
+// extreme ones: every pixel of the back surface must agree. The blends run
+// on the wide walks (where this processor has them) and on the narrow ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "engine/pixel_tables.h"
 #include "engine/rotate.h"
 #include "engine/screen.h"
+#include "engine/weight_tables.h"
+#include "engine/wide_walk.h"
 #include "tests/effects_fixture.h"
 
 namespace {
@@ -374,23 +377,66 @@ class ReferenceTest : public EffectsTest {
 
 }  // namespace
 
+const BlendCase& Blend(const std::string& name) {
+  return *std::find_if(std::begin(kBlends), std::end(kBlends), [&name](const BlendCase& c) { return name == c.name; });
+}
+
 TEST_F(ReferenceTest, BlendsMatchTheirDefinitions) {
-  for (const BlendCase& c : kBlends) {
-    for (int trial = 0; trial < 200; ++trial) {
-      int w = Chance(20) ? Uniform(1, 9) : Uniform(1, 70), h = Uniform(1, 40);
+  for (const bool wide : {true, false}) {
+    AllowWideLanes(wide);
+    for (const BlendCase& c : kBlends) {
+      for (int trial = 0; trial < 200; ++trial) {
+        int w = Chance(20) ? Uniform(1, 9) : Uniform(1, 70), h = Uniform(1, 40);
+        int slot = RandomPicture(w, h);
+        RandomView();
+        Draw a = RandomDraw();
+        // Mostly inside the picture; sometimes a rectangle reaching past it.
+        int sx1 = Chance(80) ? Uniform(0, w - 1) : Uniform(-5, w + 5);
+        int sy1 = Chance(80) ? Uniform(0, h - 1) : Uniform(-5, h + 5);
+        int sx2 = sx1 + Uniform(0, w + 3), sy2 = sy1 + Uniform(0, h + 3);
+        int x = Chance(70) ? Uniform(0, 380) : Uniform(-80, 450);
+        int y = Chance(70) ? Uniform(0, 560) : Uniform(-80, 620);
+        std::string what = std::string(c.name) + (wide ? " wide" : " narrow") + " trial " + std::to_string(trial);
+        Compare(
+            what, [&] { return c.op(a, x, y, slot, sx1, sy1, sx2, sy2); },
+            [&] { return ReferenceWalk(c, a, x, y, slot, sx1, sy1, sx2, sy2); });
+        if (HasFatalFailure()) return;
+        engDraw::ReleaseObject(slot);
+      }
+    }
+  }
+  AllowWideLanes(true);
+}
+
+// Alpha that has drawn enough pixels takes tables of the float results where
+// the wide walk runs, small pictures too: weights across 0 to 1, their edges
+// and beyond, each drawn large, many times more, large again (with the tables;
+// the ramps keep their column levels for that) and then small, with the ramps
+// and the scales beside them.
+TEST_F(ReferenceTest, LargeAndRepeatedDrawsMatchTheirDefinitions) {
+  const float kEdges[] = {0.0f, 1.0f, 0.5f, 0.3f, 0.9f, 0.1f, 1e-30f, 0.999999f, -0.25f, 1.75f,
+                          std::numeric_limits<float>::quiet_NaN()};
+  const char* kNames[] = {"PutAlpha", "PutAlphaRgb", "PutAlphaRamp", "PutColorScale", "PutCrossfadeRamp"};
+  for (int trial = 0; trial < 75; ++trial) {
+    Draw a = RandomDraw();
+    for (float& f : a.f) {
+      f = Chance(40) ? kEdges[Uniform(0, static_cast<int>(std::size(kEdges)) - 1)]
+                     : std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
+    }
+    const BlendCase& c = Blend(kNames[trial % std::size(kNames)]);
+    const int largeW = Uniform(180, 300), largeH = Uniform(100, 200);
+    for (int pass = 0; pass < 3; ++pass) {
+      const bool large = pass < 2;
+      const int w = large ? largeW : Uniform(1, 60), h = large ? largeH : Uniform(1, 30);
       int slot = RandomPicture(w, h);
-      RandomView();
-      Draw a = RandomDraw();
-      // Mostly inside the picture; sometimes a rectangle reaching past it.
-      int sx1 = Chance(80) ? Uniform(0, w - 1) : Uniform(-5, w + 5);
-      int sy1 = Chance(80) ? Uniform(0, h - 1) : Uniform(-5, h + 5);
-      int sx2 = sx1 + Uniform(0, w + 3), sy2 = sy1 + Uniform(0, h + 3);
-      int x = Chance(70) ? Uniform(0, 380) : Uniform(-80, 450);
-      int y = Chance(70) ? Uniform(0, 560) : Uniform(-80, 620);
-      std::string what = std::string(c.name) + " trial " + std::to_string(trial);
+      engDraw::SetViewRect(0, 0, 440, 600);
+      const int x = Uniform(-20, 440 - w + 20), y = Uniform(-20, 600 - h + 20);
+      // At least half of the picture is visible each time.
+      for (long drawn = 0; pass == 1 && drawn < kSumTablesAfter; drawn += w * h / 2) c.op(a, x, y, slot, 0, 0, w, h);
+      std::string what = std::string(c.name) + " pass " + std::to_string(pass) + " trial " + std::to_string(trial);
       Compare(
-          what, [&] { return c.op(a, x, y, slot, sx1, sy1, sx2, sy2); },
-          [&] { return ReferenceWalk(c, a, x, y, slot, sx1, sy1, sx2, sy2); });
+          what, [&] { return c.op(a, x, y, slot, 0, 0, w, h); },
+          [&] { return ReferenceWalk(c, a, x, y, slot, 0, 0, w, h); });
       if (HasFatalFailure()) return;
       engDraw::ReleaseObject(slot);
     }

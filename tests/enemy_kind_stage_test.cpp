@@ -38,6 +38,7 @@ StageRow KindStage() {
               .AttacksBelow(1010)
               .WrapsAt(4300)
               .ForcedEnd(10000, 10100, nullptr),
+          3,  // the next scene
           Steps(kSteps),
           {nullptr, 0},
           PowerUpOrder::kDrawThenMove,

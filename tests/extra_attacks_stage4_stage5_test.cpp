@@ -3,9 +3,7 @@
 // moved nor drawn while the ring takes its place in the shot list.
 #include <gtest/gtest.h>
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_shot_pools.h"

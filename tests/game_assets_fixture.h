@@ -25,9 +25,9 @@ class GameAssetsTest : public PixelTest {
   // Writes every file of the table except `missing`; `pictures` replaces the
   // default 8 x 8 grey picture of a path.
   void WriteAssets(const std::set<std::string>& missing = {}, const std::map<std::string, PictureFile>& pictures = {}) {
-    for (const AssetRow& row : kAssetTable) {
+    for (const assets::AssetRow& row : assets::kAssetTable) {
       if (missing.count(row.path) != 0) continue;
-      if (row.kind == AssetKind::Sound) {
+      if (row.kind == assets::AssetKind::Sound) {
         WriteFile(row.path, soundtest::Wave(1, 16, 22050, soundtest::Mono16(441, 500)));
         continue;
       }

@@ -299,10 +299,10 @@ TEST(PlaytestPromises, ADeepInstallFolderPlaysWithPicturesSoundsAndMusic) {
   ASSERT_EQ(std::system(("mkdir -p " + deep).c_str()), 0);
   ASSERT_GE(deep.size(), 300u);
   std::vector<std::string> files;
-  for (const assets::PictureEntry& e : assets::kPictures) files.push_back(e.path);
+  for (const assets::AssetRow& e : assets::PictureFiles()) files.push_back(e.path);
   for (const char* music : assets::kMusicFiles) files.push_back(music);
-  files.push_back(assets::kShotSound);
-  files.push_back(assets::kBlastSound);
+  files.push_back(assets::kShotSound.path);
+  files.push_back(assets::kBlastSound.path);
   for (const std::string& file : files) {
     std::string top = file.substr(0, file.find('/'));
     std::string link = deep + "/" + top;

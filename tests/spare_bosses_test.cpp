@@ -19,6 +19,10 @@
 #include "stages/spare/alt_boss2_body.h"
 #include "stages/spare/alt_boss4_body.h"
 #include "stages/spare/alt_boss5_body.h"
+#include "stages/spare/spare_a_scene.h"
+#include "stages/spare/spare_b_scene.h"
+#include "stages/spare/spare_c_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/boss_test_support.h"
 
 namespace {
@@ -246,16 +250,18 @@ TEST_F(SpareBosses, DefeatsExplodeOverTheirBodiesAndOpenTheirNextScenes) {
   struct Case {
     const SpareBoss* boss;
     float startHitPoints;
-    int rangeX, rangeY;  // where the explosions land, from the boss's corner
+    int rangeX, rangeY;     // where the explosions land, from the boss's corner
+    const StageRow* stage;  // the row that fights it
     int nextScene, steps;
   } cases[] = {
-      {&kAltBoss2, 600, 440, 280, 5, 30},
-      {&kAltBoss4, 1400, 460, 330, 8, 30},
-      {&kAltBoss5, 1220, 480, 320, 10, 60},
+      {&kAltBoss2, 600, 440, 280, &kSpareStageA, 5, 30},
+      {&kAltBoss4, 1400, 460, 330, &kSpareStageB, 8, 30},
+      {&kAltBoss5, 1220, 480, 320, &kSpareStageC, 10, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.boss->name);
     SceneNumber = 7;
+    StageNextScene = c.stage->nextScene;  // as the stage's frame sets it
     BossState& state = *c.boss->state;
     state.x = FieldLeft + 10;
     state.y = 20;

@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "enemies/bosses/alt_boss2_pools.h"
 #include "enemies/bosses/alt_boss2_state.h"
-#include "enemies/bosses/alt_boss4_pools.h"
 #include "enemies/bosses/alt_boss4_state.h"
-#include "enemies/bosses/alt_boss5_pools.h"
 #include "enemies/bosses/alt_boss5_state.h"
 #include "enemies/enemy_pools.h"
 #include "engine/end_frame.h"

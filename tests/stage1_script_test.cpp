@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/enemy_pools.h"
 #include "engine/frame_pacer.h"

@@ -4,7 +4,6 @@
 // before they move.
 #include <string>
 
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
 #include "enemies/kind_shot_pools.h"
 #include "engine/frame_pacer.h"

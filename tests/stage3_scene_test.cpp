@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "enemies/kind_shot_pools.h"
 #include "engine/frame_pacer.h"

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"

@@ -3,7 +3,6 @@
 // three bombs, and the scene's place in the scene table.
 #include "stages/stage5/stage5_scene.h"
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"

@@ -55,6 +55,7 @@ StageRow TestRow() {
           .WrapsFromLevelAt(3, 5)
           .Attacks(kAttacks)
           .ForcedEnd(10000, 10100, Note<'X'>),
+      3,  // the next scene
       Steps(kEnemies),
       {nullptr, 0},
       PowerUpOrder::kDrawThenMove,
@@ -218,6 +219,34 @@ TEST_F(StageFrameRunner, MoveDrawAndBlockEntriesKeepTheirOrderAndConditions) {
     SCOPED_TRACE(c.calls);
     Difficulty = c.difficulty;
     ExtraAttacks = c.extra;
+    g_calls.clear();
+    RunStageFrame(row);
+    EXPECT_EQ(g_calls, c.calls);
+  }
+}
+
+// A StepBlock runs its steps in its place, each inside its own window.
+TEST_F(StageFrameRunner, StepBlocksRunTheirStepsInPlace) {
+  static constexpr StageCall kK[] = {{Note<'k'>, kAlways}};
+  static constexpr StageCall kA[] = {{Note<'a'>, kAlways}};
+  static constexpr StageCall kW[] = {{Note<'w'>, kAlways}};
+  static constexpr StageCall kV[] = {{Note<'v'>, kAlways}};
+  static constexpr StageStep kShared[] = {EveryFrame(Calls(kA)), During(120, 170, Calls(kW))};
+  static constexpr StageStep kSteps[] = {EveryFrame(Calls(kK)), StepBlock(kShared), During(100, 200, Calls(kV))};
+  StageRow row = TestRow();
+  row.enemies = Steps(kSteps);
+  struct Case {
+    float at;
+    const char* calls;
+  } cases[] = {
+      {50, "kabeh"},
+      {110, "kavbeh"},
+      {120, "kavbeh"},  // the block's window is open at both ends too
+      {150, "kawvbeh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    StageTimeline = c.at;
     g_calls.clear();
     RunStageFrame(row);
     EXPECT_EQ(g_calls, c.calls);

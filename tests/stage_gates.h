@@ -95,6 +95,25 @@ inline void Add(std::vector<Op>& out, const CallList& list) {
   }
 }
 
+// The steps that run at stage time `at`, a named block's steps in its place.
+inline void AddSteps(std::vector<Op>& out, const StepList& list, float at) {
+  for (int i = 0; i < list.count; ++i) {
+    const StageStep& step = list.steps[i];
+    if (!step.everyFrame && !InOpenWindow(at, step.window)) continue;
+    Add(out, step.calls);
+    AddSteps(out, step.block, at);
+  }
+}
+
+// The middle of every window of the steps and of their blocks.
+inline void AddMiddles(std::vector<float>& out, const StepList& list) {
+  for (int i = 0; i < list.count; ++i) {
+    const StageStep& step = list.steps[i];
+    if (!step.everyFrame) out.push_back((step.window.from + step.window.to) / 2);
+    AddMiddles(out, step.block);
+  }
+}
+
 inline void AddHolding(std::vector<Op>& out, const AttackList& list, float at) {
   for (int i = 0; i < list.count; ++i) {
     const AttackWindow& w = list.windows[i];
@@ -116,10 +135,7 @@ inline std::vector<Op> Walk(const StageRow& row, From from, float at) {
       detail::AddHolding(out, row.boss.hitPointWindows, at);
       break;
     case From::kTimeline:
-      for (int i = 0; i < row.enemies.count; ++i) {
-        const StageStep& step = row.enemies.steps[i];
-        if (step.everyFrame || InOpenWindow(at, step.window)) detail::Add(out, step.calls);
-      }
+      detail::AddSteps(out, row.enemies, at);
       break;
     case From::kBossShots:
       detail::Add(out, row.bossShots);
@@ -148,13 +164,13 @@ inline std::vector<Op> WalkAll(const StageRow& row, From from) {
     case From::kHitPoints:
       for (int i = 0; i < windows.count; ++i) add(static_cast<float>(windows.windows[i].from));
       break;
-    case From::kTimeline:
+    case From::kTimeline: {
       add(-1);  // the steps of every frame alone
-      for (int i = 0; i < row.enemies.count; ++i) {
-        const StageWindow& w = row.enemies.steps[i].window;
-        if (!row.enemies.steps[i].everyFrame) add((w.from + w.to) / 2);
-      }
+      std::vector<float> middles;
+      detail::AddMiddles(middles, row.enemies);
+      for (float at : middles) add(at);
       break;
+    }
     default:
       add(0);
       break;

@@ -1,6 +1,5 @@
 // The info row of AltBoss4: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
-#include "enemies/bosses/alt_boss4_pools.h"
 #include "enemies/bosses/alt_boss4_state.h"
 #include "player/laser_state.h"
 
@@ -19,8 +18,7 @@ const BossInfo kAltBoss4Info = {
     MarkAltBoss4Hit,
     kAltBoss4StartHitPoints,
     false,  // the boss reset keeps its hit flag
-    // Hit boxes and points per shot pass; a bomb projectile's drain per second.
-    {{0, 0, 0}, {{50, 330}, {50, 330}, {50, 370}}, {10, 200}, {250, 50, 50}, {}, 35},
+    kBossBox.X({50, 330}, {50, 370}).Pays(250, 50, 50).BombDrain(35),
     // Lock points: the lowest y tested, the reach of the box, where each point goes.
     LockPoints(AltBoss4LeftLockPoints, AltBoss4RightLockPoints, 0, 400, 340, kLeftPointsAt, kRightPointsAt),
     // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.

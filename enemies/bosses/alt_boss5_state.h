@@ -1,8 +1,10 @@
-// The AltBoss5 boss's state, its hit marker, its lock points and the lasers at them.
+// AltBoss5's storage: its state, hit marker, lock points and the lasers at them, and what the boss reset parks with it:
+// the defeat explosions, the stream counters and the shot pools.
 #pragma once
 
 #include "enemies/boss_state.h"
 #include "enemies/enemy_record.h"
+#include "enemies/shot_records.h"
 #include "player/missile_state.h"
 
 constexpr float kAltBoss5StartHitPoints = 1220;
@@ -16,3 +18,21 @@ extern MissileRecord AltBoss5LeftLasers[kAltBoss5LockPoints];
 extern MissileRecord AltBoss5RightLasers[kAltBoss5LockPoints];
 
 void MarkAltBoss5Hit();
+
+extern BossExplosionRecord AltBoss5SmallExplosions[kBossSmallExplosions];
+extern BossExplosionRecord AltBoss5BigExplosions[kBossBigExplosions];
+
+extern DropShotRecord AltBoss5ArcVolley1Pool[50];
+extern DropShotRecord AltBoss5ArcVolley2Pool[50];
+extern DropShotRecord AltBoss5ArcVolley3Pool[50];
+extern DropShotRecord AltBoss5ArcVolley4Pool[50];
+extern DropShotRecord AltBoss5ArcVolley5Pool[50];
+extern DropShotRecord AltBoss5SmallSpread1Pool[2];
+extern DropShotRecord AltBoss5SmallSpread2Pool[2];
+extern DropShotRecord AltBoss5SmallSpread3Pool[2];
+extern DropShotRecord AltBoss5SmallSpread4Pool[3];
+extern DropShotRecord AltBoss5SmallSpread5Pool[3];
+extern DropShotRecord AltBoss5SmallSpread6Pool[3];
+extern DropShotRecord AltBoss5SmallSpread7Pool[3];
+extern DropShotRecord AltBoss5SmallSpread8Pool[3];
+extern DropShotRecord AltBoss5SmallSpread9Pool[4];

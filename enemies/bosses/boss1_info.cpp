@@ -1,6 +1,5 @@
 // The info row of Boss1: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "player/laser_state.h"
 
@@ -22,8 +21,7 @@ const BossInfo kBoss1Info = {
     MarkBoss1Hit,
     kBoss1StartHitPoints,
     true,  // the boss reset clears its hit flag
-    // Hit boxes and points per shot pass; a bomb projectile's drain per second.
-    {{0, 0, 0}, {{80, 300}, {80, 300}, {80, 340}}, {10, 200}, {100, 50, 50}, {}, 40},
+    kBossBox.X({80, 300}, {80, 340}),
     // Lock points: the lowest y tested, the reach of the box, where each point goes.
     LockPoints(Boss1LeftLockPoints, Boss1RightLockPoints, -10, 400, 320, kPointsAt, kPointsAt, true),
     // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.

@@ -1,6 +1,5 @@
 // The info row of Boss2: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
 #include "player/laser_state.h"
 
@@ -16,8 +15,7 @@ const BossInfo kBoss2Info = {
     MarkBoss2Hit,
     kBoss2StartHitPoints,
     false,  // the boss reset keeps its hit flag
-    // Hit boxes and points per shot pass; a bomb projectile's drain per second.
-    {{0, 0, 0}, {{50, 390}, {50, 390}, {50, 430}}, {10, 200}, {250, 60, 60}, {}, 35},
+    kBossBox.X({50, 390}, {50, 430}).Pays(250, 60, 60).BombDrain(35),
     // Lock points: the lowest y tested, the reach of the box, where each point goes.
     LockPoints(Boss2LeftLockPoints, Boss2RightLockPoints, 0, 460, 340, kPointsAt, kPointsAt),
     // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.

@@ -1,6 +1,5 @@
 // The info row of Boss3: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "player/laser_state.h"
 
@@ -20,8 +19,7 @@ const BossInfo kBoss3Info = {
     MarkBoss3Hit,
     kBoss3StartHitPoints,
     false,  // the boss reset keeps its hit flag
-    // Hit boxes and points per shot pass; a bomb projectile's drain per second.
-    {{0, 0, 0}, {{80, 300}, {80, 300}, {80, 340}}, {10, 200}, {100, 50, 50}, {}, 40},
+    kBossBox.X({80, 300}, {80, 340}),
     // Lock points: the lowest y tested, the reach of the box, where each point goes.
     LockPoints(Boss3LeftLockPoints, Boss3RightLockPoints, -10, 340, 340, kPointsAt, kPointsAt),
     // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.

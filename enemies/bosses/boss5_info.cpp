@@ -1,6 +1,5 @@
 // The info row of Boss5: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "player/laser_state.h"
 
@@ -23,8 +22,7 @@ const BossInfo kBoss5Info = {
     MarkBoss5Hit,
     kBoss5StartHitPoints,
     false,  // the boss reset keeps its hit flag
-    // Hit boxes and points per shot pass; a bomb projectile's drain per second.
-    {{0, 0, 0}, {{80, 320}, {80, 320}, {80, 360}}, {10, 200}, {100, 50, 50}, {}, 40},
+    kBossBox.X({80, 320}, {80, 360}),
     // Lock points: the lowest y tested, the reach of the box, where each point goes.
     LockPoints(Boss5LeftLockPoints, Boss5RightLockPoints, -10, 420, 340, kPointsAt, kPointsAt),
     // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.

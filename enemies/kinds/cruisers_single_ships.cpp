@@ -62,11 +62,9 @@ constexpr int kSingleShipWidth = 200, kSingleShipHeight = 160;
 constexpr float kPathWrap = 121;
 constexpr float kHoverRate = 45, kDiveRate = 40;
 
-// Hit boxes (visible from, x ranges and y range by pass, points by pass, ungated points, bomb drain)
-// that several kinds share.
+// Hit boxes that several kinds share.
 // The hover, whip and dive ships.
-constexpr TargetBox kSingleShipBox = {
-    {-30, -30, -30}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {300, 300, 300}, {}, 0};
+constexpr TargetBox kSingleShipBox = HitBox().SeenFrom(-30, -30).X({60, 80}, {40, 140}).Y(-60, 50).Pays(300, 300, 300);
 
 }  // namespace
 
@@ -74,9 +72,8 @@ constexpr TargetBox kSingleShipBox = {
 // player's shots still test it, their pool shots with the narrower
 // neighbour's range.
 void HitCruiserSpare() { HitEnemySlot(CruiserSparePool, 0); }
-const KindInfo kCruiserSpareInfo =
-    Kind("CruiserSpare", CruiserSparePool, HitCruiserSpare, kParkedBelow, kNoShots,
-         {{-30, -30, -30}, {{60, 80}, {60, 80}, {40, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kCruiserSpareInfo = Kind("CruiserSpare", CruiserSparePool, HitCruiserSpare, kParkedBelow, kNoShots,
+                                        HitBox().SeenFrom(-30, -30).X({60, 80}, {40, 80}).Y(-60, 50).Pays(100, 50, 50));
 
 const EnemyKindRow kCruiserSpareKind = {
     &kCruiserSpareInfo,
@@ -98,9 +95,8 @@ const ShotPoolRow kCruiserAShots[] = {
     ResetRow(kCruiserATwinDrop1), ResetRow(kCruiserASplitDrop1), ResetRow(kCruiserAAimedFan4),
     ResetRow(kCruiserAAimedFan5), ResetRow(kCruiserAAimedFan6),
 };
-const KindInfo kCruiserAInfo =
-    Kind("CruiserA", CruiserAPool, HitCruiserA, kParkedBelow, ShotsOf(kCruiserAShots),
-         {{-30, -30, 5}, {{60, 120}, {60, 120}, {40, 180}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kCruiserAInfo = Kind("CruiserA", CruiserAPool, HitCruiserA, kParkedBelow, ShotsOf(kCruiserAShots),
+                                    HitBox().SeenFrom(-30, 5).X({60, 120}, {40, 180}).Y(-60, 50).Pays(100, 50, 50));
 
 const EnemyKindRow kCruiserAKind = {
     &kCruiserAInfo,
@@ -124,7 +120,7 @@ const ShotPoolRow kCruiserBShots[] = {
     ResetRow(kCruiserBAimedRing1),
 };
 const KindInfo kCruiserBInfo = Kind("CruiserB", CruiserBPool, HitCruiserB, kParkedBelow, ShotsOf(kCruiserBShots),
-                                    {{-30, -30, 5}, {{60, 80}, {60, 80}, {40, 140}}, {-60, 50}, {100, 50, 50}, {}, 0});
+                                    HitBox().SeenFrom(-30, 5).X({60, 80}, {40, 140}).Y(-60, 50).Pays(100, 50, 50));
 
 const EnemyKindRow kCruiserBKind = {
     &kCruiserBInfo,
@@ -313,7 +309,7 @@ void HitHeavyHoverShip() { HitEnemySlot(HeavyHoverShipPool, 0); }
 const ShotPoolRow kHeavyHoverShipShots[] = {ResetRow(kHeavyHoverShipSpreadDrop1)};
 const KindInfo kHeavyHoverShipInfo =
     Kind("HeavyHoverShip", HeavyHoverShipPool, HitHeavyHoverShip, kParkedBelow, ShotsOf(kHeavyHoverShipShots),
-         {{-30, -30, -30}, {{60, 180}, {60, 180}, {40, 240}}, {-60, 200}, {500, 500, 500}, {}, 0})
+         HitBox().SeenFrom(-30, -30).X({60, 180}, {40, 240}).Y(-60, 200).Pays(500, 500, 500))
         .ByContact();
 
 // Frames 1 to 20 sink it at 130 px/s, 21 to 50 hold it firing, 51 to 60 sink

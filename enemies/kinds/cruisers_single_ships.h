@@ -18,9 +18,6 @@ extern const EnemyKindRow kDiveShipLeftKind;
 extern const EnemyKindRow kDiveShipRightKind;
 extern const EnemyKindRow kHeavyHoverShipKind;
 
-void SpawnCruiserSpare();
-void MoveCruiserSpare();
-void DrawCruiserSpare();
 void SpawnCruiserA();
 void MoveCruiserA();
 void DrawCruiserA();
@@ -45,6 +42,11 @@ void DrawDiveShipLeft();
 void SpawnDiveShipRight();
 void MoveDiveShipRight();
 void DrawDiveShipRight();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnCruiserSpare();
+void MoveCruiserSpare();
+void DrawCruiserSpare();
 void SpawnHeavyHoverShip();
 void MoveHeavyHoverShip();
 void DrawHeavyHoverShip();

@@ -49,6 +49,8 @@ void DrawDiagonalSquadronLeftDropShot4();
 void FireDiagonalSquadronRightDropShot4();
 void MoveDiagonalSquadronRightDropShot4();
 void DrawDiagonalSquadronRightDropShot4();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
 void FireDiagonalSquadronLeftDropShot5();
 void MoveDiagonalSquadronLeftDropShot5();
 void DrawDiagonalSquadronLeftDropShot5();

@@ -51,12 +51,12 @@ constexpr EntrySchedule kDiagonalEntries = {500, TimerWrap::kAboveWrap, 100, Ent
 constexpr LeaveRow kDiagonalLeave = LeavesBox(FieldLeft - 90, FieldLeft + 440, -90, 600, kParkedX);
 constexpr ExplosionPiece kDiagonalSquadronBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(1, 7), Debris(7, -1),
                                                      Debris(-6, 3),        Debris(7, 6),   Debris(5, -8)};
-// Hit boxes (visible from, x ranges and y range by pass, points by pass, ungated points, bomb drain)
-// that several kinds share.
+// Hit boxes that several kinds share.
 // Both gunships.
-constexpr TargetBox kGunshipBox = {{-30, -30, 5}, {{0, 140}, {0, 140}, {0, 180}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kGunshipBox = HitBox().SeenFrom(-30, 5).X({0, 140}, {0, 180}).Y(-60, 50).Pays(100, 50, 50);
 // The corner and side divers and the diagonal squadrons, both sides.
-constexpr TargetBox kDiverBox = {{-30, -30, -30}, {{0, 30}, {0, 30}, {0, 70}}, {-60, 50}, {20, 50, 50}, {1, 0, 0}, 0};
+constexpr TargetBox kDiverBox =
+    HitBox().SeenFrom(-30, -30).X({0, 30}, {0, 70}).Y(-60, 50).Pays(20, 50, 50).PaidInEveryMode(kPassB);
 
 }  // namespace
 

@@ -26,7 +26,6 @@ void DrawCornerDiverLeft();
 void SpawnSideDiverLeft();
 void MoveSideDiverLeft();
 void DrawSideDiverLeft();
-void SpawnDiagonalSquadronLeftSlot(int slot);
 void ScheduleDiagonalSquadronLeft();
 void MoveDiagonalSquadronLeft();
 void DrawDiagonalSquadronLeft();
@@ -36,7 +35,10 @@ void DrawCornerDiverRight();
 void SpawnSideDiverRight();
 void MoveSideDiverRight();
 void DrawSideDiverRight();
-void SpawnDiagonalSquadronRightSlot(int slot);
 void ScheduleDiagonalSquadronRight();
 void MoveDiagonalSquadronRight();
 void DrawDiagonalSquadronRight();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnDiagonalSquadronLeftSlot(int slot);
+void SpawnDiagonalSquadronRightSlot(int slot);

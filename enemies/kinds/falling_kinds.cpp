@@ -22,14 +22,13 @@
 
 namespace {
 constexpr LeaveRow kLeavesBelow = LeavesBox(-kOpen, kOpen, -kOpen, 600, kParkedX);
-// Hit boxes (visible from, x ranges and y range by pass, points by pass, ungated points, bomb drain)
-// that several kinds share.
+// Hit boxes that several kinds share.
 // The trackers, the slow dropper, the jet carrier and the jet bomber.
-constexpr TargetBox kFallingShipBox = {
-    {-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kFallingShipBox =
+    HitBox().SeenFrom(-30, -30).X({-40, 60}, {-60, 80}, {-20, 80}).Y(-60, 50).Pays(100, 50, 50);
 // Both lane divers.
-constexpr TargetBox kLaneDiverBox = {
-    {-50, -50, -50}, {{-40, 40}, {-60, 60}, {-20, 60}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kLaneDiverBox =
+    HitBox().SeenFrom(-50, -50).X({-40, 40}, {-60, 60}, {-20, 60}).Y(-60, 50).Pays(100, 50, 50);
 
 }  // namespace
 
@@ -42,7 +41,7 @@ const ShotPoolRow kJetDropperShots[] = {
 };
 const KindInfo kJetDropperInfo =
     Kind("JetDropper", JetDropperPool, HitJetDropper, kParkedBelow, ShotsOf(kJetDropperShots),
-         {{-45, -45, -45}, {{-40, 50}, {-60, 70}, {-20, 70}}, {-60, 50}, {100, 50, 50}, {}, 0});
+         HitBox().SeenFrom(-45, -45).X({-40, 50}, {-60, 70}, {-20, 70}).Y(-60, 50).Pays(100, 50, 50));
 
 const EnemyKindRow kJetDropperKind = {
     &kJetDropperInfo,

@@ -65,27 +65,21 @@ inline constexpr const DropShotGroup& kGunshipLeftDropShot5 = kGunshipLeftShotSe
 inline constexpr const DropShotGroup& kGunshipRightDropShot5 = kGunshipRightShotSet.dropShot5;
 
 void ScheduleGunshipLeftAimedFan1();
-void SpawnGunshipLeftAimedFan1(int shot, int first);
 void MoveGunshipLeftAimedFan1();
 void DrawGunshipLeftAimedFan1();
 void ScheduleGunshipRightAimedFan1();
-void SpawnGunshipRightAimedFan1(int shot, int first);
 void MoveGunshipRightAimedFan1();
 void DrawGunshipRightAimedFan1();
 void ScheduleGunshipLeftAimedFan2();
-void SpawnGunshipLeftAimedFan2(int shot, int first);
 void MoveGunshipLeftAimedFan2();
 void DrawGunshipLeftAimedFan2();
 void ScheduleGunshipRightAimedFan2();
-void SpawnGunshipRightAimedFan2(int shot, int first);
 void MoveGunshipRightAimedFan2();
 void DrawGunshipRightAimedFan2();
 void ScheduleGunshipLeftAimedFan3();
-void SpawnGunshipLeftAimedFan3(int shot, int first);
 void MoveGunshipLeftAimedFan3();
 void DrawGunshipLeftAimedFan3();
 void ScheduleGunshipRightAimedFan3();
-void SpawnGunshipRightAimedFan3(int shot, int first);
 void MoveGunshipRightAimedFan3();
 void DrawGunshipRightAimedFan3();
 void FireGunshipLeftDropShot1();
@@ -118,3 +112,11 @@ void DrawGunshipLeftDropShot5();
 void FireGunshipRightDropShot5();
 void MoveGunshipRightDropShot5();
 void DrawGunshipRightDropShot5();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnGunshipLeftAimedFan1(int shot, int first);
+void SpawnGunshipRightAimedFan1(int shot, int first);
+void SpawnGunshipLeftAimedFan2(int shot, int first);
+void SpawnGunshipRightAimedFan2(int shot, int first);
+void SpawnGunshipLeftAimedFan3(int shot, int first);
+void SpawnGunshipRightAimedFan3(int shot, int first);

@@ -28,22 +28,22 @@ constexpr LeaveRow kCrosserLeave = LeavesBelowThenSideways(FieldLeft - 90, Field
 
 constexpr ExplosionPiece kCrosserBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(-1, 7), Debris(-7, -1),
                                             Debris(-6, 3),        Debris(7, 6),   Debris(5, -8)};
-// Hit boxes (visible from, x ranges and y range by pass, points by pass, ungated points, bomb drain)
-// that several kinds share.
+// Hit boxes that several kinds share.
 // Both crossers.
-constexpr TargetBox kCrosserBox = {{-60, -60, -60}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {150, 50, 50}, {}, 0};
+constexpr TargetBox kCrosserBox =
+    HitBox().SeenFrom(-60, -60).X({-40, 60}, {-60, 80}, {-20, 80}).Y(-60, 50).Pays(150, 50, 50);
 // Both sweepers.
-constexpr TargetBox kSweeperBox = {{-30, -30, -30}, {{-40, 60}, {-60, 80}, {-20, 80}}, {-60, 50}, {200, 50, 50}, {}, 0};
+constexpr TargetBox kSweeperBox =
+    HitBox().SeenFrom(-30, -30).X({-40, 60}, {-60, 80}, {-20, 80}).Y(-60, 50).Pays(200, 50, 50);
 
 }  // namespace
 
 // RiserSmall
 void HitRiserSmall(int slot) { HitEnemySlot(RiserSmallPool, slot); }
-const KindInfo kRiserSmallInfo =
-    Kind("RiserSmall", RiserSmallPool, HitRiserSmall, kParkedBelow, kNoShots,
-         {{-30, -30, -30}, {{-40, 60}, {-40, 60}, {0, 60}}, {-60, 60}, {250, 250, 250}, {}, 0})
-        .Lockable(RiserSmallLockMarkers, {20, 60, 40, 60})
-        .SwingingLasers(RiserSmallLockMarkers, RiserSmallLasers, L, L, R);
+const KindInfo kRiserSmallInfo = Kind("RiserSmall", RiserSmallPool, HitRiserSmall, kParkedBelow, kNoShots,
+                                      HitBox().SeenFrom(-30, -30).X({-40, 60}, {0, 60}).Y(-60, 60).Pays(250, 250, 250))
+                                     .Lockable(RiserSmallLockMarkers, {20, 60, 40, 60})
+                                     .SwingingLasers(RiserSmallLockMarkers, RiserSmallLasers, L, L, R);
 
 const EnemyKindRow kRiserSmallKind = {
     &kRiserSmallInfo,
@@ -60,11 +60,10 @@ void DrawRiserSmall() { DrawKind(kRiserSmallKind); }
 
 // RiserLarge
 void HitRiserLarge(int slot) { HitEnemySlot(RiserLargePool, slot); }
-const KindInfo kRiserLargeInfo =
-    Kind("RiserLarge", RiserLargePool, HitRiserLarge, kParkedBelow, kNoShots,
-         {{-30, -30, -30}, {{-40, 80}, {-40, 80}, {0, 80}}, {-60, 60}, {250, 250, 250}, {}, 0})
-        .Lockable(RiserLargeLockMarkers, {40, 60, 60, 60})
-        .SwingingLasers(RiserLargeLockMarkers, RiserLargeLasers, R, R, L);
+const KindInfo kRiserLargeInfo = Kind("RiserLarge", RiserLargePool, HitRiserLarge, kParkedBelow, kNoShots,
+                                      HitBox().SeenFrom(-30, -30).X({-40, 80}, {0, 80}).Y(-60, 60).Pays(250, 250, 250))
+                                     .Lockable(RiserLargeLockMarkers, {40, 60, 60, 60})
+                                     .SwingingLasers(RiserLargeLockMarkers, RiserLargeLasers, R, R, L);
 
 const EnemyKindRow kRiserLargeKind = {
     &kRiserLargeInfo,

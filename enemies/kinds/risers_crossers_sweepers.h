@@ -11,10 +11,8 @@ extern const EnemyKindRow kCrosserRightKind;
 extern const EnemyKindRow kSweeperLeftKind;
 extern const EnemyKindRow kSweeperRightKind;
 
-void SpawnRiserSmall();
 void MoveRiserSmall();
 void DrawRiserSmall();
-void SpawnRiserLarge();
 void MoveRiserLarge();
 void DrawRiserLarge();
 void SpawnCrosserLeft();
@@ -29,3 +27,7 @@ void DrawSweeperLeft();
 void SpawnSweeperRight();
 void MoveSweeperRight();
 void DrawSweeperRight();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnRiserSmall();
+void SpawnRiserLarge();

@@ -33,6 +33,8 @@ void DrawSideDiverLeftShotColumn1();
 void FireSideDiverRightShotColumn1();
 void MoveSideDiverRightShotColumn1();
 void DrawSideDiverRightShotColumn1();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
 void FireSideDiverLeftDropShot1();
 void MoveSideDiverLeftDropShot1();
 void DrawSideDiverLeftDropShot1();

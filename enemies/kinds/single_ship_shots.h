@@ -137,18 +137,20 @@ void FireWhipShipRightWhip2();
 void MoveWhipShipRightWhip2();
 void DrawWhipShipRightWhip2();
 void DrawHoverShipLeftSpinStream1();
-void SpawnHoverShipLeftSpinStream1(int slot, int step);
 void ScheduleHoverShipLeftSpinStream1();
 void MoveHoverShipLeftSpinStream1();
 void DrawHoverShipLeftSpinStream2();
-void SpawnHoverShipLeftSpinStream2(int slot, int step);
 void ScheduleHoverShipLeftSpinStream2();
 void MoveHoverShipLeftSpinStream2();
 void DrawHoverShipRightSpinStream1();
-void SpawnHoverShipRightSpinStream1(int slot, int step);
 void ScheduleHoverShipRightSpinStream1();
 void MoveHoverShipRightSpinStream1();
 void DrawHoverShipRightSpinStream2();
-void SpawnHoverShipRightSpinStream2(int slot, int step);
 void ScheduleHoverShipRightSpinStream2();
 void MoveHoverShipRightSpinStream2();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnHoverShipLeftSpinStream1(int slot, int step);
+void SpawnHoverShipLeftSpinStream2(int slot, int step);
+void SpawnHoverShipRightSpinStream1(int slot, int step);
+void SpawnHoverShipRightSpinStream2(int slot, int step);

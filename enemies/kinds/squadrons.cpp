@@ -66,13 +66,11 @@ constexpr int kLockShipSize = 119;
 constexpr ExplosionRow kLockExplosion = Explodes(Pieces(kFiveBlastCluster), Pieces(kSingleBlast), 8,
                                                  FreedGuard::kUntouched, WreckSpeeds::kClearedWithEffects);
 
-// Hit boxes (visible from, x ranges and y range by pass, points by pass, ungated points, bomb drain)
-// that several kinds share.
+// Hit boxes that several kinds share.
 // The plain and dipping squadrons.
-constexpr TargetBox kSquadronBox = {{-30, -30, -30}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0};
+constexpr TargetBox kSquadronBox = HitBox().SeenFrom(-30, -30).X({0, 40}, {0, 80}).Y(-60, 50).Pays(100, 50, 50);
 // The lock squadrons.
-constexpr TargetBox kLockSquadronBox = {
-    {-30, -30, -30}, {{0, 60}, {0, 60}, {0, 100}}, {-60, 50}, {250, 250, 250}, {}, 0};
+constexpr TargetBox kLockSquadronBox = HitBox().SeenFrom(-30, -30).X({0, 60}, {0, 100}).Y(-60, 50).Pays(250, 250, 250);
 
 }  // namespace
 
@@ -253,9 +251,9 @@ void DrawDipSquadronRight() { DrawKind(kDipSquadronRightKind); }
 // ClimbSquadronLeft
 void HitClimbSquadronLeft(int slot) { HitEnemySlot(ClimbSquadronLeftPool, slot); }
 const ShotPoolRow kClimbSquadronLeftShots[] = {ResetRow(kClimbSquadronLeftAimedShot1)};
-const KindInfo kClimbSquadronLeftInfo = Kind(
-    "ClimbSquadronLeft", ClimbSquadronLeftPool, HitClimbSquadronLeft, kParkedAbove, ShotsOf(kClimbSquadronLeftShots),
-    {{-32, -32, -32}, {{0, 40}, {0, 40}, {0, 80}}, {-60, 50}, {100, 50, 50}, {}, 0});
+const KindInfo kClimbSquadronLeftInfo =
+    Kind("ClimbSquadronLeft", ClimbSquadronLeftPool, HitClimbSquadronLeft, kParkedAbove,
+         ShotsOf(kClimbSquadronLeftShots), kSquadronBox.SeenFrom(-32, -32));
 
 constexpr PathLeg kClimbSquadronLeftLegs[] = {
     Leg(0, 220, 0),    Leg(1, 220, -110, Fires(FireClimbSquadronLeftAimedShot1, PlayCondition::kDifficulty2OrExtra)),

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/font/font_internal.h"
@@ -18,6 +20,19 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace plat {
 
 namespace {
+
+// fontconfig reads its configuration and font caches at its first call, a few
+// milliseconds of start-up: PrepareFonts has that done on a thread, and every
+// call of ours waits for it first.
+struct FirstRead {
+  std::thread reader;
+  bool started = false;
+  void Wait() {
+    if (reader.joinable()) reader.join();
+  }
+  ~FirstRead() { Wait(); }
+};
+FirstRead firstRead;
 
 FT_Library library = nullptr;
 bool libraryTried = false;
@@ -59,6 +74,7 @@ FT_Face OpenFile(const std::string& file, int index) {
 
 // fontconfig's best match for a family (UTF-8), Japanese-capable when asked.
 FT_Face Match(const char* family, bool japanese) {
+  firstRead.Wait();
   FcPattern* pattern = FcPatternCreate();
   if (!pattern) return nullptr;
   if (family[0]) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
@@ -104,8 +120,19 @@ FT_Face FaceFor(const char* cp932Name, int charSet) {
 
 }  // namespace font
 
+void PrepareFonts() {
+  if (firstRead.started) return;
+  firstRead.started = true;
+  try {
+    firstRead.reader = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first font call reads it.
+  }
+}
+
 void EnumFonts(FontEnumProc proc, void* user) {
   if (!proc) return;
+  firstRead.Wait();
   std::vector<FontFace> faces;
   auto add = [&faces](const char* cp932Name, std::uint8_t charSet) {
     FontFace face{};

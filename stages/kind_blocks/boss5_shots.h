@@ -1,6 +1,7 @@
 // Call blocks of Boss5's shot patterns where two stages move them that several stage scripts run alike, named once.
 #pragma once
 
+#include "stages/script_conditions.h"
 #include "stages/stage5/boss5_aimed.h"
 #include "stages/stage5/boss5_drops.h"
 #include "stages/stage5/boss5_spreads.h"
@@ -14,9 +15,8 @@ inline constexpr StageCall kBoss5ArcVolleys[] = {
 };
 // With extra attacks the volleys move a second step, not drawn.
 inline constexpr StageCall kBoss5ArcVolleysMovedAgain[] = {
-    {MoveBoss5ArcVolley4, PlayCondition::kExtraAttacks1}, {MoveBoss5ArcVolley5, PlayCondition::kExtraAttacks1},
-    {MoveBoss5ArcVolley2, PlayCondition::kExtraAttacks1}, {MoveBoss5ArcVolley3, PlayCondition::kExtraAttacks1},
-    {MoveBoss5ArcVolley1, PlayCondition::kExtraAttacks1},
+    {MoveBoss5ArcVolley4, kExtra}, {MoveBoss5ArcVolley5, kExtra}, {MoveBoss5ArcVolley2, kExtra},
+    {MoveBoss5ArcVolley3, kExtra}, {MoveBoss5ArcVolley1, kExtra},
 };
 // Boss5's aimed ring, twin drops and small spreads.
 inline constexpr StageCall kBoss5RingDropsAndSpreads[] = {

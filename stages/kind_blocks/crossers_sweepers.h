@@ -4,6 +4,7 @@
 #include "enemies/kinds/crosser_shots.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
 #include "enemies/kinds/sweeper_shots.h"
+#include "stages/script_conditions.h"
 #include "stages/stage_row.h"
 
 // Each crosser's three drop shots and first aimed stream.
@@ -19,27 +20,21 @@ inline constexpr StageCall kCrosserShots[] = {
 };
 // Both crossers sent in with an aimed stream each; some drop shots only with extra attacks.
 inline constexpr StageCall kCrosserWave[] = {
-    {SpawnCrosserLeft, PlayCondition::kAlways},
-    {FireCrosserLeftAimedStream1, PlayCondition::kAlways},
-    {FireCrosserLeftDropShot1, PlayCondition::kExtraAttacks1},
-    {FireCrosserLeftDropShot2, PlayCondition::kExtraAttacks1},
-    {FireCrosserLeftDropShot3, PlayCondition::kAlways},
-    {SpawnCrosserRight, PlayCondition::kAlways},
-    {FireCrosserRightAimedStream1, PlayCondition::kAlways},
-    {FireCrosserRightDropShot1, PlayCondition::kExtraAttacks1},
-    {FireCrosserRightDropShot2, PlayCondition::kAlways},
-    {FireCrosserRightDropShot3, PlayCondition::kExtraAttacks1},
+    {SpawnCrosserLeft, kAlways},
+    {FireCrosserLeftAimedStream1, kAlways},
+    {FireCrosserLeftDropShot1, kExtra},
+    {FireCrosserLeftDropShot2, kExtra},
+    {FireCrosserLeftDropShot3, kAlways},
+    {SpawnCrosserRight, kAlways},
+    {FireCrosserRightAimedStream1, kAlways},
+    {FireCrosserRightDropShot1, kExtra},
+    {FireCrosserRightDropShot2, kAlways},
+    {FireCrosserRightDropShot3, kExtra},
 };
 // Both sweepers, in the same pattern.
 inline constexpr StageCall kSweeperWave[] = {
-    {SpawnSweeperLeft, PlayCondition::kAlways},
-    {FireSweeperLeftAimedShot1, PlayCondition::kAlways},
-    {FireSweeperLeftDropShot1, PlayCondition::kExtraAttacks1},
-    {FireSweeperLeftDropShot2, PlayCondition::kExtraAttacks1},
-    {FireSweeperLeftDropShot3, PlayCondition::kAlways},
-    {SpawnSweeperRight, PlayCondition::kAlways},
-    {FireSweeperRightAimedShot1, PlayCondition::kAlways},
-    {FireSweeperRightDropShot1, PlayCondition::kExtraAttacks1},
-    {FireSweeperRightDropShot2, PlayCondition::kAlways},
-    {FireSweeperRightDropShot3, PlayCondition::kExtraAttacks1},
+    {SpawnSweeperLeft, kAlways},           {FireSweeperLeftAimedShot1, kAlways}, {FireSweeperLeftDropShot1, kExtra},
+    {FireSweeperLeftDropShot2, kExtra},    {FireSweeperLeftDropShot3, kAlways},  {SpawnSweeperRight, kAlways},
+    {FireSweeperRightAimedShot1, kAlways}, {FireSweeperRightDropShot1, kExtra},  {FireSweeperRightDropShot2, kAlways},
+    {FireSweeperRightDropShot3, kExtra},
 };

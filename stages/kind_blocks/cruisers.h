@@ -2,6 +2,7 @@
 #pragma once
 
 #include "enemies/kinds/cruiser_shots.h"
+#include "stages/script_conditions.h"
 #include "stages/stage_row.h"
 
 // Cruiser A's first three aimed fans.
@@ -12,11 +13,11 @@ inline constexpr StageCall kCruiserAAimedFans[] = {
 };
 // Its fans 5 and 6 with extra attacks, fan 4 and its drops without.
 inline constexpr StageCall kCruiserAShotsByExtraAttacks[] = {
-    MoveDraw(MoveCruiserAAimedFan5, DrawCruiserAAimedFan5, PlayCondition::kExtraAttacks1),
-    MoveDraw(MoveCruiserAAimedFan6, DrawCruiserAAimedFan6, PlayCondition::kExtraAttacks1),
-    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, PlayCondition::kExtraAttacksNot1),
-    MoveDraw(MoveCruiserATwinDrop1, DrawCruiserATwinDrop1, PlayCondition::kExtraAttacksNot1),
-    MoveDraw(MoveCruiserASplitDrop1, DrawCruiserASplitDrop1, PlayCondition::kExtraAttacksNot1),
+    MoveDraw(MoveCruiserAAimedFan5, DrawCruiserAAimedFan5, kExtra),
+    MoveDraw(MoveCruiserAAimedFan6, DrawCruiserAAimedFan6, kExtra),
+    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kNoExtra),
+    MoveDraw(MoveCruiserATwinDrop1, DrawCruiserATwinDrop1, kNoExtra),
+    MoveDraw(MoveCruiserASplitDrop1, DrawCruiserASplitDrop1, kNoExtra),
 };
 // Cruiser B's twin and split drops.
 inline constexpr StageCall kCruiserBDrops[] = {

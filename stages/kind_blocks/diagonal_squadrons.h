@@ -3,6 +3,7 @@
 
 #include "enemies/kinds/diagonal_squadron_shots.h"
 #include "enemies/kinds/divers_gunships.h"
+#include "stages/script_conditions.h"
 #include "stages/stage_row.h"
 
 // The left diagonal squadron's four drop shots.
@@ -14,11 +15,9 @@ inline constexpr StageCall kDiagonalSquadronLeftDropShots[] = {
 };
 // The squadron scheduled with its four drop shots armed.
 inline constexpr StageCall kDiagonalSquadronLeftWave[] = {
-    {ScheduleDiagonalSquadronLeft, PlayCondition::kAlways},
-    {FireDiagonalSquadronLeftDropShot1, PlayCondition::kAlways},
-    {FireDiagonalSquadronLeftDropShot2, PlayCondition::kAlways},
-    {FireDiagonalSquadronLeftDropShot3, PlayCondition::kAlways},
-    {FireDiagonalSquadronLeftDropShot4, PlayCondition::kAlways},
+    {ScheduleDiagonalSquadronLeft, kAlways},      {FireDiagonalSquadronLeftDropShot1, kAlways},
+    {FireDiagonalSquadronLeftDropShot2, kAlways}, {FireDiagonalSquadronLeftDropShot3, kAlways},
+    {FireDiagonalSquadronLeftDropShot4, kAlways},
 };
 // The right diagonal squadron's four drop shots.
 inline constexpr StageCall kDiagonalSquadronRightDropShots[] = {
@@ -29,9 +28,7 @@ inline constexpr StageCall kDiagonalSquadronRightDropShots[] = {
 };
 // The squadron scheduled with its four drop shots armed.
 inline constexpr StageCall kDiagonalSquadronRightWave[] = {
-    {ScheduleDiagonalSquadronRight, PlayCondition::kAlways},
-    {FireDiagonalSquadronRightDropShot1, PlayCondition::kAlways},
-    {FireDiagonalSquadronRightDropShot2, PlayCondition::kAlways},
-    {FireDiagonalSquadronRightDropShot3, PlayCondition::kAlways},
-    {FireDiagonalSquadronRightDropShot4, PlayCondition::kAlways},
+    {ScheduleDiagonalSquadronRight, kAlways},      {FireDiagonalSquadronRightDropShot1, kAlways},
+    {FireDiagonalSquadronRightDropShot2, kAlways}, {FireDiagonalSquadronRightDropShot3, kAlways},
+    {FireDiagonalSquadronRightDropShot4, kAlways},
 };

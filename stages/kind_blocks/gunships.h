@@ -3,6 +3,7 @@
 
 #include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/gunship_shots.h"
+#include "stages/script_conditions.h"
 #include "stages/stage_row.h"
 
 // The gunship's five drop shots, each moved and then drawn.
@@ -22,16 +23,15 @@ inline constexpr StageCall kGunshipLeftShots[] = {
 };
 // A gunship sent in with its five drop shots armed.
 inline constexpr StageCall kGunshipLeftDropWave[] = {
-    {SpawnGunshipLeft, PlayCondition::kAlways},         {FireGunshipLeftDropShot1, PlayCondition::kAlways},
-    {FireGunshipLeftDropShot2, PlayCondition::kAlways}, {FireGunshipLeftDropShot3, PlayCondition::kAlways},
-    {FireGunshipLeftDropShot4, PlayCondition::kAlways}, {FireGunshipLeftDropShot5, PlayCondition::kAlways},
+    {SpawnGunshipLeft, kAlways},         {FireGunshipLeftDropShot1, kAlways}, {FireGunshipLeftDropShot2, kAlways},
+    {FireGunshipLeftDropShot3, kAlways}, {FireGunshipLeftDropShot4, kAlways}, {FireGunshipLeftDropShot5, kAlways},
 };
 // The same with its three aimed fans scheduled.
 inline constexpr StageCall kGunshipLeftFullWave[] = {
     Block(kGunshipLeftDropWave),
-    {ScheduleGunshipLeftAimedFan1, PlayCondition::kAlways},
-    {ScheduleGunshipLeftAimedFan2, PlayCondition::kAlways},
-    {ScheduleGunshipLeftAimedFan3, PlayCondition::kAlways},
+    {ScheduleGunshipLeftAimedFan1, kAlways},
+    {ScheduleGunshipLeftAimedFan2, kAlways},
+    {ScheduleGunshipLeftAimedFan3, kAlways},
 };
 // The gunship's five drop shots, each moved and then drawn.
 inline constexpr StageCall kGunshipRightDropShots[] = {
@@ -50,14 +50,13 @@ inline constexpr StageCall kGunshipRightShots[] = {
 };
 // A gunship sent in with its five drop shots armed.
 inline constexpr StageCall kGunshipRightDropWave[] = {
-    {SpawnGunshipRight, PlayCondition::kAlways},         {FireGunshipRightDropShot1, PlayCondition::kAlways},
-    {FireGunshipRightDropShot2, PlayCondition::kAlways}, {FireGunshipRightDropShot3, PlayCondition::kAlways},
-    {FireGunshipRightDropShot4, PlayCondition::kAlways}, {FireGunshipRightDropShot5, PlayCondition::kAlways},
+    {SpawnGunshipRight, kAlways},         {FireGunshipRightDropShot1, kAlways}, {FireGunshipRightDropShot2, kAlways},
+    {FireGunshipRightDropShot3, kAlways}, {FireGunshipRightDropShot4, kAlways}, {FireGunshipRightDropShot5, kAlways},
 };
 // The same with its three aimed fans scheduled.
 inline constexpr StageCall kGunshipRightFullWave[] = {
     Block(kGunshipRightDropWave),
-    {ScheduleGunshipRightAimedFan1, PlayCondition::kAlways},
-    {ScheduleGunshipRightAimedFan2, PlayCondition::kAlways},
-    {ScheduleGunshipRightAimedFan3, PlayCondition::kAlways},
+    {ScheduleGunshipRightAimedFan1, kAlways},
+    {ScheduleGunshipRightAimedFan2, kAlways},
+    {ScheduleGunshipRightAimedFan3, kAlways},
 };

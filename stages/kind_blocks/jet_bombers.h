@@ -3,6 +3,7 @@
 
 #include "enemies/kinds/falling_kinds.h"
 #include "enemies/kinds/jet_bomber_shots.h"
+#include "stages/script_conditions.h"
 #include "stages/stage_row.h"
 
 // The jet bomber's five drop shots, each moved and then drawn.
@@ -22,13 +23,11 @@ inline constexpr StageCall kJetBomberShots[] = {
 };
 // With extra attacks the drop shots move a second step.
 inline constexpr StageCall kJetBomberDropShotsMovedAgain[] = {
-    {MoveJetBomberDropShot1, PlayCondition::kExtraAttacks1}, {MoveJetBomberDropShot2, PlayCondition::kExtraAttacks1},
-    {MoveJetBomberDropShot3, PlayCondition::kExtraAttacks1}, {MoveJetBomberDropShot4, PlayCondition::kExtraAttacks1},
-    {MoveJetBomberDropShot5, PlayCondition::kExtraAttacks1},
+    {MoveJetBomberDropShot1, kExtra}, {MoveJetBomberDropShot2, kExtra}, {MoveJetBomberDropShot3, kExtra},
+    {MoveJetBomberDropShot4, kExtra}, {MoveJetBomberDropShot5, kExtra},
 };
 // A jet bomber sent in with its five drop shots armed.
 inline constexpr StageCall kJetBomberDropWave[] = {
-    {SpawnJetBomber, PlayCondition::kAlways},         {FireJetBomberDropShot1, PlayCondition::kAlways},
-    {FireJetBomberDropShot2, PlayCondition::kAlways}, {FireJetBomberDropShot3, PlayCondition::kAlways},
-    {FireJetBomberDropShot4, PlayCondition::kAlways}, {FireJetBomberDropShot5, PlayCondition::kAlways},
+    {SpawnJetBomber, kAlways},         {FireJetBomberDropShot1, kAlways}, {FireJetBomberDropShot2, kAlways},
+    {FireJetBomberDropShot3, kAlways}, {FireJetBomberDropShot4, kAlways}, {FireJetBomberDropShot5, kAlways},
 };

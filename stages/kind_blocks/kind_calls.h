@@ -9,6 +9,7 @@
 #include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
+#include "stages/script_conditions.h"
 #include "stages/stage_row.h"
 
 inline constexpr StageCall kClimbSquadronLeftMoveDraw[] = {MoveDraw(MoveClimbSquadronLeft, DrawClimbSquadronLeft)};
@@ -17,25 +18,23 @@ inline constexpr StageCall kCornerDiverLeftMoveDraw[] = {MoveDraw(MoveCornerDive
 inline constexpr StageCall kCornerDiverRightMoveDraw[] = {MoveDraw(MoveCornerDiverRight, DrawCornerDiverRight)};
 inline constexpr StageCall kCrossersMoveDraw[] = {MoveDraw(MoveCrosserLeft, DrawCrosserLeft),
                                                   MoveDraw(MoveCrosserRight, DrawCrosserRight)};
-inline constexpr StageCall kCrossersMovedAgain[] = {{MoveCrosserLeft, PlayCondition::kExtraAttacks1},
-                                                    {MoveCrosserRight, PlayCondition::kExtraAttacks1}};
+inline constexpr StageCall kCrossersMovedAgain[] = {{MoveCrosserLeft, kExtra}, {MoveCrosserRight, kExtra}};
 inline constexpr StageCall kCruiserAMoveDraw[] = {MoveDraw(MoveCruiserA, DrawCruiserA)};
 inline constexpr StageCall kCruiserBMoveDraw[] = {MoveDraw(MoveCruiserB, DrawCruiserB)};
 inline constexpr StageCall kDipSquadronLeftMoveDraw[] = {MoveDraw(MoveDipSquadronLeft, DrawDipSquadronLeft)};
 inline constexpr StageCall kDipSquadronRightMoveDraw[] = {MoveDraw(MoveDipSquadronRight, DrawDipSquadronRight)};
 inline constexpr StageCall kDiveShipsMoveDraw[] = {MoveDraw(MoveDiveShipLeft, DrawDiveShipLeft),
                                                    MoveDraw(MoveDiveShipRight, DrawDiveShipRight)};
-inline constexpr StageCall kDiveShipsWave[] = {{SpawnDiveShipLeft, PlayCondition::kAlways},
-                                               {SpawnDiveShipRight, PlayCondition::kAlways}};
+inline constexpr StageCall kDiveShipsWave[] = {{SpawnDiveShipLeft, kAlways}, {SpawnDiveShipRight, kAlways}};
 inline constexpr StageCall kGunshipLeftMoveDraw[] = {MoveDraw(MoveGunshipLeft, DrawGunshipLeft)};
 inline constexpr StageCall kGunshipRightMoveDraw[] = {MoveDraw(MoveGunshipRight, DrawGunshipRight)};
 inline constexpr StageCall kHoverShipsMoveDraw[] = {MoveDraw(MoveHoverShipLeft, DrawHoverShipLeft),
                                                     MoveDraw(MoveHoverShipRight, DrawHoverShipRight)};
 inline constexpr StageCall kJetBomberMoveDraw[] = {MoveDraw(MoveJetBomber, DrawJetBomber)};
-inline constexpr StageCall kJetBomberTwoStepsMoveDraw[] = {{MoveJetBomber, PlayCondition::kAlways},
+inline constexpr StageCall kJetBomberTwoStepsMoveDraw[] = {{MoveJetBomber, kAlways},
                                                            MoveDraw(MoveJetBomber, DrawJetBomber)};
 inline constexpr StageCall kJetCarrierMoveDraw[] = {MoveDraw(MoveJetCarrier, DrawJetCarrier)};
-inline constexpr StageCall kJetCarrierTwoStepsMoveDraw[] = {{MoveJetCarrier, PlayCondition::kAlways},
+inline constexpr StageCall kJetCarrierTwoStepsMoveDraw[] = {{MoveJetCarrier, kAlways},
                                                             MoveDraw(MoveJetCarrier, DrawJetCarrier)};
 inline constexpr StageCall kLaneDiversMoveDraw[] = {MoveDraw(MoveLaneDiverLeft, DrawLaneDiverLeft),
                                                     MoveDraw(MoveLaneDiverRight, DrawLaneDiverRight)};
@@ -47,33 +46,27 @@ inline constexpr StageCall kLockSquadronTopLeftMoveDraw[] = {
     MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft)};
 inline constexpr StageCall kLockSquadronTopRightMoveDraw[] = {
     MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight)};
-inline constexpr StageCall kScheduleClimbSquadronLeft[] = {{ScheduleClimbSquadronLeft, PlayCondition::kAlways}};
-inline constexpr StageCall kScheduleClimbSquadronRight[] = {{ScheduleClimbSquadronRight, PlayCondition::kAlways}};
-inline constexpr StageCall kScheduleDipSquadronLeft[] = {{ScheduleDipSquadronLeft, PlayCondition::kAlways}};
-inline constexpr StageCall kScheduleDipSquadronRight[] = {{ScheduleDipSquadronRight, PlayCondition::kAlways}};
-inline constexpr StageCall kScheduleLockSquadronBottomLeft[] = {
-    {ScheduleLockSquadronBottomLeft, PlayCondition::kAlways}};
-inline constexpr StageCall kScheduleLockSquadronBottomRight[] = {
-    {ScheduleLockSquadronBottomRight, PlayCondition::kAlways}};
-inline constexpr StageCall kScheduleLockSquadronTopLeft[] = {{ScheduleLockSquadronTopLeft, PlayCondition::kAlways}};
-inline constexpr StageCall kScheduleLockSquadronTopRight[] = {{ScheduleLockSquadronTopRight, PlayCondition::kAlways}};
-inline constexpr StageCall kScheduleSquadronBottomLeft[] = {{ScheduleSquadronBottomLeft, PlayCondition::kAlways}};
-inline constexpr StageCall kScheduleSquadronBottomRight[] = {{ScheduleSquadronBottomRight, PlayCondition::kAlways}};
-inline constexpr StageCall kSideDiversWave[] = {{SpawnSideDiverLeft, PlayCondition::kAlways},
-                                                {SpawnSideDiverRight, PlayCondition::kAlways}};
-inline constexpr StageCall kSpawnCornerDiverLeft[] = {{SpawnCornerDiverLeft, PlayCondition::kAlways}};
-inline constexpr StageCall kSpawnCornerDiverRight[] = {{SpawnCornerDiverRight, PlayCondition::kAlways}};
-inline constexpr StageCall kSpawnJetDropper[] = {{SpawnJetDropper, PlayCondition::kAlways}};
+inline constexpr StageCall kScheduleClimbSquadronLeft[] = {{ScheduleClimbSquadronLeft, kAlways}};
+inline constexpr StageCall kScheduleClimbSquadronRight[] = {{ScheduleClimbSquadronRight, kAlways}};
+inline constexpr StageCall kScheduleDipSquadronLeft[] = {{ScheduleDipSquadronLeft, kAlways}};
+inline constexpr StageCall kScheduleDipSquadronRight[] = {{ScheduleDipSquadronRight, kAlways}};
+inline constexpr StageCall kScheduleLockSquadronBottomLeft[] = {{ScheduleLockSquadronBottomLeft, kAlways}};
+inline constexpr StageCall kScheduleLockSquadronBottomRight[] = {{ScheduleLockSquadronBottomRight, kAlways}};
+inline constexpr StageCall kScheduleLockSquadronTopLeft[] = {{ScheduleLockSquadronTopLeft, kAlways}};
+inline constexpr StageCall kScheduleLockSquadronTopRight[] = {{ScheduleLockSquadronTopRight, kAlways}};
+inline constexpr StageCall kScheduleSquadronBottomLeft[] = {{ScheduleSquadronBottomLeft, kAlways}};
+inline constexpr StageCall kScheduleSquadronBottomRight[] = {{ScheduleSquadronBottomRight, kAlways}};
+inline constexpr StageCall kSideDiversWave[] = {{SpawnSideDiverLeft, kAlways}, {SpawnSideDiverRight, kAlways}};
+inline constexpr StageCall kSpawnCornerDiverLeft[] = {{SpawnCornerDiverLeft, kAlways}};
+inline constexpr StageCall kSpawnCornerDiverRight[] = {{SpawnCornerDiverRight, kAlways}};
+inline constexpr StageCall kSpawnJetDropper[] = {{SpawnJetDropper, kAlways}};
 inline constexpr StageCall kSquadronBottomLeftMoveDraw[] = {MoveDraw(MoveSquadronBottomLeft, DrawSquadronBottomLeft)};
 inline constexpr StageCall kSquadronBottomRightMoveDraw[] = {
     MoveDraw(MoveSquadronBottomRight, DrawSquadronBottomRight)};
 inline constexpr StageCall kSweepersMoveDraw[] = {MoveDraw(MoveSweeperLeft, DrawSweeperLeft),
                                                   MoveDraw(MoveSweeperRight, DrawSweeperRight)};
-inline constexpr StageCall kTrackerAWave[] = {{SpawnTrackerA, PlayCondition::kAlways},
-                                              {FireTrackerAAimedShot1, PlayCondition::kAlways}};
-inline constexpr StageCall kTrackerBWave[] = {{SpawnTrackerB, PlayCondition::kAlways},
-                                              {FireTrackerBAimedShot1, PlayCondition::kAlways}};
+inline constexpr StageCall kTrackerAWave[] = {{SpawnTrackerA, kAlways}, {FireTrackerAAimedShot1, kAlways}};
+inline constexpr StageCall kTrackerBWave[] = {{SpawnTrackerB, kAlways}, {FireTrackerBAimedShot1, kAlways}};
 inline constexpr StageCall kWhipShipsMoveDraw[] = {MoveDraw(MoveWhipShipLeft, DrawWhipShipLeft),
                                                    MoveDraw(MoveWhipShipRight, DrawWhipShipRight)};
-inline constexpr StageCall kWhipShipsWave[] = {{SpawnWhipShipLeft, PlayCondition::kAlways},
-                                               {SpawnWhipShipRight, PlayCondition::kAlways}};
+inline constexpr StageCall kWhipShipsWave[] = {{SpawnWhipShipLeft, kAlways}, {SpawnWhipShipRight, kAlways}};

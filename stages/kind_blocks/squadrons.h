@@ -3,6 +3,7 @@
 
 #include "enemies/kinds/squadron_aimed_shots.h"
 #include "enemies/kinds/squadron_streams.h"
+#include "stages/kind_blocks/kind_calls.h"
 #include "stages/stage_row.h"
 
 // The dip and climb squadrons' aimed shots.
@@ -37,4 +38,15 @@ inline constexpr StageCall kSquadronBottomAimedStreams[] = {
 inline constexpr StageCall kSquadronAimedStreams[] = {
     Block(kSquadronTopAimedStreams),
     Block(kSquadronBottomAimedStreams),
+};
+// The dip squadrons' and then the climb squadrons' flights: each side moved
+// and drawn every frame and scheduled in the same windows of the stage clock.
+inline constexpr StageStep kDipAndClimbSquadronFlights[] = {
+    EveryFrame(Calls(kDipSquadronLeftMoveDraw)),          During(550, 600, Calls(kScheduleDipSquadronLeft)),
+    During(800, 860, Calls(kScheduleDipSquadronLeft)),    During(1000, 1100, Calls(kScheduleDipSquadronLeft)),
+    EveryFrame(Calls(kDipSquadronRightMoveDraw)),         During(550, 600, Calls(kScheduleDipSquadronRight)),
+    During(800, 860, Calls(kScheduleDipSquadronRight)),   During(1000, 1100, Calls(kScheduleDipSquadronRight)),
+    EveryFrame(Calls(kClimbSquadronLeftMoveDraw)),        During(600, 650, Calls(kScheduleClimbSquadronLeft)),
+    During(750, 800, Calls(kScheduleClimbSquadronLeft)),  EveryFrame(Calls(kClimbSquadronRightMoveDraw)),
+    During(600, 650, Calls(kScheduleClimbSquadronRight)), During(750, 800, Calls(kScheduleClimbSquadronRight)),
 };

@@ -35,19 +35,17 @@ constexpr BurningSpot kSpots[] = {
 };
 
 // No load fills the body's handle: it draws from the engine's work surface.
-constexpr BossPicture kBody = {&ImgAltBoss2Body, 440, 380};
-
 }  // namespace
 
 const BossBody kAltBoss2Body = {
     &kAltBoss2Info,
-    kBody,
+    assets::kAltBoss2Body,
     kNoFlyby,
     Keyframes(kKeyframes, 281, 0),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth, the next scene.
-    StandardDefeat(kBody, 280, 5),
+    // The standard defeat: the explosions' depth.
+    StandardDefeat(assets::kAltBoss2Body, 280),
 };
 
 void MoveAltBoss2() { MoveBoss(kAltBoss2Body); }

@@ -12,11 +12,13 @@ void RunAltBoss2Defeat();
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.
+void MoveLeftHomingLaserAtAltBoss2();
+void MoveRightHomingLaserAtAltBoss2();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
 void DrawLeftHomingLaserAtAltBoss2();
 void DrawRightHomingLaserAtAltBoss2();
 void ArmLeftHomingLaserAtAltBoss2();
 void ArmRightHomingLaserAtAltBoss2();
-void MoveLeftHomingLaserAtAltBoss2();
-void MoveRightHomingLaserAtAltBoss2();
 void MarkLockedAltBoss2LeftPoint(int point);
 void MarkLockedAltBoss2RightPoint(int point);

@@ -2,7 +2,6 @@
 // operations. Its script moves and draws them but never schedules them.
 #pragma once
 
-#include "enemies/bosses/alt_boss2_pools.h"
 #include "enemies/bosses/alt_boss2_state.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/shot_pictures.h"
@@ -26,10 +25,12 @@ inline constexpr AimedFanGroup kAltBoss2AimedRingRight =
                   DrawnSlots::kAll, FanRules(20, 10, 20, kFrameRandom10));
 
 void DrawAltBoss2AimedRingLeft();
-void SpawnAltBoss2AimedRingLeft(int slot);
-void ScheduleAltBoss2AimedRingLeft();
 void MoveAltBoss2AimedRingLeft();
 void DrawAltBoss2AimedRingRight();
+void MoveAltBoss2AimedRingRight();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnAltBoss2AimedRingLeft(int slot);
+void ScheduleAltBoss2AimedRingLeft();
 void SpawnAltBoss2AimedRingRight(int slot);
 void ScheduleAltBoss2AimedRingRight();
-void MoveAltBoss2AimedRingRight();

@@ -2,7 +2,6 @@
 // operations: faster and wider than the played bosses', in still shots.
 #pragma once
 
-#include "enemies/bosses/alt_boss2_pools.h"
 #include "enemies/bosses/alt_boss2_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"

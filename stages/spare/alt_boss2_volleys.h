@@ -3,7 +3,6 @@
 // open, and a slower-opening volley in the middle.
 #pragma once
 
-#include "enemies/bosses/alt_boss2_pools.h"
 #include "enemies/bosses/alt_boss2_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"
@@ -35,22 +34,24 @@ inline constexpr SetDropGroup kAltBoss2ArcVolley5 =
                 SlidingOpen(180, -45), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 
 void DrawAltBoss2ArcVolley1();
-void SpawnAltBoss2ArcVolley1(int slot, int first);
 void ScheduleAltBoss2ArcVolley1();
 void MoveAltBoss2ArcVolley1();
 void DrawAltBoss2ArcVolley2();
-void SpawnAltBoss2ArcVolley2(int slot, int first);
 void ScheduleAltBoss2ArcVolley2();
 void MoveAltBoss2ArcVolley2();
 void DrawAltBoss2ArcVolley3();
-void SpawnAltBoss2ArcVolley3(int slot, int first);
 void ScheduleAltBoss2ArcVolley3();
 void MoveAltBoss2ArcVolley3();
 void DrawAltBoss2ArcVolley4();
-void SpawnAltBoss2ArcVolley4(int slot, int first);
 void ScheduleAltBoss2ArcVolley4();
 void MoveAltBoss2ArcVolley4();
 void DrawAltBoss2ArcVolley5();
-void SpawnAltBoss2ArcVolley5(int slot, int first);
 void ScheduleAltBoss2ArcVolley5();
 void MoveAltBoss2ArcVolley5();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnAltBoss2ArcVolley1(int slot, int first);
+void SpawnAltBoss2ArcVolley2(int slot, int first);
+void SpawnAltBoss2ArcVolley3(int slot, int first);
+void SpawnAltBoss2ArcVolley4(int slot, int first);
+void SpawnAltBoss2ArcVolley5(int slot, int first);

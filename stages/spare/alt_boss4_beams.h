@@ -3,7 +3,6 @@
 // anticlockwise off the ship, three from a right gun turned clockwise.
 #pragma once
 
-#include "enemies/bosses/alt_boss4_pools.h"
 #include "enemies/bosses/alt_boss4_state.h"
 #include "enemies/shots/aimed_beams.h"
 

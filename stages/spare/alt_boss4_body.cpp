@@ -26,19 +26,17 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 190, 100, 28},
 };
 
-constexpr BossPicture kBody = {&ImgBoss61, 460, 400};
-
 }  // namespace
 
 const BossBody kAltBoss4Body = {
     &kAltBoss4Info,
-    kBody,
+    assets::kAltBoss4Body,
     kNoFlyby,
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth, the next scene.
-    StandardDefeat(kBody, 330, 8),
+    // The standard defeat: the explosions' depth.
+    StandardDefeat(assets::kAltBoss4Body, 330),
 };
 
 void MoveAltBoss4() { MoveBoss(kAltBoss4Body); }

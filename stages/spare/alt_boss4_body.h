@@ -12,11 +12,13 @@ void RunAltBoss4Defeat();
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.
+void MoveLeftHomingLaserAtAltBoss4();
+void MoveRightHomingLaserAtAltBoss4();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
 void DrawLeftHomingLaserAtAltBoss4();
 void DrawRightHomingLaserAtAltBoss4();
 void ArmLeftHomingLaserAtAltBoss4();
 void ArmRightHomingLaserAtAltBoss4();
-void MoveLeftHomingLaserAtAltBoss4();
-void MoveRightHomingLaserAtAltBoss4();
 void MarkLockedAltBoss4LeftPoint(int point);
 void MarkLockedAltBoss4RightPoint(int point);

@@ -4,7 +4,6 @@
 // opening twice as fast as the right.
 #pragma once
 
-#include "enemies/bosses/alt_boss4_pools.h"
 #include "enemies/bosses/alt_boss4_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"
@@ -58,38 +57,40 @@ inline constexpr SetDropGroup kAltBoss4WideArcVolleyRight =
                 OnBomb::kClear);
 
 void DrawAltBoss4TwinDropInner();
-void SpawnAltBoss4TwinDropInner(int slot, int first);
 void ScheduleAltBoss4TwinDropInner();
 void MoveAltBoss4TwinDropInner();
 void DrawAltBoss4TwinDropOuter();
-void SpawnAltBoss4TwinDropOuter(int slot, int first);
 void ScheduleAltBoss4TwinDropOuter();
 void MoveAltBoss4TwinDropOuter();
 void DrawAltBoss4ArcVolley1();
-void SpawnAltBoss4ArcVolley1(int slot, int first);
 void ScheduleAltBoss4ArcVolley1();
 void MoveAltBoss4ArcVolley1();
 void DrawAltBoss4ArcVolley2();
-void SpawnAltBoss4ArcVolley2(int slot, int first);
 void ScheduleAltBoss4ArcVolley2();
 void MoveAltBoss4ArcVolley2();
 void DrawAltBoss4ArcVolley3();
-void SpawnAltBoss4ArcVolley3(int slot, int first);
 void ScheduleAltBoss4ArcVolley3();
 void MoveAltBoss4ArcVolley3();
 void DrawAltBoss4ArcVolley4();
-void SpawnAltBoss4ArcVolley4(int slot, int first);
 void ScheduleAltBoss4ArcVolley4();
 void MoveAltBoss4ArcVolley4();
 void DrawAltBoss4ArcVolley5();
-void SpawnAltBoss4ArcVolley5(int slot, int first);
 void ScheduleAltBoss4ArcVolley5();
 void MoveAltBoss4ArcVolley5();
 void DrawAltBoss4WideArcVolleyLeft();
-void SpawnAltBoss4WideArcVolleyLeft(int slot, int first);
 void ScheduleAltBoss4WideArcVolleyLeft();
 void MoveAltBoss4WideArcVolleyLeft();
 void DrawAltBoss4WideArcVolleyRight();
-void SpawnAltBoss4WideArcVolleyRight(int slot, int first);
 void ScheduleAltBoss4WideArcVolleyRight();
 void MoveAltBoss4WideArcVolleyRight();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnAltBoss4TwinDropInner(int slot, int first);
+void SpawnAltBoss4TwinDropOuter(int slot, int first);
+void SpawnAltBoss4ArcVolley1(int slot, int first);
+void SpawnAltBoss4ArcVolley2(int slot, int first);
+void SpawnAltBoss4ArcVolley3(int slot, int first);
+void SpawnAltBoss4ArcVolley4(int slot, int first);
+void SpawnAltBoss4ArcVolley5(int slot, int first);
+void SpawnAltBoss4WideArcVolleyLeft(int slot, int first);
+void SpawnAltBoss4WideArcVolleyRight(int slot, int first);

@@ -2,7 +2,6 @@
 // rings of 30 in two runs per cycle of 390 calls.
 #pragma once
 
-#include "enemies/bosses/alt_boss4_pools.h"
 #include "enemies/bosses/alt_boss4_state.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/shot_pictures.h"
@@ -15,6 +14,8 @@ inline constexpr AimedFanGroup kAltBoss4AimedRing =
                   FanRules(20, 10, 20, kFrameRandom10, kHeadingFine));
 
 void DrawAltBoss4AimedRing();
-void SpawnAltBoss4AimedRing(int slot);
 void ScheduleAltBoss4AimedRing();
 void MoveAltBoss4AimedRing();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnAltBoss4AimedRing(int slot);

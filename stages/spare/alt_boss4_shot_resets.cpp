@@ -1,5 +1,5 @@
 // The spare boss AltBoss4's shot groups in the order the boss reset parks them.
-#include "enemies/bosses/alt_boss4_pools.h"
+#include "enemies/bosses/alt_boss4_state.h"
 #include "enemies/shots/shot_reset_rows.h"
 #include "stages/boss_reset.h"
 #include "stages/spare/alt_boss4_beams.h"

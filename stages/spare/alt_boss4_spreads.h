@@ -3,7 +3,6 @@
 // the second and third). Its script moves and draws them but fires none.
 #pragma once
 
-#include "enemies/bosses/alt_boss4_pools.h"
 #include "enemies/bosses/alt_boss4_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
@@ -30,29 +29,31 @@ inline constexpr SmallSpreadGroup kAltBoss4SmallSpread9 =
     FourSpread(AltBoss4SmallSpread9Pool, BossOf(AltBoss4State), 222, 200, kVal1Strip);
 
 void DrawAltBoss4SmallSpread1();
-void FireAltBoss4SmallSpread1();
 void MoveAltBoss4SmallSpread1();
 void DrawAltBoss4SmallSpread2();
-void FireAltBoss4SmallSpread2();
 void MoveAltBoss4SmallSpread2();
 void DrawAltBoss4SmallSpread3();
-void FireAltBoss4SmallSpread3();
 void MoveAltBoss4SmallSpread3();
 void DrawAltBoss4SmallSpread4();
-void FireAltBoss4SmallSpread4();
 void MoveAltBoss4SmallSpread4();
 void DrawAltBoss4SmallSpread5();
-void FireAltBoss4SmallSpread5();
 void MoveAltBoss4SmallSpread5();
 void DrawAltBoss4SmallSpread6();
-void FireAltBoss4SmallSpread6();
 void MoveAltBoss4SmallSpread6();
 void DrawAltBoss4SmallSpread7();
-void FireAltBoss4SmallSpread7();
 void MoveAltBoss4SmallSpread7();
 void DrawAltBoss4SmallSpread8();
-void FireAltBoss4SmallSpread8();
 void MoveAltBoss4SmallSpread8();
 void DrawAltBoss4SmallSpread9();
-void FireAltBoss4SmallSpread9();
 void MoveAltBoss4SmallSpread9();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void FireAltBoss4SmallSpread1();
+void FireAltBoss4SmallSpread2();
+void FireAltBoss4SmallSpread3();
+void FireAltBoss4SmallSpread4();
+void FireAltBoss4SmallSpread5();
+void FireAltBoss4SmallSpread6();
+void FireAltBoss4SmallSpread7();
+void FireAltBoss4SmallSpread8();
+void FireAltBoss4SmallSpread9();

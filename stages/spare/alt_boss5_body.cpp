@@ -29,19 +29,17 @@ constexpr BurningSpot kSpots[] = {
 // No load fills the body's handle: it draws from the engine's work surface,
 // which in the windowed build is narrower than the body, so the blit is
 // refused wherever the clip leaves it wider than 440.
-constexpr BossPicture kBody = {&ImgAltBoss5Body, 480, 400};
-
 }  // namespace
 
 const BossBody kAltBoss5Body = {
     &kAltBoss5Info,
-    kBody,
+    assets::kAltBoss5Body,
     kNoFlyby,
     Keyframes(kKeyframes, 221, 80),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth, the next scene.
-    SlowWipe(StandardDefeat(kBody, 320, 10)),
+    // The standard defeat: the explosions' depth.
+    SlowWipe(StandardDefeat(assets::kAltBoss5Body, 320)),
 };
 
 void MoveAltBoss5() { MoveBoss(kAltBoss5Body); }

@@ -12,11 +12,13 @@ void RunAltBoss5Defeat();
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.
+void MoveLeftHomingLaserAtAltBoss5();
+void MoveRightHomingLaserAtAltBoss5();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
 void DrawLeftHomingLaserAtAltBoss5();
 void DrawRightHomingLaserAtAltBoss5();
 void ArmLeftHomingLaserAtAltBoss5();
 void ArmRightHomingLaserAtAltBoss5();
-void MoveLeftHomingLaserAtAltBoss5();
-void MoveRightHomingLaserAtAltBoss5();
 void MarkLockedAltBoss5LeftPoint(int point);
 void MarkLockedAltBoss5RightPoint(int point);

@@ -1,5 +1,5 @@
 // The spare boss AltBoss5's shot groups in the order the boss reset parks them.
-#include "enemies/bosses/alt_boss5_pools.h"
+#include "enemies/bosses/alt_boss5_state.h"
 #include "enemies/shots/shot_reset_rows.h"
 #include "stages/boss_reset.h"
 #include "stages/spare/alt_boss5_spreads.h"

@@ -2,7 +2,6 @@
 // operations: the stage-2 boss's nine families, 10 px further left.
 #pragma once
 
-#include "enemies/bosses/alt_boss5_pools.h"
 #include "enemies/bosses/alt_boss5_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"

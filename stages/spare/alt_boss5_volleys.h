@@ -3,7 +3,6 @@
 // five different pictures, and a small volley 50 px lower in the middle.
 #pragma once
 
-#include "enemies/bosses/alt_boss5_pools.h"
 #include "enemies/bosses/alt_boss5_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"
@@ -36,22 +35,24 @@ inline constexpr SetDropGroup kAltBoss5ArcVolley5 =
                 Spreading(120, kOpeningDrift, 5), alt_boss5::kLargePieces, true, OnBomb::kClear);
 
 void DrawAltBoss5ArcVolley1();
-void SpawnAltBoss5ArcVolley1(int slot, int first);
 void ScheduleAltBoss5ArcVolley1();
 void MoveAltBoss5ArcVolley1();
 void DrawAltBoss5ArcVolley2();
-void SpawnAltBoss5ArcVolley2(int slot, int first);
 void ScheduleAltBoss5ArcVolley2();
 void MoveAltBoss5ArcVolley2();
 void DrawAltBoss5ArcVolley3();
-void SpawnAltBoss5ArcVolley3(int slot, int first);
 void ScheduleAltBoss5ArcVolley3();
 void MoveAltBoss5ArcVolley3();
 void DrawAltBoss5ArcVolley4();
-void SpawnAltBoss5ArcVolley4(int slot, int first);
 void ScheduleAltBoss5ArcVolley4();
 void MoveAltBoss5ArcVolley4();
 void DrawAltBoss5ArcVolley5();
-void SpawnAltBoss5ArcVolley5(int slot, int first);
 void ScheduleAltBoss5ArcVolley5();
 void MoveAltBoss5ArcVolley5();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnAltBoss5ArcVolley1(int slot, int first);
+void SpawnAltBoss5ArcVolley2(int slot, int first);
+void SpawnAltBoss5ArcVolley3(int slot, int first);
+void SpawnAltBoss5ArcVolley4(int slot, int first);
+void SpawnAltBoss5ArcVolley5(int slot, int first);

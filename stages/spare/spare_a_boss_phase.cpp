@@ -1,5 +1,6 @@
 #include "stages/spare/spare_a_boss_phase.h"
 
+#include "stages/script_conditions.h"
 #include "stages/spare/alt_boss2_body.h"
 #include "stages/spare/alt_boss2_rings.h"
 #include "stages/spare/alt_boss2_spreads.h"
@@ -7,10 +8,6 @@
 #include "stages/stage2/boss2_drops.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kHard = PlayCondition::kDifficultyNot1;
 
 // The boss's attack windows, on its counter; the small spreads only off the
 // easiest difficulty. The last window ends in effect at 1100, where the
@@ -25,15 +22,15 @@ constexpr StageCall kVolley2[] = {{ScheduleAltBoss2ArcVolley2, kAlways}};
 constexpr StageCall kVolley3[] = {{ScheduleAltBoss2ArcVolley3, kAlways}};
 constexpr StageCall kVolley4[] = {{ScheduleAltBoss2ArcVolley4, kAlways}};
 constexpr StageCall kVolley5[] = {{ScheduleAltBoss2ArcVolley5, kAlways}};
-constexpr StageCall kSpreadsOf2And4[] = {{FireAltBoss2SmallSpread2, kHard}, {FireAltBoss2SmallSpread4, kHard}};
+constexpr StageCall kSpreadsOf2And4[] = {{FireAltBoss2SmallSpread2, kNotEasy}, {FireAltBoss2SmallSpread4, kNotEasy}};
 
 constexpr StageCall kAllSpreads[] = {
-    {FireAltBoss2SmallSpread2, kHard},  {FireAltBoss2SmallSpread3A, kHard}, {FireAltBoss2SmallSpread3B, kHard},
-    {FireAltBoss2SmallSpread3C, kHard}, {FireAltBoss2SmallSpread4, kHard},
+    {FireAltBoss2SmallSpread2, kNotEasy},  {FireAltBoss2SmallSpread3A, kNotEasy}, {FireAltBoss2SmallSpread3B, kNotEasy},
+    {FireAltBoss2SmallSpread3C, kNotEasy}, {FireAltBoss2SmallSpread4, kNotEasy},
 };
 
 constexpr StageCall kSpreadsOf2To4[] = {
-    {FireAltBoss2SmallSpread2, kHard}, {FireAltBoss2SmallSpread3A, kHard}, {FireAltBoss2SmallSpread4, kHard}};
+    {FireAltBoss2SmallSpread2, kNotEasy}, {FireAltBoss2SmallSpread3A, kNotEasy}, {FireAltBoss2SmallSpread4, kNotEasy}};
 
 constexpr AttackWindow kAttacks[] = {
     {0, 100, Calls(kTrioLeft)},     {0, 100, Calls(kTrioRight)},       {100, 200, Calls(kTwinInner)},

@@ -2,18 +2,14 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/boss_lasers.h"
-#include "player/enemy_lasers.h"
-#include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/spare/alt_boss2_body.h"
 #include "stages/spare/spare_a_boss_phase.h"
 #include "stages/spare/spare_a_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8), Stars(100, 100)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(120, 120)};
@@ -39,6 +35,7 @@ const StageRow kSpareStageA = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kSpareStageABoss,
+    5,  // the scene its boss's defeat opens
     kSpareStageAEnemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kMoveThenDraw,

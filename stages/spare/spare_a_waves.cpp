@@ -2,31 +2,20 @@
 
 #include "enemies/kinds/corner_diver_shots.h"
 #include "enemies/kinds/cruiser_shots.h"
-#include "enemies/kinds/cruisers_single_ships.h"
-#include "enemies/kinds/diagonal_squadron_shots.h"
 #include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
 #include "enemies/kinds/jet_carrier_shots.h"
 #include "enemies/kinds/lane_diver_shots.h"
 #include "enemies/kinds/single_ship_shots.h"
 #include "enemies/kinds/slow_dropper_shots.h"
-#include "enemies/kinds/squadron_aimed_shots.h"
-#include "enemies/kinds/squadron_streams.h"
-#include "enemies/kinds/squadrons.h"
-#include "enemies/kinds/tracker_a_shots.h"
-#include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/cruisers.h"
 #include "stages/kind_blocks/diagonal_squadrons.h"
+#include "stages/kind_blocks/falling_kinds.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kNoExtra = PlayCondition::kExtraAttacksNot1;
-constexpr PlayCondition kHard = PlayCondition::kDifficultyNot1;
-constexpr PlayCondition kHardOrExtra = PlayCondition::kDifficulty2OrExtra;
 
 // The enemy kinds, each moved and drawn every frame and sent in its windows
 // of the stage clock.
@@ -46,9 +35,9 @@ constexpr StageCall kLaneDiverWave[] = {
 // The carriers move twice in their wave, and off the easiest difficulty their
 // drops fall twice as fast meanwhile.
 constexpr StageCall kJetCarrierWave[] = {
-    {SpawnJetCarrier, kAlways},         {FireJetCarrierDropShot1, kAlways}, {FireJetCarrierDropShot2, kAlways},
-    {FireJetCarrierDropShot3, kAlways}, {MoveJetCarrier, kAlways},          {MoveJetCarrierDropShot1, kHard},
-    {MoveJetCarrierDropShot2, kHard},   {MoveJetCarrierDropShot3, kHard},
+    {SpawnJetCarrier, kAlways},          {FireJetCarrierDropShot1, kAlways},  {FireJetCarrierDropShot2, kAlways},
+    {FireJetCarrierDropShot3, kAlways},  {MoveJetCarrier, kAlways},           {MoveJetCarrierDropShot1, kNotEasy},
+    {MoveJetCarrierDropShot2, kNotEasy}, {MoveJetCarrierDropShot3, kNotEasy},
 };
 
 constexpr StageCall kTrackersA[] = {MoveDraw(MoveTrackerA, DrawTrackerA)};
@@ -108,20 +97,7 @@ constexpr StageStep kEnemies[] = {
     EveryFrame(Calls(kSquadronBottomRightMoveDraw)),
     During(300, 350, Calls(kScheduleSquadronBottomRight)),
     During(500, 550, Calls(kScheduleSquadronBottomRight)),
-    EveryFrame(Calls(kDipSquadronLeftMoveDraw)),
-    During(550, 600, Calls(kScheduleDipSquadronLeft)),
-    During(800, 860, Calls(kScheduleDipSquadronLeft)),
-    During(1000, 1100, Calls(kScheduleDipSquadronLeft)),
-    EveryFrame(Calls(kDipSquadronRightMoveDraw)),
-    During(550, 600, Calls(kScheduleDipSquadronRight)),
-    During(800, 860, Calls(kScheduleDipSquadronRight)),
-    During(1000, 1100, Calls(kScheduleDipSquadronRight)),
-    EveryFrame(Calls(kClimbSquadronLeftMoveDraw)),
-    During(600, 650, Calls(kScheduleClimbSquadronLeft)),
-    During(750, 800, Calls(kScheduleClimbSquadronLeft)),
-    EveryFrame(Calls(kClimbSquadronRightMoveDraw)),
-    During(600, 650, Calls(kScheduleClimbSquadronRight)),
-    During(750, 800, Calls(kScheduleClimbSquadronRight)),
+    StepBlock(kDipAndClimbSquadronFlights),
     EveryFrame(Calls(kTrackersA)),
     During(350, 450, Calls(kTrackerAWave)),
     EveryFrame(Calls(kTrackersB)),
@@ -153,12 +129,8 @@ constexpr StageStep kEnemies[] = {
 // The enemy shot groups. The lane divers' and corner divers' shots are fired
 // but never moved or drawn in this stage.
 constexpr StageCall kEnemyShots[] = {
-    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
-    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
-    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
-    MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
-    MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
-    MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
+    Block(kJetCarrierDropShots),
+    Block(kTrackerAndSlowDropperAimedShots),
     Block(kSquadronBottomAimedStreams),
     Block(kLockSquadronTopAimedStreams),
     Block(kSquadronAimedShots),

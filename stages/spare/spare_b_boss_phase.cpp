@@ -1,5 +1,6 @@
 #include "stages/spare/spare_b_boss_phase.h"
 
+#include "stages/script_conditions.h"
 #include "stages/spare/alt_boss4_beams.h"
 #include "stages/spare/alt_boss4_body.h"
 #include "stages/spare/alt_boss4_drops.h"
@@ -7,8 +8,6 @@
 #include "stages/spare/alt_boss4_spreads.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 // The boss's attack windows, on its counter; the beams come in pairs, one
 // from each gun.

@@ -2,18 +2,15 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
-#include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/spare/alt_boss4_body.h"
 #include "stages/spare/spare_b_boss_phase.h"
 #include "stages/spare/spare_b_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollSwayBackdropA)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(180, 180)};
@@ -41,6 +38,7 @@ const StageRow kSpareStageB = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kSpareStageBBoss,
+    8,  // the scene its boss's defeat opens
     kSpareStageBEnemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

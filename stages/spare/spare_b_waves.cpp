@@ -3,55 +3,28 @@
 #include "enemies/kinds/crosser_shots.h"
 #include "enemies/kinds/cruiser_shots.h"
 #include "enemies/kinds/cruisers_single_ships.h"
-#include "enemies/kinds/diagonal_squadron_shots.h"
-#include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
-#include "enemies/kinds/lane_diver_shots.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
 #include "enemies/kinds/single_ship_shots.h"
 #include "enemies/kinds/slow_dropper_shots.h"
 #include "enemies/kinds/squadron_aimed_shots.h"
-#include "enemies/kinds/squadron_streams.h"
 #include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/sweeper_shots.h"
-#include "enemies/kinds/tracker_a_shots.h"
-#include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/crossers_sweepers.h"
 #include "stages/kind_blocks/cruisers.h"
 #include "stages/kind_blocks/diagonal_squadrons.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
+#include "stages/kind_blocks/stage1_fleet.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kNoExtra = PlayCondition::kExtraAttacksNot1;
-constexpr PlayCondition kHard = PlayCondition::kDifficultyNot1;
-constexpr PlayCondition kHardOrExtra = PlayCondition::kDifficulty2OrExtra;
 
 // Every kind of the stage is moved and drawn on every frame; the risers, lane
 // divers and hover ships are never sent here.
 constexpr StageCall kKinds[] = {
-    MoveDraw(MoveRiserSmall, DrawRiserSmall),
-    MoveDraw(MoveRiserLarge, DrawRiserLarge),
-    {MoveJetDropper, kAlways},
-    MoveDraw(MoveJetDropper, DrawJetDropper),
-    MoveDraw(MoveSideDiverLeft, DrawSideDiverLeft),
-    MoveDraw(MoveSideDiverRight, DrawSideDiverRight),
-    MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft),
-    MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight),
-    MoveDraw(MoveLaneDiverLeft, DrawLaneDiverLeft),
-    MoveDraw(MoveLaneDiverRight, DrawLaneDiverRight),
-    MoveDraw(MoveDipSquadronLeft, DrawDipSquadronLeft),
-    MoveDraw(MoveDipSquadronRight, DrawDipSquadronRight),
-    MoveDraw(MoveTrackerA, DrawTrackerA),
-    MoveDraw(MoveTrackerB, DrawTrackerB),
-    MoveDraw(MoveSlowDropper, DrawSlowDropper),
-    MoveDraw(MoveHoverShipLeft, DrawHoverShipLeft),
-    MoveDraw(MoveHoverShipRight, DrawHoverShipRight),
-    MoveDraw(MoveDiagonalSquadronLeft, DrawDiagonalSquadronLeft),
-    MoveDraw(MoveDiagonalSquadronRight, DrawDiagonalSquadronRight),
+    Block(kStage1KindsBeforeClimbSquadrons),
+    Block(kStage1KindsAfterClimbSquadrons),
 };
 
 // The timeline's waves.
@@ -135,11 +108,7 @@ constexpr StageStep kEnemies[] = {
 // fired but never moved or drawn here; the hover ships' quad drops are moved
 // and drawn twice a frame, and once more with the extra attacks.
 constexpr StageCall kEnemyShots[] = {
-    MoveDraw(MoveLaneDiverLeftAimedShot1, DrawLaneDiverLeftAimedShot1),
-    MoveDraw(MoveLaneDiverRightAimedShot1, DrawLaneDiverRightAimedShot1),
-    MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
-    MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
-    MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
+    Block(kStage1AimedShots),
     Block(kCrosserShots),
     MoveDraw(MoveSweeperLeftDropShot1, DrawSweeperLeftDropShot1),
     MoveDraw(MoveSweeperLeftDropShot2, DrawSweeperLeftDropShot2),
@@ -149,19 +118,9 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveSweeperRightDropShot3, DrawSweeperRightDropShot3),
     MoveDraw(MoveDipSquadronLeftAimedShot1, DrawDipSquadronLeftAimedShot1),
     MoveDraw(MoveDipSquadronRightAimedShot1, DrawDipSquadronRightAimedShot1),
-    Block(kLockSquadronTopAimedStreams),
-    Block(kDiagonalSquadronLeftDropShots),
-    Block(kDiagonalSquadronRightDropShots),
-    MoveDraw(MoveCruiserBAimedFan1, DrawCruiserBAimedFan1),
-    MoveDraw(MoveHoverShipLeftQuadDrop1, DrawHoverShipLeftQuadDrop1),
-    MoveDraw(MoveHoverShipRightQuadDrop1, DrawHoverShipRightQuadDrop1),
+    Block(kStage1SquadronAndShipShots),
     Block(kCruiserAAimedFans),
-    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, kExtra),
-    {MoveHoverShipLeftQuadDrop1, kExtra},
-    {MoveHoverShipRightQuadDrop1, kExtra},
-    {MoveLaneDiverLeftAimedShot1, kHard},
-    {MoveLaneDiverRightAimedShot1, kHard},
-    {MoveTrackerAAimedShot1, kHard},
+    Block(kStage1PlayModeMoves),
     MoveDraw(MoveHoverShipLeftQuadDrop1, DrawHoverShipLeftQuadDrop1),
     MoveDraw(MoveHoverShipRightQuadDrop1, DrawHoverShipRightQuadDrop1),
     MoveDraw(MoveDiveShipLeftSpreadDrop1, DrawDiveShipLeftSpreadDrop1),

@@ -1,13 +1,12 @@
 #include "stages/spare/spare_c_boss_phase.h"
 
+#include "stages/script_conditions.h"
 #include "stages/spare/alt_boss5_body.h"
 #include "stages/spare/alt_boss5_spreads.h"
 #include "stages/spare/alt_boss5_volleys.h"
 #include "stages/stage5/boss5_aimed.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 // The boss's attack windows, on its counter; it borrows the stage-5 boss's
 // fifth aimed ring. At 800 the two volley windows meet, and volleys 4 and 5

@@ -2,18 +2,14 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/boss_lasers.h"
-#include "player/enemy_lasers.h"
-#include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/spare/alt_boss5_body.h"
 #include "stages/spare/spare_c_boss_phase.h"
 #include "stages/spare/spare_c_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(300, 300)};
@@ -38,6 +34,7 @@ const StageRow kSpareStageC = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kSpareStageCBoss,
+    10,  // the scene its boss's defeat opens
     kSpareStageCEnemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

@@ -5,21 +5,16 @@
 #include "enemies/kinds/cruisers_single_ships.h"
 #include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
-#include "enemies/kinds/gunship_shots.h"
-#include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/jet_carrier_shots.h"
 #include "enemies/kinds/single_ship_shots.h"
 #include "stages/kind_blocks/corner_divers.h"
+#include "stages/kind_blocks/falling_kinds.h"
 #include "stages/kind_blocks/gunships.h"
 #include "stages/kind_blocks/jet_bombers.h"
 #include "stages/kind_blocks/kind_calls.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kNoExtra = PlayCondition::kExtraAttacksNot1;
-constexpr PlayCondition kHardest = PlayCondition::kDifficulty2;
 
 // The enemy kinds, each moved and drawn every frame and sent in its windows
 // of the stage clock.
@@ -84,12 +79,10 @@ constexpr StageStep kEnemies[] = {
 // The enemy shot groups; the carriers' drops fall twice as fast at the
 // hardest difficulty and the bombers' with the extra attacks.
 constexpr StageCall kEnemyShots[] = {
-    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
-    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
-    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
-    {MoveJetCarrierDropShot1, kHardest},
-    {MoveJetCarrierDropShot2, kHardest},
-    {MoveJetCarrierDropShot3, kHardest},
+    Block(kJetCarrierDropShots),
+    {MoveJetCarrierDropShot1, kHard},
+    {MoveJetCarrierDropShot2, kHard},
+    {MoveJetCarrierDropShot3, kHard},
     Block(kJetBomberDropShots),
     Block(kJetBomberDropShotsMovedAgain),
     Block(kGunshipLeftDropShots),

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/aimed_streams.h"
@@ -107,22 +106,24 @@ void MoveBoss1AimedStream10();
 void DrawBoss1AimedStream10();
 
 void DrawBoss1AimedFan1();
-void SpawnBoss1AimedFan1(int shot, int first);
 void ScheduleBoss1AimedFan1();
 void MoveBoss1AimedFan1();
 void DrawBoss1AimedFan2();
-void SpawnBoss1AimedFan2(int shot, int first);
 void ScheduleBoss1AimedFan2();
 void MoveBoss1AimedFan2();
 void DrawBoss1AimedFan3();
-void SpawnBoss1AimedFan3(int shot, int first);
 void ScheduleBoss1AimedFan3();
 void MoveBoss1AimedFan3();
 void DrawBoss1AimedFan4();
-void SpawnBoss1AimedFan4(int shot, int first);
 void ScheduleBoss1AimedFan4();
 void MoveBoss1AimedFan4();
 
 void DrawBoss1GunVolley();
-void ScheduleBoss1GunVolley();
 void MoveBoss1GunVolley();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss1AimedFan1(int shot, int first);
+void SpawnBoss1AimedFan2(int shot, int first);
+void SpawnBoss1AimedFan3(int shot, int first);
+void SpawnBoss1AimedFan4(int shot, int first);
+void ScheduleBoss1GunVolley();

@@ -25,19 +25,17 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 300, 100, 28},
 };
 
-constexpr BossPicture kBody = {&ImgBoss11, 440, 360};
-
 }  // namespace
 
 const BossBody kBoss1Body = {
     &kBoss1Info,
-    kBody,
-    {&ImgBos111, 480, 480},
+    assets::kBoss1Body,
+    assets::kBoss1Flyby,
     Keyframes(kKeyframes, 160, 138),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth, the next scene.
-    StandardDefeat(kBody, 360, 3),
+    // The standard defeat: the explosions' depth.
+    StandardDefeat(assets::kBoss1Body, 360),
 };
 
 void MoveBoss1() { MoveBoss(kBoss1Body); }

@@ -12,11 +12,13 @@ void RunBoss1Defeat();
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.
+void MoveLeftHomingLaserAtBoss1();
+void MoveRightHomingLaserAtBoss1();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
 void DrawLeftHomingLaserAtBoss1();
 void DrawRightHomingLaserAtBoss1();
 void ArmLeftHomingLaserAtBoss1();
 void ArmRightHomingLaserAtBoss1();
-void MoveLeftHomingLaserAtBoss1();
-void MoveRightHomingLaserAtBoss1();
 void MarkLockedBoss1LeftPoint(int point);
 void MarkLockedBoss1RightPoint(int point);

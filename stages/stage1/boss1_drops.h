@@ -2,7 +2,6 @@
 // drops and arc volleys, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"
@@ -61,41 +60,43 @@ inline constexpr SetDropGroup kBoss1ArcVolleyRight =
                 Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 
 void DrawBoss1TwinDropNarrow();
-void SpawnBoss1TwinDropNarrow(int slot, int first);
 void ScheduleBoss1TwinDropNarrow();
 void MoveBoss1TwinDropNarrow();
 void DrawBoss1SplitDrop();
-void SpawnBoss1SplitDrop(int slot, int first);
 void ScheduleBoss1SplitDrop();
 void MoveBoss1SplitDrop();
 void DrawBoss1TwinDropInner();
-void SpawnBoss1TwinDropInner(int slot, int first);
 void ScheduleBoss1TwinDropInner();
 void MoveBoss1TwinDropInner();
 void DrawBoss1TwinDropOuter();
-void SpawnBoss1TwinDropOuter(int slot, int first);
 void ScheduleBoss1TwinDropOuter();
 void MoveBoss1TwinDropOuter();
 void DrawBoss1HeavyDropLeft();
-void SpawnBoss1HeavyDropLeft(int slot, int first);
 void ScheduleBoss1HeavyDropLeft();
 void MoveBoss1HeavyDropLeft();
 void DrawBoss1HeavyDropRight();
-void SpawnBoss1HeavyDropRight(int slot, int first);
 void ScheduleBoss1HeavyDropRight();
 void MoveBoss1HeavyDropRight();
 void DrawBoss1TrioDropLeft();
-void SpawnBoss1TrioDropLeft(int slot, int first);
 void ScheduleBoss1TrioDropLeft();
 void MoveBoss1TrioDropLeft();
 void DrawBoss1TrioDropRight();
-void SpawnBoss1TrioDropRight(int slot, int first);
 void ScheduleBoss1TrioDropRight();
 void MoveBoss1TrioDropRight();
 void DrawBoss1ArcVolley();
-void SpawnBoss1ArcVolley(int slot, int first);
 void ScheduleBoss1ArcVolley();
 void MoveBoss1ArcVolley();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss1TwinDropNarrow(int slot, int first);
+void SpawnBoss1SplitDrop(int slot, int first);
+void SpawnBoss1TwinDropInner(int slot, int first);
+void SpawnBoss1TwinDropOuter(int slot, int first);
+void SpawnBoss1HeavyDropLeft(int slot, int first);
+void SpawnBoss1HeavyDropRight(int slot, int first);
+void SpawnBoss1TrioDropLeft(int slot, int first);
+void SpawnBoss1TrioDropRight(int slot, int first);
+void SpawnBoss1ArcVolley(int slot, int first);
 // The five-shot volleys arm inside their Schedule.
 void DrawBoss1ArcVolleyLeft();
 void ScheduleBoss1ArcVolleyLeft();

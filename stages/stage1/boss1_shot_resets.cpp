@@ -1,5 +1,5 @@
 // The stage-1 boss's shot groups in the order the boss reset parks them.
-#include "enemies/bosses/boss1_pools.h"
+#include "enemies/bosses/boss1_state.h"
 #include "enemies/shots/shot_reset_rows.h"
 #include "stages/boss_reset.h"
 #include "stages/stage1/boss1_aimed.h"

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/spin_streams.h"
@@ -63,50 +62,52 @@ inline constexpr SpinStreamGroup kBoss1TripleSpinStream6 =
     boss1::TripleSpin(Boss1TripleSpinStream6Pool, Boss1TripleSpinStream6Counter, boss1::kRightGun, +1);
 
 void DrawBoss1SpinStream1();
-void SpawnBoss1SpinStream1(int slot, int step);
 void ScheduleBoss1SpinStream1();
 void MoveBoss1SpinStream1();
 void DrawBoss1SpinStream2();
-void SpawnBoss1SpinStream2(int slot, int step);
 void ScheduleBoss1SpinStream2();
 void MoveBoss1SpinStream2();
 void DrawBoss1SpinStream3();
-void SpawnBoss1SpinStream3(int slot, int step);
 void ScheduleBoss1SpinStream3();
 void MoveBoss1SpinStream3();
 void DrawBoss1SpinStream4();
-void SpawnBoss1SpinStream4(int slot, int step);
 void ScheduleBoss1SpinStream4();
 void MoveBoss1SpinStream4();
 void DrawBoss1SpinStream5();
-void SpawnBoss1SpinStream5(int slot, int step);
 void ScheduleBoss1SpinStream5();
 void MoveBoss1SpinStream5();
 void DrawBoss1SpinStream6();
-void SpawnBoss1SpinStream6(int slot, int step);
 void ScheduleBoss1SpinStream6();
 void MoveBoss1SpinStream6();
 void DrawBoss1TripleSpinStream1();
-void SpawnBoss1TripleSpinStream1(int slot, int step);
-void ScheduleBoss1TripleSpinStream1();
 void MoveBoss1TripleSpinStream1();
 void DrawBoss1TripleSpinStream2();
-void SpawnBoss1TripleSpinStream2(int slot, int step);
-void ScheduleBoss1TripleSpinStream2();
 void MoveBoss1TripleSpinStream2();
 void DrawBoss1TripleSpinStream3();
-void SpawnBoss1TripleSpinStream3(int slot, int step);
-void ScheduleBoss1TripleSpinStream3();
 void MoveBoss1TripleSpinStream3();
 void DrawBoss1TripleSpinStream4();
-void SpawnBoss1TripleSpinStream4(int slot, int step);
-void ScheduleBoss1TripleSpinStream4();
 void MoveBoss1TripleSpinStream4();
 void DrawBoss1TripleSpinStream5();
-void SpawnBoss1TripleSpinStream5(int slot, int step);
-void ScheduleBoss1TripleSpinStream5();
 void MoveBoss1TripleSpinStream5();
 void DrawBoss1TripleSpinStream6();
+void MoveBoss1TripleSpinStream6();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss1SpinStream1(int slot, int step);
+void SpawnBoss1SpinStream2(int slot, int step);
+void SpawnBoss1SpinStream3(int slot, int step);
+void SpawnBoss1SpinStream4(int slot, int step);
+void SpawnBoss1SpinStream5(int slot, int step);
+void SpawnBoss1SpinStream6(int slot, int step);
+void SpawnBoss1TripleSpinStream1(int slot, int step);
+void ScheduleBoss1TripleSpinStream1();
+void SpawnBoss1TripleSpinStream2(int slot, int step);
+void ScheduleBoss1TripleSpinStream2();
+void SpawnBoss1TripleSpinStream3(int slot, int step);
+void ScheduleBoss1TripleSpinStream3();
+void SpawnBoss1TripleSpinStream4(int slot, int step);
+void ScheduleBoss1TripleSpinStream4();
+void SpawnBoss1TripleSpinStream5(int slot, int step);
+void ScheduleBoss1TripleSpinStream5();
 void SpawnBoss1TripleSpinStream6(int slot, int step);
 void ScheduleBoss1TripleSpinStream6();
-void MoveBoss1TripleSpinStream6();

@@ -2,7 +2,6 @@
 // operations. Nothing in the game fires them.
 #pragma once
 
-#include "enemies/bosses/boss1_pools.h"
 #include "enemies/bosses/boss1_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
@@ -17,11 +16,13 @@ inline constexpr SmallSpreadGroup kBoss1SmallSpread4 =
     SmallSpread(Boss1SmallSpread4Pool, BossOf(Boss1State), 212, 200, 260, {-7, 7, -20, 20}, kVal12Shot);
 
 void DrawBoss1SmallSpread2();
-void FireBoss1SmallSpread2();
 void MoveBoss1SmallSpread2();
 void DrawBoss1SmallSpread3();
-void FireBoss1SmallSpread3();
 void MoveBoss1SmallSpread3();
 void DrawBoss1SmallSpread4();
-void FireBoss1SmallSpread4();
 void MoveBoss1SmallSpread4();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void FireBoss1SmallSpread2();
+void FireBoss1SmallSpread3();
+void FireBoss1SmallSpread4();

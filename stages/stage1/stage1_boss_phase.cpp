@@ -1,5 +1,6 @@
 #include "stages/stage1/stage1_boss_phase.h"
 
+#include "stages/script_conditions.h"
 #include "stages/stage1/boss1_aimed.h"
 #include "stages/stage1/boss1_body.h"
 #include "stages/stage1/boss1_drops.h"
@@ -7,8 +8,6 @@
 #include "stages/stage1/boss1_spreads.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 // What the attack windows call; a list that several windows share is written once.
 constexpr StageCall kFan1[] = {{ScheduleBoss1AimedFan1, kAlways}};
@@ -23,8 +22,8 @@ constexpr StageCall kThreeWayColumns[] = {
     {FireBoss1AimedStream6, kAlways}, {FireBoss1AimedStream7, kAlways}, {FireBoss1AimedStream8, kAlways},
 };
 constexpr StageCall kHardColumns[] = {
-    {FireBoss1AimedStream1, PlayCondition::kDifficulty2OrExtra},
-    {FireBoss1AimedStream2, PlayCondition::kDifficulty2OrExtra},
+    {FireBoss1AimedStream1, kHardOrExtra},
+    {FireBoss1AimedStream2, kHardOrExtra},
 };
 // Spin streams: one turn of each side gun, the centre gun's two, then each
 // side gun's other turn.
@@ -32,8 +31,8 @@ constexpr StageCall kSideSpins[] = {{ScheduleBoss1SpinStream3, kAlways}, {Schedu
 constexpr StageCall kCentreSpins[] = {{ScheduleBoss1SpinStream1, kAlways}, {ScheduleBoss1SpinStream2, kAlways}};
 constexpr StageCall kSideSpinsReversed[] = {{ScheduleBoss1SpinStream4, kAlways}, {ScheduleBoss1SpinStream6, kAlways}};
 constexpr StageCall kHeavyDrops[] = {
-    {ScheduleBoss1HeavyDropLeft, PlayCondition::kPlayLevel2Or3},
-    {ScheduleBoss1HeavyDropRight, PlayCondition::kPlayLevel2Or3},
+    {ScheduleBoss1HeavyDropLeft, kLevel2Or3},
+    {ScheduleBoss1HeavyDropRight, kLevel2Or3},
 };
 constexpr StageCall kNarrowPairs[] = {{ScheduleBoss1TwinDropNarrow, kAlways}, {ScheduleBoss1SplitDrop, kAlways}};
 constexpr StageCall kWidePairs[] = {{ScheduleBoss1TwinDropInner, kAlways}, {ScheduleBoss1TwinDropOuter, kAlways}};
@@ -117,8 +116,8 @@ constexpr StageCall kShots[] = {
     MoveDraw(MoveBoss1TripleSpinStream5, DrawBoss1TripleSpinStream5),
     MoveDraw(MoveBoss1TripleSpinStream6, DrawBoss1TripleSpinStream6),
     // The trio drops' extra moves.
-    {MoveBoss1TrioDropLeft, PlayCondition::kExtraAttacks1},
-    {MoveBoss1TrioDropRight, PlayCondition::kExtraAttacks1},
+    {MoveBoss1TrioDropLeft, kExtra},
+    {MoveBoss1TrioDropRight, kExtra},
 };
 
 }  // namespace

@@ -2,18 +2,15 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/boss_lasers.h"
 #include "player/enemy_lasers.h"
-#include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/stage1/boss1_body.h"
 #include "stages/stage1/stage1_boss_phase.h"
 #include "stages/stage1/stage1_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8), Stars(80, 80), Layer(ScrollBackdropLayer1)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(80, 80)};
@@ -39,6 +36,7 @@ const StageRow kStage1 = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage1Boss,
+    3,  // the scene its boss's defeat opens
     kStage1Enemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

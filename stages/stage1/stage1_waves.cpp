@@ -1,54 +1,26 @@
 #include "stages/stage1/stage1_waves.h"
 
-#include "enemies/kinds/cruiser_shots.h"
-#include "enemies/kinds/cruisers_single_ships.h"
-#include "enemies/kinds/diagonal_squadron_shots.h"
 #include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
 #include "enemies/kinds/jet_dropper_shots.h"
-#include "enemies/kinds/lane_diver_shots.h"
-#include "enemies/kinds/risers_crossers_sweepers.h"
 #include "enemies/kinds/side_diver_shots.h"
-#include "enemies/kinds/single_ship_shots.h"
 #include "enemies/kinds/slow_dropper_shots.h"
-#include "enemies/kinds/squadron_aimed_shots.h"
-#include "enemies/kinds/squadron_streams.h"
 #include "enemies/kinds/squadrons.h"
-#include "enemies/kinds/tracker_a_shots.h"
-#include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/diagonal_squadrons.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
+#include "stages/kind_blocks/stage1_fleet.h"
+#include "stages/script_conditions.h"
 
 namespace {
 
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-
 // Every frame, each kind's Move and then its Draw. The risers, the lane
-// divers and the hover ships are never armed here; the jet droppers move two
-// steps a frame.
+// divers and the hover ships are never armed here.
 constexpr StageCall kKinds[] = {
-    MoveDraw(MoveRiserSmall, DrawRiserSmall),
-    MoveDraw(MoveRiserLarge, DrawRiserLarge),
-    {MoveJetDropper, kAlways},
-    MoveDraw(MoveJetDropper, DrawJetDropper),
-    MoveDraw(MoveSideDiverLeft, DrawSideDiverLeft),
-    MoveDraw(MoveSideDiverRight, DrawSideDiverRight),
-    MoveDraw(MoveLockSquadronTopLeft, DrawLockSquadronTopLeft),
-    MoveDraw(MoveLockSquadronTopRight, DrawLockSquadronTopRight),
-    MoveDraw(MoveLaneDiverLeft, DrawLaneDiverLeft),
-    MoveDraw(MoveLaneDiverRight, DrawLaneDiverRight),
-    MoveDraw(MoveDipSquadronLeft, DrawDipSquadronLeft),
-    MoveDraw(MoveDipSquadronRight, DrawDipSquadronRight),
+    Block(kStage1KindsBeforeClimbSquadrons),
     MoveDraw(MoveClimbSquadronLeft, DrawClimbSquadronLeft),
     MoveDraw(MoveClimbSquadronRight, DrawClimbSquadronRight),
-    MoveDraw(MoveTrackerA, DrawTrackerA),
-    MoveDraw(MoveTrackerB, DrawTrackerB),
-    MoveDraw(MoveSlowDropper, DrawSlowDropper),
-    MoveDraw(MoveHoverShipLeft, DrawHoverShipLeft),
-    MoveDraw(MoveHoverShipRight, DrawHoverShipRight),
-    MoveDraw(MoveDiagonalSquadronLeft, DrawDiagonalSquadronLeft),
-    MoveDraw(MoveDiagonalSquadronRight, DrawDiagonalSquadronRight),
+    Block(kStage1KindsAfterClimbSquadrons),
 };
 
 // What the waves call; a list that two windows share is written once.
@@ -102,30 +74,15 @@ constexpr StageStep kSteps[] = {
 // hover ships' quad drops stay empty here: nothing arms their owners. The
 // squadrons fire their own aimed shots and streams from their flight.
 constexpr StageCall kShots[] = {
-    MoveDraw(MoveLaneDiverLeftAimedShot1, DrawLaneDiverLeftAimedShot1),
-    MoveDraw(MoveLaneDiverRightAimedShot1, DrawLaneDiverRightAimedShot1),
-    MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
-    MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
-    MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
+    Block(kStage1AimedShots),
     Block(kSquadronAimedShots),
-    Block(kLockSquadronTopAimedStreams),
-    Block(kDiagonalSquadronLeftDropShots),
-    Block(kDiagonalSquadronRightDropShots),
-    MoveDraw(MoveCruiserBAimedFan1, DrawCruiserBAimedFan1),
-    MoveDraw(MoveHoverShipLeftQuadDrop1, DrawHoverShipLeftQuadDrop1),
-    MoveDraw(MoveHoverShipRightQuadDrop1, DrawHoverShipRightQuadDrop1),
+    Block(kStage1SquadronAndShipShots),
     MoveDraw(MoveJetDropperShotColumn1, DrawJetDropperShotColumn1),
     MoveDraw(MoveJetDropperWhip1, DrawJetDropperWhip1),
     MoveDraw(MoveJetDropperWhip2, DrawJetDropperWhip2),
     MoveDraw(MoveSideDiverLeftShotColumn1, DrawSideDiverLeftShotColumn1),
     MoveDraw(MoveSideDiverRightShotColumn1, DrawSideDiverRightShotColumn1),
-    // The play modes' extra moves.
-    MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4, PlayCondition::kExtraAttacks1),
-    {MoveHoverShipLeftQuadDrop1, PlayCondition::kExtraAttacks1},
-    {MoveHoverShipRightQuadDrop1, PlayCondition::kExtraAttacks1},
-    {MoveLaneDiverLeftAimedShot1, PlayCondition::kDifficultyNot1},
-    {MoveLaneDiverRightAimedShot1, PlayCondition::kDifficultyNot1},
-    {MoveTrackerAAimedShot1, PlayCondition::kDifficultyNot1},
+    Block(kStage1PlayModeMoves),
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 // and twelve aimed streams, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/aimed_streams.h"
@@ -100,41 +99,31 @@ inline constexpr AimedStreamGroup kBoss2AimedStream12 =
     boss2::Line(Boss2AimedStream12Pool, boss2::kRightGun, +2, kVall301Shot);
 
 void DrawBoss2AimedFan1();
-void SpawnBoss2AimedFan1(int shot, int first);
 void ScheduleBoss2AimedFan1();
 void MoveBoss2AimedFan1();
 void DrawBoss2AimedFan2();
-void SpawnBoss2AimedFan2(int shot, int first);
 void ScheduleBoss2AimedFan2();
 void MoveBoss2AimedFan2();
 void DrawBoss2AimedFan3();
-void SpawnBoss2AimedFan3(int shot, int first);
 void ScheduleBoss2AimedFan3();
 void MoveBoss2AimedFan3();
 void DrawBoss2AimedFan4();
-void SpawnBoss2AimedFan4(int shot, int first);
 void ScheduleBoss2AimedFan4();
 void MoveBoss2AimedFan4();
 void DrawBoss2AimedFan5();
-void SpawnBoss2AimedFan5(int shot, int first);
 void ScheduleBoss2AimedFan5();
 void MoveBoss2AimedFan5();
 void DrawBoss2AimedFan6();
-void SpawnBoss2AimedFan6(int shot, int first);
 void ScheduleBoss2AimedFan6();
 void MoveBoss2AimedFan6();
 void DrawBoss2AimedFan7();
-void SpawnBoss2AimedFan7(int shot, int first);
 void ScheduleBoss2AimedFan7();
 void MoveBoss2AimedFan7();
 
-// A ring shot turns by its own slot index: Spawn takes the slot alone.
 void DrawBoss2AimedRingLeft();
-void SpawnBoss2AimedRingLeft(int shot);
 void ScheduleBoss2AimedRingLeft();
 void MoveBoss2AimedRingLeft();
 void DrawBoss2AimedRingRight();
-void SpawnBoss2AimedRingRight(int shot);
 void ScheduleBoss2AimedRingRight();
 void MoveBoss2AimedRingRight();
 
@@ -174,3 +163,15 @@ void MoveBoss2AimedStream11();
 void DrawBoss2AimedStream12();
 void FireBoss2AimedStream12();
 void MoveBoss2AimedStream12();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss2AimedFan1(int shot, int first);
+void SpawnBoss2AimedFan2(int shot, int first);
+void SpawnBoss2AimedFan3(int shot, int first);
+void SpawnBoss2AimedFan4(int shot, int first);
+void SpawnBoss2AimedFan5(int shot, int first);
+void SpawnBoss2AimedFan6(int shot, int first);
+void SpawnBoss2AimedFan7(int shot, int first);
+// A ring shot turns by its own slot index: Spawn takes the slot alone.
+void SpawnBoss2AimedRingLeft(int shot);
+void SpawnBoss2AimedRingRight(int shot);

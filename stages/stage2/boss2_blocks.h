@@ -3,7 +3,6 @@
 // each, and their named operations. Only level 3 arms them.
 #pragma once
 
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
 #include "enemies/shots/set_drops.h"
 #include "game/asset_handles.h"
@@ -47,38 +46,40 @@ inline constexpr SetDropGroup kBoss2SlantDrop6 =
                 InPlaceOrder(Still(ImgValarm75, 60, 60)), false, SetRules(boss2::kNoBox, OnBomb::kClear));
 
 void DrawBoss2HeavyDrop1();
-void SpawnBoss2HeavyDrop1(int slot, int first);
 void ScheduleBoss2HeavyDrop1();
 void MoveBoss2HeavyDrop1();
 void DrawBoss2SlantDrop1();
-void SpawnBoss2SlantDrop1(int slot, int first);
 void ScheduleBoss2SlantDrop1();
 void MoveBoss2SlantDrop1();
 void DrawBoss2SlantDrop2();
-void SpawnBoss2SlantDrop2(int slot, int first);
 void ScheduleBoss2SlantDrop2();
 void MoveBoss2SlantDrop2();
 void DrawBoss2HeavyDrop2();
-void SpawnBoss2HeavyDrop2(int slot, int first);
 void ScheduleBoss2HeavyDrop2();
 void MoveBoss2HeavyDrop2();
 void DrawBoss2SlantDrop3();
-void SpawnBoss2SlantDrop3(int slot, int first);
 void ScheduleBoss2SlantDrop3();
 void MoveBoss2SlantDrop3();
 void DrawBoss2SlantDrop4();
-void SpawnBoss2SlantDrop4(int slot, int first);
 void ScheduleBoss2SlantDrop4();
 void MoveBoss2SlantDrop4();
 void DrawBoss2HeavyDrop3();
-void SpawnBoss2HeavyDrop3(int slot, int first);
 void ScheduleBoss2HeavyDrop3();
 void MoveBoss2HeavyDrop3();
 void DrawBoss2SlantDrop5();
-void SpawnBoss2SlantDrop5(int slot, int first);
 void ScheduleBoss2SlantDrop5();
 void MoveBoss2SlantDrop5();
 void DrawBoss2SlantDrop6();
-void SpawnBoss2SlantDrop6(int slot, int first);
 void ScheduleBoss2SlantDrop6();
 void MoveBoss2SlantDrop6();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss2HeavyDrop1(int slot, int first);
+void SpawnBoss2SlantDrop1(int slot, int first);
+void SpawnBoss2SlantDrop2(int slot, int first);
+void SpawnBoss2HeavyDrop2(int slot, int first);
+void SpawnBoss2SlantDrop3(int slot, int first);
+void SpawnBoss2SlantDrop4(int slot, int first);
+void SpawnBoss2HeavyDrop3(int slot, int first);
+void SpawnBoss2SlantDrop5(int slot, int first);
+void SpawnBoss2SlantDrop6(int slot, int first);

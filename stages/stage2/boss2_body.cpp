@@ -36,19 +36,17 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 330, 0, 28},
 };
 
-constexpr BossPicture kBody = {&ImgBoss71, 500, 400};
-
 }  // namespace
 
 const BossBody kBoss2Body = {
     &kBoss2Info,
-    kBody,
-    kBody,  // the flyby is a copy of the body
+    assets::kBoss2Body,
+    assets::kBoss2Body,  // the flyby is a copy of the body
     Keyframes(kKeyframes, 331, 145),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth, the next scene.
-    SlowWipe(StandardDefeat(kBody, 350, 5)),
+    // The standard defeat: the explosions' depth.
+    SlowWipe(StandardDefeat(assets::kBoss2Body, 350)),
 };
 
 void MoveBoss2() { MoveBoss(kBoss2Body); }

@@ -12,11 +12,13 @@ void RunBoss2Defeat();
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.
+void MoveLeftHomingLaserAtBoss2();
+void MoveRightHomingLaserAtBoss2();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
 void DrawLeftHomingLaserAtBoss2();
 void DrawRightHomingLaserAtBoss2();
 void ArmLeftHomingLaserAtBoss2();
 void ArmRightHomingLaserAtBoss2();
-void MoveLeftHomingLaserAtBoss2();
-void MoveRightHomingLaserAtBoss2();
 void MarkLockedBoss2LeftPoint(int point);
 void MarkLockedBoss2RightPoint(int point);

@@ -2,7 +2,6 @@
 // volleys and wide arc volleys, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"
@@ -73,54 +72,56 @@ inline constexpr SetDropGroup kBoss2WideArcVolleyRight = SetDrops<5>(
     KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
 
 void DrawBoss2TwinDropInner();
-void SpawnBoss2TwinDropInner(int slot, int first);
 void ScheduleBoss2TwinDropInner();
 void MoveBoss2TwinDropInner();
 void DrawBoss2TwinDropOuter();
-void SpawnBoss2TwinDropOuter(int slot, int first);
 void ScheduleBoss2TwinDropOuter();
 void MoveBoss2TwinDropOuter();
 void DrawBoss2TwinDropMid();
-void SpawnBoss2TwinDropMid(int slot, int first);
 void ScheduleBoss2TwinDropMid();
 void MoveBoss2TwinDropMid();
 void DrawBoss2SplitDrop();
-void SpawnBoss2SplitDrop(int slot, int first);
 void ScheduleBoss2SplitDrop();
 void MoveBoss2SplitDrop();
 void DrawBoss2TrioDropLeft();
-void SpawnBoss2TrioDropLeft(int slot, int first);
 void ScheduleBoss2TrioDropLeft();
 void MoveBoss2TrioDropLeft();
 void DrawBoss2TrioDropRight();
-void SpawnBoss2TrioDropRight(int slot, int first);
 void ScheduleBoss2TrioDropRight();
 void MoveBoss2TrioDropRight();
 void DrawBoss2ArcVolley1();
-void SpawnBoss2ArcVolley1(int slot, int first);
 void ScheduleBoss2ArcVolley1();
 void MoveBoss2ArcVolley1();
 void DrawBoss2ArcVolley2();
-void SpawnBoss2ArcVolley2(int slot, int first);
 void ScheduleBoss2ArcVolley2();
 void MoveBoss2ArcVolley2();
 void DrawBoss2ArcVolley3();
-void SpawnBoss2ArcVolley3(int slot, int first);
 void ScheduleBoss2ArcVolley3();
 void MoveBoss2ArcVolley3();
 void DrawBoss2ArcVolley4();
-void SpawnBoss2ArcVolley4(int slot, int first);
 void ScheduleBoss2ArcVolley4();
 void MoveBoss2ArcVolley4();
 void DrawBoss2ArcVolley5();
-void SpawnBoss2ArcVolley5(int slot, int first);
 void ScheduleBoss2ArcVolley5();
 void MoveBoss2ArcVolley5();
 void DrawBoss2WideArcVolleyLeft();
-void SpawnBoss2WideArcVolleyLeft(int slot, int first);
 void ScheduleBoss2WideArcVolleyLeft();
 void MoveBoss2WideArcVolleyLeft();
 void DrawBoss2WideArcVolleyRight();
-void SpawnBoss2WideArcVolleyRight(int slot, int first);
 void ScheduleBoss2WideArcVolleyRight();
 void MoveBoss2WideArcVolleyRight();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss2TwinDropInner(int slot, int first);
+void SpawnBoss2TwinDropOuter(int slot, int first);
+void SpawnBoss2TwinDropMid(int slot, int first);
+void SpawnBoss2SplitDrop(int slot, int first);
+void SpawnBoss2TrioDropLeft(int slot, int first);
+void SpawnBoss2TrioDropRight(int slot, int first);
+void SpawnBoss2ArcVolley1(int slot, int first);
+void SpawnBoss2ArcVolley2(int slot, int first);
+void SpawnBoss2ArcVolley3(int slot, int first);
+void SpawnBoss2ArcVolley4(int slot, int first);
+void SpawnBoss2ArcVolley5(int slot, int first);
+void SpawnBoss2WideArcVolleyLeft(int slot, int first);
+void SpawnBoss2WideArcVolleyRight(int slot, int first);

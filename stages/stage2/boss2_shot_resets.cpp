@@ -1,5 +1,5 @@
 // The stage-2 boss's shot groups in the order the boss reset parks them.
-#include "enemies/bosses/boss2_pools.h"
+#include "enemies/bosses/boss2_state.h"
 #include "enemies/shots/shot_reset_rows.h"
 #include "stages/boss_reset.h"
 #include "stages/stage2/boss2_aimed.h"

@@ -3,7 +3,6 @@
 // attack cycle.
 #pragma once
 
-#include "enemies/bosses/boss2_pools.h"
 #include "enemies/bosses/boss2_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"

@@ -2,19 +2,14 @@
 
 #include "stages/kind_blocks/boss2_shots.h"
 #include "stages/kind_blocks/boss5_shots.h"
+#include "stages/script_conditions.h"
 #include "stages/stage2/boss2_aimed.h"
 #include "stages/stage2/boss2_blocks.h"
 #include "stages/stage2/boss2_body.h"
 #include "stages/stage2/boss2_drops.h"
 #include "stages/stage2/boss2_spreads.h"
-#include "stages/stage5/boss5_aimed.h"
-#include "stages/stage5/boss5_drops.h"
-#include "stages/stage5/boss5_spreads.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kLevel3 = PlayCondition::kPlayLevel3;
 
 // The boss's attacks, by its attack counter. The level-3 rows reach past
 // the wrap of levels 1 and 2.

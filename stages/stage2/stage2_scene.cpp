@@ -2,26 +2,15 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/boss_lasers.h"
-#include "player/enemy_lasers.h"
-#include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
-#include "stages/stage2/boss2_aimed.h"
-#include "stages/stage2/boss2_blocks.h"
+#include "stages/script_conditions.h"
 #include "stages/stage2/boss2_body.h"
-#include "stages/stage2/boss2_drops.h"
-#include "stages/stage2/boss2_spreads.h"
 #include "stages/stage2/stage2_boss_phase.h"
 #include "stages/stage2/stage2_waves.h"
-#include "stages/stage5/boss5_aimed.h"
 #include "stages/stage5/boss5_body.h"
-#include "stages/stage5/boss5_drops.h"
-#include "stages/stage5/boss5_spreads.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8), Stars(130, 130), Layer(ScrollBackdropLayer2)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(150, 150)};
@@ -51,6 +40,7 @@ const StageRow kStage2 = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage2Boss,
+    5,  // the scene its boss's defeat opens
     kStage2Enemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

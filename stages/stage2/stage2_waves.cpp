@@ -3,33 +3,20 @@
 #include "enemies/kinds/crosser_shots.h"
 #include "enemies/kinds/cruiser_shots.h"
 #include "enemies/kinds/cruisers_single_ships.h"
-#include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
-#include "enemies/kinds/gunship_shots.h"
 #include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/jet_carrier_shots.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
 #include "enemies/kinds/single_ship_shots.h"
-#include "enemies/kinds/squadron_aimed_shots.h"
-#include "enemies/kinds/squadron_streams.h"
-#include "enemies/kinds/squadrons.h"
 #include "stages/kind_blocks/cruisers.h"
 #include "stages/kind_blocks/gunships.h"
 #include "stages/kind_blocks/jet_bombers.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
 #include "stages/kind_blocks/whip_ships.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kNotExtra = PlayCondition::kExtraAttacksNot1;
-constexpr PlayCondition kAnyExtra = PlayCondition::kExtraAttacksNot0;
-constexpr PlayCondition kEasy = PlayCondition::kDifficulty1;
-constexpr PlayCondition kHard = PlayCondition::kDifficulty2;
-constexpr PlayCondition kNotEasy = PlayCondition::kDifficultyNot1;
-constexpr PlayCondition kHardOrExtra = PlayCondition::kDifficulty2OrExtra;
 
 // The enemy kinds: each kind's moves and draw every frame, then its waves.
 constexpr StageCall kCrosserLeftWave[] = {
@@ -49,13 +36,13 @@ constexpr StageCall kCrosserRightEasyDrops[] = {{FireCrosserRightDropShot2, kEas
 constexpr StageCall kCrosserRightHardFan[] = {{ScheduleCrosserRightAimedFan1, kHard}};
 
 constexpr StageCall kJetCarrierDropWave[] = {{SpawnJetCarrier, kAlways},
-                                             {FireJetCarrierDropShot1, kNotExtra},
+                                             {FireJetCarrierDropShot1, kNoExtra},
                                              {FireJetCarrierDropShot2, kAlways},
                                              {FireJetCarrierDropShot3, kAlways}};
 
 constexpr StageCall kJetCarrierColumnWave[] = {{SpawnJetCarrier, kAlways},
                                                {FireJetCarrierShotColumn1, kAlways},
-                                               {FireJetCarrierDropShot1, kNotExtra},
+                                               {FireJetCarrierDropShot1, kNoExtra},
                                                {FireJetCarrierDropShot2, kAlways},
                                                {FireJetCarrierDropShot3, kAlways}};
 
@@ -134,20 +121,7 @@ constexpr StageStep kEnemies[] = {
     EveryFrame(Calls(kCruiserA)),
     During(200, 400, Calls(kCruiserAFirstWave)),
     During(700, 1100, Calls(kCruiserASecondWave)),
-    EveryFrame(Calls(kDipSquadronLeftMoveDraw)),
-    During(550, 600, Calls(kScheduleDipSquadronLeft)),
-    During(800, 860, Calls(kScheduleDipSquadronLeft)),
-    During(1000, 1100, Calls(kScheduleDipSquadronLeft)),
-    EveryFrame(Calls(kDipSquadronRightMoveDraw)),
-    During(550, 600, Calls(kScheduleDipSquadronRight)),
-    During(800, 860, Calls(kScheduleDipSquadronRight)),
-    During(1000, 1100, Calls(kScheduleDipSquadronRight)),
-    EveryFrame(Calls(kClimbSquadronLeftMoveDraw)),
-    During(600, 650, Calls(kScheduleClimbSquadronLeft)),
-    During(750, 800, Calls(kScheduleClimbSquadronLeft)),
-    EveryFrame(Calls(kClimbSquadronRightMoveDraw)),
-    During(600, 650, Calls(kScheduleClimbSquadronRight)),
-    During(750, 800, Calls(kScheduleClimbSquadronRight)),
+    StepBlock(kDipAndClimbSquadronFlights),
     EveryFrame(Calls(kWhipShipsMoveDraw)),
     During(900, 940, Calls(kWhipShipsWave)),
     During(1120, 1200, Calls(kWhipShipsWave)),

@@ -34,19 +34,17 @@ constexpr BurningSpot kSpots[] = {
     {70, kSpot, 300, 150, 19},
 };
 
-constexpr BossPicture kBody = {&ImgBoss41, 440, 380};
-
 }  // namespace
 
 const BossBody kBoss3Body = {
     &kBoss3Info,
-    kBody,
+    assets::kBoss3Body,
     kNoFlyby,
     Keyframes(kKeyframes, 331, 80),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth, the next scene.
-    SmallExplosionsDown(StandardDefeat(kBody, 320, 6), 310),
+    // The standard defeat: the explosions' depth.
+    SmallExplosionsDown(StandardDefeat(assets::kBoss3Body, 320), 310),
 };
 
 void MoveBoss3() { MoveBoss(kBoss3Body); }

@@ -12,11 +12,13 @@ void RunBoss3Defeat();
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.
+void MoveLeftHomingLaserAtBoss3();
+void MoveRightHomingLaserAtBoss3();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
 void DrawLeftHomingLaserAtBoss3();
 void DrawRightHomingLaserAtBoss3();
 void ArmLeftHomingLaserAtBoss3();
 void ArmRightHomingLaserAtBoss3();
-void MoveLeftHomingLaserAtBoss3();
-void MoveRightHomingLaserAtBoss3();
 void MarkLockedBoss3LeftPoint(int point);
 void MarkLockedBoss3RightPoint(int point);

@@ -4,7 +4,6 @@
 // larger shots. They never hit the ship.
 #pragma once
 
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "enemies/shots/curve_hooks.h"
 #include "enemies/shots/curve_streams.h"
@@ -30,27 +29,29 @@ inline constexpr CurveStreamGroup kBoss3CurveStream6 =
     CurveStream(Boss3CurveStream6Pool, Boss3CurveStream6Counter, BossOf(Boss3State), 265, 105, 3, 20, kLongHook,
                 CurveHand::kRight, Still(ImgZeb6, 50, 50), false);
 
-void SpawnBoss3CurveStream1(int slot);
 void ScheduleBoss3CurveStream1();
 void DrawBoss3CurveStream1();
 void MoveBoss3CurveStream1();
-void SpawnBoss3CurveStream2(int slot);
 void ScheduleBoss3CurveStream2();
 void DrawBoss3CurveStream2();
 void MoveBoss3CurveStream2();
-void SpawnBoss3CurveStream3(int slot);
 void ScheduleBoss3CurveStream3();
 void DrawBoss3CurveStream3();
 void MoveBoss3CurveStream3();
-void SpawnBoss3CurveStream4(int slot);
 void ScheduleBoss3CurveStream4();
 void DrawBoss3CurveStream4();
 void MoveBoss3CurveStream4();
-void SpawnBoss3CurveStream5(int slot);
 void ScheduleBoss3CurveStream5();
 void DrawBoss3CurveStream5();
 void MoveBoss3CurveStream5();
-void SpawnBoss3CurveStream6(int slot);
 void ScheduleBoss3CurveStream6();
 void DrawBoss3CurveStream6();
 void MoveBoss3CurveStream6();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss3CurveStream1(int slot);
+void SpawnBoss3CurveStream2(int slot);
+void SpawnBoss3CurveStream3(int slot);
+void SpawnBoss3CurveStream4(int slot);
+void SpawnBoss3CurveStream5(int slot);
+void SpawnBoss3CurveStream6(int slot);

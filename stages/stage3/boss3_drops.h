@@ -2,7 +2,6 @@
 // volleys, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"
@@ -51,42 +50,44 @@ inline constexpr SetDropGroup kBoss3ArcVolley7 =
                 SlidingOpen(280, 0), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 
 void DrawBoss3TwinDrop1();
-void SpawnBoss3TwinDrop1(int slot, int first);
 void ScheduleBoss3TwinDrop1();
 void MoveBoss3TwinDrop1();
 void DrawBoss3TwinDrop2();
-void SpawnBoss3TwinDrop2(int slot, int first);
 void ScheduleBoss3TwinDrop2();
 void MoveBoss3TwinDrop2();
 void DrawBoss3TwinDrop3();
-void SpawnBoss3TwinDrop3(int slot, int first);
 void ScheduleBoss3TwinDrop3();
 void MoveBoss3TwinDrop3();
 void DrawBoss3ArcVolley1();
-void SpawnBoss3ArcVolley1(int slot, int first);
 void ScheduleBoss3ArcVolley1();
 void MoveBoss3ArcVolley1();
 void DrawBoss3ArcVolley2();
-void SpawnBoss3ArcVolley2(int slot, int first);
-void ScheduleBoss3ArcVolley2();
 void MoveBoss3ArcVolley2();
 void DrawBoss3ArcVolley3();
-void SpawnBoss3ArcVolley3(int slot, int first);
-void ScheduleBoss3ArcVolley3();
 void MoveBoss3ArcVolley3();
 void DrawBoss3ArcVolley4();
-void SpawnBoss3ArcVolley4(int slot, int first);
 void ScheduleBoss3ArcVolley4();
 void MoveBoss3ArcVolley4();
 void DrawBoss3ArcVolley5();
-void SpawnBoss3ArcVolley5(int slot, int first);
 void ScheduleBoss3ArcVolley5();
 void MoveBoss3ArcVolley5();
 void DrawBoss3ArcVolley6();
-void SpawnBoss3ArcVolley6(int slot, int first);
 void ScheduleBoss3ArcVolley6();
 void MoveBoss3ArcVolley6();
 void DrawBoss3ArcVolley7();
-void SpawnBoss3ArcVolley7(int slot, int first);
 void ScheduleBoss3ArcVolley7();
 void MoveBoss3ArcVolley7();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss3TwinDrop1(int slot, int first);
+void SpawnBoss3TwinDrop2(int slot, int first);
+void SpawnBoss3TwinDrop3(int slot, int first);
+void SpawnBoss3ArcVolley1(int slot, int first);
+void SpawnBoss3ArcVolley2(int slot, int first);
+void ScheduleBoss3ArcVolley2();
+void SpawnBoss3ArcVolley3(int slot, int first);
+void ScheduleBoss3ArcVolley3();
+void SpawnBoss3ArcVolley4(int slot, int first);
+void SpawnBoss3ArcVolley5(int slot, int first);
+void SpawnBoss3ArcVolley6(int slot, int first);
+void SpawnBoss3ArcVolley7(int slot, int first);

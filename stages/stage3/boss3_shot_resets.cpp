@@ -1,5 +1,5 @@
 // The stage-3 boss's shot groups in the order the boss reset parks them.
-#include "enemies/bosses/boss3_pools.h"
+#include "enemies/bosses/boss3_state.h"
 #include "enemies/shots/shot_reset_rows.h"
 #include "stages/boss_reset.h"
 #include "stages/stage3/boss3_curve_streams.h"

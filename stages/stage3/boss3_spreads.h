@@ -4,7 +4,6 @@
 // Difficulty is not 1.
 #pragma once
 
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "enemies/shots/aimed_streams.h"
 #include "game/asset_handles.h"
@@ -98,10 +97,8 @@ inline constexpr AimedStreamGroup kBoss3BendStream2 =
     boss3::Line(Boss3BendStream2Pool, 305, 100, 0, boss3::kBendLine, boss3::kBendRight);
 
 void DrawBoss3AimedStream1();
-void FireBoss3AimedStream1();
 void MoveBoss3AimedStream1();
 void DrawBoss3AimedStream2();
-void FireBoss3AimedStream2();
 void MoveBoss3AimedStream2();
 void DrawBoss3AimedStream3();
 void FireBoss3AimedStream3();
@@ -125,19 +122,14 @@ void DrawBoss3AimedStream9();
 void FireBoss3AimedStream9();
 void MoveBoss3AimedStream9();
 void DrawBoss3AimedStream10();
-void FireBoss3AimedStream10();
 void MoveBoss3AimedStream10();
 void DrawBoss3AimedStream11();
-void FireBoss3AimedStream11();
 void MoveBoss3AimedStream11();
 void DrawBoss3AimedStream12();
-void FireBoss3AimedStream12();
 void MoveBoss3AimedStream12();
 void DrawBoss3AimedStream13();
-void FireBoss3AimedStream13();
 void MoveBoss3AimedStream13();
 void DrawBoss3AimedStream14();
-void FireBoss3AimedStream14();
 void MoveBoss3AimedStream14();
 void DrawBoss3AimedStream15();
 void FireBoss3AimedStream15();
@@ -161,13 +153,10 @@ void DrawBoss3AimedStream21();
 void FireBoss3AimedStream21();
 void MoveBoss3AimedStream21();
 void DrawBoss3AimedStream22();
-void FireBoss3AimedStream22();
 void MoveBoss3AimedStream22();
 void DrawBoss3AimedStream23();
-void FireBoss3AimedStream23();
 void MoveBoss3AimedStream23();
 void DrawBoss3AimedStream24();
-void FireBoss3AimedStream24();
 void MoveBoss3AimedStream24();
 void DrawBoss3AimedStream25();
 void FireBoss3AimedStream25();
@@ -187,3 +176,15 @@ void MoveBoss3BendStream1();
 void DrawBoss3BendStream2();
 void FireBoss3BendStream2();
 void MoveBoss3BendStream2();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void FireBoss3AimedStream1();
+void FireBoss3AimedStream2();
+void FireBoss3AimedStream10();
+void FireBoss3AimedStream11();
+void FireBoss3AimedStream12();
+void FireBoss3AimedStream13();
+void FireBoss3AimedStream14();
+void FireBoss3AimedStream22();
+void FireBoss3AimedStream23();
+void FireBoss3AimedStream24();

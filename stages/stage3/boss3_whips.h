@@ -4,7 +4,6 @@
 // 2 pi / 320.
 #pragma once
 
-#include "enemies/bosses/boss3_pools.h"
 #include "enemies/bosses/boss3_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/whips.h"

@@ -1,5 +1,6 @@
 #include "stages/stage3/stage3_boss_phase.h"
 
+#include "stages/script_conditions.h"
 #include "stages/stage3/boss3_body.h"
 #include "stages/stage3/boss3_curve_streams.h"
 #include "stages/stage3/boss3_drops.h"
@@ -9,9 +10,6 @@
 #include "stages/stage3/boss3_whips.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
 
 // Boss attack windows on the counter, both ends in, tested in this order:
 // the counter runs 1 to 4900, so the first window opens 30 frames into a
@@ -211,11 +209,10 @@ constexpr StageCall kBossShots[] = {
 // freed since, each call only while Difficulty is not 1. The eighth family is
 // called twice; the second call finds its slots armed.
 constexpr StageCall kSpreadBurst[] = {
-    {FireBoss3SmallSpread1, PlayCondition::kDifficultyNot1}, {FireBoss3SmallSpread2, PlayCondition::kDifficultyNot1},
-    {FireBoss3SmallSpread3, PlayCondition::kDifficultyNot1}, {FireBoss3SmallSpread4, PlayCondition::kDifficultyNot1},
-    {FireBoss3SmallSpread5, PlayCondition::kDifficultyNot1}, {FireBoss3SmallSpread6, PlayCondition::kDifficultyNot1},
-    {FireBoss3SmallSpread7, PlayCondition::kDifficultyNot1}, {FireBoss3SmallSpread8, PlayCondition::kDifficultyNot1},
-    {FireBoss3SmallSpread8, PlayCondition::kDifficultyNot1}, {FireBoss3SmallSpread9, PlayCondition::kDifficultyNot1},
+    {FireBoss3SmallSpread1, kNotEasy}, {FireBoss3SmallSpread2, kNotEasy}, {FireBoss3SmallSpread3, kNotEasy},
+    {FireBoss3SmallSpread4, kNotEasy}, {FireBoss3SmallSpread5, kNotEasy}, {FireBoss3SmallSpread6, kNotEasy},
+    {FireBoss3SmallSpread7, kNotEasy}, {FireBoss3SmallSpread8, kNotEasy}, {FireBoss3SmallSpread8, kNotEasy},
+    {FireBoss3SmallSpread9, kNotEasy},
 };
 constexpr AttackWindow kSpreadBands[] = {
     {740, 770, Calls(kSpreadBurst)},

@@ -2,18 +2,14 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/boss_lasers.h"
-#include "player/enemy_lasers.h"
-#include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/stage3/boss3_body.h"
 #include "stages/stage3/stage3_boss_phase.h"
 #include "stages/stage3/stage3_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8), Stars(200, 150), Layer(ScrollBackdropLayer3)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(200, 150)};
@@ -37,6 +33,7 @@ const StageRow kStage3 = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage3Boss,
+    6,  // the scene its boss's defeat opens
     kStage3Enemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

@@ -5,12 +5,10 @@
 #include "enemies/kinds/cruisers_single_ships.h"
 #include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
-#include "enemies/kinds/gunship_shots.h"
 #include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/lane_diver_shots.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
 #include "enemies/kinds/single_ship_shots.h"
-#include "enemies/kinds/squadron_streams.h"
 #include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/sweeper_shots.h"
 #include "stages/kind_blocks/cruisers.h"
@@ -19,13 +17,9 @@
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
 #include "stages/kind_blocks/whip_ships.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kDifficulty1 = PlayCondition::kDifficulty1;
-constexpr PlayCondition kHarder = PlayCondition::kDifficulty2OrExtra;
 
 // The enemy kinds' moves and draws and the waves of the stage clock, one list
 // per line of the timeline; a line with several windows is one step each.
@@ -42,15 +36,15 @@ constexpr StageCall kSquadronTopRightWave[] = {{ScheduleSquadronTopRight, kAlway
 
 constexpr StageCall kCrosserLeftWave[] = {{SpawnCrosserLeft, kAlways}, {FireCrosserLeftAimedStream1, kAlways}};
 
-constexpr StageCall kCrosserLeftSideStreams[] = {{FireCrosserLeftAimedStream2, kHarder},
-                                                 {FireCrosserLeftAimedStream3, kHarder}};
-constexpr StageCall kCrosserLeftFirstDrop[] = {{FireCrosserLeftDropShot1, kDifficulty1}};
+constexpr StageCall kCrosserLeftSideStreams[] = {{FireCrosserLeftAimedStream2, kHardOrExtra},
+                                                 {FireCrosserLeftAimedStream3, kHardOrExtra}};
+constexpr StageCall kCrosserLeftFirstDrop[] = {{FireCrosserLeftDropShot1, kEasy}};
 constexpr StageCall kCrosserLeftSideDrops[] = {{FireCrosserLeftDropShot2, kExtra}, {FireCrosserLeftDropShot3, kExtra}};
 constexpr StageCall kCrosserRightWave[] = {{SpawnCrosserRight, kAlways}, {FireCrosserRightAimedStream1, kAlways}};
 
-constexpr StageCall kCrosserRightSideStreams[] = {{FireCrosserRightAimedStream2, kHarder},
-                                                  {FireCrosserRightAimedStream3, kHarder}};
-constexpr StageCall kCrosserRightFirstDrop[] = {{FireCrosserRightDropShot1, kDifficulty1}};
+constexpr StageCall kCrosserRightSideStreams[] = {{FireCrosserRightAimedStream2, kHardOrExtra},
+                                                  {FireCrosserRightAimedStream3, kHardOrExtra}};
+constexpr StageCall kCrosserRightFirstDrop[] = {{FireCrosserRightDropShot1, kEasy}};
 
 constexpr StageCall kCrosserRightSideDrops[] = {{FireCrosserRightDropShot2, kExtra},
                                                 {FireCrosserRightDropShot3, kExtra}};
@@ -63,18 +57,18 @@ constexpr StageCall kCrosserRightThirdDrop[] = {{FireCrosserRightDropShot3, kExt
 constexpr StageCall kSweepersSecondMove[] = {{MoveSweeperLeft, kExtra}, {MoveSweeperRight, kExtra}};
 constexpr StageCall kSweeperLeftWave[] = {{SpawnSweeperLeft, kAlways}, {FireSweeperLeftAimedShot1, kAlways}};
 
-constexpr StageCall kSweeperLeftStreams[] = {{FireSweeperLeftAimedStream1, kHarder},
-                                             {FireSweeperLeftAimedStream2, kHarder}};
-constexpr StageCall kSweeperLeftFirstDrop[] = {{FireSweeperLeftDropShot1, kDifficulty1}};
+constexpr StageCall kSweeperLeftStreams[] = {{FireSweeperLeftAimedStream1, kHardOrExtra},
+                                             {FireSweeperLeftAimedStream2, kHardOrExtra}};
+constexpr StageCall kSweeperLeftFirstDrop[] = {{FireSweeperLeftDropShot1, kEasy}};
 
 constexpr StageCall kSweeperLeftDropsAndRightWave[] = {{FireSweeperLeftDropShot2, kAlways},
                                                        {FireSweeperLeftDropShot3, kAlways},
                                                        {SpawnSweeperRight, kAlways},
                                                        {FireSweeperRightAimedShot1, kAlways}};
 
-constexpr StageCall kSweeperRightStreams[] = {{FireSweeperRightAimedStream1, kHarder},
-                                              {FireSweeperRightAimedStream2, kHarder}};
-constexpr StageCall kSweeperRightFirstDrop[] = {{FireSweeperRightDropShot1, kDifficulty1}};
+constexpr StageCall kSweeperRightStreams[] = {{FireSweeperRightAimedStream1, kHardOrExtra},
+                                              {FireSweeperRightAimedStream2, kHardOrExtra}};
+constexpr StageCall kSweeperRightFirstDrop[] = {{FireSweeperRightDropShot1, kEasy}};
 constexpr StageCall kSweeperRightDrops[] = {{FireSweeperRightDropShot2, kAlways}, {FireSweeperRightDropShot3, kAlways}};
 
 constexpr StageCall kJetBomberWave[] = {{SpawnJetBomber, kAlways},
@@ -82,8 +76,9 @@ constexpr StageCall kJetBomberWave[] = {{SpawnJetBomber, kAlways},
                                         {FireJetBomberDropShot2, kAlways},
                                         {FireJetBomberDropShot3, kAlways}};
 
-constexpr StageCall kJetBomberHarder[] = {
-    {FireJetBomberDropShot4, kHarder}, {FireJetBomberDropShot5, kHarder}, {FireJetBomberShotColumn1, kHarder}};
+constexpr StageCall kJetBomberHarder[] = {{FireJetBomberDropShot4, kHardOrExtra},
+                                          {FireJetBomberDropShot5, kHardOrExtra},
+                                          {FireJetBomberShotColumn1, kHardOrExtra}};
 constexpr StageCall kJetBomberExtra[] = {{FireJetBomberShotColumn2, kExtra}, {FireJetBomberShotColumn3, kExtra}};
 
 constexpr StageCall kSideDivers[] = {
@@ -93,8 +88,8 @@ constexpr StageCall kSideDivers[] = {
 
 constexpr StageCall kCruiserAFirstWave[] = {{SpawnCruiserA, kAlways}, {ScheduleCruiserAAimedFan1, kAlways}};
 
-constexpr StageCall kCruiserAFirstWaveHarder[] = {{ScheduleCruiserAAimedFan2, kHarder},
-                                                  {ScheduleCruiserAAimedFan3, kHarder}};
+constexpr StageCall kCruiserAFirstWaveHarder[] = {{ScheduleCruiserAAimedFan2, kHardOrExtra},
+                                                  {ScheduleCruiserAAimedFan3, kHardOrExtra}};
 
 constexpr StageCall kCruiserAFirstWaveExtra[] = {
     {ScheduleCruiserAAimedFan4, kExtra}, {ScheduleCruiserAAimedFan5, kExtra}, {ScheduleCruiserAAimedFan6, kExtra}};

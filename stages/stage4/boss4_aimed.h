@@ -1,7 +1,6 @@
 // The stage-4 boss's aimed fans, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/shot_pictures.h"
@@ -35,18 +34,20 @@ inline constexpr AimedFanGroup kBoss4AimedFan4 =
                 DrawnSlots::kAll, FanRules(20, 10, 20, kFrameRandom7, kHeadingFine));
 
 void DrawBoss4AimedFan1();
-void SpawnBoss4AimedFan1(int shot, int first);
 void ScheduleBoss4AimedFan1();
 void MoveBoss4AimedFan1();
 void DrawBoss4AimedFan2();
-void SpawnBoss4AimedFan2(int shot, int first);
 void ScheduleBoss4AimedFan2();
 void MoveBoss4AimedFan2();
 void DrawBoss4AimedFan3();
-void SpawnBoss4AimedFan3(int shot, int first);
 void ScheduleBoss4AimedFan3();
 void MoveBoss4AimedFan3();
 void DrawBoss4AimedFan4();
-void SpawnBoss4AimedFan4(int shot, int first);
 void ScheduleBoss4AimedFan4();
 void MoveBoss4AimedFan4();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss4AimedFan1(int shot, int first);
+void SpawnBoss4AimedFan2(int shot, int first);
+void SpawnBoss4AimedFan3(int shot, int first);
+void SpawnBoss4AimedFan4(int shot, int first);

@@ -2,7 +2,6 @@
 // They have no Move: Fire tests the ship, Draw runs the strike.
 #pragma once
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "enemies/shots/arm_strikes.h"
 #include "game/asset_handles.h"

@@ -28,21 +28,19 @@ constexpr BurningSpot kSpots[] = {
     {60, kSpot, 150, 100, 28},
 };
 
-constexpr BossPicture kBody = {&ImgBoss51, 380, 460};
-
 }  // namespace
 
 // The loop goes back into the hold, so the boss stands at the top until 162
 // and then sways again.
 const BossBody kBoss4Body = {
     &kBoss4Info,
-    kBody,
-    {&ImgBos511, 480, 480},
+    assets::kBoss4Body,
+    assets::kBoss4Flyby,
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth, the next scene.
-    StandardDefeat(kBody, 320, 8),
+    // The standard defeat: the explosions' depth.
+    StandardDefeat(assets::kBoss4Body, 320),
 };
 
 void MoveBoss4() { MoveBoss(kBoss4Body); }

@@ -12,11 +12,13 @@ void RunBoss4Defeat();
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.
+void MoveLeftHomingLaserAtBoss4();
+void MoveRightHomingLaserAtBoss4();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
 void DrawLeftHomingLaserAtBoss4();
 void DrawRightHomingLaserAtBoss4();
 void ArmLeftHomingLaserAtBoss4();
 void ArmRightHomingLaserAtBoss4();
-void MoveLeftHomingLaserAtBoss4();
-void MoveRightHomingLaserAtBoss4();
 void MarkLockedBoss4LeftPoint(int point);
 void MarkLockedBoss4RightPoint(int point);

@@ -3,7 +3,6 @@
 // which part along the short, middle and long hooks; none of them kills.
 #pragma once
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "enemies/shots/curve_hooks.h"
 #include "enemies/shots/curve_streams.h"
@@ -33,27 +32,29 @@ inline constexpr CurveStreamGroup kBoss4CurveStream5 =
 inline constexpr CurveStreamGroup kBoss4CurveStream6 =
     boss4::CurveFrom(Boss4CurveStream6Pool, Boss4CurveStream6Counter, 250, kLongHook, CurveHand::kRight);
 
-void SpawnBoss4CurveStream1(int slot);
 void ScheduleBoss4CurveStream1();
 void DrawBoss4CurveStream1();
 void MoveBoss4CurveStream1();
-void SpawnBoss4CurveStream2(int slot);
 void ScheduleBoss4CurveStream2();
 void DrawBoss4CurveStream2();
 void MoveBoss4CurveStream2();
-void SpawnBoss4CurveStream3(int slot);
 void ScheduleBoss4CurveStream3();
 void DrawBoss4CurveStream3();
 void MoveBoss4CurveStream3();
-void SpawnBoss4CurveStream4(int slot);
 void ScheduleBoss4CurveStream4();
 void DrawBoss4CurveStream4();
 void MoveBoss4CurveStream4();
-void SpawnBoss4CurveStream5(int slot);
 void ScheduleBoss4CurveStream5();
 void DrawBoss4CurveStream5();
 void MoveBoss4CurveStream5();
-void SpawnBoss4CurveStream6(int slot);
 void ScheduleBoss4CurveStream6();
 void DrawBoss4CurveStream6();
 void MoveBoss4CurveStream6();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss4CurveStream1(int slot);
+void SpawnBoss4CurveStream2(int slot);
+void SpawnBoss4CurveStream3(int slot);
+void SpawnBoss4CurveStream4(int slot);
+void SpawnBoss4CurveStream5(int slot);
+void SpawnBoss4CurveStream6(int slot);

@@ -1,7 +1,6 @@
 // The stage-4 boss's arc volleys, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"
@@ -40,30 +39,32 @@ inline constexpr SetDropGroup kBoss4ArcVolley7 =
                 Spreading(120, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
 
 void DrawBoss4ArcVolley1();
-void SpawnBoss4ArcVolley1(int slot, int first);
 void ScheduleBoss4ArcVolley1();
 void MoveBoss4ArcVolley1();
 void DrawBoss4ArcVolley2();
-void SpawnBoss4ArcVolley2(int slot, int first);
 void ScheduleBoss4ArcVolley2();
 void MoveBoss4ArcVolley2();
 void DrawBoss4ArcVolley3();
-void SpawnBoss4ArcVolley3(int slot, int first);
 void ScheduleBoss4ArcVolley3();
 void MoveBoss4ArcVolley3();
 void DrawBoss4ArcVolley4();
-void SpawnBoss4ArcVolley4(int slot, int first);
 void ScheduleBoss4ArcVolley4();
 void MoveBoss4ArcVolley4();
 void DrawBoss4ArcVolley5();
-void SpawnBoss4ArcVolley5(int slot, int first);
 void ScheduleBoss4ArcVolley5();
 void MoveBoss4ArcVolley5();
 void DrawBoss4ArcVolley6();
-void SpawnBoss4ArcVolley6(int slot, int first);
 void ScheduleBoss4ArcVolley6();
 void MoveBoss4ArcVolley6();
 void DrawBoss4ArcVolley7();
-void SpawnBoss4ArcVolley7(int slot, int first);
 void ScheduleBoss4ArcVolley7();
 void MoveBoss4ArcVolley7();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss4ArcVolley1(int slot, int first);
+void SpawnBoss4ArcVolley2(int slot, int first);
+void SpawnBoss4ArcVolley3(int slot, int first);
+void SpawnBoss4ArcVolley4(int slot, int first);
+void SpawnBoss4ArcVolley5(int slot, int first);
+void SpawnBoss4ArcVolley6(int slot, int first);
+void SpawnBoss4ArcVolley7(int slot, int first);

@@ -1,5 +1,5 @@
 // The stage-4 boss's shot groups in the order the boss reset parks them.
-#include "enemies/bosses/boss4_pools.h"
+#include "enemies/bosses/boss4_state.h"
 #include "enemies/shots/shot_reset_rows.h"
 #include "stages/boss_reset.h"
 #include "stages/stage4/boss4_aimed.h"

@@ -1,7 +1,6 @@
 // The stage-4 boss's small spreads, one row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"

@@ -2,7 +2,6 @@
 // They swing out from one point under the boss's middle, one to each side.
 #pragma once
 
-#include "enemies/bosses/boss4_pools.h"
 #include "enemies/bosses/boss4_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/whips.h"

@@ -1,5 +1,6 @@
 #include "stages/stage4/stage4_boss_phase.h"
 
+#include "stages/script_conditions.h"
 #include "stages/stage4/boss4_aimed.h"
 #include "stages/stage4/boss4_arm_strikes.h"
 #include "stages/stage4/boss4_body.h"
@@ -9,11 +10,6 @@
 #include "stages/stage4/boss4_whips.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kLevel1 = PlayCondition::kPlayLevel1;
-constexpr PlayCondition kLevel2Or3 = PlayCondition::kPlayLevel2Or3;
 
 // The boss's attack table: the call lists, then the counter windows.
 constexpr StageCall kCurveStreams[] = {

@@ -2,18 +2,14 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/boss_lasers.h"
-#include "player/enemy_lasers.h"
-#include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/script_conditions.h"
 #include "stages/stage4/boss4_body.h"
 #include "stages/stage4/stage4_boss_phase.h"
 #include "stages/stage4/stage4_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 // In play two strip layers and no star field.
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer3), Layer(ScrollBackdropLayer1)};
@@ -38,6 +34,7 @@ const StageRow kStage4 = {
     kContinueBombStock,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage4Boss,
+    8,  // the scene its boss's defeat opens
     kStage4Enemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

@@ -1,31 +1,20 @@
 #include "stages/stage4/stage4_waves.h"
 
-#include "enemies/kinds/crosser_shots.h"
 #include "enemies/kinds/cruiser_shots.h"
 #include "enemies/kinds/cruisers_single_ships.h"
-#include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
 #include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/jet_carrier_shots.h"
-#include "enemies/kinds/risers_crossers_sweepers.h"
-#include "enemies/kinds/slow_dropper_shots.h"
-#include "enemies/kinds/squadron_streams.h"
-#include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/sweeper_shots.h"
-#include "enemies/kinds/tracker_a_shots.h"
-#include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/crossers_sweepers.h"
 #include "stages/kind_blocks/cruisers.h"
+#include "stages/kind_blocks/falling_kinds.h"
 #include "stages/kind_blocks/jet_bombers.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/squadrons.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
-constexpr PlayCondition kNoExtra = PlayCondition::kExtraAttacksNot1;
-constexpr PlayCondition kHard = PlayCondition::kDifficulty2;
 
 // The enemy kinds and their waves, in call order. Each kind moves and draws
 // on every frame; its waves call their lists inside their open windows.
@@ -133,12 +122,8 @@ constexpr StageCall kEnemyShots[] = {
     MoveDraw(MoveSweeperRightDropShot2, DrawSweeperRightDropShot2),
     MoveDraw(MoveSweeperRightDropShot3, DrawSweeperRightDropShot3),
     Block(kJetBomberShots),
-    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
-    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
-    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
-    MoveDraw(MoveTrackerAAimedShot1, DrawTrackerAAimedShot1),
-    MoveDraw(MoveTrackerBAimedShot1, DrawTrackerBAimedShot1),
-    MoveDraw(MoveSlowDropperAimedShot1, DrawSlowDropperAimedShot1),
+    Block(kJetCarrierDropShots),
+    Block(kTrackerAndSlowDropperAimedShots),
     Block(kLockSquadronTopAimedStreams),
     Block(kCruiserAAimedFans),
     MoveDraw(MoveCruiserAAimedFan4, DrawCruiserAAimedFan4),

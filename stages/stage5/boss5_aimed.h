@@ -2,7 +2,6 @@
 // Ring 2 is called by no script.
 #pragma once
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/shot_pictures.h"
@@ -34,24 +33,26 @@ inline constexpr AimedFanGroup kBoss5AimedRing5 =
     AimedRing<30>(Boss5AimedRing5Pool, boss5::RingGunAt(180), 100, EveryStep(340, 30, 10), kVal20241Strip,
                   DrawnSlots::kAll, boss5::kRingRules);
 
-// A ring shot turns by its own slot index: Spawn takes the slot alone.
 void DrawBoss5AimedRing1();
-void SpawnBoss5AimedRing1(int shot);
 void ScheduleBoss5AimedRing1();
 void MoveBoss5AimedRing1();
+void DrawBoss5AimedRing3();
+void ScheduleBoss5AimedRing3();
+void MoveBoss5AimedRing3();
+void DrawBoss5AimedRing4();
+void ScheduleBoss5AimedRing4();
+void MoveBoss5AimedRing4();
+void DrawBoss5AimedRing5();
+void ScheduleBoss5AimedRing5();
+void MoveBoss5AimedRing5();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+// A ring shot turns by its own slot index: Spawn takes the slot alone.
+void SpawnBoss5AimedRing1(int shot);
 void DrawBoss5AimedRing2();
 void SpawnBoss5AimedRing2(int shot);
 void ScheduleBoss5AimedRing2();
 void MoveBoss5AimedRing2();
-void DrawBoss5AimedRing3();
 void SpawnBoss5AimedRing3(int shot);
-void ScheduleBoss5AimedRing3();
-void MoveBoss5AimedRing3();
-void DrawBoss5AimedRing4();
 void SpawnBoss5AimedRing4(int shot);
-void ScheduleBoss5AimedRing4();
-void MoveBoss5AimedRing4();
-void DrawBoss5AimedRing5();
 void SpawnBoss5AimedRing5(int shot);
-void ScheduleBoss5AimedRing5();
-void MoveBoss5AimedRing5();

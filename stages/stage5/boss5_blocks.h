@@ -4,7 +4,6 @@
 // and 3 arm them.
 #pragma once
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/shots/set_drops.h"
 #include "game/asset_handles.h"
@@ -34,18 +33,20 @@ inline constexpr SetDropGroup kBoss5SlantDropRight = SetDrops<1>(
     InPlaceOrder(Still(ImgValarm34, 120, 120)), true, boss5::kSlantRules);
 
 void DrawBoss5HeavyDropLeft();
-void SpawnBoss5HeavyDropLeft(int slot, int first);
 void ScheduleBoss5HeavyDropLeft();
 void MoveBoss5HeavyDropLeft();
 void DrawBoss5HeavyDropRight();
-void SpawnBoss5HeavyDropRight(int slot, int first);
 void ScheduleBoss5HeavyDropRight();
 void MoveBoss5HeavyDropRight();
 void DrawBoss5SlantDropLeft();
-void SpawnBoss5SlantDropLeft(int slot, int first);
 void ScheduleBoss5SlantDropLeft();
 void MoveBoss5SlantDropLeft();
 void DrawBoss5SlantDropRight();
-void SpawnBoss5SlantDropRight(int slot, int first);
 void ScheduleBoss5SlantDropRight();
 void MoveBoss5SlantDropRight();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss5HeavyDropLeft(int slot, int first);
+void SpawnBoss5HeavyDropRight(int slot, int first);
+void SpawnBoss5SlantDropLeft(int slot, int first);
+void SpawnBoss5SlantDropRight(int slot, int first);

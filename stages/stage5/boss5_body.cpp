@@ -28,19 +28,17 @@ constexpr BurningSpot kSpots[] = {
     {70, kLower, 310, 10, 28},
 };
 
-constexpr BossPicture kBody = {&ImgBoss31, 460, 380};
-
 }  // namespace
 
 const BossBody kBoss5Body = {
     &kBoss5Info,
-    kBody,
+    assets::kBoss5Body,
     kNoFlyby,
     Keyframes(kKeyframes, 241, 160),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth, the next scene.
-    StandardDefeat(kBody, 320, 10),
+    // The standard defeat: the explosions' depth.
+    StandardDefeat(assets::kBoss5Body, 320),
 };
 
 void MoveBoss5() { MoveBoss(kBoss5Body); }

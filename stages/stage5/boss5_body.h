@@ -12,11 +12,13 @@ void RunBoss5Defeat();
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.
+void MoveLeftHomingLaserAtBoss5();
+void MoveRightHomingLaserAtBoss5();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
 void DrawLeftHomingLaserAtBoss5();
 void DrawRightHomingLaserAtBoss5();
 void ArmLeftHomingLaserAtBoss5();
 void ArmRightHomingLaserAtBoss5();
-void MoveLeftHomingLaserAtBoss5();
-void MoveRightHomingLaserAtBoss5();
 void MarkLockedBoss5LeftPoint(int point);
 void MarkLockedBoss5RightPoint(int point);

@@ -4,7 +4,6 @@
 // earlier bosses' streams they kill the ship.
 #pragma once
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/shots/curve_streams.h"
 #include "game/asset_handles.h"
@@ -52,35 +51,37 @@ inline constexpr CurveStreamGroup kBoss5CurveStream7 = boss5::CurveFrom(
 inline constexpr CurveStreamGroup kBoss5CurveStream8 = boss5::CurveFrom(
     Boss5CurveStream8Pool, Boss5CurveStream8Counter, 2, 50, StepTable(boss5::kDropSteps), CurveHand::kRight);
 
-void SpawnBoss5CurveStream1(int slot);
 void ScheduleBoss5CurveStream1();
 void DrawBoss5CurveStream1();
 void MoveBoss5CurveStream1();
-void SpawnBoss5CurveStream2(int slot);
 void ScheduleBoss5CurveStream2();
 void DrawBoss5CurveStream2();
 void MoveBoss5CurveStream2();
-void SpawnBoss5CurveStream3(int slot);
 void ScheduleBoss5CurveStream3();
 void DrawBoss5CurveStream3();
 void MoveBoss5CurveStream3();
-void SpawnBoss5CurveStream4(int slot);
 void ScheduleBoss5CurveStream4();
 void DrawBoss5CurveStream4();
 void MoveBoss5CurveStream4();
-void SpawnBoss5CurveStream5(int slot);
 void ScheduleBoss5CurveStream5();
 void DrawBoss5CurveStream5();
 void MoveBoss5CurveStream5();
-void SpawnBoss5CurveStream6(int slot);
 void ScheduleBoss5CurveStream6();
 void DrawBoss5CurveStream6();
 void MoveBoss5CurveStream6();
-void SpawnBoss5CurveStream7(int slot);
 void ScheduleBoss5CurveStream7();
 void DrawBoss5CurveStream7();
 void MoveBoss5CurveStream7();
-void SpawnBoss5CurveStream8(int slot);
 void ScheduleBoss5CurveStream8();
 void DrawBoss5CurveStream8();
 void MoveBoss5CurveStream8();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss5CurveStream1(int slot);
+void SpawnBoss5CurveStream2(int slot);
+void SpawnBoss5CurveStream3(int slot);
+void SpawnBoss5CurveStream4(int slot);
+void SpawnBoss5CurveStream5(int slot);
+void SpawnBoss5CurveStream6(int slot);
+void SpawnBoss5CurveStream7(int slot);
+void SpawnBoss5CurveStream8(int slot);

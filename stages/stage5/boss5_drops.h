@@ -2,7 +2,6 @@
 // row each, and their named operations.
 #pragma once
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/shots/set_drops.h"
 #include "enemies/shots/shot_pictures.h"
@@ -40,30 +39,32 @@ inline constexpr SetDropGroup kBoss5ArcVolley5 =
                 Spreading(120, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
 
 void DrawBoss5TwinDropInner();
-void SpawnBoss5TwinDropInner(int slot, int first);
 void ScheduleBoss5TwinDropInner();
 void MoveBoss5TwinDropInner();
 void DrawBoss5TwinDropOuter();
-void SpawnBoss5TwinDropOuter(int slot, int first);
 void ScheduleBoss5TwinDropOuter();
 void MoveBoss5TwinDropOuter();
 void DrawBoss5ArcVolley1();
-void SpawnBoss5ArcVolley1(int slot, int first);
 void ScheduleBoss5ArcVolley1();
 void MoveBoss5ArcVolley1();
 void DrawBoss5ArcVolley2();
-void SpawnBoss5ArcVolley2(int slot, int first);
 void ScheduleBoss5ArcVolley2();
 void MoveBoss5ArcVolley2();
 void DrawBoss5ArcVolley3();
-void SpawnBoss5ArcVolley3(int slot, int first);
 void ScheduleBoss5ArcVolley3();
 void MoveBoss5ArcVolley3();
 void DrawBoss5ArcVolley4();
-void SpawnBoss5ArcVolley4(int slot, int first);
 void ScheduleBoss5ArcVolley4();
 void MoveBoss5ArcVolley4();
 void DrawBoss5ArcVolley5();
-void SpawnBoss5ArcVolley5(int slot, int first);
 void ScheduleBoss5ArcVolley5();
 void MoveBoss5ArcVolley5();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss5TwinDropInner(int slot, int first);
+void SpawnBoss5TwinDropOuter(int slot, int first);
+void SpawnBoss5ArcVolley1(int slot, int first);
+void SpawnBoss5ArcVolley2(int slot, int first);
+void SpawnBoss5ArcVolley3(int slot, int first);
+void SpawnBoss5ArcVolley4(int slot, int first);
+void SpawnBoss5ArcVolley5(int slot, int first);

@@ -1,5 +1,5 @@
 // The stage-5 boss's shot groups in the order the boss reset parks them.
-#include "enemies/bosses/boss5_pools.h"
+#include "enemies/bosses/boss5_state.h"
 #include "enemies/shots/shot_reset_rows.h"
 #include "stages/boss_reset.h"
 #include "stages/stage5/boss5_aimed.h"

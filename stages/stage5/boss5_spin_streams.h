@@ -7,7 +7,6 @@
 
 #include <cstddef>
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/spin_streams.h"
@@ -72,42 +71,44 @@ inline constexpr SpinStreamGroup kBoss5SpinStream10 =
     boss5::Sweep(Boss5SpinStream10Pool, Boss5SpinStream10Counter, 295, +1, kVall3014Shot);
 
 void DrawBoss5SpinStream1();
-void SpawnBoss5SpinStream1(int slot, int step);
 void ScheduleBoss5SpinStream1();
 void MoveBoss5SpinStream1();
 void DrawBoss5SpinStream2();
-void SpawnBoss5SpinStream2(int slot, int step);
 void ScheduleBoss5SpinStream2();
 void MoveBoss5SpinStream2();
 void DrawBoss5SpinStream3();
-void SpawnBoss5SpinStream3(int slot, int step);
 void ScheduleBoss5SpinStream3();
 void MoveBoss5SpinStream3();
 void DrawBoss5SpinStream4();
-void SpawnBoss5SpinStream4(int slot, int step);
 void ScheduleBoss5SpinStream4();
 void MoveBoss5SpinStream4();
 void DrawBoss5SpinStream5();
-void SpawnBoss5SpinStream5(int slot, int step);
 void ScheduleBoss5SpinStream5();
 void MoveBoss5SpinStream5();
 void DrawBoss5SpinStream6();
-void SpawnBoss5SpinStream6(int slot, int step);
 void ScheduleBoss5SpinStream6();
 void MoveBoss5SpinStream6();
 void DrawBoss5SpinStream7();
-void SpawnBoss5SpinStream7(int slot, int step);
 void ScheduleBoss5SpinStream7();
 void MoveBoss5SpinStream7();
 void DrawBoss5SpinStream8();
-void SpawnBoss5SpinStream8(int slot, int step);
 void ScheduleBoss5SpinStream8();
 void MoveBoss5SpinStream8();
 void DrawBoss5SpinStream9();
-void SpawnBoss5SpinStream9(int slot, int step);
 void ScheduleBoss5SpinStream9();
 void MoveBoss5SpinStream9();
 void DrawBoss5SpinStream10();
-void SpawnBoss5SpinStream10(int slot, int step);
 void ScheduleBoss5SpinStream10();
 void MoveBoss5SpinStream10();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void SpawnBoss5SpinStream1(int slot, int step);
+void SpawnBoss5SpinStream2(int slot, int step);
+void SpawnBoss5SpinStream3(int slot, int step);
+void SpawnBoss5SpinStream4(int slot, int step);
+void SpawnBoss5SpinStream5(int slot, int step);
+void SpawnBoss5SpinStream6(int slot, int step);
+void SpawnBoss5SpinStream7(int slot, int step);
+void SpawnBoss5SpinStream8(int slot, int step);
+void SpawnBoss5SpinStream9(int slot, int step);
+void SpawnBoss5SpinStream10(int slot, int step);

@@ -2,7 +2,6 @@
 // operations. Nothing in the game fires them.
 #pragma once
 
-#include "enemies/bosses/boss5_pools.h"
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
@@ -25,23 +24,25 @@ inline constexpr SmallSpreadGroup kBoss5SmallSpread4 =
     FourSpread(Boss5SmallSpread4Pool, BossOf(Boss5State), 222, 200, kVal12Shot);
 
 void DrawBoss5SmallSpread2();
-void FireBoss5SmallSpread2();
 void MoveBoss5SmallSpread2();
 void DrawBoss5SmallSpread3A();
-void FireBoss5SmallSpread3A();
 void MoveBoss5SmallSpread3A();
 void DrawBoss5SmallSpread3B();
-void FireBoss5SmallSpread3B();
 void MoveBoss5SmallSpread3B();
 void DrawBoss5SmallSpread3C();
-void FireBoss5SmallSpread3C();
 void MoveBoss5SmallSpread3C();
 void DrawBoss5SmallSpread3D();
-void FireBoss5SmallSpread3D();
 void MoveBoss5SmallSpread3D();
 void DrawBoss5SmallSpread3E();
-void FireBoss5SmallSpread3E();
 void MoveBoss5SmallSpread3E();
 void DrawBoss5SmallSpread4();
-void FireBoss5SmallSpread4();
 void MoveBoss5SmallSpread4();
+
+// Unwired: nothing in play calls these; they complete their groups' named operations.
+void FireBoss5SmallSpread2();
+void FireBoss5SmallSpread3A();
+void FireBoss5SmallSpread3B();
+void FireBoss5SmallSpread3C();
+void FireBoss5SmallSpread3D();
+void FireBoss5SmallSpread3E();
+void FireBoss5SmallSpread4();

@@ -2,22 +2,15 @@
 
 #include "stages/kind_blocks/boss2_shots.h"
 #include "stages/kind_blocks/boss5_shots.h"
-#include "stages/stage2/boss2_aimed.h"
-#include "stages/stage2/boss2_drops.h"
-#include "stages/stage2/boss2_spreads.h"
+#include "stages/script_conditions.h"
 #include "stages/stage5/boss5_aimed.h"
 #include "stages/stage5/boss5_blocks.h"
 #include "stages/stage5/boss5_body.h"
 #include "stages/stage5/boss5_curve_streams.h"
 #include "stages/stage5/boss5_drops.h"
 #include "stages/stage5/boss5_spin_streams.h"
-#include "stages/stage5/boss5_spreads.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kLevel1 = PlayCondition::kPlayLevel1;
-constexpr PlayCondition kLevel2Or3 = PlayCondition::kPlayLevel2Or3;
 
 // The boss's patterns, as its attack windows call them.
 constexpr StageCall kSpin56[] = {

@@ -2,28 +2,15 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/boss_lasers.h"
-#include "player/enemy_lasers.h"
-#include "player/missiles.h"
 #include "stages/kind_blocks/homing.h"
-#include "stages/stage2/boss2_aimed.h"
+#include "stages/script_conditions.h"
 #include "stages/stage2/boss2_body.h"
-#include "stages/stage2/boss2_drops.h"
-#include "stages/stage2/boss2_spreads.h"
-#include "stages/stage5/boss5_aimed.h"
-#include "stages/stage5/boss5_blocks.h"
 #include "stages/stage5/boss5_body.h"
-#include "stages/stage5/boss5_curve_streams.h"
-#include "stages/stage5/boss5_drops.h"
-#include "stages/stage5/boss5_spin_streams.h"
-#include "stages/stage5/boss5_spreads.h"
 #include "stages/stage5/stage5_boss_phase.h"
 #include "stages/stage5/stage5_waves.h"
 #include "stages/stage_frame.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 constexpr BackdropDraw kBackdropMode0[] = {Layer(ScrollBackdropLayer8), Stars(160, 160), Layer(ScrollBackdropLayer3)};
 constexpr BackdropDraw kBackdropMode1[] = {Stars(200, 200)};
@@ -48,6 +35,7 @@ const StageRow kStage5 = {
     kContinueBombStockStage5,
     {Backdrop(kBackdropMode0), Backdrop(kBackdropMode1)},
     kStage5Boss,
+    10,  // the scene its boss's defeat opens
     kStage5Enemies,
     Windows(kPowerUpWindows),
     PowerUpOrder::kDrawThenMove,

@@ -2,7 +2,6 @@
 
 #include "enemies/kinds/corner_diver_shots.h"
 #include "enemies/kinds/cruisers_single_ships.h"
-#include "enemies/kinds/diagonal_squadron_shots.h"
 #include "enemies/kinds/divers_gunships.h"
 #include "enemies/kinds/falling_kinds.h"
 #include "enemies/kinds/gunship_shots.h"
@@ -11,19 +10,17 @@
 #include "enemies/kinds/single_ship_shots.h"
 #include "enemies/kinds/slow_dropper_shots.h"
 #include "enemies/kinds/squadron_aimed_shots.h"
-#include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
 #include "stages/kind_blocks/corner_divers.h"
 #include "stages/kind_blocks/diagonal_squadrons.h"
+#include "stages/kind_blocks/falling_kinds.h"
 #include "stages/kind_blocks/gunships.h"
 #include "stages/kind_blocks/kind_calls.h"
 #include "stages/kind_blocks/whip_ships.h"
+#include "stages/script_conditions.h"
 
 namespace {
-
-constexpr PlayCondition kAlways = PlayCondition::kAlways;
-constexpr PlayCondition kExtra = PlayCondition::kExtraAttacks1;
 
 // The enemy kinds: each kind's every-frame calls, then its waves.
 constexpr StageCall kJetDropper[] = {
@@ -168,9 +165,7 @@ constexpr StageStep kEnemies[] = {
 
 // Then the enemy shot groups.
 constexpr StageCall kEnemyShots[] = {
-    MoveDraw(MoveJetCarrierDropShot1, DrawJetCarrierDropShot1),
-    MoveDraw(MoveJetCarrierDropShot2, DrawJetCarrierDropShot2),
-    MoveDraw(MoveJetCarrierDropShot3, DrawJetCarrierDropShot3),
+    Block(kJetCarrierDropShots),
     {MoveJetCarrierDropShot1, kExtra},
     {MoveJetCarrierDropShot2, kExtra},
     {MoveJetCarrierDropShot3, kExtra},

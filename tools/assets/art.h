@@ -1,8 +1,8 @@
 // The painters: each draws one kind of picture onto a canvas of its file's size.
 #pragma once
 
+#include "game/picture_looks.h"
 #include "tools/assets/canvas.h"
-#include "tools/assets/catalogue.h"
 
 namespace assets {
 

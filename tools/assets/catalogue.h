@@ -1,240 +1,28 @@
-// Every picture the game loads: file name (relative to the program folder), the
-// smallest size its drawing code reads, and how the generator draws it.
+// Every file the generator writes. The pictures, their sizes and the sounds
+// come from the game's own table.
 #pragma once
+
+#include <iterator>
+#include <vector>
+
+#include "game/asset_table.h"
 
 namespace assets {
 
-enum class Look {
-  Spare,
-  Explosion,
-  Debris,
-  ShipBurst,
-  PlayerShip,
-  Bomb,
-  PanelStrip,
-  Banner,
-  BigDigits,
-  PlayerShot,
-  Flash,
-  WideShot,
-  Orb,
-  Missile,
-  SpinStrip,
-  ShapeStrip,
-  DropStrip,
-  Needle,
-  DiagonalShot,
-  WhipLink,
-  PowerUp,
-  Block,
-  SlantBlock,
-  ArmStrike,
-  Flame,
-  LockSight,
-  LaserBolt,
-  Enemy,
-  Squadron,
-  Boss,
-  Backdrop,
-  Title,
-  EndingStill,
-  ShipSelect,
-  LevelSelect,
-  Continue,
-};
-
-struct PictureEntry {
-  const char* path;
-  int width;
-  int height;
-  Look look;
-  int variant;  // meaning depends on the look: palette, direction, design
-};
-
-// Shot palettes (the low three bits of most shot variants).
-enum ShotPalette { kRed, kMagenta, kViolet, kCyan, kGreen, kYellow, kBlue, kPink };
-// Orb styles, added as style * 8.
-enum OrbStyle { kSolid = 0, kRinged = 8, kStar = 16 };
-// Player shot directions, added to palette * 3.
-enum ShotDirection { kUp, kUpLeft, kUpRight };
-
-constexpr int kAny = 32;  // files the game loads but never draws from
-
-inline constexpr PictureEntry kPictures[] = {
-    {"IMAGE/ZBAK1B.BMP", 600, 60, Look::Explosion, 0},
-    {"IMAGE/ZBAK2B.BMP", 640, 80, Look::Explosion, 0},
-    {"IMAGE/ZBAK3B.BMP", 800, 80, Look::Explosion, 1},
-    {"IMAGE/ZBAK4B.BMP", 800, 80, Look::Explosion, 2},
-    {"IMAGE/ZBAK5B.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/ZBAK6B.BMP", 320, 40, Look::Debris, 0},
-    {"IMAGE/BBAK1B.BMP", 640, 160, Look::Explosion, 3},
-    {"IMAGE/GFBAK1.BMP", 480, 120, Look::ShipBurst, 0},
-    {"IMAGE/MYME1.BMP", 420, 70, Look::PlayerShip, 0},
-    {"IMAGE/OPMY1.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/FBOM1.BMP", 80, 80, Look::Bomb, 0},
-    {"IMAGE/MYMY.BMP", 224, 80, Look::PanelStrip, 0},
-    {"IMAGE/MYEND.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/MYENDF.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/MYGOODN.BMP", 300, 100, Look::Banner, 0},
-    {"IMAGE/SUJI09.BMP", 200, 25, Look::BigDigits, 0},
-    {"IMAGE/HAHEN.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SFLH1.BMP", 60, 60, Look::PlayerShot, kYellow * 3 + kUp},
-    {"IMAGE/SFLH2.BMP", 60, 60, Look::PlayerShot, kYellow * 3 + kUpLeft},
-    {"IMAGE/SFLH3.BMP", 60, 60, Look::PlayerShot, kYellow * 3 + kUpRight},
-    {"IMAGE/SFLH4.BMP", 60, 60, Look::PlayerShot, kYellow * 3 + kUp},
-    {"IMAGE/SFLH5.BMP", 60, 60, Look::PlayerShot, kYellow * 3 + kUp},
-    {"IMAGE/SFLH11.BMP", 60, 60, Look::PlayerShot, kGreen * 3 + kUp},
-    {"IMAGE/SFLH22.BMP", 60, 60, Look::PlayerShot, kGreen * 3 + kUpLeft},
-    {"IMAGE/SFLH33.BMP", 60, 60, Look::PlayerShot, kGreen * 3 + kUpRight},
-    {"IMAGE/FLHST.BMP", 70, 36, Look::Flash, kYellow},
-    {"IMAGE/FLHST11.BMP", 70, 36, Look::Flash, kGreen},
-    {"IMAGE/FLHST2.BMP", 70, 36, Look::Flash, kCyan},
-    {"IMAGE/FLHST22.BMP", 124, 70, Look::Flash, kCyan},
-    {"IMAGE/FLHST3.BMP", 70, 36, Look::Flash, kGreen},
-    {"IMAGE/FLHST33.BMP", 124, 70, Look::Flash, kMagenta},
-    {"IMAGE/FLW1_3.BMP", 120, 60, Look::WideShot, kCyan * 3 + kUp},
-    {"IMAGE/FLW2_1.BMP", 60, 60, Look::WideShot, kCyan * 3 + kUpLeft},
-    {"IMAGE/FLW3_2.BMP", 60, 60, Look::WideShot, kCyan * 3 + kUpRight},
-    {"IMAGE/FLW11.BMP", 120, 60, Look::WideShot, kMagenta * 3 + kUp},
-    {"IMAGE/FLW22.BMP", 60, 60, Look::WideShot, kMagenta * 3 + kUpLeft},
-    {"IMAGE/FLW33.BMP", 60, 60, Look::WideShot, kMagenta * 3 + kUpRight},
-    {"IMAGE/ZEB1.BMP", 30, 30, Look::Orb, kCyan + kRinged},
-    {"IMAGE/ZEB2.BMP", 20, 20, Look::Orb, kCyan},
-    {"IMAGE/ZEB11.BMP", 30, 30, Look::Orb, kGreen + kRinged},
-    {"IMAGE/ZEB22.BMP", 20, 20, Look::Orb, kGreen},
-    {"IMAGE/ZEB3.BMP", 20, 20, Look::Orb, kMagenta},
-    {"IMAGE/ZEB4.BMP", 30, 30, Look::Orb, kRed + kRinged},
-    {"IMAGE/ZEB5.BMP", 40, 40, Look::Orb, kRed + kRinged},
-    {"IMAGE/ZEB6.BMP", 50, 50, Look::Orb, kRed + kStar},
-    {"IMAGE/ZEB7.BMP", 20, 20, Look::Orb, kViolet},
-    {"IMAGE/ZEB8.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/ZEB10.BMP", 20, 20, Look::Missile, 0},
-    {"IMAGE/SPOWER1.BMP", 60, 60, Look::PowerUp, 0},
-    {"IMAGE/FBAK1.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK1.BMP", 60, 60, Look::Enemy, 0},
-    {"IMAGE/SZAK3.BMP", 80, 100, Look::Enemy, 1},
-    {"IMAGE/SZAK4.BMP", 100, 120, Look::Enemy, 2},
-    {"IMAGE/SZAK2.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK5.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK6.BMP", 80, 80, Look::Enemy, 3},
-    {"IMAGE/SZAK7.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK8.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK9.BMP", 80, 80, Look::Enemy, 4},
-    {"IMAGE/SZAK10.BMP", 70, 80, Look::Enemy, 5},
-    {"IMAGE/SZAK12.BMP", 80, 100, Look::Enemy, 6},
-    {"IMAGE/SZAK13.BMP", 80, 60, Look::Enemy, 7},
-    {"IMAGE/SZAK14.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK15.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK16.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK21.BMP", 90, 90, Look::Enemy, 8},
-    {"IMAGE/SZAK22.BMP", 90, 90, Look::Enemy, 9},
-    {"IMAGE/SZAK23.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK24.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK30.BMP", 500, 100, Look::Squadron, 0},
-    {"IMAGE/SZAK31.BMP", 500, 100, Look::Squadron, 1},
-    {"IMAGE/SZAK32.BMP", 500, 100, Look::Squadron, 2},
-    {"IMAGE/SZAK33.BMP", 500, 100, Look::Squadron, 3},
-    {"IMAGE/SZAK40.BMP", 120, 120, Look::Enemy, 10},
-    {"IMAGE/SZAK41.BMP", 120, 120, Look::Enemy, 11},
-    {"IMAGE/SZAK50.BMP", 200, 160, Look::Enemy, 12},
-    {"IMAGE/SZAK51.BMP", 240, 220, Look::Enemy, 13},
-    {"IMAGE/SZAK52.BMP", 200, 160, Look::Enemy, 14},
-    {"IMAGE/SZAK53.BMP", 200, 160, Look::Enemy, 15},
-    {"IMAGE/SZAK54.BMP", 200, 160, Look::Enemy, 16},
-    {"IMAGE/SZAK55.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/SZAK60.BMP", 300, 300, Look::Enemy, 17},
-    {"IMAGE/VAL11.BMP", 16, 16, Look::Orb, kYellow},
-    {"IMAGE/VAL12.BMP", 16, 16, Look::Orb, kPink},
-    {"IMAGE/VAL13.BMP", 16, 16, Look::Orb, kRed},
-    {"IMAGE/VAL1.BMP", 256, 16, Look::SpinStrip, kMagenta},
-    {"IMAGE/VAL2.BMP", 256, 16, Look::SpinStrip, kRed},
-    {"IMAGE/VAL3.BMP", 256, 16, Look::SpinStrip, kViolet},
-    {"IMAGE/RPANEL3R.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/RPANEL2R.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/FLZ01_l.BMP", 20, 60, Look::LaserBolt, 0},
-    {"IMAGE/ROCK1.BMP", 60, 60, Look::LockSight, 0},
-    {"IMAGE/BOSS11.BMP", 440, 360, Look::Boss, 0},
-    {"IMAGE/BOSS31.BMP", 460, 380, Look::Boss, 1},
-    {"IMAGE/BOSS41.BMP", 440, 380, Look::Boss, 2},
-    {"IMAGE/BOSS51.BMP", 380, 460, Look::Boss, 3},
-    {"IMAGE/BOSS61.BMP", 460, 400, Look::Boss, 4},
-    {"IMAGE/BOSS71.BMP", 500, 400, Look::Boss, 5},
-    {"IMAGE/BOS111.BMP", 480, 480, Look::Boss, 6},
-    {"IMAGE/BOS511.BMP", 480, 480, Look::Boss, 7},
-    {"IMAGE/VAL16241.BMP", 384, 16, Look::SpinStrip, kCyan},
-    {"IMAGE/VAL20241.BMP", 480, 20, Look::SpinStrip, kPink},
-    {"IMAGE/VALL20.BMP", 20, 20, Look::Orb, kRed},
-    {"IMAGE/VAL201.BMP", 200, 20, Look::SpinStrip, kYellow},
-    {"IMAGE/VAL401.BMP", 200, 40, Look::ShapeStrip, kViolet},
-    {"IMAGE/VAL402.BMP", 200, 40, Look::ShapeStrip, kRed},
-    {"IMAGE/VAL404.BMP", 280, 40, Look::ShapeStrip, kMagenta},
-    {"IMAGE/VAL405.BMP", 280, 40, Look::DropStrip, kRed},
-    {"IMAGE/VAL40L.BMP", 40, 40, Look::Orb, kRed + kStar},
-    {"IMAGE/VAL40L1.BMP", 40, 40, Look::Orb, kViolet + kRinged},
-    {"IMAGE/VAL40L2.BMP", 40, 40, Look::Orb, kBlue + kRinged},
-    {"IMAGE/ZAL20.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/VAL15L.BMP", 15, 30, Look::Needle, kMagenta},
-    {"IMAGE/VAL151L.BMP", 60, 30, Look::DiagonalShot, kRed},
-    {"IMAGE/VAL30L.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/VAL20.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/VALARM11.BMP", 150, 180, Look::Block, 0},
-    {"IMAGE/VALARM12.BMP", 150, 180, Look::Block, 1},
-    {"IMAGE/VALARM31.BMP", 80, 120, Look::Block, 2},
-    {"IMAGE/VALARM32.BMP", 80, 120, Look::Block, 3},
-    {"IMAGE/VALARM33.BMP", 120, 120, Look::SlantBlock, 0},
-    {"IMAGE/VALARM34.BMP", 120, 120, Look::SlantBlock, 1},
-    {"IMAGE/VALARM51.BMP", 270, 400, Look::ArmStrike, 0},
-    {"IMAGE/VALARM70.BMP", 120, 120, Look::Block, 4},
-    {"IMAGE/VALARM7.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/VALARM71.BMP", 120, 120, Look::SlantBlock, 2},
-    {"IMAGE/VALARM72.BMP", 120, 120, Look::SlantBlock, 3},
-    {"IMAGE/VALARM73.BMP", 60, 120, Look::Block, 5},
-    {"IMAGE/VALARM74.BMP", 60, 60, Look::SlantBlock, 4},
-    {"IMAGE/VALARM75.BMP", 60, 60, Look::SlantBlock, 5},
-    {"IMAGE/VAL20w.BMP", 20, 20, Look::Orb, kBlue},
-    {"IMAGE/VAL21w.BMP", 20, 20, Look::Orb, kPink + kRinged},
-    {"IMAGE/VAL30w.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/VALL301.BMP", 30, 30, Look::Orb, kRed + kRinged},
-    {"IMAGE/VALL3011.BMP", 30, 30, Look::Orb, kViolet},
-    {"IMAGE/VALL3013.BMP", 30, 30, Look::Orb, kCyan + kStar},
-    {"IMAGE/VALL3014.BMP", 30, 30, Look::Orb, kMagenta + kStar},
-    {"IMAGE/VALL3015.BMP", 30, 30, Look::Orb, kGreen + kRinged},
-    {"IMAGE/VALL3016.BMP", 30, 30, Look::Orb, kYellow + kRinged},
-    {"IMAGE/VAL3015A.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/VAL3016A.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/VALL3017.BMP", 30, 30, Look::WhipLink, kRed * 2 + 1},
-    {"IMAGE/VALL3018.BMP", 30, 30, Look::WhipLink, kViolet * 2 + 1},
-    {"IMAGE/VAL3017A.BMP", 30, 30, Look::WhipLink, kRed * 2},
-    {"IMAGE/VAL3018A.BMP", 30, 30, Look::WhipLink, kViolet * 2},
-    {"IMAGE/VALL302.BMP", 30, 30, Look::Orb, kPink},
-    {"IMAGE/VALL3019.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/VALL3020.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/MESO1.BMP", kAny, kAny, Look::Spare, 0},
-    {"IMAGE/ZFIRE1.BMP", 400, 70, Look::Flame, 0},
-    {"IMAGE/ZFIRE2.BMP", 400, 70, Look::Flame, 1},
-    {"IMAGE/BBACK1S.BMP", 440, 480, Look::Backdrop, 0},
-    {"IMAGE/BBACK2S.BMP", 440, 480, Look::Backdrop, 1},
-    {"IMAGE/BBACK3S.BMP", 440, 480, Look::Backdrop, 2},
-    {"IMAGE/BBACK6S.BMP", 640, 480, Look::Backdrop, 3},
-    {"IMAGE/BBACK8S.BMP", 440, 480, Look::Backdrop, 4},
-    {"IMAGE/TITLEC.BMP", 440, 480, Look::Title, 0},
-    {"IMAGE/ZKCG1.BMP", 440, 480, Look::EndingStill, 0},
-    {"IMAGE/ZKCG2.BMP", 440, 480, Look::EndingStill, 1},
-    {"IMAGE/LEVEL0.BMP", 440, 480, Look::ShipSelect, 0},
-    {"IMAGE/LEVEL1.BMP", 440, 480, Look::LevelSelect, 0},
-    {"IMAGE/CONTINU1.BMP", 200, 100, Look::Continue, 0},
-    // The select scenes reload the ship from the program folder itself.
-    {"MYME1.BMP", 420, 70, Look::PlayerShip, 0},
-    {"MYME2.BMP", 420, 70, Look::PlayerShip, 1},
-};
+// Each picture row: the start-up loads ("IMAGE/VAL402.BMP" twice), then the
+// files the scenes open later.
+inline std::vector<AssetRow> PictureFiles() {
+  std::vector<AssetRow> files;
+  for (const AssetRow& row : kAssetTable)
+    if (row.kind == AssetKind::Picture) files.push_back(row);
+  files.insert(files.end(), std::begin(kSceneLoads), std::end(kSceneLoads));
+  return files;
+}
 
 // Music the stage, ending and spare scripts open, in the order of the songs the generator composes.
 inline constexpr const char* kMusicFiles[] = {
     "MIDI/ZKMG1.MID", "MIDI/ZKMG2.MID", "MIDI/ZKMG3.MID", "MIDI/ZKMG4.MID",
     "MIDI/ZKMG5.MID", "MIDI/ZKMG6.MID", "QLMD3.MID",      "XQ5.MID",
 };
-
-inline constexpr const char* kShotSound = "SOUND/SHOT.WAV";
-inline constexpr const char* kBlastSound = "SOUND/BOM.WAV";
 
 }  // namespace assets

@@ -38,13 +38,13 @@ int main(int argc, char** argv) {
   }
   try {
     const assets::Output out(argv[1]);
-    for (const assets::PictureEntry& entry : assets::kPictures) {
+    for (const assets::AssetRow& entry : assets::PictureFiles()) {
       assets::Canvas canvas(entry.width, entry.height);
       assets::PainterFor(entry.look)(canvas, entry.variant);
       out.write(entry.path, assets::EncodeBmp(canvas));
     }
-    out.write(assets::kShotSound, assets::EncodeWav(assets::ShotSound()));
-    out.write(assets::kBlastSound, assets::EncodeWav(assets::BlastSound()));
+    out.write(assets::kShotSound.path, assets::EncodeWav(assets::ShotSound()));
+    out.write(assets::kBlastSound.path, assets::EncodeWav(assets::BlastSound()));
     for (int k = 0; k < assets::kSongCount; ++k) out.write(assets::kMusicFiles[k], assets::ComposeSong(k));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_assets: %s\n", e.what());

@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "engine/blend_effects.h"
+#include "engine/box_divisor.h"
+#include "engine/effect_frame.h"
+
+namespace {
+
+constexpr int kBlurLimit = 45;
+
+// The n x n box from (c, r), moved back to end at the visible edge; a box
+// larger than the visible part is cut to it and averaged over what it holds.
+// Every box then holds the same count of pixels, so one divisor serves. Per
+// channel, the sums of the box's rows down each column are kept from row to
+// row (16-bit lanes hold 31 x 45 x 45): one row in, one row out.
+struct Box {
+  const EffectFrame* f;
+  int n, boxW, boxH;
+  int moving;  // the columns whose box starts at them; the others take the box at `last`
+  int last;
+  std::uint16_t* sums[3];  // room for a box and two lanes past the last column
+  BoxDivisor divide;
+  const std::uint16_t* sourceEnd;  // the end of the picture's pixels
+};
+
+}  // namespace
+
+// The row walks once for the baseline (SSE2 on x86-64) and once for AVX2.
+#define LANE_INLINE __attribute__((always_inline)) inline
+namespace blur_base {
+typedef std::uint16_t Lanes __attribute__((vector_size(16)));
+inline Lanes MulHigh(Lanes a, Lanes b) {
+#if defined(__SSE2__)
+  return (Lanes)_mm_mulhi_epu16((__m128i)a, (__m128i)b);
+#else
+  for (int k = 0; k < 8; ++k) a[k] = static_cast<std::uint16_t>((static_cast<unsigned>(a[k]) * b[k]) >> 16);
+  return a;
+#endif
+}
+#include "engine/blur_lanes.h"
+}  // namespace blur_base
+
+#if defined(__x86_64__)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace blur_avx2 {
+typedef std::uint16_t Lanes __attribute__((vector_size(32)));
+inline Lanes MulHigh(Lanes a, Lanes b) { return (Lanes)_mm256_mulhi_epu16((__m256i)a, (__m256i)b); }
+#include "engine/blur_lanes.h"
+}  // namespace blur_avx2
+#pragma GCC pop_options
+#endif
+#undef LANE_INLINE
+
+namespace {
+
+void Blur(const EffectFrame& f, int n) {
+  if (f.w == 0 || f.h == 0) return;
+  const int boxW = std::min(n, f.w), boxH = std::min(n, f.h);
+  const std::size_t stride = static_cast<std::size_t>(f.w) + static_cast<std::size_t>(n) + 2 * 16;
+  static std::vector<std::uint16_t> columns;
+  std::uint16_t* sums = Scratch(columns, 3 * stride);
+  std::fill(sums, sums + 3 * stride, std::uint16_t{0});
+  const Box b{&f,
+              n,
+              boxW,
+              boxH,
+              f.w >= n ? f.w - n + 1 : 0,
+              std::max(f.w - n, 0),
+              {sums, sums + stride, sums + 2 * stride},
+              BoxDivisor(static_cast<unsigned>(boxW * boxH)),
+              f.src->pixels + static_cast<std::size_t>(f.src->pitch) * f.src->height};
+#if defined(__x86_64__)
+  if (HasAvx2()) return blur_avx2::BlurRows(b);
+#endif
+  blur_base::BlurRows(b);
+}
+
+}  // namespace
+
+namespace engDraw {
+
+int PutBlur(int x, int y, int n, int object, int sx1, int sy1, int sx2, int sy2) {
+  // Outside 1 to 45 the box is meaningless or too costly to sum: nothing drawn.
+  if (n < 1 || n > kBlurLimit) return 1;
+  EffectFrame f;
+  const FrameOpen open = OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f);
+  if (open != FrameOpen::Ready) return FrameStatus(open);
+  Blur(f, n);
+  return 1;
+}
+
+}  // namespace engDraw

@@ -1,0 +1,257 @@
+// The box blur, the displacement and the rotated blits on wide pictures,
+// where their lane walks run many blocks and part-blocks, on both the AVX2
+// and the baseline paths: each against a plain per-pixel version of its
+// definition (the rotations with a division per pixel), over random pictures
+// (with transparent pixels), sizes, clips, levels, angles, zooms, colour
+// scales and boxes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/blend_effects.h"
+#include "engine/box_divisor.h"
+#include "engine/convert.h"
+#include "engine/effect_frame.h"
+#include "engine/pixel_tables.h"
+#include "engine/rotate.h"
+#include "engine/screen.h"
+#include "engine/smear_effects.h"
+#include "tests/effects_fixture.h"
+
+namespace {
+
+int Five(std::uint16_t p, int ch) { return ch == 0 ? p >> 11 : ch == 1 ? (p >> 6) & 31 : p & 31; }
+
+// Every visible pixel with an opaque source gets the mean of its box.
+void ReferenceBlur(int x, int y, int n, int object, int sx1, int sy1, int sx2, int sy2) {
+  if (n < 1 || n > 45) return;
+  EffectFrame f;
+  if (OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f) != FrameOpen::Ready) return;
+  std::vector<std::uint16_t> out(static_cast<std::size_t>(f.w) * f.h);
+  for (int r = 0; r < f.h; ++r) {
+    for (int c = 0; c < f.w; ++c) {
+      const int c0 = std::max(std::min(c, f.w - n), 0), r0 = std::max(std::min(r, f.h - n), 0);
+      const int c1 = std::min(c0 + n, f.w), r1 = std::min(r0 + n, f.h);
+      int sum[3] = {0, 0, 0};
+      for (int rr = r0; rr < r1; ++rr) {
+        for (int cc = c0; cc < c1; ++cc) {
+          for (int ch = 0; ch < 3; ++ch) sum[ch] += Five(f.SrcRow(rr)[cc], ch);
+        }
+      }
+      const int count = (c1 - c0) * (r1 - r0);
+      out[r * f.w + c] = Pack5(sum[0] / count, sum[1] / count, sum[2] / count);
+    }
+  }
+  for (int r = 0; r < f.h; ++r) {
+    for (int c = 0; c < f.w; ++c) {
+      if (f.SrcRow(r)[c] != 0) f.DstRow(r)[c] = out[r * f.w + c];
+    }
+  }
+}
+
+// Under each opaque pixel the background `red - k` rows lower, when that row
+// is inside the visible part (else its own), read before anything changed.
+void ReferenceDisplace(int x, int y, float level, int object, int sx1, int sy1, int sx2, int sy2) {
+  EffectFrame f;
+  if (OpenEffectFrame(x, y, object, sx1, sy1, sx2, sy2, f) != FrameOpen::Ready) return;
+  const long long k = TruncToInt(31.0f - level * 31.0f);
+  std::vector<std::uint16_t> before;
+  for (int r = 0; r < f.h; ++r) before.insert(before.end(), f.DstRow(r), f.DstRow(r) + f.w);
+  for (int r = 0; r < f.h; ++r) {
+    for (int c = 0; c < f.w; ++c) {
+      const std::uint16_t p = f.SrcRow(r)[c];
+      const long long d = (p >> 11) - k;
+      if (p != 0) f.DstRow(r)[c] = before[(r + (d >= 0 && d < f.h - r ? d : 0)) * f.w + c];
+    }
+  }
+}
+
+struct Turn {
+  int x1, y1, x2, y2, angle;
+  int sx1, sy1, sx2, sy2;
+  int kind;  // 0 plain, 1 repeated, 2 zoomed, 3 zoomed and repeated, 4 that recoloured with zooms by row
+  float zoom;
+  float zoomY, zoomXStep, zoomYStep, scale[3];  // kind 4
+};
+
+int EngineTurn(const Turn& t, int o) {
+  switch (t.kind) {
+    case 0:
+      return engDraw::PutRotate(t.x1, t.y1, t.x2, t.y2, t.angle, o, t.sx1, t.sy1, t.sx2, t.sy2);
+    case 1:
+      return engDraw::PutRotateEx(t.x1, t.y1, t.x2, t.y2, t.angle, o, t.sx1, t.sy1, t.sx2, t.sy2);
+    case 2:
+      return engDraw::PutRotateZoom(t.x1, t.y1, t.x2, t.y2, t.angle, t.zoom, o, t.sx1, t.sy1, t.sx2, t.sy2);
+    case 3:
+      return engDraw::PutRotateZoomEx(t.x1, t.y1, t.x2, t.y2, t.angle, t.zoom, o, t.sx1, t.sy1, t.sx2, t.sy2);
+    default:
+      return engDraw::PutRotateZoomColor(t.x1, t.y1, t.x2, t.y2, t.angle, t.zoom, t.zoomXStep, t.zoomY, t.zoomYStep,
+                                         t.scale[0], t.scale[1], t.scale[2], o, t.sx1, t.sy1, t.sx2, t.sy2);
+  }
+}
+
+// The source pixel of an axis: n = U / 360 less the centring, divided by the
+// zoom, repeated or cut at the picture.
+bool Axis(long long n, int size, const Turn& t, float zoom, int& out) {
+  long long v = t.kind >= 2 ? TruncToInt(static_cast<float>(n) / zoom) : n;
+  if (t.kind == 1 || t.kind >= 3) v = std::llabs(v) % size;
+  out = static_cast<int>(v);
+  return v >= 0 && v < size;
+}
+
+void ReferenceTurn(const Turn& t, int object) {
+  const int w = t.x2 - t.x1, h = t.y2 - t.y1, sw = t.sx2 - t.sx1, sh = t.sy2 - t.sy1;
+  const plat::Surface* from = ObjectTable[object].surface;
+  const int angle = ((t.angle % 360) + 360) % 360;
+  const long long c = SineTable[angle + 90], s = SineTable[angle];
+  const int zw = t.kind == 2 ? TruncToInt(sw * t.zoom) : sw, zh = t.kind == 2 ? TruncToInt(sh * t.zoom) : sh;
+  const int ox = (w - zw) >> 1, oy = (h - zh) >> 1, hw = w >> 1, hh = h >> 1;
+  float zoomX = t.zoom, zoomY = t.kind == 4 ? t.zoomY : t.zoom;
+  for (int j = 0; j < h; ++j, zoomX += t.zoomXStep, zoomY += t.zoomYStep) {
+    for (int i = 0; i < w; ++i) {
+      const long long px = t.x1 + i, py = t.y1 + j;
+      if (px < ViewRect.left || px >= ViewRect.right || py < ViewRect.top || py >= ViewRect.bottom) continue;
+      if (!InsideSurface(BackSurface, px, py)) continue;
+      const long long u360 = 360LL * hw + (i - hw) * c - (j - hh) * s;
+      const long long v360 = 360LL * hh + (i - hw) * s + (j - hh) * c;
+      int u, v;
+      if (!Axis(u360 / 360 - ox, sw, t, zoomX, u) || !Axis(v360 / 360 - oy, sh, t, zoomY, v)) continue;
+      const std::uint16_t p = from->pixels[(t.sy1 + v) * from->pitch + t.sx1 + u];
+      if (p == 0) continue;
+      std::uint32_t out = p;
+      if (t.kind == 4) {
+        const int shifts[3] = {11, 6, 0};
+        out = 0;
+        for (int ch = 0; ch < 3; ++ch) {
+          out |= static_cast<std::uint32_t>(TruncToInt(static_cast<float>(Five(p, ch)) * t.scale[ch])) << shifts[ch];
+        }
+      }
+      PixelAt(BackSurface, px, py) = static_cast<std::uint16_t>(out);
+    }
+  }
+}
+
+class GeometryReferenceTest : public RandomEffectsTest {
+ protected:
+  void TearDown() override {
+    EffectsUseAvx2 = machineAvx2_;
+    RandomEffectsTest::TearDown();
+  }
+
+  void RandomView() {
+    if (Chance(50)) {
+      engDraw::SetViewRect(0, 0, 440, 600);
+    } else {
+      engDraw::SetViewRect(Uniform(0, 120), Uniform(0, 120), Uniform(250, 440), Uniform(400, 600));
+    }
+  }
+
+  // The effect on both paths (the AVX2 one where the machine has it) and
+  // the reference, from the same back surface: every pixel must agree.
+  template <class Draw, class Reference>
+  void Compare(const std::string& what, Draw draw, Reference reference) {
+    const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
+    const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
+    reference();
+    const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
+    for (bool avx2 : {false, true}) {
+      if (avx2 && !machineAvx2_) continue;
+      EffectsUseAvx2 = avx2;
+      std::copy(before.begin(), before.end(), BackSurface->pixels);
+      draw();
+      const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
+      if (differ.first == want.end()) continue;
+      const long i = differ.first - want.begin();
+      FAIL() << what << (avx2 ? " (AVX2)" : " (baseline)") << ": pixel " << i % BackSurface->pitch << ","
+             << i / BackSurface->pitch << " is 0x" << std::hex << *differ.second << ", its definition gives 0x"
+             << *differ.first;
+    }
+  }
+
+  const bool machineAvx2_ = EffectsUseAvx2;
+};
+
+}  // namespace
+
+TEST(BoxDivisorTest, ExactForEveryBoxAndSum) {
+  for (unsigned d = 1; d <= 45 * 45; ++d) {
+    const BoxDivisor divide(d);
+    for (unsigned x = 0; x <= 31 * d; ++x) {
+      if (divide(x) != x / d) FAIL() << x << " / " << d << " gives " << divide(x);
+    }
+  }
+}
+
+TEST_F(GeometryReferenceTest, BlurMatchesItsDefinitionOnWidePictures) {
+  for (int trial = 0; trial < 120; ++trial) {
+    const int w = Uniform(1, 260), h = Uniform(1, 70);
+    const int slot = RandomPicture(w, h);
+    RandomView();
+    // Every box size, the large ones included (their divisors round up).
+    const int n = trial < 45 ? trial + 1 : Uniform(1, 45);
+    const int sx1 = Uniform(0, w - 1), sy1 = Uniform(0, h - 1);
+    const int sx2 = sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
+    const int x = Uniform(-60, 400), y = Uniform(-60, 580);
+    Compare(
+        "blur trial " + std::to_string(trial) + " n " + std::to_string(n),
+        [&] { engDraw::PutBlur(x, y, n, slot, sx1, sy1, sx2, sy2); },
+        [&] { ReferenceBlur(x, y, n, slot, sx1, sy1, sx2, sy2); });
+    if (HasFatalFailure()) return;
+    engDraw::ReleaseObject(slot);
+  }
+}
+
+TEST_F(GeometryReferenceTest, DisplacementMatchesItsDefinition) {
+  static const float kLevels[] = {0.0f, 1.0f, 0.6f, -1.0f, 2.0f, -1e9f, 1e9f, std::numeric_limits<float>::quiet_NaN()};
+  for (int trial = 0; trial < 150; ++trial) {
+    const int w = Uniform(1, 260), h = Uniform(1, 90);
+    const int slot = RandomPicture(w, h);
+    RandomView();
+    const float level = Chance(30) ? kLevels[Uniform(0, 7)] : std::uniform_real_distribution<float>(-0.2f, 1.2f)(rng_);
+    const int sx1 = Uniform(0, w - 1), sy1 = Uniform(0, h - 1);
+    const int sx2 = sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
+    const int x = Uniform(-60, 400), y = Uniform(-60, 580);
+    Compare(
+        "displacement trial " + std::to_string(trial),
+        [&] { engDraw::PutDisplace(x, y, level, slot, sx1, sy1, sx2, sy2); },
+        [&] { ReferenceDisplace(x, y, level, slot, sx1, sy1, sx2, sy2); });
+    if (HasFatalFailure()) return;
+    engDraw::ReleaseObject(slot);
+  }
+}
+
+TEST_F(GeometryReferenceTest, RotationsMatchTheirDefinitionOnWideRectangles) {
+  static const float kZooms[] = {1.0f, 0.5f, 1.5f, 3.0f, 0.3f, -1.0f, 0.0f, std::numeric_limits<float>::quiet_NaN()};
+  for (int trial = 0; trial < 400; ++trial) {
+    const int pw = Uniform(1, 120), ph = Uniform(1, 120);
+    const int slot = RandomPicture(pw, ph);
+    RandomView();
+    Turn t{};
+    t.sx1 = Uniform(0, pw - 1), t.sy1 = Uniform(0, ph - 1);
+    t.sx2 = t.sx1 + Uniform(1, pw - t.sx1), t.sy2 = t.sy1 + Uniform(1, ph - t.sy1);
+    t.x1 = Uniform(-150, 400), t.y1 = Uniform(-150, 560);
+    t.x2 = t.x1 + Uniform(1, 300), t.y2 = t.y1 + Uniform(1, 200);
+    t.angle = Chance(15) ? 90 * Uniform(-4, 4) : Uniform(-720, 720);
+    t.kind = Uniform(0, 4);
+    auto zoom = [&] {
+      return Chance(20) ? kZooms[Uniform(0, 7)] : std::uniform_real_distribution<float>(0.2f, 3.0f)(rng_);
+    };
+    t.zoom = zoom();
+    if (t.kind == 4) {
+      t.zoomY = zoom();
+      t.zoomXStep = Chance(50) ? 0.0f : std::uniform_real_distribution<float>(-0.05f, 0.05f)(rng_);
+      t.zoomYStep = Chance(50) ? 0.0f : std::uniform_real_distribution<float>(-0.05f, 0.05f)(rng_);
+      for (float& f : t.scale) f = std::uniform_real_distribution<float>(-0.5f, 2.5f)(rng_);
+    }
+    Compare(
+        "rotation trial " + std::to_string(trial) + " kind " + std::to_string(t.kind), [&] { EngineTurn(t, slot); },
+        [&] { ReferenceTurn(t, slot); });
+    if (HasFatalFailure()) return;
+    engDraw::ReleaseObject(slot);
+  }
+}
