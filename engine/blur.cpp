@@ -47,14 +47,23 @@ inline Lanes MulHigh(Lanes a, Lanes b) {
 }  // namespace blur_base
 
 #if defined(__x86_64__)
+// clang does not read GCC's target pragma: its own attribute pragma does the same.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 namespace blur_avx2 {
 typedef std::uint16_t Lanes __attribute__((vector_size(32)));
 inline Lanes MulHigh(Lanes a, Lanes b) { return (Lanes)_mm256_mulhi_epu16((__m256i)a, (__m256i)b); }
 #include "engine/blur_lanes.h"
 }  // namespace blur_avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 #endif
 #undef LANE_INLINE
 
