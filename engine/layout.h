@@ -2,6 +2,10 @@
 // field at x 180 to 620 of an 800 x 600 display.
 #pragma once
 
+#ifdef SHOOTER_LAYOUT_SHARED
+#error "a source compiled once for both layouts includes engine/layout.h: run cmake again to sort it"
+#endif
+
 #if defined(SHOOTER_FULLSCREEN) && SHOOTER_FULLSCREEN
 constexpr bool kFullScreenBuild = true;
 constexpr int FieldLeft = 180;

@@ -1,36 +1,82 @@
 #!/usr/bin/env bash
 # Builds and runs every test: warnings as errors, then again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target briefly.
+# Each phase's tests run while the next phase builds: the cores stay busy and
+# the output comes phase by phase.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+logs="$root/build-logs"
 bash "$root/scripts/install-deps.sh"
+mkdir -p "$logs"
+
+failed=""
+# Runs a command in the background, its output in $logs/NAME.log; `finish NAME`
+# waits for it and shows the output.
+declare -A pid_of
+declare -A done_with
+start() {
+  local name=$1; shift
+  "$@" >"$logs/$name.log" 2>&1 &
+  pid_of[$name]=$!
+}
+finish() {
+  local name=$1 rc=0
+  done_with[$name]=1
+  wait "${pid_of[$name]}" || rc=$?
+  cat "$logs/$name.log"
+  if [ "$rc" -ne 0 ]; then
+    echo "-- $name failed ($rc)"
+    failed="$failed $name"
+  fi
+}
+# After a failure, what still runs finishes first: the output stays whole.
+stop_if_failed() {
+  [ -z "$failed" ] && return
+  local name
+  for name in "${!pid_of[@]}"; do
+    [ -n "${done_with[$name]:-}" ] || finish "$name"
+  done
+  echo "failed:$failed"
+  exit 1
+}
 
 echo "== build (warnings are errors)"
 bash "$root/scripts/build.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_WERROR=ON
+
+start tests ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
+
+# Under the sanitizers the whole-game golden run is the longest test by far:
+# it starts as soon as the game is built, while the test programs compile.
+# It plays stages 1 to 5 there; their single-stage golden runs add nothing but
+# minutes. The hard-mode runs do run there: nothing else plays those paths.
+asan_env=(env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+asan_first='^golden_whole_game$'
+asan_skipped='^golden_stage[1-5]_(fire_held|no_input|idle|to_title)$'
+asan_build() {
+  bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_WERROR=ON \
+    -DSHOOTER_SANITIZE=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
+}
+BUILD_TARGETS="playtest assets" asan_build >"$logs/asan-build.log" 2>&1 || failed="$failed asan-build"
+if [ -z "$failed" ]; then
+  start asan-first "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-on-failure -R "$asan_first"
+fi
+asan_build >>"$logs/asan-build.log" 2>&1 || failed="$failed asan-build"
 echo "== tests"
-ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
-
+finish tests
 echo "== build with AddressSanitizer and UndefinedBehaviorSanitizer"
-bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_WERROR=ON \
-  -DSHOOTER_SANITIZE=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
-echo "== tests under the sanitizers"
-# The whole-game golden run plays stages 1 to 5 under the sanitizers; their
-# single-stage golden runs add nothing there but minutes. The hard-mode runs
-# do run there: nothing else plays those paths.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
-  -E '^golden_stage[1-5]_(fire_held|no_input|idle|to_title)$'
+cat "$logs/asan-build.log"
+stop_if_failed
 
-if compgen -G "$root/fuzz/*.cpp" >/dev/null; then
-  echo "== fuzz targets"
-  targets=""
+start asan-tests "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
+  -E "$asan_skipped|$asan_first"
+
+# Each fuzz target runs on one core beside the sanitizer tests.
+fuzz() {
+  local targets="" src name corpus seeds pids=() rc=0
   for src in "$root"/fuzz/*.cpp; do targets="$targets $(basename "$src" .cpp)"; done
   CC=clang CXX=clang++ BUILD_TARGETS="$targets" bash "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_FUZZ=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
-  # Each target runs on one core: as many at once as there are cores.
-  pids=()
-  failed=0
   for src in "$root"/fuzz/*.cpp; do
     name=$(basename "$src" .cpp)
     corpus="$root/build-fuzz/corpus-$name"
@@ -42,16 +88,27 @@ if compgen -G "$root/fuzz/*.cpp" >/dev/null; then
       > "$root/build-fuzz/$name.log" 2>&1 &
     pids+=($!)
     if [ ${#pids[@]} -ge "$jobs" ]; then
-      wait "${pids[0]}" || failed=1
+      wait "${pids[0]}" || rc=1
       pids=("${pids[@]:1}")
     fi
   done
-  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  for pid in "${pids[@]}"; do wait "$pid" || rc=1; done
   for src in "$root"/fuzz/*.cpp; do
     name=$(basename "$src" .cpp)
     echo "-- $name"
     tail -n 3 "$root/build-fuzz/$name.log"
   done
-  [ "$failed" -eq 0 ] || { echo "a fuzz target failed"; exit 1; }
+  [ "$rc" -eq 0 ] || echo "a fuzz target failed"
+  return "$rc"
+}
+if compgen -G "$root/fuzz/*.cpp" >/dev/null; then start fuzz fuzz; fi
+
+echo "== tests under the sanitizers"
+finish asan-first
+finish asan-tests
+if [ -n "${pid_of[fuzz]:-}" ]; then
+  echo "== fuzz targets"
+  finish fuzz
 fi
+stop_if_failed
 echo "all tests passed"

@@ -217,16 +217,25 @@ std::map<std::string, ObjectSymbols> ReadSymbols(const std::vector<fs::path>& ob
 }
 
 TEST(LinkLayers, EveryObjectLinksOnlyDownOrToWhatItsLayersStateHeadersDeclare) {
-  const fs::path objects = fs::path(SHOOTER_BUILD_DIR) / "CMakeFiles" / "shooter_core.dir";
+  // The core's objects: those of the layout it is built in and those shared by
+  // both layouts. A source that changed sides leaves an older object behind.
+  std::map<std::string, fs::path> objectOf;  // source path -> object path
+  for (const char* library : {"shooter_core.dir", "shooter_shared.dir"}) {
+    const fs::path objects = fs::path(SHOOTER_BUILD_DIR) / "CMakeFiles" / library;
+    for (const auto& entry : fs::recursive_directory_iterator(objects)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".o") continue;
+      std::string source = fs::relative(entry.path(), objects).generic_string();
+      source.resize(source.size() - 2);                                  // foo.cpp.o -> foo.cpp
+      if (!fs::exists(fs::path(SHOOTER_SOURCE_DIR) / source)) continue;  // left over from a moved source
+      auto [at, first] = objectOf.emplace(source, entry.path());
+      if (!first && fs::last_write_time(entry.path()) > fs::last_write_time(at->second)) at->second = entry.path();
+    }
+  }
   std::vector<fs::path> paths;
   std::map<std::string, std::string> sourceOf;  // object path -> source path
-  for (const auto& entry : fs::recursive_directory_iterator(objects)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".o") continue;
-    std::string source = fs::relative(entry.path(), objects).generic_string();
-    source.resize(source.size() - 2);                                  // foo.cpp.o -> foo.cpp
-    if (!fs::exists(fs::path(SHOOTER_SOURCE_DIR) / source)) continue;  // left over from a moved source
-    paths.push_back(entry.path());
-    sourceOf[entry.path().string()] = source;
+  for (const auto& [source, object] : objectOf) {
+    paths.push_back(object);
+    sourceOf[object.string()] = source;
   }
   std::map<std::string, ObjectSymbols> bySource;  // source path -> its symbols
   for (auto& [object, symbols] : ReadSymbols(paths)) bySource[sourceOf[object]] = std::move(symbols);
