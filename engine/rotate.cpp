@@ -18,6 +18,7 @@
 #include "engine/pixel_gather.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
+#include "engine/wide_walk.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ struct AxisTable {
   void Build(std::vector<std::int32_t>& storage, long long nLo, long long nHi, int size, const RotateMode& mode,
              float zoom, long long base, long long rowStride) {
     lo = nLo, hi = nHi;
-    // Eight entries of room past the last, for the lanes' loads (see Nearby).
-    offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1 + 8));
+    // Sixteen entries of room past the last, for the lanes' loads (see Nearby).
+    offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1 + 16));
     validLo = hi + 1, validHi = lo - 1;
     linear = !mode.zoomed && !mode.repeat;
     linearBase = (base + lo) * rowStride, stride = rowStride;
@@ -304,22 +305,135 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
 
 #undef LANES
 
+// Sixteen lanes with AVX-512: the walk of RunLanes with masks, so the last
+// few pixels need no padded copy.
+#define WIDE_ROTATE WIDE_LANES __attribute__((always_inline)) inline
+
+// As LaneSteps for sixteen lanes, kept as numbers (loaded where the lanes run).
+struct WideSteps {
+  alignas(64) std::int32_t q[16], r[16];
+  std::int32_t q16, r16;
+  void Make(long long step) {
+    for (int k = 0; k < 16; ++k) {
+      const QuotientWalk w(k * step, 0);
+      q[k] = static_cast<std::int32_t>(w.q), r[k] = w.r;
+    }
+    const QuotientWalk sixteen(16 * step, 0);
+    q16 = static_cast<std::int32_t>(sixteen.q), r16 = sixteen.r;
+  }
+};
+
+struct WideQuotients {
+  __m512i q, r;
+};
+
+// r + dr past 359 carries one into q; gives the carries.
+WIDE_ROTATE __mmask16 AddWide(WideQuotients& l, __m512i dq, __m512i dr) {
+  l.r = _mm512_add_epi32(l.r, dr);
+  const __mmask16 carry = _mm512_cmpgt_epi32_mask(l.r, _mm512_set1_epi32(359));
+  l.r = _mm512_mask_sub_epi32(l.r, carry, l.r, _mm512_set1_epi32(360));
+  l.q = _mm512_mask_add_epi32(_mm512_add_epi32(l.q, dq), carry, l.q, _mm512_add_epi32(dq, _mm512_set1_epi32(1)));
+  return carry;
+}
+
+WIDE_ROTATE WideQuotients StartWide(const RunAxis& a, const WideSteps& steps) {
+  WideQuotients l{_mm512_set1_epi32(static_cast<int>(a.walk.q - a.bias)), _mm512_set1_epi32(a.walk.r)};
+  AddWide(l, _mm512_load_si512(steps.q), _mm512_load_si512(steps.r));
+  return l;
+}
+
+// The pixels at offsets `at` for the lanes in `mask`, as GatherPixels does.
+WIDE_ROTATE __m256i WidePixels(const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask) {
+  const __mmask16 back = _mm512_cmpgt_epi32_mask(at, _mm512_set1_epi32(static_cast<int>(count - 2)));
+  const __m512i from = _mm512_mask_sub_epi32(at, back, at, _mm512_set1_epi32(1));
+  const __m512i word = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, from, pixels, 2);
+  return _mm512_cvtepi32_epi16(_mm512_mask_srli_epi32(word, back, word, 16));
+}
+
+// value over the lanes in `mask` at out where key is not 0.
+WIDE_ROTATE void WideKeyedStore(std::uint16_t* out, __m256i value, __m256i key, __mmask16 mask) {
+  const __m512i k = _mm512_zextsi256_si512(key);
+  _mm512_mask_storeu_epi16(out, _mm512_test_epi16_mask(k, k) & mask, _mm512_zextsi256_si512(value));
+}
+
+WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m512i at,
+                           __mmask16 mask, const RecolourTable* recolour) {
+  const __m256i source = WidePixels(pixels, count, at, mask);
+  if (!recolour) return WideKeyedStore(out, source, source, mask);
+  const __m512i p = _mm512_cvtepu16_epi32(source), five = _mm512_set1_epi32(31);
+  const __m512i channel[3] = {_mm512_srli_epi32(p, 11), _mm512_and_si512(_mm512_srli_epi32(p, 6), five),
+                              _mm512_and_si512(p, five)};
+  __m512i colour = _mm512_setzero_si512();
+  for (int ch = 0; ch < 3; ++ch)
+    colour = _mm512_or_si512(colour, _mm512_i32gather_epi32(channel[ch], recolour->wide[ch], 4));
+  WideKeyedStore(out, _mm512_cvtepi32_epi16(colour), source, mask);
+}
+
+// Nearby for sixteen lanes (the tables have sixteen entries of room).
+WIDE_ROTATE __m512i WideNearby(const AxisTable& t, __m512i q, bool falling) {
+  const int base = falling ? _mm_extract_epi32(_mm512_extracti32x4_epi32(q, 3), 3)
+                           : _mm_cvtsi128_si32(_mm512_castsi512_si128(q));
+  const __m512i entries = _mm512_loadu_si512(t.offset + base);
+  return _mm512_permutexvar_epi32(_mm512_sub_epi32(q, _mm512_set1_epi32(base)), entries);
+}
+
+template <bool kLinear>
+WIDE_LANES void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long long count, const RunAxis& ru,
+                        const RunAxis& rv, const WideSteps steps[2], long long first, long long end,
+                        const RecolourTable* recolour) {
+  WideQuotients u = StartWide(ru, steps[0]), v = StartWide(rv, steps[1]);
+  const __m512i q16[2] = {_mm512_set1_epi32(steps[0].q16), _mm512_set1_epi32(steps[1].q16)};
+  const __m512i r16[2] = {_mm512_set1_epi32(steps[0].r16), _mm512_set1_epi32(steps[1].r16)};
+  const AxisTable &tu = *ru.table, &tv = *rv.table;
+  const __m512i pitch = _mm512_set1_epi32(static_cast<int>(tv.stride)), one = _mm512_set1_epi32(1);
+  __m512i at = _mm512_setzero_si512(), at16 = _mm512_setzero_si512();
+  if (kLinear) {
+    at = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(tu.linearBase + tv.linearBase)),
+                          _mm512_add_epi32(u.q, _mm512_mullo_epi32(v.q, pitch)));
+    at16 = _mm512_add_epi32(q16[0], _mm512_mullo_epi32(q16[1], pitch));
+  }
+  for (long long i = first; i < end; i += 16) {
+    const __mmask16 mask = end - i >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (end - i)) - 1);
+    if (!kLinear) {
+      // The last lanes past the run may index past the tables: those gather nothing.
+      at = mask == 0xFFFF ? _mm512_add_epi32(WideNearby(tu, u.q, ru.step < 0), WideNearby(tv, v.q, rv.step < 0))
+                          : _mm512_add_epi32(
+                                _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, u.q, tu.offset, 4),
+                                _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, v.q, tv.offset, 4));
+    }
+    WideBlock(out + i, pixels, count, at, mask, recolour);
+    const __mmask16 carryU = AddWide(u, q16[0], r16[0]), carryV = AddWide(v, q16[1], r16[1]);
+    if (kLinear) {
+      // A carry on U moves one pixel on, on V one row.
+      at = _mm512_add_epi32(at, at16);
+      at = _mm512_mask_add_epi32(at, carryU, at, one);
+      at = _mm512_mask_add_epi32(at, carryV, at, pitch);
+    }
+  }
+}
+
+#undef WIDE_ROTATE
+
 #endif
 
-// How the runs are drawn: eight lanes at a time when the machine has AVX2 and
-// the picture two pixels or more, else one pixel at a time.
+// How the runs are drawn: sixteen lanes at a time with AVX-512, eight with
+// AVX2 (where the picture has two pixels or more), else one pixel at a time.
 struct RunPath {
   bool lanes = false;
+  bool wide = false;
   long long count;  // the picture's pixels
   const RecolourTable* recolour;
 #if defined(__x86_64__)
   LaneSteps steps[2];
+  WideSteps wideSteps[2];
 #endif
   RunPath(long long stepU, long long stepV, const plat::Surface* from, const RecolourTable* recolourTable)
       : count(static_cast<long long>(from->pitch) * from->height), recolour(recolourTable) {
 #if defined(__x86_64__)
     lanes = HasAvx2() && count >= 2;
     if (lanes) steps[0] = MakeLaneSteps(stepU), steps[1] = MakeLaneSteps(stepV);
+    wide = lanes && HasWideLanes();
+    if (wide) wideSteps[0].Make(stepU), wideSteps[1].Make(stepV);
 #else
     (void)stepU, (void)stepV, (void)from;
 #endif
@@ -329,6 +443,10 @@ struct RunPath {
             long long end) const {
 #if defined(__x86_64__)
     // Recoloured blits repeat, so their tables are never linear.
+    if (wide && u.table->linear && v.table->linear) {
+      return RunWide<true>(out, pixels, count, u, v, wideSteps, first, end, recolour);
+    }
+    if (wide) return RunWide<false>(out, pixels, count, u, v, wideSteps, first, end, recolour);
     if (lanes && recolour) return RunLanes<false, true>(out, pixels, count, u, v, steps, first, end, recolour);
     if (lanes && u.table->linear && v.table->linear) {
       return RunLanes<true, false>(out, pixels, count, u, v, steps, first, end, nullptr);

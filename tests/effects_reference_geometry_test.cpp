@@ -135,7 +135,7 @@ class GeometryReferenceTest : public RandomEffectsTest {
     }
   }
 
-  // The effect on both paths (the AVX2 one where the machine has it) and
+  // The effect on every path the machine has (baseline, AVX2, AVX-512) and
   // the reference, from the same back surface: every pixel must agree.
   template <class Draw, class Reference>
   void Compare(const std::string& what, Draw draw, Reference reference) {
@@ -143,21 +143,24 @@ class GeometryReferenceTest : public RandomEffectsTest {
     const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
     reference();
     const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
-    for (bool avx2 : {false, true}) {
-      if (avx2 && !machineAvx2_) continue;
-      AllowAvx2(avx2);
+    static const char* const kPaths[] = {" (baseline)", " (AVX2)", " (AVX-512)"};
+    for (int path = 0; path < 3; ++path) {
+      if ((path >= 1 && !machineAvx2_) || (path == 2 && !machineWide_)) continue;
+      AllowAvx2(path >= 1);
+      AllowWideLanes(path == 2);
       std::copy(before.begin(), before.end(), BackSurface->pixels);
       draw();
       const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
       if (differ.first == want.end()) continue;
       const long i = differ.first - want.begin();
-      FAIL() << what << (avx2 ? " (AVX2)" : " (baseline)") << ": pixel " << i % BackSurface->pitch << ","
+      FAIL() << what << kPaths[path] << ": pixel " << i % BackSurface->pitch << ","
              << i / BackSurface->pitch << " is 0x" << std::hex << *differ.second << ", its definition gives 0x"
              << *differ.first;
     }
   }
 
   const bool machineAvx2_ = HasAvx2();
+  const bool machineWide_ = HasWideLanes();
 };
 
 }  // namespace
