@@ -356,10 +356,11 @@ WIDE_ROTATE void WideKeyedStore(std::uint16_t* out, __m256i value, __m256i key, 
   _mm512_mask_storeu_epi16(out, _mm512_test_epi16_mask(k, k) & mask, _mm512_zextsi256_si512(value));
 }
 
+template <bool kRecolour>
 WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m512i at,
                            __mmask16 mask, const RecolourTable* recolour) {
   const __m256i source = WidePixels(pixels, count, at, mask);
-  if (!recolour) return WideKeyedStore(out, source, source, mask);
+  if (!kRecolour) return WideKeyedStore(out, source, source, mask);
   const __m512i p = _mm512_cvtepu16_epi32(source), five = _mm512_set1_epi32(31);
   const __m512i channel[3] = {_mm512_srli_epi32(p, 11), _mm512_and_si512(_mm512_srli_epi32(p, 6), five),
                               _mm512_and_si512(p, five)};
@@ -377,7 +378,7 @@ WIDE_ROTATE __m512i WideNearby(const AxisTable& t, __m512i q, bool falling) {
   return _mm512_permutexvar_epi32(_mm512_sub_epi32(q, _mm512_set1_epi32(base)), entries);
 }
 
-template <bool kLinear>
+template <bool kLinear, bool kRecolour>
 WIDE_LANES void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long long count, const RunAxis& ru,
                         const RunAxis& rv, const WideSteps steps[2], long long first, long long end,
                         const RecolourTable* recolour) {
@@ -401,7 +402,7 @@ WIDE_LANES void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long lo
                                 _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, u.q, tu.offset, 4),
                                 _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, v.q, tv.offset, 4));
     }
-    WideBlock(out + i, pixels, count, at, mask, recolour);
+    WideBlock<kRecolour>(out + i, pixels, count, at, mask, recolour);
     const __mmask16 carryU = AddWide(u, q16[0], r16[0]), carryV = AddWide(v, q16[1], r16[1]);
     if (kLinear) {
       // A carry on U moves one pixel on, on V one row.
@@ -444,9 +445,10 @@ struct RunPath {
 #if defined(__x86_64__)
     // Recoloured blits repeat, so their tables are never linear.
     if (wide && u.table->linear && v.table->linear) {
-      return RunWide<true>(out, pixels, count, u, v, wideSteps, first, end, recolour);
+      return RunWide<true, false>(out, pixels, count, u, v, wideSteps, first, end, nullptr);
     }
-    if (wide) return RunWide<false>(out, pixels, count, u, v, wideSteps, first, end, recolour);
+    if (wide && recolour) return RunWide<false, true>(out, pixels, count, u, v, wideSteps, first, end, recolour);
+    if (wide) return RunWide<false, false>(out, pixels, count, u, v, wideSteps, first, end, nullptr);
     if (lanes && recolour) return RunLanes<false, true>(out, pixels, count, u, v, steps, first, end, recolour);
     if (lanes && u.table->linear && v.table->linear) {
       return RunLanes<true, false>(out, pixels, count, u, v, steps, first, end, nullptr);
