@@ -370,9 +370,11 @@ WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long
   WideKeyedStore(out, _mm512_cvtepi32_epi16(colour), source, mask);
 }
 
-// Nearby for sixteen lanes (the tables have sixteen entries of room).
+// Nearby for sixteen lanes (the tables have sixteen entries of room). Lanes
+// past the run's end may get any entry: the first lane is in the table, and
+// from a falling last lane below it the load starts at the table's start.
 WIDE_ROTATE __m512i WideNearby(const AxisTable& t, __m512i q, bool falling) {
-  const int base = falling ? _mm_extract_epi32(_mm512_extracti32x4_epi32(q, 3), 3)
+  const int base = falling ? std::max(_mm_extract_epi32(_mm512_extracti32x4_epi32(q, 3), 3), 0)
                            : _mm_cvtsi128_si32(_mm512_castsi512_si128(q));
   const __m512i entries = _mm512_loadu_si512(t.offset + base);
   return _mm512_permutexvar_epi32(_mm512_sub_epi32(q, _mm512_set1_epi32(base)), entries);
@@ -395,13 +397,7 @@ WIDE_LANES void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long lo
   }
   for (long long i = first; i < end; i += 16) {
     const __mmask16 mask = end - i >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (end - i)) - 1);
-    if (!kLinear) {
-      // The last lanes past the run may index past the tables: those gather nothing.
-      at = mask == 0xFFFF ? _mm512_add_epi32(WideNearby(tu, u.q, ru.step < 0), WideNearby(tv, v.q, rv.step < 0))
-                          : _mm512_add_epi32(
-                                _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, u.q, tu.offset, 4),
-                                _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, v.q, tv.offset, 4));
-    }
+    if (!kLinear) at = _mm512_add_epi32(WideNearby(tu, u.q, ru.step < 0), WideNearby(tv, v.q, rv.step < 0));
     WideBlock<kRecolour>(out + i, pixels, count, at, mask, recolour);
     const __mmask16 carryU = AddWide(u, q16[0], r16[0]), carryV = AddWide(v, q16[1], r16[1]);
     if (kLinear) {
