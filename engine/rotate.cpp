@@ -357,8 +357,8 @@ WIDE_ROTATE void WideKeyedStore(std::uint16_t* out, __m256i value, __m256i key, 
 }
 
 template <bool kRecolour>
-WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m512i at,
-                           __mmask16 mask, const RecolourTable* recolour) {
+WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask,
+                           const RecolourTable* recolour) {
   const __m256i source = WidePixels(pixels, count, at, mask);
   if (!kRecolour) return WideKeyedStore(out, source, source, mask);
   const __m512i p = _mm512_cvtepu16_epi32(source), five = _mm512_set1_epi32(31);
@@ -395,6 +395,8 @@ WIDE_LANES void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long lo
                           _mm512_add_epi32(u.q, _mm512_mullo_epi32(v.q, pitch)));
     at16 = _mm512_add_epi32(q16[0], _mm512_mullo_epi32(q16[1], pitch));
   }
+  // Two blocks a turn keep more gathers in flight.
+#pragma GCC unroll 2
   for (long long i = first; i < end; i += 16) {
     const __mmask16 mask = end - i >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (end - i)) - 1);
     if (!kLinear) at = _mm512_add_epi32(WideNearby(tu, u.q, ru.step < 0), WideNearby(tv, v.q, rv.step < 0));

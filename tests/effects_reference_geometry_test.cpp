@@ -153,9 +153,8 @@ class GeometryReferenceTest : public RandomEffectsTest {
       const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
       if (differ.first == want.end()) continue;
       const long i = differ.first - want.begin();
-      FAIL() << what << kPaths[path] << ": pixel " << i % BackSurface->pitch << ","
-             << i / BackSurface->pitch << " is 0x" << std::hex << *differ.second << ", its definition gives 0x"
-             << *differ.first;
+      FAIL() << what << kPaths[path] << ": pixel " << i % BackSurface->pitch << "," << i / BackSurface->pitch
+             << " is 0x" << std::hex << *differ.second << ", its definition gives 0x" << *differ.first;
     }
   }
 
