@@ -1,6 +1,8 @@
 #include "engine/smear_effects.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/convert.h"
 #include "engine/cpu_lanes.h"
@@ -122,40 +124,77 @@ void Displace(const EffectFrame& f, int k) {
   for (int r = 0; r < f.h; ++r) DisplacePixels(f, r, done, f.w, k);
 }
 
-// Adds 5-bit light to a back-surface pixel, each channel capped at 31.
-void AddLight(plat::Surface* s, long long x, long long y, const int light[3]) {
-  if (x < ViewRect.left || x >= ViewRect.right || y < ViewRect.top || y >= ViewRect.bottom) return;
-  if (!InsideSurface(s, x, y)) return;
-  std::uint16_t& q = PixelAt(s, x, y);
-  const std::uint8_t* c = ComponentTable[q];
-  q = Pack5(static_cast<unsigned>(std::min(c[0] + light[0], 31)), static_cast<unsigned>(std::min(c[1] + light[1], 31)),
-            static_cast<unsigned>(std::min(c[2] + light[2], 31)));
-}
-
 struct Ray {
   int bit, rowSign, columnSign;  // rows move k + 1, columns k
 };
 const Ray kRays[8] = {{0x40, -1, 0}, {0x20, -1, -1}, {0x80, -1, 1}, {0x02, 1, 0},
                       {0x01, 1, -1}, {0x04, 1, 1},   {0x08, 0, -1}, {0x10, 0, 1}};
 
+// Light at most 31 lasts at most 30 steps: the rays end within 30 rows and 29
+// columns of their pixel.
+constexpr int kGlowReach = 31;
+
+std::uint64_t PackedLight(int red, int green, int blue) {
+  return static_cast<std::uint64_t>(std::max(red, 0)) | static_cast<std::uint64_t>(std::max(green, 0)) << 16 |
+         static_cast<std::uint64_t>(std::max(blue, 0)) << 32;
+}
+
+// Capped additions commute, so the light is summed first and added to each
+// pixel once at the end. A pixel drawing itself overwrites the light that came
+// before it: its sum starts again from there. A pixel that got any light is
+// packed again (green loses its low bit), one that got none keeps its value.
 void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
+  const long long stride = f.w + 2LL * kGlowReach, rows = f.h + 2LL * kGlowReach;
+  // The light a pixel gathers, one 16-bit field a channel: at most 8 rays x
+  // 30 steps x 30 each, so no field carries into the next.
+  static std::vector<std::uint64_t> sums;
+  std::uint64_t* light = Scratch(sums, static_cast<std::size_t>(stride * rows));
+  std::fill(light, light + stride * rows, 0);
+  long long first[8], step[8];
+  int used = 0;
+  for (const Ray& ray : kRays) {
+    if ((rays & ray.bit) == 0) continue;
+    first[used] = ray.rowSign * stride;
+    step[used++] = ray.rowSign * stride + ray.columnSign;
+  }
   for (int r = 0; r < f.h; ++r) {
+    const std::uint16_t* src = f.SrcRow(r);
+    std::uint16_t* dst = f.DstRow(r);
+    std::uint64_t* row = light + (r + kGlowReach) * stride + kGlowReach;
     for (int c = 0; c < f.w; ++c) {
-      std::uint16_t p = f.SrcRow(r)[c];
+      const std::uint16_t p = src[c];
       if (p == 0) continue;
-      if (drawSelf) f.DstRow(r)[c] = p;
-      int noise = NoiseTable[GlowNoiseIndex];
+      if (drawSelf) dst[c] = p, row[c] = 0;
+      const int noise = NoiseTable[GlowNoiseIndex];
       GlowNoiseIndex = GlowNoiseIndex >= kNoiseEntries - 1 ? 0 : GlowNoiseIndex + 1;
-      int light[3];
-      for (int ch = 0; ch < 3; ++ch) light[ch] = std::max((ComponentTable[p][ch] >> shift[ch]) - noise, 0);
-      long long px = static_cast<long long>(f.x) + c, py = static_cast<long long>(f.y) + r;
-      for (int k = 0; k <= 30; ++k) {
-        for (int& l : light) l = l > 0 ? l - 1 : 0;
-        if (light[0] == 0 && light[1] == 0 && light[2] == 0) break;
-        for (const Ray& ray : kRays) {
-          if (rays & ray.bit) AddLight(f.dst, px + ray.columnSign * k, py + ray.rowSign * (k + 1), light);
-        }
+      int l[3];
+      for (int ch = 0; ch < 3; ++ch) l[ch] = std::max((ComponentTable[p][ch] >> shift[ch]) - noise, 0);
+      const int steps = std::max({l[0], l[1], l[2]}) - 1;
+      std::uint64_t ramp[kGlowReach];
+      for (int k = 0; k < steps; ++k) ramp[k] = PackedLight(l[0] - 1 - k, l[1] - 1 - k, l[2] - 1 - k);
+      for (int i = 0; i < used; ++i) {
+        std::uint64_t* at = row + c + first[i];
+        for (int k = 0; k < steps; ++k) at[k * step[i]] += ramp[k];
       }
+    }
+  }
+  // Only what lies inside the view and the surface takes light.
+  const long long left = std::max({0LL, static_cast<long long>(ViewRect.left), f.x - 1LL * kGlowReach});
+  const long long right = std::min({static_cast<long long>(f.dst->width), static_cast<long long>(ViewRect.right),
+                                    f.x + f.w + 1LL * kGlowReach});
+  const long long top = std::max({0LL, static_cast<long long>(ViewRect.top), f.y - 1LL * kGlowReach});
+  const long long bottom = std::min({static_cast<long long>(f.dst->height), static_cast<long long>(ViewRect.bottom),
+                                     f.y + f.h + 1LL * kGlowReach});
+  for (long long y = top; y < bottom; ++y) {
+    const std::uint64_t* sum = light + (y - f.y + kGlowReach) * stride + kGlowReach - f.x;
+    std::uint16_t* dst = &PixelAt(f.dst, 0, y);
+    for (long long x = left; x < right; ++x) {
+      const std::uint64_t v = sum[x];
+      if (v == 0) continue;
+      const std::uint8_t* c = ComponentTable[dst[x]];
+      dst[x] = Pack5(static_cast<unsigned>(std::min<std::uint64_t>(c[0] + (v & 0xFFFF), 31)),
+                     static_cast<unsigned>(std::min<std::uint64_t>(c[1] + (v >> 16 & 0xFFFF), 31)),
+                     static_cast<unsigned>(std::min<std::uint64_t>(c[2] + (v >> 32 & 0xFFFF), 31)));
     }
   }
 }
