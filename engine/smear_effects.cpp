@@ -134,67 +134,117 @@ const Ray kRays[8] = {{0x40, -1, 0}, {0x20, -1, -1}, {0x80, -1, 1}, {0x02, 1, 0}
 // columns of their pixel.
 constexpr int kGlowReach = 31;
 
-std::uint64_t PackedLight(int red, int green, int blue) {
-  return static_cast<std::uint64_t>(std::max(red, 0)) | static_cast<std::uint64_t>(std::max(green, 0)) << 16 |
-         static_cast<std::uint64_t>(std::max(blue, 0)) << 32;
+// Runs of 16-bit light, three a pixel (red, green, blue). The sums a pixel
+// gathers stay below 8 rays x 30 steps x 30, well inside 16 bits.
+void AddLightRun(std::uint16_t* to, const std::uint16_t* from, int n) {
+  for (int i = 0; i < n; ++i) to[i] = static_cast<std::uint16_t>(to[i] + from[i]);
+}
+// The light k steps on: each value less k, not below 0.
+void FadeLightRun(std::uint16_t* to, const std::uint16_t* from, int k, int n) {
+  for (int i = 0; i < n; ++i) to[i] = static_cast<std::uint16_t>(from[i] > k ? from[i] - k : 0);
 }
 
-// Capped additions commute, so the light is summed first and added to each
-// pixel once at the end. A pixel drawing itself overwrites the light that came
-// before it: its sum starts again from there. A pixel that got any light is
-// packed again (green loses its low bit), one that got none keeps its value.
-void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
-  const long long stride = f.w + 2LL * kGlowReach, rows = f.h + 2LL * kGlowReach;
-  // The light a pixel gathers, one 16-bit field a channel: at most 8 rays x
-  // 30 steps x 30 each, so no field carries into the next.
-  static std::vector<std::uint64_t> sums;
-  std::uint64_t* light = Scratch(sums, static_cast<std::size_t>(stride * rows));
-  std::fill(light, light + stride * rows, 0);
-  long long first[8], step[8];
-  int used = 0;
-  for (const Ray& ray : kRays) {
-    if ((rays & ray.bit) == 0) continue;
-    first[used] = ray.rowSign * stride;
-    step[used++] = ray.rowSign * stride + ray.columnSign;
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void AddLightLanes(std::uint16_t* to, const std::uint16_t* from, int n) {
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    __m256i* at = reinterpret_cast<__m256i*>(to + i);
+    _mm256_storeu_si256(at, _mm256_add_epi16(_mm256_loadu_si256(at),
+                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i))));
   }
+  for (; i < n; ++i) to[i] = static_cast<std::uint16_t>(to[i] + from[i]);
+}
+__attribute__((target("avx2"))) void FadeLightLanes(std::uint16_t* to, const std::uint16_t* from, int k, int n) {
+  const __m256i kk = _mm256_set1_epi16(static_cast<short>(k));
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                        _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), kk));
+  }
+  for (; i < n; ++i) to[i] = static_cast<std::uint16_t>(from[i] > k ? from[i] - k : 0);
+}
+#endif
+
+struct GlowRuns {
+  void (*add)(std::uint16_t*, const std::uint16_t*, int) = AddLightRun;
+  void (*fade)(std::uint16_t*, const std::uint16_t*, int, int) = FadeLightRun;
+};
+
+// Capped additions commute, so the light is summed first, a row of pictures
+// at a time, and added to each pixel once at the end. A pixel drawing itself
+// overwrites the light that came before it: its sum starts again there. That
+// is everything from the rows above and from the right rays of its own row
+// past their first step, which are therefore summed before the row draws. A
+// pixel that got any light is packed again (green loses its low bit), one
+// that got none keeps its value.
+void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
+  GlowRuns runs;
+#if defined(__x86_64__)
+  if (HasAvx2()) runs = {AddLightLanes, FadeLightLanes};
+#endif
+  const int n = 3 * f.w;
+  const long long stride = 3LL * (f.w + 2 * kGlowReach), size = stride * (f.h + 2LL * kGlowReach);
+  static std::vector<std::uint16_t> buffer;
+  std::uint16_t* sums = Scratch(buffer, static_cast<std::size_t>(size + 2LL * n));
+  std::uint16_t* light = sums + size;
+  std::uint16_t* faded = light + n;
+  std::fill(sums, sums + size, std::uint16_t{0});
+  const bool right = (rays & 0x10) != 0;
   for (int r = 0; r < f.h; ++r) {
     const std::uint16_t* src = f.SrcRow(r);
-    std::uint16_t* dst = f.DstRow(r);
-    std::uint64_t* row = light + (r + kGlowReach) * stride + kGlowReach;
+    int most = 0;
     for (int c = 0; c < f.w; ++c) {
       const std::uint16_t p = src[c];
-      if (p == 0) continue;
-      if (drawSelf) dst[c] = p, row[c] = 0;
+      if (p == 0) {
+        light[3 * c] = light[3 * c + 1] = light[3 * c + 2] = 0;
+        continue;
+      }
       const int noise = NoiseTable[GlowNoiseIndex];
       GlowNoiseIndex = GlowNoiseIndex >= kNoiseEntries - 1 ? 0 : GlowNoiseIndex + 1;
-      int l[3];
-      for (int ch = 0; ch < 3; ++ch) l[ch] = std::max((ComponentTable[p][ch] >> shift[ch]) - noise, 0);
-      const int steps = std::max({l[0], l[1], l[2]}) - 1;
-      std::uint64_t ramp[kGlowReach];
-      for (int k = 0; k < steps; ++k) ramp[k] = PackedLight(l[0] - 1 - k, l[1] - 1 - k, l[2] - 1 - k);
-      for (int i = 0; i < used; ++i) {
-        std::uint64_t* at = row + c + first[i];
-        for (int k = 0; k < steps; ++k) at[k * step[i]] += ramp[k];
+      for (int ch = 0; ch < 3; ++ch) {
+        const int l = std::max((ComponentTable[p][ch] >> shift[ch]) - noise, 0);
+        light[3 * c + ch] = static_cast<std::uint16_t>(l);
+        most = std::max(most, l);
+      }
+    }
+    std::uint16_t* row = sums + (r + kGlowReach) * stride + 3 * kGlowReach;
+    // Step k lights k + 1 rows and k columns away with the light less k + 1.
+    for (int k = 1; right && k < most - 1; ++k) {
+      runs.fade(faded, light, k + 1, n);
+      runs.add(row + 3 * k, faded, n);
+    }
+    if (drawSelf) {
+      std::uint16_t* dst = f.DstRow(r);
+      for (int c = 0; c < f.w; ++c) {
+        if (src[c] == 0) continue;
+        dst[c] = src[c];
+        row[3 * c] = row[3 * c + 1] = row[3 * c + 2] = 0;
+      }
+    }
+    for (int k = 0; k < most - 1; ++k) {
+      runs.fade(faded, light, k + 1, n);
+      for (const Ray& ray : kRays) {
+        if ((rays & ray.bit) == 0 || (ray.bit == 0x10 && k > 0)) continue;
+        runs.add(row + ray.rowSign * (k + 1) * stride + 3 * ray.columnSign * k, faded, n);
       }
     }
   }
   // Only what lies inside the view and the surface takes light.
   const long long left = std::max({0LL, static_cast<long long>(ViewRect.left), f.x - 1LL * kGlowReach});
-  const long long right = std::min({static_cast<long long>(f.dst->width), static_cast<long long>(ViewRect.right),
-                                    f.x + f.w + 1LL * kGlowReach});
+  const long long rightEdge = std::min({static_cast<long long>(f.dst->width), static_cast<long long>(ViewRect.right),
+                                        f.x + f.w + 1LL * kGlowReach});
   const long long top = std::max({0LL, static_cast<long long>(ViewRect.top), f.y - 1LL * kGlowReach});
   const long long bottom = std::min({static_cast<long long>(f.dst->height), static_cast<long long>(ViewRect.bottom),
                                      f.y + f.h + 1LL * kGlowReach});
   for (long long y = top; y < bottom; ++y) {
-    const std::uint64_t* sum = light + (y - f.y + kGlowReach) * stride + kGlowReach - f.x;
+    const std::uint16_t* sum = sums + (y - f.y + kGlowReach) * stride + 3 * (kGlowReach - f.x);
     std::uint16_t* dst = &PixelAt(f.dst, 0, y);
-    for (long long x = left; x < right; ++x) {
-      const std::uint64_t v = sum[x];
-      if (v == 0) continue;
+    for (long long x = left; x < rightEdge; ++x) {
+      const std::uint16_t* v = sum + 3 * x;
+      if ((v[0] | v[1] | v[2]) == 0) continue;
       const std::uint8_t* c = ComponentTable[dst[x]];
-      dst[x] = Pack5(static_cast<unsigned>(std::min<std::uint64_t>(c[0] + (v & 0xFFFF), 31)),
-                     static_cast<unsigned>(std::min<std::uint64_t>(c[1] + (v >> 16 & 0xFFFF), 31)),
-                     static_cast<unsigned>(std::min<std::uint64_t>(c[2] + (v >> 32 & 0xFFFF), 31)));
+      dst[x] = Pack5(static_cast<unsigned>(std::min(c[0] + v[0], 31)), static_cast<unsigned>(std::min(c[1] + v[1], 31)),
+                     static_cast<unsigned>(std::min(c[2] + v[2], 31)));
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
@@ -82,6 +83,8 @@ class GlowReferenceTest : public RandomEffectsTest {
     static const int kOdd[] = {0, 0xFF, 0x40, 0x02, 0x08, 0x10, 0x18, 0x100, -1, INT_MIN, 0x7FFFFF00};
     return Chance(30) ? kOdd[Uniform(0, 10)] : Uniform(0, 0xFF);
   }
+
+  const bool machineAvx2_ = HasAvx2();
 };
 
 TEST_F(GlowReferenceTest, GlowMatchesItsDefinition) {
@@ -108,15 +111,21 @@ TEST_F(GlowReferenceTest, GlowMatchesItsDefinition) {
     const int wantNoise = GlowNoiseIndex;
     const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
 
-    std::copy(before.begin(), before.end(), BackSurface->pixels);
-    GlowNoiseIndex = noiseAt;
-    EXPECT_EQ(engDraw::PutGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, sx1, sy1, sx2, sy2), 1);
-    EXPECT_EQ(GlowNoiseIndex, wantNoise) << what;
-    const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
-    if (differ.first != want.end()) {
-      const long i = differ.first - want.begin();
-      FAIL() << what << ": pixel " << i % BackSurface->pitch << "," << i / BackSurface->pitch << " is 0x" << std::hex
-             << *differ.second << ", its definition gives 0x" << *differ.first;
+    // Both paths: the AVX2 one where the machine has it, and the baseline.
+    for (bool avx2 : {false, true}) {
+      if (avx2 && !machineAvx2_) continue;
+      AllowAvx2(avx2);
+      std::copy(before.begin(), before.end(), BackSurface->pixels);
+      GlowNoiseIndex = noiseAt;
+      EXPECT_EQ(engDraw::PutGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, sx1, sy1, sx2, sy2), 1);
+      EXPECT_EQ(GlowNoiseIndex, wantNoise) << what;
+      const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
+      if (differ.first != want.end()) {
+        const long i = differ.first - want.begin();
+        FAIL() << what << (avx2 ? " (AVX2)" : " (baseline)") << ": pixel " << i % BackSurface->pitch << ","
+               << i / BackSurface->pitch << " is 0x" << std::hex << *differ.second << ", its definition gives 0x"
+               << *differ.first;
+      }
     }
     engDraw::ReleaseObject(slot);
   }
