@@ -136,8 +136,11 @@ constexpr int kGlowReach = 31;
 
 // Runs of 16-bit light, three a pixel (red, green, blue). The sums a pixel
 // gathers stay below 8 rays x 30 steps x 30, well inside 16 bits.
-void AddLightRun(std::uint16_t* to, const std::uint16_t* from, int n) {
-  for (int i = 0; i < n; ++i) to[i] = static_cast<std::uint16_t>(to[i] + from[i]);
+// to[i] gets from[i + offset] for each offset added.
+void AddLightRun(std::uint16_t* to, const std::uint16_t* from, const int* offsets, int count, int n) {
+  for (int i = 0; i < n; ++i) {
+    for (int o = 0; o < count; ++o) to[i] = static_cast<std::uint16_t>(to[i] + from[i + offsets[o]]);
+  }
 }
 // The light k steps on: each value less k, not below 0.
 void FadeLightRun(std::uint16_t* to, const std::uint16_t* from, int k, int n) {
@@ -145,14 +148,26 @@ void FadeLightRun(std::uint16_t* to, const std::uint16_t* from, int k, int n) {
 }
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) void AddLightLanes(std::uint16_t* to, const std::uint16_t* from, int n) {
+template <int kCount>
+__attribute__((target("avx2"))) int AddLightBlocks(std::uint16_t* to, const std::uint16_t* from, const int* offsets,
+                                                   int n) {
   int i = 0;
   for (; i + 16 <= n; i += 16) {
     __m256i* at = reinterpret_cast<__m256i*>(to + i);
-    _mm256_storeu_si256(at, _mm256_add_epi16(_mm256_loadu_si256(at),
-                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i))));
+    __m256i sum = _mm256_loadu_si256(at);
+    for (int o = 0; o < kCount; ++o) {
+      sum = _mm256_add_epi16(sum, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + offsets[o])));
+    }
+    _mm256_storeu_si256(at, sum);
   }
-  for (; i < n; ++i) to[i] = static_cast<std::uint16_t>(to[i] + from[i]);
+  return i;
+}
+__attribute__((target("avx2"))) void AddLightLanes(std::uint16_t* to, const std::uint16_t* from, const int* offsets,
+                                                   int count, int n) {
+  const int i = count == 1   ? AddLightBlocks<1>(to, from, offsets, n)
+                : count == 2 ? AddLightBlocks<2>(to, from, offsets, n)
+                             : AddLightBlocks<3>(to, from, offsets, n);
+  AddLightRun(to + i, from + i, offsets, count, n - i);
 }
 __attribute__((target("avx2"))) void FadeLightLanes(std::uint16_t* to, const std::uint16_t* from, int k, int n) {
   const __m256i kk = _mm256_set1_epi16(static_cast<short>(k));
@@ -161,12 +176,12 @@ __attribute__((target("avx2"))) void FadeLightLanes(std::uint16_t* to, const std
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
                         _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), kk));
   }
-  for (; i < n; ++i) to[i] = static_cast<std::uint16_t>(from[i] > k ? from[i] - k : 0);
+  FadeLightRun(to + i, from + i, k, n - i);
 }
 #endif
 
 struct GlowRuns {
-  void (*add)(std::uint16_t*, const std::uint16_t*, int) = AddLightRun;
+  void (*add)(std::uint16_t*, const std::uint16_t*, const int*, int, int) = AddLightRun;
   void (*fade)(std::uint16_t*, const std::uint16_t*, int, int) = FadeLightRun;
 };
 
@@ -182,14 +197,24 @@ void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
 #if defined(__x86_64__)
   if (HasAvx2()) runs = {AddLightLanes, FadeLightLanes};
 #endif
-  const int n = 3 * f.w;
+  const int n = 3 * f.w, pad = 6 * kGlowReach;
   const long long stride = 3LL * (f.w + 2 * kGlowReach), size = stride * (f.h + 2LL * kGlowReach);
   static std::vector<std::uint16_t> buffer;
-  std::uint16_t* sums = Scratch(buffer, static_cast<std::size_t>(size + 2LL * n));
+  std::uint16_t* sums = Scratch(buffer, static_cast<std::size_t>(size + 2LL * n + 2LL * pad));
   std::uint16_t* light = sums + size;
-  std::uint16_t* faded = light + n;
-  std::fill(sums, sums + size, std::uint16_t{0});
-  const bool right = (rays & 0x10) != 0;
+  // The faded light has dark margins: a row of targets k columns wider on
+  // each side gathers from it shifted by up to k more.
+  std::uint16_t* faded = light + n + pad;
+  std::fill(sums, sums + size + 2LL * n + 2LL * pad, std::uint16_t{0});
+  // Which rays of a row of targets k steps on gather from which columns: one
+  // above, one below, one on the row itself (the right ray's later steps apart).
+  auto group = [rays](int up, int straight, int down, int k, int* offsets) {
+    int count = 0;
+    if ((rays & straight) != 0) offsets[count++] = 0;
+    if ((rays & up) != 0) offsets[count++] = 3 * k;
+    if ((rays & down) != 0) offsets[count++] = -3 * k;
+    return count;
+  };
   for (int r = 0; r < f.h; ++r) {
     const std::uint16_t* src = f.SrcRow(r);
     int most = 0;
@@ -209,9 +234,10 @@ void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
     }
     std::uint16_t* row = sums + (r + kGlowReach) * stride + 3 * kGlowReach;
     // Step k lights k + 1 rows and k columns away with the light less k + 1.
-    for (int k = 1; right && k < most - 1; ++k) {
+    const int same = 0;
+    for (int k = 1; (rays & 0x10) != 0 && k < most - 1; ++k) {
       runs.fade(faded, light, k + 1, n);
-      runs.add(row + 3 * k, faded, n);
+      runs.add(row + 3 * k, faded, &same, 1, n);
     }
     if (drawSelf) {
       std::uint16_t* dst = f.DstRow(r);
@@ -223,10 +249,17 @@ void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
     }
     for (int k = 0; k < most - 1; ++k) {
       runs.fade(faded, light, k + 1, n);
-      for (const Ray& ray : kRays) {
-        if ((rays & ray.bit) == 0 || (ray.bit == 0x10 && k > 0)) continue;
-        runs.add(row + ray.rowSign * (k + 1) * stride + 3 * ray.columnSign * k, faded, n);
-      }
+      // Targets k columns either side of the picture row.
+      std::uint16_t* wide = row - 3 * k;
+      const std::uint16_t* from = faded - 3 * k;
+      const int length = n + 6 * k;
+      int offsets[3];
+      int count = group(0x20, 0x40, 0x80, k, offsets);
+      if (count > 0) runs.add(wide - (k + 1) * stride, from, offsets, count, length);
+      count = group(0x01, 0x02, 0x04, k, offsets);
+      if (count > 0) runs.add(wide + (k + 1) * stride, from, offsets, count, length);
+      count = group(0x08, k == 0 ? 0x10 : 0, 0, k, offsets);
+      if (count > 0) runs.add(wide, from, offsets, count, length);
     }
   }
   // Only what lies inside the view and the surface takes light.
