@@ -136,54 +136,50 @@ constexpr int kGlowReach = 31;
 
 // Runs of 16-bit light, three a pixel (red, green, blue). The sums a pixel
 // gathers stay below 8 rays x 30 steps x 30, well inside 16 bits.
-// to[i] gets from[i + offset] for each offset added.
-void AddLightRun(std::uint16_t* to, const std::uint16_t* from, const int* offsets, int count, int n) {
+// One ray step gathered: the light `offset` values on, less `by`, not below 0.
+struct Fade {
+  int offset, by;
+};
+
+// to[i] gets the light of every fade.
+void AddLightRun(std::uint16_t* to, const std::uint16_t* light, const Fade* fades, int count, int n) {
   for (int i = 0; i < n; ++i) {
-    for (int o = 0; o < count; ++o) to[i] = static_cast<std::uint16_t>(to[i] + from[i + offsets[o]]);
+    for (int o = 0; o < count; ++o) {
+      const int v = light[i + fades[o].offset];
+      to[i] = static_cast<std::uint16_t>(to[i] + (v > fades[o].by ? v - fades[o].by : 0));
+    }
   }
-}
-// The light k steps on: each value less k, not below 0.
-void FadeLightRun(std::uint16_t* to, const std::uint16_t* from, int k, int n) {
-  for (int i = 0; i < n; ++i) to[i] = static_cast<std::uint16_t>(from[i] > k ? from[i] - k : 0);
 }
 
 #if defined(__x86_64__)
+// kCount 0: as many as count says.
 template <int kCount>
-__attribute__((target("avx2"))) int AddLightBlocks(std::uint16_t* to, const std::uint16_t* from, const int* offsets,
-                                                   int n) {
+__attribute__((target("avx2"))) int AddLightBlocks(std::uint16_t* to, const std::uint16_t* light, const Fade* fades,
+                                                   int count, int n) {
+  if (kCount != 0) count = kCount;
   int i = 0;
   for (; i + 16 <= n; i += 16) {
     __m256i* at = reinterpret_cast<__m256i*>(to + i);
     __m256i sum = _mm256_loadu_si256(at);
-    for (int o = 0; o < kCount; ++o) {
-      sum = _mm256_add_epi16(sum, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + offsets[o])));
+    for (int o = 0; o < count; ++o) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(light + i + fades[o].offset));
+      sum = _mm256_add_epi16(sum, _mm256_subs_epu16(v, _mm256_set1_epi16(static_cast<short>(fades[o].by))));
     }
     _mm256_storeu_si256(at, sum);
   }
   return i;
 }
-__attribute__((target("avx2"))) void AddLightLanes(std::uint16_t* to, const std::uint16_t* from, const int* offsets,
+__attribute__((target("avx2"))) void AddLightLanes(std::uint16_t* to, const std::uint16_t* light, const Fade* fades,
                                                    int count, int n) {
-  const int i = count == 1   ? AddLightBlocks<1>(to, from, offsets, n)
-                : count == 2 ? AddLightBlocks<2>(to, from, offsets, n)
-                             : AddLightBlocks<3>(to, from, offsets, n);
-  AddLightRun(to + i, from + i, offsets, count, n - i);
-}
-__attribute__((target("avx2"))) void FadeLightLanes(std::uint16_t* to, const std::uint16_t* from, int k, int n) {
-  const __m256i kk = _mm256_set1_epi16(static_cast<short>(k));
-  int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
-                        _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), kk));
-  }
-  FadeLightRun(to + i, from + i, k, n - i);
+  const int i = count == 1   ? AddLightBlocks<1>(to, light, fades, count, n)
+                : count == 2 ? AddLightBlocks<2>(to, light, fades, count, n)
+                : count == 3 ? AddLightBlocks<3>(to, light, fades, count, n)
+                             : AddLightBlocks<0>(to, light, fades, count, n);
+  AddLightRun(to + i, light + i, fades, count, n - i);
 }
 #endif
 
-struct GlowRuns {
-  void (*add)(std::uint16_t*, const std::uint16_t*, const int*, int, int) = AddLightRun;
-  void (*fade)(std::uint16_t*, const std::uint16_t*, int, int) = FadeLightRun;
-};
+int Blocks16(int n) { return (n + 15) & ~15; }
 
 // Capped additions commute, so the light is summed first, a row of pictures
 // at a time, and added to each pixel once at the end. A pixel drawing itself
@@ -193,26 +189,26 @@ struct GlowRuns {
 // pixel that got any light is packed again (green loses its low bit), one
 // that got none keeps its value.
 void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
-  GlowRuns runs;
+  auto add = AddLightRun;
 #if defined(__x86_64__)
-  if (HasAvx2()) runs = {AddLightLanes, FadeLightLanes};
+  if (HasAvx2()) add = AddLightLanes;
 #endif
-  const int n = 3 * f.w, pad = 6 * kGlowReach;
+  const int n = 3 * f.w, pad = 6 * kGlowReach + 16;
   const long long stride = 3LL * (f.w + 2 * kGlowReach), size = stride * (f.h + 2LL * kGlowReach);
   static std::vector<std::uint16_t> buffer;
-  std::uint16_t* sums = Scratch(buffer, static_cast<std::size_t>(size + 2LL * n + 2LL * pad));
-  std::uint16_t* light = sums + size;
-  // The faded light has dark margins: a row of targets k columns wider on
-  // each side gathers from it shifted by up to k more.
-  std::uint16_t* faded = light + n + pad;
-  std::fill(sums, sums + size + 2LL * n + 2LL * pad, std::uint16_t{0});
+  std::uint16_t* sums = Scratch(buffer, static_cast<std::size_t>(size + n + 2LL * pad));
+  // A row's light has dark margins: a row of targets k columns wider on each
+  // side gathers from it shifted by up to k more, and runs are rounded up to
+  // whole blocks of 16 (their last values add nothing).
+  std::uint16_t* light = sums + size + pad;
+  std::fill(sums, sums + size + n + 2LL * pad, std::uint16_t{0});
   // Which rays of a row of targets k steps on gather from which columns: one
   // above, one below, one on the row itself (the right ray's later steps apart).
-  auto group = [rays](int up, int straight, int down, int k, int* offsets) {
+  auto group = [rays](int up, int straight, int down, int k, Fade* fades) {
     int count = 0;
-    if ((rays & straight) != 0) offsets[count++] = 0;
-    if ((rays & up) != 0) offsets[count++] = 3 * k;
-    if ((rays & down) != 0) offsets[count++] = -3 * k;
+    if ((rays & straight) != 0) fades[count++] = {0, k + 1};
+    if ((rays & up) != 0) fades[count++] = {3 * k, k + 1};
+    if ((rays & down) != 0) fades[count++] = {-3 * k, k + 1};
     return count;
   };
   for (int r = 0; r < f.h; ++r) {
@@ -232,12 +228,13 @@ void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
         most = std::max(most, l);
       }
     }
-    std::uint16_t* row = sums + (r + kGlowReach) * stride + 3 * kGlowReach;
     // Step k lights k + 1 rows and k columns away with the light less k + 1.
-    const int same = 0;
-    for (int k = 1; (rays & 0x10) != 0 && k < most - 1; ++k) {
-      runs.fade(faded, light, k + 1, n);
-      runs.add(row + 3 * k, faded, &same, 1, n);
+    const int steps = std::max(most - 1, 0);
+    std::uint16_t* row = sums + (r + kGlowReach) * stride + 3 * kGlowReach;
+    if ((rays & 0x10) != 0 && steps > 1) {
+      Fade later[kGlowReach];
+      for (int k = 1; k < steps; ++k) later[k - 1] = {-3 * k, k + 1};
+      add(row, light, later, steps - 1, Blocks16(n + 3 * (steps - 1)));
     }
     if (drawSelf) {
       std::uint16_t* dst = f.DstRow(r);
@@ -247,19 +244,18 @@ void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
         row[3 * c] = row[3 * c + 1] = row[3 * c + 2] = 0;
       }
     }
-    for (int k = 0; k < most - 1; ++k) {
-      runs.fade(faded, light, k + 1, n);
+    for (int k = 0; k < steps; ++k) {
       // Targets k columns either side of the picture row.
       std::uint16_t* wide = row - 3 * k;
-      const std::uint16_t* from = faded - 3 * k;
-      const int length = n + 6 * k;
-      int offsets[3];
-      int count = group(0x20, 0x40, 0x80, k, offsets);
-      if (count > 0) runs.add(wide - (k + 1) * stride, from, offsets, count, length);
-      count = group(0x01, 0x02, 0x04, k, offsets);
-      if (count > 0) runs.add(wide + (k + 1) * stride, from, offsets, count, length);
-      count = group(0x08, k == 0 ? 0x10 : 0, 0, k, offsets);
-      if (count > 0) runs.add(wide, from, offsets, count, length);
+      const std::uint16_t* from = light - 3 * k;
+      const int length = Blocks16(n + 6 * k);
+      Fade fades[3];
+      int count = group(0x20, 0x40, 0x80, k, fades);
+      if (count > 0) add(wide - (k + 1) * stride, from, fades, count, length);
+      count = group(0x01, 0x02, 0x04, k, fades);
+      if (count > 0) add(wide + (k + 1) * stride, from, fades, count, length);
+      count = group(0x08, k == 0 ? 0x10 : 0, 0, k, fades);
+      if (count > 0) add(wide, from, fades, count, length);
     }
   }
   // Only what lies inside the view and the surface takes light.
