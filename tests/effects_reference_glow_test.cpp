@@ -66,14 +66,6 @@ void ReferenceGlow(int x, int y, int shiftRed, int shiftGreen, int shiftBlue, in
 
 class GlowReferenceTest : public RandomEffectsTest {
  protected:
-  void RandomView() {
-    if (Chance(50)) {
-      engDraw::SetViewRect(0, 0, 440, 600);
-    } else {
-      engDraw::SetViewRect(Uniform(0, 120), Uniform(0, 120), Uniform(250, 440), Uniform(400, 600));
-    }
-  }
-
   int Shift() {
     static const int kOdd[] = {0, 5, 6, -1, INT_MIN, INT_MAX};
     return Chance(25) ? kOdd[Uniform(0, 5)] : Uniform(0, 3);
