@@ -52,6 +52,3 @@ FrameOpen OpenEffectFrame(long long x, long long y, int object, long long sx1, l
   return FrameOpen::Ready;
 }
 
-std::uint16_t Pack5(unsigned red, unsigned green, unsigned blue) {
-  return static_cast<std::uint16_t>(red << RedShift5 | green << GreenShift5 | blue << BlueShift5);
-}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/pixel_tables.h"
 #include "platform/surface.h"
 
 struct EffectFrame {
@@ -70,5 +71,8 @@ inline bool InsideSurface(const plat::Surface* s, long long x, long long y) {
 
 inline std::uint16_t& PixelAt(plat::Surface* s, long long x, long long y) { return s->pixels[y * s->pitch + x]; }
 
-// The 5-bit components put back at their places in a pixel.
-std::uint16_t Pack5(unsigned red, unsigned green, unsigned blue);
+// The 5-bit components put back at their places in a pixel (inline: the
+// effects call it once a pixel).
+inline std::uint16_t Pack5(unsigned red, unsigned green, unsigned blue) {
+  return static_cast<std::uint16_t>(red << RedShift5 | green << GreenShift5 | blue << BlueShift5);
+}

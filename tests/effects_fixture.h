@@ -11,6 +11,7 @@
 #include "engine/frame_pacer.h"
 #include "engine/object_table.h"
 #include "engine/random.h"
+#include "engine/screen.h"
 #include "tests/pixel_fixture.h"
 
 inline std::uint32_t Crc32(const std::uint16_t* data, long count) {
@@ -97,6 +98,15 @@ class RandomEffectsTest : public EffectsTest {
   // lo when hi is below it.
   int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, std::max(lo, hi))(rng_); }
   bool Chance(int percent) { return Uniform(0, 99) < percent; }
+
+  // The whole view or a random part of it.
+  void RandomView() {
+    if (Chance(50)) {
+      engDraw::SetViewRect(0, 0, 440, 600);
+    } else {
+      engDraw::SetViewRect(Uniform(0, 120), Uniform(0, 120), Uniform(250, 440), Uniform(400, 600));
+    }
+  }
 
   // A picture of random colours with transparent pixels in a random share
   // (none, some, most) and runs of them, and a random back surface.

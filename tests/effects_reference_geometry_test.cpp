@@ -127,14 +127,6 @@ void ReferenceTurn(const Turn& t, int object) {
 
 class GeometryReferenceTest : public RandomEffectsTest {
  protected:
-  void RandomView() {
-    if (Chance(50)) {
-      engDraw::SetViewRect(0, 0, 440, 600);
-    } else {
-      engDraw::SetViewRect(Uniform(0, 120), Uniform(0, 120), Uniform(250, 440), Uniform(400, 600));
-    }
-  }
-
   // The effect on every path the machine has (baseline, AVX2, AVX-512) and
   // the reference, from the same back surface: every pixel must agree.
   template <class Draw, class Reference>
