@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system.h"
+
 // The linker provides these for any section whose name is a C identifier.
 extern "C" char __start_gamestate[];
 extern "C" char __stop_gamestate[];
@@ -26,4 +28,8 @@ void RestoreProgramStartState() {
   const std::vector<char>& saved = Saved();
   size_t size = static_cast<size_t>(__stop_gamestate - __start_gamestate);
   if (saved.size() == size && size > 0) std::memcpy(__start_gamestate, saved.data(), size);
+}
+
+void WarmProgramState() {
+  plat::PrefaultWritable(__start_gamestate, static_cast<size_t>(__stop_gamestate - __start_gamestate));
 }

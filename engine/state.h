@@ -10,3 +10,6 @@
 void SaveProgramStartState();
 // Puts every GAME_STATE global back to the values saved above.
 void RestoreProgramStartState();
+// Takes the page faults of the section's first writes now, at start-up, so the
+// first frames of play do not pay for them.
+void WarmProgramState();

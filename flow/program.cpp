@@ -113,6 +113,8 @@ int StartProgram(int showCommand) {
   engSystem::ResetGlobals();
   if (!engSystem::CheckSingleInstance(title)) return 0;
   KeepCommandLine();
+  // Before the read-ahead threads start: the fallback writes the pages.
+  WarmProgramState();
   if (!kFullScreenBuild) {
     WindowFlags = 3;
     FullScreen = 0;

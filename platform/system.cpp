@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include <sys/mman.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
@@ -32,6 +33,21 @@ std::string ExecutablePath() {
   }
 }
 }  // namespace detail
+
+void PrefaultWritable(char* begin, std::size_t size) {
+  const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (size == 0 || page == 0) return;
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(begin) & ~(page - 1);
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(begin) + size;
+#ifdef MADV_POPULATE_WRITE
+  if (madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) == 0) return;
+#endif
+  // Older kernels: write each page's first byte back to itself.
+  for (std::uintptr_t p = reinterpret_cast<std::uintptr_t>(begin); p < end; p = (p & ~(page - 1)) + page) {
+    volatile char* byte = reinterpret_cast<volatile char*>(p);
+    *byte = *byte;
+  }
+}
 
 std::string ModuleFileName() { return detail::Current().ProgramPath(); }
 

@@ -1,5 +1,6 @@
 // Process-level services: single instance, program path, command line, machine facts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,11 @@ bool EnableIme(bool enable);
 int DesktopBitsPerPixel();
 std::uint64_t DiskFreeBytes(const char* path);
 std::uint64_t FreePhysicalMemoryBytes();
+
+// Gives every page of [begin, begin + size) its own writable copy now, so the
+// first writes in play do not stop for page faults. Contents are unchanged;
+// call it before any other thread may write the range.
+void PrefaultWritable(char* begin, std::size_t size);
 
 struct OsVersion {
   int platformId, major, minor;
