@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -37,20 +38,20 @@ struct RotateMode {
   float scale[3];
 };
 
+// An offset that marks a coordinate outside the picture: with any real
+// offset (below 2^28) added, the sum stays negative.
+constexpr std::int32_t kOutside = -(1 << 30);
+
 // An axis's source coordinate for each integer coordinate n = U / 360 minus
 // the centring offset, over the n a call (or a row, when the zoom changes
 // from row to row) can reach: a pixel offset into the picture, ready to add
-// (below 2^28, as pictures are at most 16384 on a side). Without repeat the
-// n that land inside the picture form one interval, as the map is monotone
-// in n.
+// (below 2^28, as pictures are at most 16384 on a side), or kOutside. Without
+// repeat the n that land inside the picture form one interval, as the map is
+// monotone in n.
 struct AxisTable {
   long long lo = 0, hi = -1;            // the n covered
   long long validLo = 0, validHi = -1;  // the n inside the picture
   std::int32_t* offset = nullptr;       // [n - lo]
-  // Unzoomed and not repeated, the valid offsets are linear: linearBase +
-  // (n - lo) x stride.
-  bool linear = false;
-  long long linearBase = 0, stride = 0;
 
   void Build(std::vector<std::int32_t>& storage, long long nLo, long long nHi, int size, const RotateMode& mode,
              float zoom, long long base, long long rowStride) {
@@ -58,30 +59,21 @@ struct AxisTable {
     // Sixteen entries of room past the last, for the lanes' loads (see Nearby).
     offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1 + 16));
     validLo = hi + 1, validHi = lo - 1;
-    linear = !mode.zoomed && !mode.repeat;
-    linearBase = (base + lo) * rowStride, stride = rowStride;
     for (long long n = lo; n <= hi; ++n) {
       long long m = mode.zoomed ? TruncToInt(static_cast<float>(n) / zoom) : n;
-      bool inside = true;
       if (mode.repeat) {
         // 32-bit division where it reaches: several times quicker than 64-bit.
         const long long a = std::llabs(m);
         m = a <= UINT32_MAX ? static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(size) : a % size;
       } else if (m < 0 || m >= size) {
-        inside = false, m = 0;
+        offset[n - lo] = kOutside;
+        continue;
       }
       offset[n - lo] = static_cast<std::int32_t>((base + m) * rowStride);
-      if (inside) validLo = std::min(validLo, n), validHi = std::max(validHi, n);
+      validLo = std::min(validLo, n), validHi = std::max(validHi, n);
     }
   }
 };
-
-long long FloorDiv(long long a, long long b) {
-  const long long q = a / b;
-  return q - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
-long long CeilDiv(long long a, long long b) { return -FloorDiv(-a, b); }
 
 // floor(U / 360) as q and U - 360 q as r for U = u, u + step, u + 2 step...,
 // moved one step at a time without a division. The first quotients come from
@@ -106,29 +98,31 @@ struct QuotientWalk {
     r -= 360 * carry;
     q += qStep + carry;
   }
+  // trunc(U / 360): one more than the floor below 0 unless exact.
+  long long Trunc() const { return q + (q < 0 && r != 0); }
 };
 
 // n(i) = trunc(U(i) / 360) - centre along a row, U(i) = start + i x step.
 struct AxisLine {
   long long start, step, centre;
   long long N(long long i) const { return (start + i * step) / 360 - centre; }
-  // The i in [from, to) with lo <= n(i) <= hi as [first, end), empty when
-  // there is none: bounds on U, as n is monotone in U.
-  void Within(long long lo, long long hi, long long from, long long to, long long& first, long long& end) const {
-    first = end = from;
-    if (lo > hi) return;
+  // Narrows [first, end) to cover the i with lo <= n(i) <= hi, a pixel or
+  // two more on each side: the tables mark the rest. `perStep` is 1 / step.
+  void Cover(long long lo, long long hi, double perStep, long long& first, long long& end) const {
+    if (lo > hi) return void(end = first);
     const long long l = lo + centre, h = hi + centre;
     // trunc(U / 360) >= l and <= h, rounding toward zero on either side.
     const long long uMin = l > 0 ? 360 * l : 360 * l - 359, uMax = h >= 0 ? 360 * h + 359 : 360 * h;
-    long long a = from, b = to;
-    if (step > 0) {
-      a = std::max(a, CeilDiv(uMin - start, step)), b = std::min(b, FloorDiv(uMax - start, step) + 1);
-    } else if (step < 0) {
-      a = std::max(a, CeilDiv(start - uMax, -step)), b = std::min(b, FloorDiv(start - uMin, -step) + 1);
-    } else if (start < uMin || start > uMax) {
-      b = a;
+    if (step == 0) {
+      if (start < uMin || start > uMax) end = first;
+      return;
     }
-    if (a < b) first = a, end = b;
+    // The i where U meets the bounds, within far less than a pixel.
+    const double a = static_cast<double>(uMin - start) * perStep, b = static_cast<double>(uMax - start) * perStep;
+    const double from = std::max(std::floor(std::min(a, b)) - 1.0, static_cast<double>(first));
+    const double to = std::min(std::floor(std::max(a, b)) + 2.0, static_cast<double>(end));
+    first = static_cast<long long>(from);
+    end = std::max(first, static_cast<long long>(to));
   }
 };
 
@@ -152,29 +146,30 @@ struct RecolourTable {
   }
 };
 
-// One axis over a run of a row where U keeps its sign: there trunc(U / 360)
-// is floor(U' / 360) with U' = U, or U + 359 where U < 0. The walk's q less
-// `bias` is the table index.
+// One axis over a run of a row: the walk of U from the run's first pixel,
+// whose truncated quotient less `bias` is the table index.
 struct RunAxis {
   const AxisTable* table;
-  QuotientWalk walk;  // of U' from the run's first pixel
-  long long bias;     // centre + the table's lo
+  QuotientWalk walk;
+  long long bias;  // centre + the table's lo
   long long step;
 };
 
-// Pixels [first, end) of a run, one at a time. Every n met is in the tables
-// (and inside the picture).
+// Pixels [first, end) of a run, one at a time. Every n met is in the tables;
+// those outside the picture give a negative offset and draw nothing.
 template <bool kRecolour>
 void RunPixels(std::uint16_t* out, const std::uint16_t* pixels, RunAxis u, RunAxis v, long long first, long long end,
                const RecolourTable* recolour) {
   const std::int32_t* ou = u.table->offset - u.bias;
   const std::int32_t* ov = v.table->offset - v.bias;
   for (long long i = first; i < end; ++i) {
-    const std::uint16_t p = pixels[ou[u.walk.q] + ov[v.walk.q]];
+    const std::int32_t at = ou[u.walk.Trunc()] + ov[v.walk.Trunc()];
     u.walk.Next();
     v.walk.Next();
+    if (at < 0) continue;
+    const std::uint16_t p = pixels[at];
     // Transparency is the source's: a recoloured pixel may well be 0.
-    out[i] = p != 0 ? (kRecolour ? (*recolour)(p) : p) : out[i];
+    if (p != 0) out[i] = kRecolour ? (*recolour)(p) : p;
   }
 }
 
@@ -201,24 +196,30 @@ __attribute__((target("avx2"))) LaneSteps MakeLaneSteps(long long step) {
 }
 
 // Eight quotient walks, q less the bias in 32-bit lanes (the lanes drawn stay
-// within the table).
+// within the table); q is below 0 where it is below -bias.
 struct QuotientLanes {
-  __m256i q, r;
+  __m256i q, r, negBias;
 };
 
-// r + dr past 359 carries one into q; gives the carries (-1 where one).
-LANES __m256i AddLanes(QuotientLanes& l, __m256i dq, __m256i dr) {
+LANES void AddLanes(QuotientLanes& l, __m256i dq, __m256i dr) {
   l.r = _mm256_add_epi32(l.r, dr);
   const __m256i carry = _mm256_cmpgt_epi32(l.r, _mm256_set1_epi32(359));
   l.r = _mm256_sub_epi32(l.r, _mm256_and_si256(carry, _mm256_set1_epi32(360)));
   l.q = _mm256_sub_epi32(_mm256_add_epi32(l.q, dq), carry);
-  return carry;
 }
 
 LANES QuotientLanes StartLanes(const RunAxis& a, const LaneSteps& steps) {
-  QuotientLanes l{_mm256_set1_epi32(static_cast<int>(a.walk.q - a.bias)), _mm256_set1_epi32(a.walk.r)};
+  QuotientLanes l{_mm256_set1_epi32(static_cast<int>(a.walk.q - a.bias)), _mm256_set1_epi32(a.walk.r),
+                  _mm256_set1_epi32(static_cast<int>(-a.bias))};
   AddLanes(l, steps.q, steps.r);
   return l;
+}
+
+// The table indices: the truncated quotients, as QuotientWalk::Trunc.
+LANES __m256i TruncLanes(const QuotientLanes& l) {
+  const __m256i below = _mm256_andnot_si256(_mm256_cmpeq_epi32(l.r, _mm256_setzero_si256()),
+                                            _mm256_cmpgt_epi32(l.negBias, l.q));
+  return _mm256_sub_epi32(l.q, below);
 }
 
 // Eight pixels at out from the source offsets `at` of the lanes in `mask`
@@ -243,13 +244,6 @@ LANES void RecolouredBlock(std::uint16_t* out, const std::uint16_t* pixels, long
   KeyedStore(out, _mm256_castsi256_si128(packed), source);
 }
 
-// The source offsets of the lanes in `mask` from the tables.
-LANES __m256i LookUp(const AxisTable& tu, const AxisTable& tv, const QuotientLanes& u, const QuotientLanes& v,
-                     __m256i mask) {
-  return _mm256_add_epi32(_mm256_mask_i32gather_epi32(_mm256_setzero_si256(), tu.offset, u.q, mask, 4),
-                          _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), tv.offset, v.q, mask, 4));
-}
-
 // The table entries of eight lanes a step apart: with |step| <= 360 their
 // indices lie within eight of the lowest, the first lane's (or the last's
 // for a falling step), so one load and a permute serve for a gather.
@@ -259,34 +253,31 @@ LANES __m256i Nearby(const AxisTable& t, __m256i q, bool falling) {
   return _mm256_permutevar8x32_epi32(entries, _mm256_sub_epi32(q, _mm256_set1_epi32(base)));
 }
 
-// A run eight pixels at a time, the last few through a padded copy. Linear
-// tables give the offsets by stepping (a carry on U moves one pixel, on V one
-// row), the others by looking them up.
-template <bool kLinear, bool kRecolour>
+// Eight pixels at out from the offsets `at` of the lanes in `mask`, but
+// for those whose offset is negative (outside the picture).
+template <bool kRecolour>
+LANES void DrawLanes(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m256i at, __m256i mask,
+                     const RecolourTable* recolour) {
+  mask = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), at), mask);
+  if (kRecolour) return RecolouredBlock(out, pixels, count, at, mask, *recolour);
+  LaneBlock(out, pixels, count, at, mask);
+}
+
+// A run eight pixels at a time, the last few through a padded copy.
+template <bool kRecolour>
 __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uint16_t* pixels, long long count,
                                               const RunAxis& ru, const RunAxis& rv, const LaneSteps steps[2],
                                               long long first, long long end, const RecolourTable* recolour) {
   QuotientLanes u = StartLanes(ru, steps[0]), v = StartLanes(rv, steps[1]);
   const AxisTable &tu = *ru.table, &tv = *rv.table;
-  const __m256i pitch = _mm256_set1_epi32(static_cast<int>(tv.stride));
   const __m256i all = _mm256_set1_epi32(-1);
-  __m256i at = _mm256_setzero_si256(), at8 = _mm256_setzero_si256();
-  if (kLinear) {
-    at = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(tu.linearBase + tv.linearBase)),
-                          _mm256_add_epi32(u.q, _mm256_mullo_epi32(v.q, pitch)));
-    at8 = _mm256_add_epi32(steps[0].q8, _mm256_mullo_epi32(steps[1].q8, pitch));
-  }
   long long i = first;
   for (; i + 8 <= end; i += 8) {
-    if (!kLinear) at = _mm256_add_epi32(Nearby(tu, u.q, ru.step < 0), Nearby(tv, v.q, rv.step < 0));
-    if (kRecolour) {
-      RecolouredBlock(out + i, pixels, count, at, all, *recolour);
-    } else {
-      LaneBlock(out + i, pixels, count, at, all);
-    }
-    const __m256i carryU = AddLanes(u, steps[0].q8, steps[0].r8), carryV = AddLanes(v, steps[1].q8, steps[1].r8);
-    if (kLinear)
-      at = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(at, at8), carryU), _mm256_and_si256(carryV, pitch));
+    const __m256i at =
+        _mm256_add_epi32(Nearby(tu, TruncLanes(u), ru.step < 0), Nearby(tv, TruncLanes(v), rv.step < 0));
+    DrawLanes<kRecolour>(out + i, pixels, count, at, all, recolour);
+    AddLanes(u, steps[0].q8, steps[0].r8);
+    AddLanes(v, steps[1].q8, steps[1].r8);
   }
   if (i == end) return;
   const int rest = static_cast<int>(end - i);
@@ -294,12 +285,10 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   const std::size_t bytes = static_cast<std::size_t>(rest) * sizeof(std::uint16_t);
   std::memcpy(padded, out + i, bytes);
   const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  if (!kLinear) at = LookUp(tu, tv, u, v, mask);
-  if (kRecolour) {
-    RecolouredBlock(padded, pixels, count, at, mask, *recolour);
-  } else {
-    LaneBlock(padded, pixels, count, at, mask);
-  }
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i at = _mm256_add_epi32(_mm256_mask_i32gather_epi32(zero, tu.offset, TruncLanes(u), mask, 4),
+                                      _mm256_mask_i32gather_epi32(zero, tv.offset, TruncLanes(v), mask, 4));
+  DrawLanes<kRecolour>(padded, pixels, count, at, mask, recolour);
   std::memcpy(out + i, padded, bytes);
 }
 
@@ -324,22 +313,28 @@ struct WideSteps {
 };
 
 struct WideQuotients {
-  __m512i q, r;
+  __m512i q, r, negBias;
 };
 
-// r + dr past 359 carries one into q; gives the carries.
-WIDE_ROTATE __mmask16 AddWide(WideQuotients& l, __m512i dq, __m512i dr) {
+// r + dr past 359 carries one into q.
+WIDE_ROTATE void AddWide(WideQuotients& l, __m512i dq, __m512i dr) {
   l.r = _mm512_add_epi32(l.r, dr);
   const __mmask16 carry = _mm512_cmpgt_epi32_mask(l.r, _mm512_set1_epi32(359));
   l.r = _mm512_mask_sub_epi32(l.r, carry, l.r, _mm512_set1_epi32(360));
   l.q = _mm512_mask_add_epi32(_mm512_add_epi32(l.q, dq), carry, l.q, _mm512_add_epi32(dq, _mm512_set1_epi32(1)));
-  return carry;
 }
 
 WIDE_ROTATE WideQuotients StartWide(const RunAxis& a, const WideSteps& steps) {
-  WideQuotients l{_mm512_set1_epi32(static_cast<int>(a.walk.q - a.bias)), _mm512_set1_epi32(a.walk.r)};
+  WideQuotients l{_mm512_set1_epi32(static_cast<int>(a.walk.q - a.bias)), _mm512_set1_epi32(a.walk.r),
+                  _mm512_set1_epi32(static_cast<int>(-a.bias))};
   AddWide(l, _mm512_load_si512(steps.q), _mm512_load_si512(steps.r));
   return l;
+}
+
+WIDE_ROTATE __m512i TruncWide(const WideQuotients& l) {
+  const __mmask16 below = _mm512_mask_cmpneq_epi32_mask(_mm512_cmplt_epi32_mask(l.q, l.negBias), l.r,
+                                                        _mm512_setzero_si512());
+  return _mm512_mask_add_epi32(l.q, below, l.q, _mm512_set1_epi32(1));
 }
 
 // The pixels at offsets `at` for the lanes in `mask`, as GatherPixels does.
@@ -380,7 +375,7 @@ WIDE_ROTATE __m512i WideNearby(const AxisTable& t, __m512i q, bool falling) {
   return _mm512_permutexvar_epi32(_mm512_sub_epi32(q, _mm512_set1_epi32(base)), entries);
 }
 
-template <bool kLinear, bool kRecolour>
+template <bool kRecolour>
 WIDE_LANES void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long long count, const RunAxis& ru,
                         const RunAxis& rv, const WideSteps steps[2], long long first, long long end,
                         const RecolourTable* recolour) {
@@ -388,26 +383,17 @@ WIDE_LANES void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long lo
   const __m512i q16[2] = {_mm512_set1_epi32(steps[0].q16), _mm512_set1_epi32(steps[1].q16)};
   const __m512i r16[2] = {_mm512_set1_epi32(steps[0].r16), _mm512_set1_epi32(steps[1].r16)};
   const AxisTable &tu = *ru.table, &tv = *rv.table;
-  const __m512i pitch = _mm512_set1_epi32(static_cast<int>(tv.stride)), one = _mm512_set1_epi32(1);
-  __m512i at = _mm512_setzero_si512(), at16 = _mm512_setzero_si512();
-  if (kLinear) {
-    at = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(tu.linearBase + tv.linearBase)),
-                          _mm512_add_epi32(u.q, _mm512_mullo_epi32(v.q, pitch)));
-    at16 = _mm512_add_epi32(q16[0], _mm512_mullo_epi32(q16[1], pitch));
-  }
   // Two blocks a turn keep more gathers in flight.
 #pragma GCC unroll 2
   for (long long i = first; i < end; i += 16) {
-    const __mmask16 mask = end - i >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (end - i)) - 1);
-    if (!kLinear) at = _mm512_add_epi32(WideNearby(tu, u.q, ru.step < 0), WideNearby(tv, v.q, rv.step < 0));
+    const __mmask16 tail = end - i >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (end - i)) - 1);
+    const __m512i at =
+        _mm512_add_epi32(WideNearby(tu, TruncWide(u), ru.step < 0), WideNearby(tv, TruncWide(v), rv.step < 0));
+    // Offsets below 0 lie outside the picture.
+    const __mmask16 mask = _mm512_mask_cmpge_epi32_mask(tail, at, _mm512_setzero_si512());
     WideBlock<kRecolour>(out + i, pixels, count, at, mask, recolour);
-    const __mmask16 carryU = AddWide(u, q16[0], r16[0]), carryV = AddWide(v, q16[1], r16[1]);
-    if (kLinear) {
-      // A carry on U moves one pixel on, on V one row.
-      at = _mm512_add_epi32(at, at16);
-      at = _mm512_mask_add_epi32(at, carryU, at, one);
-      at = _mm512_mask_add_epi32(at, carryV, at, pitch);
-    }
+    AddWide(u, q16[0], r16[0]);
+    AddWide(v, q16[1], r16[1]);
   }
 }
 
@@ -441,46 +427,15 @@ struct RunPath {
   void Draw(std::uint16_t* out, const std::uint16_t* pixels, const RunAxis& u, const RunAxis& v, long long first,
             long long end) const {
 #if defined(__x86_64__)
-    // Recoloured blits repeat, so their tables are never linear.
-    if (wide && u.table->linear && v.table->linear) {
-      return RunWide<true, false>(out, pixels, count, u, v, wideSteps, first, end, nullptr);
-    }
-    if (wide && recolour) return RunWide<false, true>(out, pixels, count, u, v, wideSteps, first, end, recolour);
-    if (wide) return RunWide<false, false>(out, pixels, count, u, v, wideSteps, first, end, nullptr);
-    if (lanes && recolour) return RunLanes<false, true>(out, pixels, count, u, v, steps, first, end, recolour);
-    if (lanes && u.table->linear && v.table->linear) {
-      return RunLanes<true, false>(out, pixels, count, u, v, steps, first, end, nullptr);
-    }
-    if (lanes) return RunLanes<false, false>(out, pixels, count, u, v, steps, first, end, nullptr);
+    if (wide && recolour) return RunWide<true>(out, pixels, count, u, v, wideSteps, first, end, recolour);
+    if (wide) return RunWide<false>(out, pixels, count, u, v, wideSteps, first, end, nullptr);
+    if (lanes && recolour) return RunLanes<true>(out, pixels, count, u, v, steps, first, end, recolour);
+    if (lanes) return RunLanes<false>(out, pixels, count, u, v, steps, first, end, nullptr);
 #endif
     if (recolour) return RunPixels<true>(out, pixels, u, v, first, end, recolour);
     RunPixels<false>(out, pixels, u, v, first, end, nullptr);
   }
 };
-
-// The first i in [from, to) where U = start + i x step has the other sign
-// than at `from`, or `to`.
-long long SignChange(const AxisLine& line, long long from, long long to) {
-  const long long u = line.start + from * line.step;
-  long long i = to;
-  if (u < 0 && line.step > 0) i = CeilDiv(-line.start, line.step);
-  if (u >= 0 && line.step < 0) i = FloorDiv(line.start, -line.step) + 1;
-  return std::min(std::max(i, from), to);
-}
-
-// Row pixels [first, end), in runs over which neither U nor V changes sign.
-void DrawRow(std::uint16_t* out, const plat::Surface* from, const RunPath& path, const AxisTable& tu,
-             const AxisTable& tv, const AxisLine& u, const AxisLine& v, long long first, long long end) {
-  auto axis = [&first](const AxisTable& t, const AxisLine& line) {
-    const long long at = line.start + first * line.step;
-    return RunAxis{&t, QuotientWalk(at + (at < 0 ? 359 : 0), line.step), line.centre + t.lo, line.step};
-  };
-  while (first < end) {
-    const long long stop = std::min(SignChange(u, first, end), SignChange(v, first, end));
-    path.Draw(out, from->pixels, axis(tu, u), axis(tv, v), first, stop);
-    first = stop;
-  }
-}
 
 int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode) {
   int w = a.x2 - a.x1, h = a.y2 - a.y1;
@@ -533,6 +488,8 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   if (!rowZoomY) tv.Build(storageV, vLo, vHi, sh, mode, zoomY, a.sy1, pitch);
   const RecolourTable recolour(mode.scale);
   const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr);
+  const double perStepU = c != 0 ? 1.0 / static_cast<double>(c) : 0.0;
+  const double perStepV = s != 0 ? 1.0 / static_cast<double>(s) : 0.0;
   for (int j = jBeg; j < jEnd; ++j) {
     const AxisLine u = lineU(j), v = lineV(j);
     if (rowZoomX)
@@ -543,16 +500,18 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
                pitch);
     zoomX += mode.zoomXStep;
     zoomY += mode.zoomYStep;
-    // The columns whose source lies inside the picture on both axes.
+    // Near the columns whose source lies inside the picture on both axes.
     long long first = iBeg, end = iEnd;
     if (!mode.repeat) {
-      long long f1, e1, f2, e2;
-      u.Within(tu.validLo, tu.validHi, iBeg, iEnd, f1, e1);
-      v.Within(tv.validLo, tv.validHi, iBeg, iEnd, f2, e2);
-      first = std::max(f1, f2), end = std::min(e1, e2);
+      u.Cover(tu.validLo, tu.validHi, perStepU, first, end);
+      v.Cover(tv.validLo, tv.validHi, perStepV, first, end);
     }
+    if (first >= end) continue;
+    auto axis = [first](const AxisTable& t, const AxisLine& line) {
+      return RunAxis{&t, QuotientWalk(line.start + first * line.step, line.step), line.centre + t.lo, line.step};
+    };
     std::uint16_t* out = BackSurface->pixels + static_cast<long>(a.y1 + j) * BackSurface->pitch + a.x1;
-    DrawRow(out, from, path, tu, tv, u, v, first, end);
+    path.Draw(out, from->pixels, axis(tu, u), axis(tv, v), first, end);
   }
   return 1;
 }
