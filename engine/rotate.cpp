@@ -49,6 +49,7 @@ constexpr std::int32_t kOutside = -(1 << 30);
 // repeat the n that land inside the picture form one interval, as the map is
 // monotone in n.
 struct AxisTable {
+  static constexpr int kRoom = 16;
   long long lo = 0, hi = -1;            // the n covered
   long long validLo = 0, validHi = -1;  // the n inside the picture
   std::int32_t* offset = nullptr;       // [n - lo]
@@ -56,8 +57,11 @@ struct AxisTable {
   void Build(std::vector<std::int32_t>& storage, long long nLo, long long nHi, int size, const RotateMode& mode,
              float zoom, long long base, long long rowStride) {
     lo = nLo, hi = nHi;
-    // Sixteen entries of room past the last, for the lanes' loads (see Nearby).
-    offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1 + 16));
+    // Sixteen entries of room on either side, for the lanes' loads (see
+    // Nearby and RunWide), marked outside.
+    offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1 + 2 * kRoom)) + kRoom;
+    std::fill(offset - kRoom, offset, kOutside);
+    std::fill(offset + (hi - lo + 1), offset + (hi - lo + 1 + kRoom), kOutside);
     validLo = hi + 1, validHi = lo - 1;
     for (long long n = lo; n <= hi; ++n) {
       long long m = mode.zoomed ? TruncToInt(static_cast<float>(n) / zoom) : n;
@@ -98,17 +102,16 @@ struct QuotientWalk {
     r -= 360 * carry;
     q += qStep + carry;
   }
-  // trunc(U / 360): one more than the floor below 0 unless exact.
-  long long Trunc() const { return q + (q < 0 && r != 0); }
 };
 
 // n(i) = trunc(U(i) / 360) - centre along a row, U(i) = start + i x step.
 struct AxisLine {
   long long start, step, centre;
+  double perStep;  // 1 / step, or 0
   long long N(long long i) const { return (start + i * step) / 360 - centre; }
   // Narrows [first, end) to cover the i with lo <= n(i) <= hi, a pixel or
-  // two more on each side: the tables mark the rest. `perStep` is 1 / step.
-  void Cover(long long lo, long long hi, double perStep, long long& first, long long& end) const {
+  // two more on each side: the tables mark the rest.
+  void Cover(long long lo, long long hi, long long& first, long long& end) const {
     if (lo > hi) return void(end = first);
     const long long l = lo + centre, h = hi + centre;
     // trunc(U / 360) >= l and <= h, rounding toward zero on either side.
@@ -146,12 +149,13 @@ struct RecolourTable {
   }
 };
 
-// One axis over a run of a row: the walk of U from the run's first pixel,
-// whose truncated quotient less `bias` is the table index.
+// One axis over a run of a row where U keeps its sign: there trunc(U / 360)
+// is floor(U' / 360) with U' = U, or U + 359 where U < 0. The walk's q less
+// `bias` is the table index.
 struct RunAxis {
   const AxisTable* table;
-  QuotientWalk walk;
-  long long bias;  // centre + the table's lo
+  QuotientWalk walk;  // of U' from the run's first pixel
+  long long bias;     // centre + the table's lo
   long long step;
 };
 
@@ -163,7 +167,7 @@ void RunPixels(std::uint16_t* out, const std::uint16_t* pixels, RunAxis u, RunAx
   const std::int32_t* ou = u.table->offset - u.bias;
   const std::int32_t* ov = v.table->offset - v.bias;
   for (long long i = first; i < end; ++i) {
-    const std::int32_t at = ou[u.walk.Trunc()] + ov[v.walk.Trunc()];
+    const std::int32_t at = ou[u.walk.q] + ov[v.walk.q];
     u.walk.Next();
     v.walk.Next();
     if (at < 0) continue;
@@ -196,9 +200,9 @@ __attribute__((target("avx2"))) LaneSteps MakeLaneSteps(long long step) {
 }
 
 // Eight quotient walks, q less the bias in 32-bit lanes (the lanes drawn stay
-// within the table); q is below 0 where it is below -bias.
+// within the table).
 struct QuotientLanes {
-  __m256i q, r, negBias;
+  __m256i q, r;
 };
 
 LANES void AddLanes(QuotientLanes& l, __m256i dq, __m256i dr) {
@@ -209,17 +213,9 @@ LANES void AddLanes(QuotientLanes& l, __m256i dq, __m256i dr) {
 }
 
 LANES QuotientLanes StartLanes(const RunAxis& a, const LaneSteps& steps) {
-  QuotientLanes l{_mm256_set1_epi32(static_cast<int>(a.walk.q - a.bias)), _mm256_set1_epi32(a.walk.r),
-                  _mm256_set1_epi32(static_cast<int>(-a.bias))};
+  QuotientLanes l{_mm256_set1_epi32(static_cast<int>(a.walk.q - a.bias)), _mm256_set1_epi32(a.walk.r)};
   AddLanes(l, steps.q, steps.r);
   return l;
-}
-
-// The table indices: the truncated quotients, as QuotientWalk::Trunc.
-LANES __m256i TruncLanes(const QuotientLanes& l) {
-  const __m256i below = _mm256_andnot_si256(_mm256_cmpeq_epi32(l.r, _mm256_setzero_si256()),
-                                            _mm256_cmpgt_epi32(l.negBias, l.q));
-  return _mm256_sub_epi32(l.q, below);
 }
 
 // Eight pixels at out from the source offsets `at` of the lanes in `mask`
@@ -274,7 +270,7 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   long long i = first;
   for (; i + 8 <= end; i += 8) {
     const __m256i at =
-        _mm256_add_epi32(Nearby(tu, TruncLanes(u), ru.step < 0), Nearby(tv, TruncLanes(v), rv.step < 0));
+        _mm256_add_epi32(Nearby(tu, u.q, ru.step < 0), Nearby(tv, v.q, rv.step < 0));
     DrawLanes<kRecolour>(out + i, pixels, count, at, all, recolour);
     AddLanes(u, steps[0].q8, steps[0].r8);
     AddLanes(v, steps[1].q8, steps[1].r8);
@@ -286,8 +282,8 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   std::memcpy(padded, out + i, bytes);
   const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i at = _mm256_add_epi32(_mm256_mask_i32gather_epi32(zero, tu.offset, TruncLanes(u), mask, 4),
-                                      _mm256_mask_i32gather_epi32(zero, tv.offset, TruncLanes(v), mask, 4));
+  const __m256i at = _mm256_add_epi32(_mm256_mask_i32gather_epi32(zero, tu.offset, u.q, mask, 4),
+                                      _mm256_mask_i32gather_epi32(zero, tv.offset, v.q, mask, 4));
   DrawLanes<kRecolour>(padded, pixels, count, at, mask, recolour);
   std::memcpy(out + i, padded, bytes);
 }
@@ -298,44 +294,63 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
 // few pixels need no padded copy.
 #define WIDE_ROTATE WIDE_LANES __attribute__((always_inline)) inline
 
-// As LaneSteps for sixteen lanes, kept as numbers (loaded where the lanes run).
-struct WideSteps {
-  alignas(64) std::int32_t q[16], r[16];
-  std::int32_t q16, r16;
-  void Make(long long step) {
+// Where the sixteen lanes of a block fall in an axis's table, for each
+// remainder r of the block's first lane: lane k lies floor((r + k x step) /
+// 360) entries on from the first lane's, here less `lowest` (the fewest, -15
+// for a falling step) so that all are 0 to 15, entries into the window of
+// sixteen that starts there. Made for one step, and kept while calls keep it.
+struct WidePattern {
+  long long step = LLONG_MIN;  // none yet
+  int lowest = 0;
+  int q16 = 0, r16 = 0;  // sixteen steps, as quotient and remainder
+  alignas(16) std::uint8_t lanes[360][16];
+
+  WIDE_LANES void Make(long long newStep) {
+    step = newStep;
+    lowest = step < 0 ? -15 : 0;
+    const QuotientWalk sixteen(16 * step, 0);
+    q16 = static_cast<int>(sixteen.q), r16 = sixteen.r;
+    // Lane k is its own floor of k x step / 360, and one more from the r
+    // where r plus its remainder reaches 360.
+    alignas(64) std::int32_t base[16], from[16];
     for (int k = 0; k < 16; ++k) {
       const QuotientWalk w(k * step, 0);
-      q[k] = static_cast<std::int32_t>(w.q), r[k] = w.r;
+      base[k] = static_cast<std::int32_t>(w.q) - lowest, from[k] = 360 - w.r;
     }
-    const QuotientWalk sixteen(16 * step, 0);
-    q16 = static_cast<std::int32_t>(sixteen.q), r16 = sixteen.r;
+    const __m512i b = _mm512_load_si512(base), f = _mm512_load_si512(from), one = _mm512_set1_epi32(1);
+    for (int r = 0; r < 360; ++r) {
+      const __mmask16 past = _mm512_cmple_epi32_mask(f, _mm512_set1_epi32(r));
+      _mm_store_si128(reinterpret_cast<__m128i*>(lanes[r]), _mm512_maskz_cvtepi32_epi8(0xFFFF, _mm512_mask_add_epi32(b, past, b, one)));
+    }
   }
 };
 
-struct WideQuotients {
-  __m512i q, r, negBias;
+// The pattern of a step for axis 0 or 1, made again only when the step changes.
+const WidePattern& PatternFor(int axis, long long step) {
+  static WidePattern kept[2];
+  if (kept[axis].step != step) kept[axis].Make(step);
+  return kept[axis];
+}
+
+// One axis's table entries for a block: the window at `at` rearranged by the
+// pattern of the first lane's remainder.
+WIDE_ROTATE __m512i WideEntries(const std::int32_t* at, const std::uint8_t* lanes) {
+  const __m512i index = _mm512_cvtepu8_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes)));
+  return _mm512_permutexvar_epi32(index, _mm512_loadu_si512(at));
+}
+
+// The walk of a run's first lanes, block by block, as a window start in the
+// table and a remainder.
+struct WideWalk {
+  long long at;
+  int r;
+  WIDE_ROTATE void Next(const WidePattern& p) {
+    r += p.r16;
+    const int carry = r >= 360;
+    r -= carry ? 360 : 0;
+    at += p.q16 + carry;
+  }
 };
-
-// r + dr past 359 carries one into q.
-WIDE_ROTATE void AddWide(WideQuotients& l, __m512i dq, __m512i dr) {
-  l.r = _mm512_add_epi32(l.r, dr);
-  const __mmask16 carry = _mm512_cmpgt_epi32_mask(l.r, _mm512_set1_epi32(359));
-  l.r = _mm512_mask_sub_epi32(l.r, carry, l.r, _mm512_set1_epi32(360));
-  l.q = _mm512_mask_add_epi32(_mm512_add_epi32(l.q, dq), carry, l.q, _mm512_add_epi32(dq, _mm512_set1_epi32(1)));
-}
-
-WIDE_ROTATE WideQuotients StartWide(const RunAxis& a, const WideSteps& steps) {
-  WideQuotients l{_mm512_set1_epi32(static_cast<int>(a.walk.q - a.bias)), _mm512_set1_epi32(a.walk.r),
-                  _mm512_set1_epi32(static_cast<int>(-a.bias))};
-  AddWide(l, _mm512_load_si512(steps.q), _mm512_load_si512(steps.r));
-  return l;
-}
-
-WIDE_ROTATE __m512i TruncWide(const WideQuotients& l) {
-  const __mmask16 below = _mm512_mask_cmpneq_epi32_mask(_mm512_cmplt_epi32_mask(l.q, l.negBias), l.r,
-                                                        _mm512_setzero_si512());
-  return _mm512_mask_add_epi32(l.q, below, l.q, _mm512_set1_epi32(1));
-}
 
 // The pixels at offsets `at` for the lanes in `mask`, as GatherPixels does.
 WIDE_ROTATE __m256i WidePixels(const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask) {
@@ -351,49 +366,38 @@ WIDE_ROTATE void WideKeyedStore(std::uint16_t* out, __m256i value, __m256i key, 
   _mm512_mask_storeu_epi16(out, _mm512_test_epi16_mask(k, k) & mask, _mm512_zextsi256_si512(value));
 }
 
+// Sixteen pixels, recoloured: each 5-bit channel through its table of 32
+// words by one permute (which reads only the index's low five bits).
 template <bool kRecolour>
 WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask,
                            const RecolourTable* recolour) {
   const __m256i source = WidePixels(pixels, count, at, mask);
   if (!kRecolour) return WideKeyedStore(out, source, source, mask);
-  const __m512i p = _mm512_cvtepu16_epi32(source), five = _mm512_set1_epi32(31);
-  const __m512i channel[3] = {_mm512_srli_epi32(p, 11), _mm512_and_si512(_mm512_srli_epi32(p, 6), five),
-                              _mm512_and_si512(p, five)};
-  __m512i colour = _mm512_setzero_si512();
-  for (int ch = 0; ch < 3; ++ch)
-    colour = _mm512_or_si512(colour, _mm512_i32gather_epi32(channel[ch], recolour->wide[ch], 4));
-  WideKeyedStore(out, _mm512_cvtepi32_epi16(colour), source, mask);
-}
-
-// Nearby for sixteen lanes (the tables have sixteen entries of room). Lanes
-// past the run's end may get any entry: the first lane is in the table, and
-// from a falling last lane below it the load starts at the table's start.
-WIDE_ROTATE __m512i WideNearby(const AxisTable& t, __m512i q, bool falling) {
-  const int base = falling ? std::max(_mm_extract_epi32(_mm512_extracti32x4_epi32(q, 3), 3), 0)
-                           : _mm_cvtsi128_si32(_mm512_castsi512_si128(q));
-  const __m512i entries = _mm512_loadu_si512(t.offset + base);
-  return _mm512_permutexvar_epi32(_mm512_sub_epi32(q, _mm512_set1_epi32(base)), entries);
+  const __m512i p = _mm512_zextsi256_si512(source);
+  const __m512i colour = _mm512_or_si512(
+      _mm512_permutexvar_epi16(_mm512_srli_epi16(p, 11), _mm512_loadu_si512(recolour->part[0])),
+      _mm512_or_si512(_mm512_permutexvar_epi16(_mm512_srli_epi16(p, 6), _mm512_loadu_si512(recolour->part[1])),
+                      _mm512_permutexvar_epi16(p, _mm512_loadu_si512(recolour->part[2]))));
+  WideKeyedStore(out, _mm512_castsi512_si256(colour), source, mask);
 }
 
 template <bool kRecolour>
 WIDE_LANES void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long long count, const RunAxis& ru,
-                        const RunAxis& rv, const WideSteps steps[2], long long first, long long end,
+                        const RunAxis& rv, const WidePattern* const patterns[2], long long first, long long end,
                         const RecolourTable* recolour) {
-  WideQuotients u = StartWide(ru, steps[0]), v = StartWide(rv, steps[1]);
-  const __m512i q16[2] = {_mm512_set1_epi32(steps[0].q16), _mm512_set1_epi32(steps[1].q16)};
-  const __m512i r16[2] = {_mm512_set1_epi32(steps[0].r16), _mm512_set1_epi32(steps[1].r16)};
-  const AxisTable &tu = *ru.table, &tv = *rv.table;
+  const WidePattern &pu = *patterns[0], &pv = *patterns[1];
+  const std::int32_t *tu = ru.table->offset, *tv = rv.table->offset;
+  WideWalk u{ru.walk.q - ru.bias + pu.lowest, ru.walk.r}, v{rv.walk.q - rv.bias + pv.lowest, rv.walk.r};
   // Two blocks a turn keep more gathers in flight.
 #pragma GCC unroll 2
   for (long long i = first; i < end; i += 16) {
     const __mmask16 tail = end - i >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (end - i)) - 1);
-    const __m512i at =
-        _mm512_add_epi32(WideNearby(tu, TruncWide(u), ru.step < 0), WideNearby(tv, TruncWide(v), rv.step < 0));
+    const __m512i at = _mm512_add_epi32(WideEntries(tu + u.at, pu.lanes[u.r]), WideEntries(tv + v.at, pv.lanes[v.r]));
     // Offsets below 0 lie outside the picture.
-    const __mmask16 mask = _mm512_mask_cmpge_epi32_mask(tail, at, _mm512_setzero_si512());
-    WideBlock<kRecolour>(out + i, pixels, count, at, mask, recolour);
-    AddWide(u, q16[0], r16[0]);
-    AddWide(v, q16[1], r16[1]);
+    WideBlock<kRecolour>(out + i, pixels, count, at, _mm512_mask_cmpge_epi32_mask(tail, at, _mm512_setzero_si512()),
+                         recolour);
+    u.Next(pu);
+    v.Next(pv);
   }
 }
 
@@ -410,7 +414,7 @@ struct RunPath {
   const RecolourTable* recolour;
 #if defined(__x86_64__)
   LaneSteps steps[2];
-  WideSteps wideSteps[2];
+  const WidePattern* patterns[2] = {};
 #endif
   RunPath(long long stepU, long long stepV, const plat::Surface* from, const RecolourTable* recolourTable)
       : count(static_cast<long long>(from->pitch) * from->height), recolour(recolourTable) {
@@ -418,7 +422,7 @@ struct RunPath {
     lanes = HasAvx2() && count >= 2;
     if (lanes) steps[0] = MakeLaneSteps(stepU), steps[1] = MakeLaneSteps(stepV);
     wide = lanes && HasWideLanes();
-    if (wide) wideSteps[0].Make(stepU), wideSteps[1].Make(stepV);
+    if (wide) patterns[0] = &PatternFor(0, stepU), patterns[1] = &PatternFor(1, stepV);
 #else
     (void)stepU, (void)stepV, (void)from;
 #endif
@@ -427,8 +431,8 @@ struct RunPath {
   void Draw(std::uint16_t* out, const std::uint16_t* pixels, const RunAxis& u, const RunAxis& v, long long first,
             long long end) const {
 #if defined(__x86_64__)
-    if (wide && recolour) return RunWide<true>(out, pixels, count, u, v, wideSteps, first, end, recolour);
-    if (wide) return RunWide<false>(out, pixels, count, u, v, wideSteps, first, end, nullptr);
+    if (wide && recolour) return RunWide<true>(out, pixels, count, u, v, patterns, first, end, recolour);
+    if (wide) return RunWide<false>(out, pixels, count, u, v, patterns, first, end, nullptr);
     if (lanes && recolour) return RunLanes<true>(out, pixels, count, u, v, steps, first, end, recolour);
     if (lanes) return RunLanes<false>(out, pixels, count, u, v, steps, first, end, nullptr);
 #endif
@@ -436,6 +440,34 @@ struct RunPath {
     RunPixels<false>(out, pixels, u, v, first, end, nullptr);
   }
 };
+
+// The first i in [from, to) where U = start + i x step has the other sign
+// than at `from`, or `to`.
+long long SignChange(const AxisLine& line, long long from, long long to) {
+  const bool negative = line.start + from * line.step < 0;
+  if (from >= to || (negative ? line.step <= 0 : line.step >= 0)) return to;
+  auto other = [&](long long i) { return (line.start + i * line.step < 0) != negative; };
+  // Near -start / step, then exactly: the sign changes once along the row.
+  const double near = std::ceil(static_cast<double>(-line.start) * line.perStep);
+  long long i = static_cast<long long>(std::min(std::max(near, static_cast<double>(from)), static_cast<double>(to)));
+  while (i > from && other(i - 1)) --i;
+  while (i < to && !other(i)) ++i;
+  return i;
+}
+
+// Row pixels [first, end), in runs over which neither U nor V changes sign.
+void DrawRow(std::uint16_t* out, const plat::Surface* from, const RunPath& path, const AxisTable& tu,
+             const AxisTable& tv, const AxisLine& u, const AxisLine& v, long long first, long long end) {
+  auto axis = [&first](const AxisTable& t, const AxisLine& line) {
+    const long long at = line.start + first * line.step;
+    return RunAxis{&t, QuotientWalk(at + (at < 0 ? 359 : 0), line.step), line.centre + t.lo, line.step};
+  };
+  while (first < end) {
+    const long long stop = std::min(SignChange(u, first, end), SignChange(v, first, end));
+    path.Draw(out, from->pixels, axis(tu, u), axis(tv, v), first, stop);
+    first = stop;
+  }
+}
 
 int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode) {
   int w = a.x2 - a.x1, h = a.y2 - a.y1;
@@ -464,8 +496,9 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   const int zoomedHeight = mode.centreZoomed ? TruncToInt(sh * mode.zoomY) : sh;
   const int ox = (w - zoomedWidth) >> 1, oy = (h - zoomedHeight) >> 1;
   // U = 360 hw + (i - hw) c - (j - hh) s and V = 360 hh + (i - hw) s + (j - hh) c.
-  auto lineU = [&](long long j) { return AxisLine{360LL * hw - hw * c - (j - hh) * s, c, ox}; };
-  auto lineV = [&](long long j) { return AxisLine{360LL * hh - hw * s + (j - hh) * c, s, oy}; };
+  const double perC = c != 0 ? 1.0 / static_cast<double>(c) : 0.0, perS = s != 0 ? 1.0 / static_cast<double>(s) : 0.0;
+  auto lineU = [&](long long j) { return AxisLine{360LL * hw - hw * c - (j - hh) * s, c, ox, perC}; };
+  auto lineV = [&](long long j) { return AxisLine{360LL * hh - hw * s + (j - hh) * c, s, oy, perS}; };
   // Every n of the visible rectangle lies between its corners' (n is monotone in i and in j).
   auto span = [&](auto line, long long& lo, long long& hi) {
     const long long i[2] = {iBeg, iEnd - 1}, j[2] = {jBeg, jEnd - 1};
@@ -488,8 +521,6 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   if (!rowZoomY) tv.Build(storageV, vLo, vHi, sh, mode, zoomY, a.sy1, pitch);
   const RecolourTable recolour(mode.scale);
   const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr);
-  const double perStepU = c != 0 ? 1.0 / static_cast<double>(c) : 0.0;
-  const double perStepV = s != 0 ? 1.0 / static_cast<double>(s) : 0.0;
   for (int j = jBeg; j < jEnd; ++j) {
     const AxisLine u = lineU(j), v = lineV(j);
     if (rowZoomX)
@@ -503,15 +534,11 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
     // Near the columns whose source lies inside the picture on both axes.
     long long first = iBeg, end = iEnd;
     if (!mode.repeat) {
-      u.Cover(tu.validLo, tu.validHi, perStepU, first, end);
-      v.Cover(tv.validLo, tv.validHi, perStepV, first, end);
+      u.Cover(tu.validLo, tu.validHi, first, end);
+      v.Cover(tv.validLo, tv.validHi, first, end);
     }
-    if (first >= end) continue;
-    auto axis = [first](const AxisTable& t, const AxisLine& line) {
-      return RunAxis{&t, QuotientWalk(line.start + first * line.step, line.step), line.centre + t.lo, line.step};
-    };
     std::uint16_t* out = BackSurface->pixels + static_cast<long>(a.y1 + j) * BackSurface->pitch + a.x1;
-    path.Draw(out, from->pixels, axis(tu, u), axis(tv, v), first, end);
+    DrawRow(out, from, path, tu, tv, u, v, first, end);
   }
   return 1;
 }
