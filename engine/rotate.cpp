@@ -81,7 +81,8 @@ struct AxisTable {
 
 // floor(U / 360) as q and U - 360 q as r for U = u, u + step, u + 2 step...,
 // moved one step at a time without a division. The first quotients come from
-// a multiply by 1 / 360 and a correction of a step or two (exact far beyond any U here).
+// a multiply by 1 / 360, off by less than one for any |U| below 2^52 (those
+// here stay below 2^43), and a correction.
 struct QuotientWalk {
   long long q, qStep;
   int r, rStep;
@@ -90,10 +91,12 @@ struct QuotientWalk {
     Split(step, qStep, rStep);
   }
   static void Split(long long u, long long& q, int& r) {
-    q = static_cast<long long>(static_cast<double>(u) * (1.0 / 360.0));
+    q = static_cast<long long>(static_cast<double>(u) * (1.0 / 360.0)) - (u < 0);
     long long rest = u - 360 * q;
-    while (rest < 0) rest += 360, --q;
-    while (rest >= 360) rest -= 360, ++q;
+    const bool over = rest >= 360;
+    q += over, rest -= over ? 360 : 0;
+    const bool under = rest < 0;
+    q -= under, rest += under ? 360 : 0;
     r = static_cast<int>(rest);
   }
   void Next() {
@@ -120,12 +123,11 @@ struct AxisLine {
       if (start < uMin || start > uMax) end = first;
       return;
     }
-    // The i where U meets the bounds, within far less than a pixel.
+    // The i where U meets the bounds, within far less than a pixel; the
+    // conversions round toward 0, so two more pixels before and three after.
     const double a = static_cast<double>(uMin - start) * perStep, b = static_cast<double>(uMax - start) * perStep;
-    const double from = std::max(std::floor(std::min(a, b)) - 1.0, static_cast<double>(first));
-    const double to = std::min(std::floor(std::max(a, b)) + 2.0, static_cast<double>(end));
-    first = static_cast<long long>(from);
-    end = std::max(first, static_cast<long long>(to));
+    first = static_cast<long long>(std::max(std::min(a, b) - 2.0, static_cast<double>(first)));
+    end = std::max(first, static_cast<long long>(std::min(std::max(a, b) + 3.0, static_cast<double>(end))));
   }
 };
 
@@ -446,12 +448,11 @@ struct RunPath {
 long long SignChange(const AxisLine& line, long long from, long long to) {
   const bool negative = line.start + from * line.step < 0;
   if (from >= to || (negative ? line.step <= 0 : line.step >= 0)) return to;
-  auto other = [&](long long i) { return (line.start + i * line.step < 0) != negative; };
-  // Near -start / step, then exactly: the sign changes once along the row.
-  const double near = std::ceil(static_cast<double>(-line.start) * line.perStep);
+  // -start / step, within far less than one, rounded toward 0 and less one
+  // is at most the change and three short of it at the most.
+  const double near = static_cast<double>(-line.start) * line.perStep - 1.0;
   long long i = static_cast<long long>(std::min(std::max(near, static_cast<double>(from)), static_cast<double>(to)));
-  while (i > from && other(i - 1)) --i;
-  while (i < to && !other(i)) ++i;
+  for (int k = 0; k < 3; ++k) i += i < to && (line.start + i * line.step < 0) == negative;
   return i;
 }
 
