@@ -63,6 +63,9 @@ struct AxisTable {
     std::fill(offset - kRoom, offset, kOutside);
     std::fill(offset + (hi - lo + 1), offset + (hi - lo + 1 + kRoom), kOutside);
     validLo = hi + 1, validHi = lo - 1;
+#if defined(__x86_64__)
+    if (HasWideLanes() && lo >= INT_MIN && hi <= INT_MAX - 16) return FillWide(size, mode, zoom, base, rowStride);
+#endif
     for (long long n = lo; n <= hi; ++n) {
       long long m = mode.zoomed ? TruncToInt(static_cast<float>(n) / zoom) : n;
       if (mode.repeat) {
@@ -77,6 +80,52 @@ struct AxisTable {
       validLo = std::min(validLo, n), validHi = std::max(validHi, n);
     }
   }
+
+#if defined(__x86_64__)
+  // The loop of Build sixteen n at a time (n within 32 bits, so m is too).
+  // The division is the same IEEE one; the remainder comes from a multiply
+  // by 1 / size in doubles, whose floor is off only where the quotient is
+  // whole, by one below.
+  WIDE_LANES void FillWide(int size, const RotateMode& mode, float zoom, long long base, long long rowStride) {
+    const __m512i step = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i sizes = _mm512_set1_epi32(size), first = _mm512_set1_epi32(static_cast<int>(base));
+    const __m512i stride = _mm512_set1_epi32(static_cast<int>(rowStride));
+    const __m512d sizeD = _mm512_set1_pd(size), perSize = _mm512_set1_pd(1.0 / size);
+    auto remainder = [&](__m256i a) WIDE_LANES {
+      const __m512d d = _mm512_cvtepu32_pd(a);
+      const __m512d q = _mm512_roundscale_pd(_mm512_mul_pd(d, perSize), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+      return _mm512_cvttpd_epu32(_mm512_sub_pd(d, _mm512_mul_pd(q, sizeD)));
+    };
+    for (long long n = lo; n <= hi; n += 16) {
+      const __mmask16 lanes = hi - n >= 15 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (hi - n + 1)) - 1);
+      __m512i m = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(n)), step);
+      if (mode.zoomed) {
+        const __m512 f = _mm512_div_ps(_mm512_cvtepi32_ps(m), _mm512_set1_ps(zoom));
+        // As TruncToInt: 0 for NaN, the greatest int from 2^31 up.
+        m = _mm512_cvttps_epi32(f);
+        m = _mm512_mask_mov_epi32(m, _mm512_cmp_ps_mask(f, _mm512_set1_ps(2147483648.0f), _CMP_GE_OQ),
+                                  _mm512_set1_epi32(INT_MAX));
+        m = _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(f, f, _CMP_ORD_Q), m);
+      }
+      __mmask16 inside = lanes;
+      if (mode.repeat) {
+        const __m512i a = _mm512_abs_epi32(m);  // INT_MIN's 2^31 as unsigned
+        m = _mm512_inserti64x4(_mm512_castsi256_si512(remainder(_mm512_castsi512_si256(a))),
+                               remainder(_mm512_extracti64x4_epi64(a, 1)), 1);
+        m = _mm512_mask_sub_epi32(m, _mm512_cmpge_epu32_mask(m, sizes), m, sizes);
+      } else {
+        inside = _mm512_mask_cmpge_epi32_mask(lanes, m, _mm512_setzero_si512());
+        inside = _mm512_mask_cmplt_epi32_mask(inside, m, sizes);
+      }
+      const __m512i entry = _mm512_mask_mullo_epi32(_mm512_set1_epi32(kOutside), inside, _mm512_add_epi32(first, m), stride);
+      _mm512_mask_storeu_epi32(offset + (n - lo), lanes, entry);
+      if (inside) {
+        validLo = std::min(validLo, n + __builtin_ctz(inside));
+        validHi = std::max(validHi, n + 31 - __builtin_clz(inside));
+      }
+    }
+  }
+#endif
 };
 
 // floor(U / 360) as q and U - 360 q as r for U = u, u + step, u + 2 step...,
