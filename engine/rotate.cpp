@@ -210,6 +210,14 @@ struct RunAxis {
   long long step;
 };
 
+// A stretch of a row over which neither U nor V changes sign, drawn with
+// others in a batch.
+struct Run {
+  std::uint16_t* out;  // the row
+  long long first, end;
+  RunAxis u, v;
+};
+
 // Pixels [first, end) of a run, one at a time. Every n met is in the tables;
 // those outside the picture give a negative offset and draw nothing.
 template <bool kRecolour>
@@ -433,7 +441,7 @@ WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long
 }
 
 template <bool kRecolour>
-WIDE_LANES void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long long count, const RunAxis& ru,
+WIDE_ROTATE void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long long count, const RunAxis& ru,
                         const RunAxis& rv, const WidePattern* const patterns[2], long long first, long long end,
                         const RecolourTable* recolour) {
   const WidePattern &pu = *patterns[0], &pv = *patterns[1];
@@ -450,6 +458,15 @@ WIDE_LANES void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long lo
     u.Next(pu);
     v.Next(pv);
   }
+}
+
+// The runs of a batch in one loop, so that the next run's first gathers
+// start while the last ones finish.
+template <bool kRecolour>
+WIDE_LANES void WideRuns(const Run* runs, std::size_t n, const std::uint16_t* pixels, long long count,
+                         const WidePattern* const patterns[2], const RecolourTable* recolour) {
+  for (const Run* r = runs; r != runs + n; ++r)
+    RunWide<kRecolour>(r->out, pixels, count, r->u, r->v, patterns, r->first, r->end, recolour);
 }
 
 #undef WIDE_ROTATE
@@ -479,16 +496,28 @@ struct RunPath {
 #endif
   }
 
-  void Draw(std::uint16_t* out, const std::uint16_t* pixels, const RunAxis& u, const RunAxis& v, long long first,
-            long long end) const {
+  void Draw(const std::vector<Run>& runs, const std::uint16_t* pixels) const {
 #if defined(__x86_64__)
-    if (wide && recolour) return RunWide<true>(out, pixels, count, u, v, patterns, first, end, recolour);
-    if (wide) return RunWide<false>(out, pixels, count, u, v, patterns, first, end, nullptr);
-    if (lanes && recolour) return RunLanes<true>(out, pixels, count, u, v, steps, first, end, recolour);
-    if (lanes) return RunLanes<false>(out, pixels, count, u, v, steps, first, end, nullptr);
+    if (wide && recolour) return WideRuns<true>(runs.data(), runs.size(), pixels, count, patterns, recolour);
+    if (wide) return WideRuns<false>(runs.data(), runs.size(), pixels, count, patterns, nullptr);
 #endif
-    if (recolour) return RunPixels<true>(out, pixels, u, v, first, end, recolour);
-    RunPixels<false>(out, pixels, u, v, first, end, nullptr);
+    for (const Run& r : runs) {
+#if defined(__x86_64__)
+      if (lanes && recolour) {
+        RunLanes<true>(r.out, pixels, count, r.u, r.v, steps, r.first, r.end, recolour);
+        continue;
+      }
+      if (lanes) {
+        RunLanes<false>(r.out, pixels, count, r.u, r.v, steps, r.first, r.end, nullptr);
+        continue;
+      }
+#endif
+      if (recolour) {
+        RunPixels<true>(r.out, pixels, r.u, r.v, r.first, r.end, recolour);
+      } else {
+        RunPixels<false>(r.out, pixels, r.u, r.v, r.first, r.end, nullptr);
+      }
+    }
   }
 };
 
@@ -506,15 +535,15 @@ long long SignChange(const AxisLine& line, long long from, long long to) {
 }
 
 // Row pixels [first, end), in runs over which neither U nor V changes sign.
-void DrawRow(std::uint16_t* out, const plat::Surface* from, const RunPath& path, const AxisTable& tu,
-             const AxisTable& tv, const AxisLine& u, const AxisLine& v, long long first, long long end) {
+void AddRuns(std::vector<Run>& runs, std::uint16_t* out, const AxisTable& tu, const AxisTable& tv, const AxisLine& u,
+             const AxisLine& v, long long first, long long end) {
   auto axis = [&first](const AxisTable& t, const AxisLine& line) {
     const long long at = line.start + first * line.step;
     return RunAxis{&t, QuotientWalk(at + (at < 0 ? 359 : 0), line.step), line.centre + t.lo, line.step};
   };
   while (first < end) {
     const long long stop = std::min(SignChange(u, first, end), SignChange(v, first, end));
-    path.Draw(out, from->pixels, axis(tu, u), axis(tv, v), first, stop);
+    runs.push_back(Run{out, first, stop, axis(tu, u), axis(tv, v)});
     first = stop;
   }
 }
@@ -571,8 +600,16 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   if (!rowZoomY) tv.Build(storageV, vLo, vHi, sh, mode, zoomY, a.sy1, pitch);
   const RecolourTable recolour(mode.scale);
   const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr);
+  // Rows are drawn in batches of runs, and before a table is made again.
+  static std::vector<Run> runs;
+  runs.clear();
+  auto draw = [&] {
+    path.Draw(runs, from->pixels);
+    runs.clear();
+  };
   for (int j = jBeg; j < jEnd; ++j) {
     const AxisLine u = lineU(j), v = lineV(j);
+    if ((rowZoomX || rowZoomY) && !runs.empty()) draw();
     if (rowZoomX)
       tu.Build(storageU, std::min(u.N(iBeg), u.N(iEnd - 1)), std::max(u.N(iBeg), u.N(iEnd - 1)), sw, mode, zoomX, a.sx1,
                1);
@@ -588,8 +625,10 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
       v.Cover(tv.validLo, tv.validHi, first, end);
     }
     std::uint16_t* out = BackSurface->pixels + static_cast<long>(a.y1 + j) * BackSurface->pitch + a.x1;
-    DrawRow(out, from, path, tu, tv, u, v, first, end);
+    AddRuns(runs, out, tu, tv, u, v, first, end);
+    if (runs.size() >= 48) draw();
   }
+  draw();
   return 1;
 }
 
