@@ -357,29 +357,36 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
 // remainder r of the block's first lane: lane k lies floor((r + k x step) /
 // 360) entries on from the first lane's, here less `lowest` (the fewest, -15
 // for a falling step) so that all are 0 to 15, entries into the window of
-// sixteen that starts there. Made for one step, and kept while calls keep it.
+// sixteen that starts there. A lane steps up where r reaches 360 less its own
+// remainder, so there are at most sixteen patterns, kept as whole vectors
+// (loads, not widening, feed the permutes). Made for one step, and kept
+// while calls keep it.
 struct WidePattern {
   long long step = LLONG_MIN;  // none yet
   int lowest = 0;
   int q16 = 0, r16 = 0;  // sixteen steps, as quotient and remainder
-  alignas(16) std::uint8_t lanes[360][16];
+  std::uint8_t of[360];  // the pattern of each r
+  alignas(64) std::int32_t lanes[16][16];
 
   WIDE_LANES void Make(long long newStep) {
     step = newStep;
     lowest = step < 0 ? -15 : 0;
     const QuotientWalk sixteen(16 * step, 0);
     q16 = static_cast<int>(sixteen.q), r16 = sixteen.r;
-    // Lane k is its own floor of k x step / 360, and one more from the r
-    // where r plus its remainder reaches 360.
     alignas(64) std::int32_t base[16], from[16];
     for (int k = 0; k < 16; ++k) {
       const QuotientWalk w(k * step, 0);
       base[k] = static_cast<std::int32_t>(w.q) - lowest, from[k] = 360 - w.r;
     }
     const __m512i b = _mm512_load_si512(base), f = _mm512_load_si512(from), one = _mm512_set1_epi32(1);
+    int n = -1;
     for (int r = 0; r < 360; ++r) {
-      const __mmask16 past = _mm512_cmple_epi32_mask(f, _mm512_set1_epi32(r));
-      _mm_store_si128(reinterpret_cast<__m128i*>(lanes[r]), _mm512_maskz_cvtepi32_epi8(0xFFFF, _mm512_mask_add_epi32(b, past, b, one)));
+      const __m512i at = _mm512_set1_epi32(r);
+      if (r == 0 || _mm512_cmpeq_epi32_mask(f, at)) {
+        ++n;
+        _mm512_store_si512(lanes[n], _mm512_mask_add_epi32(b, _mm512_cmple_epi32_mask(f, at), b, one));
+      }
+      of[r] = static_cast<std::uint8_t>(n);
     }
   }
 };
@@ -393,9 +400,8 @@ const WidePattern& PatternFor(int axis, long long step) {
 
 // One axis's table entries for a block: the window at `at` rearranged by the
 // pattern of the first lane's remainder.
-WIDE_ROTATE __m512i WideEntries(const std::int32_t* at, const std::uint8_t* lanes) {
-  const __m512i index = _mm512_cvtepu8_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes)));
-  return _mm512_permutexvar_epi32(index, _mm512_loadu_si512(at));
+WIDE_ROTATE __m512i WideEntries(const std::int32_t* at, const std::int32_t* lanes) {
+  return _mm512_permutexvar_epi32(_mm512_load_si512(lanes), _mm512_loadu_si512(at));
 }
 
 // The walk of a run's first lanes, block by block, as a window start in the
@@ -451,7 +457,7 @@ WIDE_ROTATE void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long l
 #pragma GCC unroll 2
   for (long long i = first; i < end; i += 16) {
     const __mmask16 tail = end - i >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (end - i)) - 1);
-    const __m512i at = _mm512_add_epi32(WideEntries(tu + u.at, pu.lanes[u.r]), WideEntries(tv + v.at, pv.lanes[v.r]));
+    const __m512i at = _mm512_add_epi32(WideEntries(tu + u.at, pu.lanes[pu.of[u.r]]), WideEntries(tv + v.at, pv.lanes[pv.of[v.r]]));
     // Offsets below 0 lie outside the picture.
     WideBlock<kRecolour>(out + i, pixels, count, at, _mm512_mask_cmpge_epi32_mask(tail, at, _mm512_setzero_si512()),
                          recolour);
