@@ -417,18 +417,21 @@ struct WideWalk {
   }
 };
 
-// The pixels at offsets `at` for the lanes in `mask`, as GatherPixels does.
-WIDE_ROTATE __m256i WidePixels(const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask) {
+// The pixels at offsets `at` for the lanes in `mask`, as GatherPixels does,
+// in the first sixteen words (the word permute is one step, the narrowing two).
+WIDE_ROTATE __m512i WidePixels(const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask) {
   const __mmask16 back = _mm512_cmpgt_epi32_mask(at, _mm512_set1_epi32(static_cast<int>(count - 2)));
   const __m512i from = _mm512_mask_sub_epi32(at, back, at, _mm512_set1_epi32(1));
   const __m512i word = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, from, pixels, 2);
-  return _mm512_cvtepi32_epi16(_mm512_mask_srli_epi32(word, back, word, 16));
+  const __m512i low = _mm512_setr_epi32(0x00020000, 0x00060004, 0x000A0008, 0x000E000C, 0x00120010, 0x00160014,
+                                        0x001A0018, 0x001E001C, 0, 0, 0, 0, 0, 0, 0, 0);
+  return _mm512_permutexvar_epi16(low, _mm512_mask_srli_epi32(word, back, word, 16));
 }
 
-// value over the lanes in `mask` at out where key is not 0.
-WIDE_ROTATE void WideKeyedStore(std::uint16_t* out, __m256i value, __m256i key, __mmask16 mask) {
-  const __m512i k = _mm512_zextsi256_si512(key);
-  _mm512_mask_storeu_epi16(out, _mm512_test_epi16_mask(k, k) & mask, _mm512_zextsi256_si512(value));
+// The first sixteen words of value over the lanes in `mask` at out where
+// those of key are not 0.
+WIDE_ROTATE void WideKeyedStore(std::uint16_t* out, __m512i value, __m512i key, __mmask16 mask) {
+  _mm512_mask_storeu_epi16(out, _mm512_mask_test_epi16_mask(mask, key, key), value);
 }
 
 // Sixteen pixels, recoloured: each 5-bit channel through its table of 32
@@ -436,14 +439,13 @@ WIDE_ROTATE void WideKeyedStore(std::uint16_t* out, __m256i value, __m256i key, 
 template <bool kRecolour>
 WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask,
                            const RecolourTable* recolour) {
-  const __m256i source = WidePixels(pixels, count, at, mask);
-  if (!kRecolour) return WideKeyedStore(out, source, source, mask);
-  const __m512i p = _mm512_zextsi256_si512(source);
+  const __m512i p = WidePixels(pixels, count, at, mask);
+  if (!kRecolour) return WideKeyedStore(out, p, p, mask);
   const __m512i colour = _mm512_or_si512(
       _mm512_permutexvar_epi16(_mm512_srli_epi16(p, 11), _mm512_loadu_si512(recolour->part[0])),
       _mm512_or_si512(_mm512_permutexvar_epi16(_mm512_srli_epi16(p, 6), _mm512_loadu_si512(recolour->part[1])),
                       _mm512_permutexvar_epi16(p, _mm512_loadu_si512(recolour->part[2]))));
-  WideKeyedStore(out, _mm512_castsi512_si256(colour), source, mask);
+  WideKeyedStore(out, colour, p, mask);
 }
 
 template <bool kRecolour>
