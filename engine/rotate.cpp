@@ -139,6 +139,8 @@ struct QuotientWalk {
     Split(u, q, r);
     Split(step, qStep, rStep);
   }
+  // From u with the step of `pace`.
+  QuotientWalk(long long u, const QuotientWalk& pace) : qStep(pace.qStep), rStep(pace.rStep) { Split(u, q, r); }
   static void Split(long long u, long long& q, int& r) {
     q = static_cast<long long>(static_cast<double>(u) * (1.0 / 360.0)) - (u < 0);
     long long rest = u - 360 * q;
@@ -159,7 +161,8 @@ struct QuotientWalk {
 // n(i) = trunc(U(i) / 360) - centre along a row, U(i) = start + i x step.
 struct AxisLine {
   long long start, step, centre;
-  double perStep;  // 1 / step, or 0
+  double perStep;            // 1 / step, or 0
+  const QuotientWalk* pace;  // of the step
   long long N(long long i) const { return (start + i * step) / 360 - centre; }
   // Narrows [first, end) to cover the i with lo <= n(i) <= hi, a pixel or
   // two more on each side: the tables mark the rest.
@@ -531,7 +534,7 @@ struct RunPath {
 
 // The first i in [from, to) where U = start + i x step has the other sign
 // than at `from`, or `to`.
-long long SignChange(const AxisLine& line, long long from, long long to) {
+inline long long SignChange(const AxisLine& line, long long from, long long to) {
   const bool negative = line.start + from * line.step < 0;
   if (from >= to || (negative ? line.step <= 0 : line.step >= 0)) return to;
   // -start / step, within far less than one, rounded toward 0 and less one
@@ -547,7 +550,7 @@ void AddRuns(std::vector<Run>& runs, std::uint16_t* out, const AxisTable& tu, co
              const AxisLine& v, long long first, long long end) {
   auto axis = [&first](const AxisTable& t, const AxisLine& line) {
     const long long at = line.start + first * line.step;
-    return RunAxis{&t, QuotientWalk(at + (at < 0 ? 359 : 0), line.step), line.centre + t.lo, line.step};
+    return RunAxis{&t, QuotientWalk(at + (at < 0 ? 359 : 0), *line.pace), line.centre + t.lo, line.step};
   };
   while (first < end) {
     const long long stop = std::min(SignChange(u, first, end), SignChange(v, first, end));
@@ -584,8 +587,9 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   const int ox = (w - zoomedWidth) >> 1, oy = (h - zoomedHeight) >> 1;
   // U = 360 hw + (i - hw) c - (j - hh) s and V = 360 hh + (i - hw) s + (j - hh) c.
   const double perC = c != 0 ? 1.0 / static_cast<double>(c) : 0.0, perS = s != 0 ? 1.0 / static_cast<double>(s) : 0.0;
-  auto lineU = [&](long long j) { return AxisLine{360LL * hw - hw * c - (j - hh) * s, c, ox, perC}; };
-  auto lineV = [&](long long j) { return AxisLine{360LL * hh - hw * s + (j - hh) * c, s, oy, perS}; };
+  const QuotientWalk paceC(0, c), paceS(0, s);
+  auto lineU = [&](long long j) { return AxisLine{360LL * hw - hw * c - (j - hh) * s, c, ox, perC, &paceC}; };
+  auto lineV = [&](long long j) { return AxisLine{360LL * hh - hw * s + (j - hh) * c, s, oy, perS, &paceS}; };
   // Every n of the visible rectangle lies between its corners' (n is monotone in i and in j).
   auto span = [&](auto line, long long& lo, long long& hi) {
     const long long i[2] = {iBeg, iEnd - 1}, j[2] = {jBeg, jEnd - 1};
