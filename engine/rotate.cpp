@@ -52,11 +52,12 @@ struct AxisTable {
   static constexpr int kRoom = 16;
   long long lo = 0, hi = -1;            // the n covered
   long long validLo = 0, validHi = -1;  // the n inside the picture
+  long long base = 0;                   // the picture's first row or column
   std::int32_t* offset = nullptr;       // [n - lo]
 
   void Build(std::vector<std::int32_t>& storage, long long nLo, long long nHi, int size, const RotateMode& mode,
-             float zoom, long long base, long long rowStride) {
-    lo = nLo, hi = nHi;
+             float zoom, long long first, long long rowStride) {
+    lo = nLo, hi = nHi, base = first;
     // Sixteen entries of room on either side, for the lanes' loads (see
     // Nearby and RunWide), marked outside.
     offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1 + 2 * kRoom)) + kRoom;
@@ -412,11 +413,13 @@ WIDE_ROTATE __m512i WideEntries(const std::int32_t* at, const std::int32_t* lane
 struct WideWalk {
   long long at;
   int r;
-  WIDE_ROTATE void Next(const WidePattern& p) {
-    r += p.r16;
+  int q16, r16;  // the pattern's, here so that stores to the pixels need not reload them
+  WideWalk(long long start, int remainder, const WidePattern& p) : at(start), r(remainder), q16(p.q16), r16(p.r16) {}
+  WIDE_ROTATE void Next() {
+    r += r16;
     const int carry = r >= 360;
     r -= carry ? 360 : 0;
-    at += p.q16 + carry;
+    at += q16 + carry;
   }
 };
 
@@ -451,33 +454,65 @@ WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long
   WideKeyedStore(out, colour, p, mask);
 }
 
-template <bool kRecolour>
-WIDE_ROTATE void RunWide(std::uint16_t* out, const std::uint16_t* pixels, long long count, const RunAxis& ru,
-                        const RunAxis& rv, const WidePattern* const patterns[2], long long first, long long end,
-                        const RecolourTable* recolour) {
-  const WidePattern &pu = *patterns[0], &pv = *patterns[1];
-  const std::int32_t *tu = ru.table->offset, *tv = rv.table->offset;
-  WideWalk u{ru.walk.q - ru.bias + pu.lowest, ru.walk.r}, v{rv.walk.q - rv.bias + pv.lowest, rv.walk.r};
+// What the wide runs of a call share. Unzoomed and not repeated, the
+// offsets are linear: the first pixel's plus the lanes' patterns, V's scaled
+// to rows, and the runs hold only pixels inside the picture.
+struct WideContext {
+  const std::uint16_t* pixels;
+  long long count;
+  const WidePattern* patterns[2];
+  const RecolourTable* recolour;
+  long long pitch, linearBase;  // the offset of entry 0 of both tables
+  alignas(64) std::int32_t rowLanes[16][16];
+
+  WIDE_LANES void MakeLinear(long long rowPitch, long long base) {
+    pitch = rowPitch, linearBase = base;
+    const __m512i scale = _mm512_set1_epi32(static_cast<int>(pitch));
+    for (int n = 0; n < 16; ++n)
+      _mm512_store_si512(rowLanes[n], _mm512_mullo_epi32(_mm512_load_si512(patterns[1]->lanes[n]), scale));
+  }
+};
+
+// The stores to the pixels might reach anything as far as the compiler
+// knows, so what the loop reads from memory is copied to locals first.
+template <bool kRecolour, bool kLinear>
+WIDE_ROTATE void RunWide(const WideContext& c, const Run& run) {
+  const WidePattern &pu = *c.patterns[0], &pv = *c.patterns[1];
+  const std::int32_t *tu = run.u.table->offset, *tv = run.v.table->offset;
+  const std::int32_t(*rowLanes)[16] = c.rowLanes;
+  const std::uint16_t* const pixels = c.pixels;
+  std::uint16_t* const out = run.out;
+  const long long count = c.count, end = run.end, linearBase = c.linearBase, pitch = c.pitch;
+  const RecolourTable* const recolour = c.recolour;
+  WideWalk u(run.u.walk.q - run.u.bias + pu.lowest, run.u.walk.r, pu);
+  WideWalk v(run.v.walk.q - run.v.bias + pv.lowest, run.v.walk.r, pv);
   // Two blocks a turn keep more gathers in flight.
 #pragma GCC unroll 2
-  for (long long i = first; i < end; i += 16) {
-    const __mmask16 tail = end - i >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (end - i)) - 1);
-    const __m512i at = _mm512_add_epi32(WideEntries(tu + u.at, pu.lanes[pu.of[u.r]]), WideEntries(tv + v.at, pv.lanes[pv.of[v.r]]));
-    // Offsets below 0 lie outside the picture.
-    WideBlock<kRecolour>(out + i, pixels, count, at, _mm512_mask_cmpge_epi32_mask(tail, at, _mm512_setzero_si512()),
-                         recolour);
-    u.Next(pu);
-    v.Next(pv);
+  for (long long i = run.first; i < end; i += 16) {
+    const long long left = end - i;
+    const __mmask16 tail = left >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << left) - 1);
+    __m512i at;
+    __mmask16 mask = tail;
+    if (kLinear) {
+      at = _mm512_add_epi32(
+          _mm512_set1_epi32(static_cast<int>(linearBase + u.at + v.at * pitch)),
+          _mm512_add_epi32(_mm512_load_si512(pu.lanes[pu.of[u.r]]), _mm512_load_si512(rowLanes[pv.of[v.r]])));
+    } else {
+      at = _mm512_add_epi32(WideEntries(tu + u.at, pu.lanes[pu.of[u.r]]), WideEntries(tv + v.at, pv.lanes[pv.of[v.r]]));
+      // Offsets below 0 lie outside the picture.
+      mask = _mm512_mask_cmpge_epi32_mask(tail, at, _mm512_setzero_si512());
+    }
+    WideBlock<kRecolour>(out + i, pixels, count, at, mask, recolour);
+    u.Next();
+    v.Next();
   }
 }
 
 // The runs of a batch in one loop, so that the next run's first gathers
 // start while the last ones finish.
-template <bool kRecolour>
-WIDE_LANES void WideRuns(const Run* runs, std::size_t n, const std::uint16_t* pixels, long long count,
-                         const WidePattern* const patterns[2], const RecolourTable* recolour) {
-  for (const Run* r = runs; r != runs + n; ++r)
-    RunWide<kRecolour>(r->out, pixels, count, r->u, r->v, patterns, r->first, r->end, recolour);
+template <bool kRecolour, bool kLinear>
+WIDE_LANES void WideRuns(const WideContext& c, const std::vector<Run>& runs) {
+  for (const Run& r : runs) RunWide<kRecolour, kLinear>(c, r);
 }
 
 #undef WIDE_ROTATE
@@ -489,19 +524,29 @@ WIDE_LANES void WideRuns(const Run* runs, std::size_t n, const std::uint16_t* pi
 struct RunPath {
   bool lanes = false;
   bool wide = false;
+  bool linear;      // the tables' offsets are linear (see WideContext)
   long long count;  // the picture's pixels
   const RecolourTable* recolour;
 #if defined(__x86_64__)
   LaneSteps steps[2];
-  const WidePattern* patterns[2] = {};
+  WideContext context;
 #endif
-  RunPath(long long stepU, long long stepV, const plat::Surface* from, const RecolourTable* recolourTable)
-      : count(static_cast<long long>(from->pitch) * from->height), recolour(recolourTable) {
+  RunPath(long long stepU, long long stepV, const plat::Surface* from, const RecolourTable* recolourTable,
+          const AxisTable* linearTables)
+      : linear(linearTables != nullptr),
+        count(static_cast<long long>(from->pitch) * from->height),
+        recolour(recolourTable) {
 #if defined(__x86_64__)
     lanes = HasAvx2() && count >= 2;
     if (lanes) steps[0] = MakeLaneSteps(stepU), steps[1] = MakeLaneSteps(stepV);
     wide = lanes && HasWideLanes();
-    if (wide) patterns[0] = &PatternFor(0, stepU), patterns[1] = &PatternFor(1, stepV);
+    if (!wide) return;
+    context.pixels = from->pixels, context.count = count, context.recolour = recolour;
+    context.patterns[0] = &PatternFor(0, stepU), context.patterns[1] = &PatternFor(1, stepV);
+    if (linear) {
+      const long long pitch = from->pitch;
+      context.MakeLinear(pitch, linearTables[0].lo + linearTables[0].base + (linearTables[1].lo + linearTables[1].base) * pitch);
+    }
 #else
     (void)stepU, (void)stepV, (void)from;
 #endif
@@ -509,8 +554,10 @@ struct RunPath {
 
   void Draw(const std::vector<Run>& runs, const std::uint16_t* pixels) const {
 #if defined(__x86_64__)
-    if (wide && recolour) return WideRuns<true>(runs.data(), runs.size(), pixels, count, patterns, recolour);
-    if (wide) return WideRuns<false>(runs.data(), runs.size(), pixels, count, patterns, nullptr);
+    // Recoloured blits repeat, so their offsets are never linear.
+    if (wide && recolour) return WideRuns<true, false>(context, runs);
+    if (wide && linear) return WideRuns<false, true>(context, runs);
+    if (wide) return WideRuns<false, false>(context, runs);
 #endif
     for (const Run& r : runs) {
 #if defined(__x86_64__)
@@ -599,7 +646,8 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
     }
   };
   static std::vector<std::int32_t> storageU, storageV;
-  AxisTable tu, tv;
+  AxisTable tables[2];
+  AxisTable &tu = tables[0], &tv = tables[1];
   long long uLo, uHi, vLo, vHi;
   span(lineU, uLo, uHi);
   span(lineV, vLo, vHi);
@@ -611,7 +659,8 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   if (!rowZoomX) tu.Build(storageU, uLo, uHi, sw, mode, zoomX, a.sx1, 1);
   if (!rowZoomY) tv.Build(storageV, vLo, vHi, sh, mode, zoomY, a.sy1, pitch);
   const RecolourTable recolour(mode.scale);
-  const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr);
+  const bool linear = !mode.zoomed && !mode.repeat;
+  const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr, linear ? tables : nullptr);
   // Rows are drawn in batches of runs, and before a table is made again.
   static std::vector<Run> runs;
   runs.clear();
@@ -635,6 +684,15 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
     if (!mode.repeat) {
       u.Cover(tu.validLo, tu.validHi, first, end);
       v.Cover(tv.validLo, tv.validHi, first, end);
+    }
+    if (linear) {
+      // Exactly the pixels inside the picture: an interval, and a few fewer.
+      auto inside = [&](long long i) {
+        const long long nu = u.N(i), nv = v.N(i);
+        return nu >= tu.validLo && nu <= tu.validHi && nv >= tv.validLo && nv <= tv.validHi;
+      };
+      while (first < end && !inside(first)) ++first;
+      while (end > first && !inside(end - 1)) --end;
     }
     std::uint16_t* out = BackSurface->pixels + static_cast<long>(a.y1 + j) * BackSurface->pitch + a.x1;
     AddRuns(runs, out, tu, tv, u, v, first, end);
