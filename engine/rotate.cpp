@@ -584,12 +584,15 @@ struct RunPath {
 inline long long SignChange(const AxisLine& line, long long from, long long to) {
   const bool negative = line.start + from * line.step < 0;
   if (from >= to || (negative ? line.step <= 0 : line.step >= 0)) return to;
-  // -start / step, within far less than one, rounded toward 0 and less one
-  // is at most the change and three short of it at the most.
-  const double near = static_cast<double>(-line.start) * line.perStep - 1.0;
-  long long i = static_cast<long long>(std::min(std::max(near, static_cast<double>(from)), static_cast<double>(to)));
-  for (int k = 0; k < 3; ++k) i += i < to && (line.start + i * line.step < 0) == negative;
-  return i;
+  auto other = [&](long long i) { return (line.start + i * line.step < 0) != negative; };
+  // -start / step, within far less than one, rounded up, is the change or
+  // one off it: both checks at once, and no branches (either way is as likely).
+  const double near = std::min(std::max(static_cast<double>(-line.start) * line.perStep, static_cast<double>(from)),
+                               static_cast<double>(to));
+  long long i = static_cast<long long>(near);
+  i += static_cast<double>(i) < near;
+  const bool back = (i > from) & other(i - 1), on = (i < to) & !other(i);
+  return i - back + on;
 }
 
 // Row pixels [first, end), in runs over which neither U nor V changes sign.
@@ -682,8 +685,11 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
     // Near the columns whose source lies inside the picture on both axes.
     long long first = iBeg, end = iEnd;
     if (!mode.repeat) {
-      u.Cover(tu.validLo, tu.validHi, first, end);
-      v.Cover(tv.validLo, tv.validHi, first, end);
+      // Each axis on its own: neither waits for the other.
+      long long firstU = iBeg, endU = iEnd, firstV = iBeg, endV = iEnd;
+      u.Cover(tu.validLo, tu.validHi, firstU, endU);
+      v.Cover(tv.validLo, tv.validHi, firstV, endV);
+      first = std::max(firstU, firstV), end = std::max(first, std::min(endU, endV));
     }
     if (linear) {
       // Exactly the pixels inside the picture: an interval, and a few fewer.
