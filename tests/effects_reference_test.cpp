@@ -447,3 +447,42 @@ TEST_F(ReferenceTest, RotationsMatchTheirDefinition) {
     engDraw::ReleaseObject(slot);
   }
 }
+
+// Rectangles far wider or taller than the view put U and V near 2^37, and
+// zooms far from 1 make long tables: on every lane path each visible pixel
+// still comes from where its definition says.
+TEST_F(ReferenceTest, RotationsOfHugeRectanglesMatchTheirDefinition) {
+  struct Huge {
+    int x1, y1, x2, y2, angle, kind;  // kind as in RotationsMatchTheirDefinition
+    float zoom;
+  };
+  static const Huge kCases[] = {
+      {-200000000, 40, 200000000, 420, 30, 0, 1.0f},     {-200000000, 40, 200000000, 420, 211, 1, 1.0f},
+      {-150000000, -20, 150000000, 500, 333, 2, 9000.0f}, {-150000000, -20, 150000000, 500, 125, 3, 0.001f},
+      {-3, -900000, 300, 900000, 287, 4, 7.5f},         {10, -900000, 430, 900000, 58, 2, 0.75f},
+  };
+  const bool avx2 = HasAvx2(), wide = HasWideLanes();
+  const int slot = RandomPicture(37, 23);
+  engDraw::SetViewRect(0, 0, 440, 600);
+  for (const Huge& h : kCases) {
+    RotateDraw a{};
+    a.x1 = h.x1, a.y1 = h.y1, a.x2 = h.x2, a.y2 = h.y2, a.angle = h.angle;
+    a.sx1 = 2, a.sy1 = 1, a.sx2 = 37, a.sy2 = 22;
+    a.repeat = h.kind == 1 || h.kind >= 3;
+    a.zoomed = h.kind >= 2;
+    a.centreZoomed = h.kind == 2;
+    a.recolour = h.kind == 4;
+    a.zoomX = a.zoomY = h.zoom;
+    a.zoomXStep = a.recolour ? 0.01f : 0.0f;
+    a.scale[0] = 0.5f, a.scale[1] = 1.0f, a.scale[2] = 1.7f;
+    for (int path = 0; path < 3; ++path) {
+      if ((path >= 1 && !avx2) || (path == 2 && !wide)) continue;
+      AllowAvx2(path >= 1);
+      AllowWideLanes(path == 2);
+      Compare(
+          "huge rotation kind " + std::to_string(h.kind) + " path " + std::to_string(path),
+          [&] { return EngineRotate(a, slot); }, [&] { return ReferenceRotate(a, slot); });
+      if (HasFatalFailure()) return;
+    }
+  }
+}
