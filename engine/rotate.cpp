@@ -84,14 +84,16 @@ struct AxisTable {
 
 #if defined(__x86_64__)
   // The loop of Build sixteen n at a time (n within 32 bits, so m is too).
-  // The division is the same IEEE one; the remainder comes from a multiply
-  // by 1 / size in doubles, whose floor is off only where the quotient is
-  // whole, by one below.
+  // The division is the same IEEE one. The remainder comes from a multiply
+  // by 1 / size: in floats below 2^22, where the quotient is off by less
+  // than a half, so its truncation by one at the most either way; else in
+  // doubles, whose floor is off only where the quotient is whole, by one below.
   WIDE_LANES void FillWide(int size, const RotateMode& mode, float zoom, long long base, long long rowStride) {
     const __m512i step = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m512i sizes = _mm512_set1_epi32(size), first = _mm512_set1_epi32(static_cast<int>(base));
     const __m512i stride = _mm512_set1_epi32(static_cast<int>(rowStride));
     const __m512d sizeD = _mm512_set1_pd(size), perSize = _mm512_set1_pd(1.0 / size);
+    const __m512 perSizeF = _mm512_set1_ps(1.0f / static_cast<float>(size));
     auto remainder = [&](__m256i a) WIDE_LANES {
       const __m512d d = _mm512_cvtepu32_pd(a);
       const __m512d q = _mm512_roundscale_pd(_mm512_mul_pd(d, perSize), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
@@ -111,9 +113,15 @@ struct AxisTable {
       __mmask16 inside = lanes;
       if (mode.repeat) {
         const __m512i a = _mm512_abs_epi32(m);  // INT_MIN's 2^31 as unsigned
-        m = _mm512_inserti64x4(_mm512_castsi256_si512(remainder(_mm512_castsi512_si256(a))),
-                               remainder(_mm512_extracti64x4_epi64(a, 1)), 1);
-        m = _mm512_mask_sub_epi32(m, _mm512_cmpge_epu32_mask(m, sizes), m, sizes);
+        if (_mm512_cmpge_epu32_mask(a, _mm512_set1_epi32(1 << 22))) {
+          m = _mm512_inserti64x4(_mm512_castsi256_si512(remainder(_mm512_castsi512_si256(a))),
+                                 remainder(_mm512_extracti64x4_epi64(a, 1)), 1);
+        } else {
+          const __m512i q = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_cvtepi32_ps(a), perSizeF));
+          m = _mm512_sub_epi32(a, _mm512_mullo_epi32(q, sizes));
+          m = _mm512_mask_add_epi32(m, _mm512_cmplt_epi32_mask(m, _mm512_setzero_si512()), m, sizes);
+        }
+        m = _mm512_mask_sub_epi32(m, _mm512_cmpge_epi32_mask(m, sizes), m, sizes);
       } else {
         inside = _mm512_mask_cmpge_epi32_mask(lanes, m, _mm512_setzero_si512());
         inside = _mm512_mask_cmplt_epi32_mask(inside, m, sizes);
