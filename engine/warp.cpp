@@ -1,30 +1,83 @@
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include "engine/blend_effects.h"
-#include "engine/convert.h"
 #include "engine/effect_frame.h"
 #include "engine/screen.h"
+#include "engine/warp_terms.h"
 
 namespace {
 
+// The first of [lo, hi) where kept holds, kept being false up to some point
+// and true from there.
+template <class Kept>
+int FirstKept(int lo, int hi, Kept kept) {
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (kept(mid)) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return lo;
+}
+
+// [first, end) of the row's columns whose x (at + WarpX) falls in [left,
+// right). Along a row x only grows or only shrinks (each step rounds a
+// monotone operation; NaN, which gives 0, comes only between infinite ends),
+// so they are one run.
+void ColumnRun(const WarpRow& row, int columns, long long at, long long left, long long right, int& first, int& end) {
+  auto x = [&](int j) { return at + WarpX(row, j); };
+  if (x(0) <= x(columns - 1)) {
+    first = FirstKept(0, columns, [&](int j) { return x(j) >= left; });
+    end = FirstKept(first, columns, [&](int j) { return x(j) >= right; });
+  } else {
+    first = FirstKept(0, columns, [&](int j) { return x(j) < right; });
+    end = FirstKept(first, columns, [&](int j) { return x(j) < left; });
+  }
+}
+
 void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float scale, float shear) {
-  if (step < 1 || f.fullW < 1 || f.fullH < 1) return;
+  if (step < 1 || f.fullW < 1 || f.fullH < 1 || f.w < 1) return;
   const float fullW = static_cast<float>(f.fullW), fullH = static_cast<float>(f.fullH);
+  const int columns = (f.w - 1) / step + 1;
+  // The columns' values and each row's offsets, kept from call to call.
+  static std::vector<float> nx2Buffer, columnBuffer;
+  static std::vector<double> expBuffer;
+  static std::vector<int> xBuffer, yBuffer;
+  const std::size_t room = static_cast<std::size_t>(columns) + kWarpBlock;
+  float* nx2 = Scratch(nx2Buffer, room);
+  float* column = Scratch(columnBuffer, room);
+  double* expNx2 = Scratch(expBuffer, room);
+  int* x = Scratch(xBuffer, room);
+  int* y = Scratch(yBuffer, room);
+  std::fill(nx2 + columns, nx2 + room, 0.0f);
+  std::fill(column + columns, column + room, 0.0f);
+  for (int j = 0; j < columns; ++j) {
+    column[j] = static_cast<float>(j * step);
+    const float nx = 2.0f / fullW * column[j] - 1.0f;
+    nx2[j] = nx * nx;
+  }
+  for (std::size_t j = 0; j < room; ++j) expNx2[j] = ExpTerm(-nx2[j]);
+
+  const long long left = std::max(ViewRect.left, 0), right = std::min(ViewRect.right, f.dst->width);
   for (int r = 0; r < f.h; r += step) {
+    const float rowF = static_cast<float>(r);
+    const float ny = 2.0f / fullH * rowF - 1.0f;
+    const WarpRow row{
+        ny * ny, ExpTerm(ny * ny), nx2,  expNx2, column, static_cast<float>(frequency), static_cast<float>(amplitude),
+        rowF,    rowF * shear,     scale};
+    int first = 0, end = 0;
+    ColumnRun(row, columns, f.x, left, right, first, end);
+    if (first == end) continue;
+    WarpOffsets(row, first, end, x, y);
     const std::uint16_t* src = f.SrcRow(r);
-    for (int k = 0; k < f.w; k += step) {
-      float nx = 2.0f / fullW * static_cast<float>(k) - 1.0f;
-      float ny = 2.0f / fullH * static_cast<float>(r) - 1.0f;
-      float e = static_cast<float>(std::exp(static_cast<double>(ny * ny - nx * nx)));
-      float rho = static_cast<float>(std::sqrt(static_cast<double>(nx * nx + ny * ny)));
-      float wave = static_cast<float>(std::cos(static_cast<double>(rho * static_cast<float>(frequency))));
-      float v = (wave * e + 1.0f) * static_cast<float>(amplitude) / 2.0f + static_cast<float>(r);
-      long long px =
-          static_cast<long long>(f.x) + TruncToInt((static_cast<float>(k) + static_cast<float>(r) * shear) * scale);
-      long long py = static_cast<long long>(f.y) + TruncToInt(v * scale);
+    for (int j = first; j < end; ++j) {
+      const long long px = static_cast<long long>(f.x) + x[j], py = static_cast<long long>(f.y) + y[j];
       if (px < ViewRect.left || px >= ViewRect.right || py < ViewRect.top || py >= ViewRect.bottom) continue;
       if (!InsideSurface(f.dst, px, py)) continue;
-      PixelAt(f.dst, px, py) = src[k];
+      PixelAt(f.dst, px, py) = src[j * step];
     }
   }
 }
