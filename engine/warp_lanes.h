@@ -1,9 +1,9 @@
 // Where warp pixels go, on lanes of doubles. Included by warp_terms.cpp once
 // per instruction set, inside a namespace that defines `Doubles` and `Floats`
 // (the same count of lanes), their comparisons' `LongMask` and `Ints`, Sqrt
-// (of floats), Widen / Narrow (floats to doubles and back) and DoubleBits /
-// FloatBits (a mask as one bit a lane), after LANE_INLINE and the constants
-// of warp_terms.cpp; so no include guard.
+// (of floats), Widen / Narrow (floats to doubles and back), TruncOrMin (the
+// instruction's truncation) and DoubleBits (a mask as one bit a lane), after
+// LANE_INLINE and the constants of warp_terms.cpp; so no include guard.
 //
 // Error bounds, relative to the result (r the reduced cos argument):
 // - exp(d) = exp(ny²) · exp(-nx²) · exp(δ), δ = d - (ny² - nx²) taken in
@@ -12,18 +12,20 @@
 //   three roundings: under 2^-48.
 // - cos: |x| < 2^18 keeps n below 2^18, so n·kHalfPi1 and n·kHalfPi2 are
 //   exact and so is |x| - n·kHalfPi1; the rest of the reduction errs by
-//   under 2^-51·|r| + 2^-100. The Taylor sums (|r| < 0.8) stop short by
-//   under 2^-49.2 (cos) and 2^-60 (sin), their roundings add under 2^-50.
-// libm's own result is within 2^-52 of the true one. kTermBound (2^-46) and
-// kWaveFloor (2^-90) cover the sum four times over, with the rounding of
-// a ± bound itself.
+//   under 2^-51·|r| + 2^-100, which for results from kWaveLeast (2^-40) on
+//   is under 2^-50 of them. The Taylor sums (|r| < 0.8) stop short by under
+//   2^-49.2 (cos) and 2^-60 (sin), their roundings add under 2^-50.
+// libm's own result is within 2^-52 of the true one. So both are within
+// 2^-47 of the lanes' result a, less than 2^6 of a's ulps: a result whose
+// dropped bits are more than kMidpointUlps (2^7) ulps from halfway rounds
+// to libm's float.
 
 constexpr int kLanes = sizeof(Doubles) / sizeof(double);
 
-LANE_INLINE Doubles SameD(double v) { return Doubles{} + v; }
-LANE_INLINE LongMask SameLong(long long v) { return LongMask{} + v; }
-LANE_INLINE Floats SameF(float v) { return Floats{} + v; }
-LANE_INLINE Ints SameInt(int v) { return Ints{} + v; }
+// v on every lane (v - 0 is v, -0 included).
+LANE_INLINE Doubles SameD(double v) { return v - Doubles{}; }
+LANE_INLINE Floats SameF(float v) { return v - Floats{}; }
+LANE_INLINE LongMask SameLong(long long v) { return v + LongMask{}; }
 
 template <class V, class T>
 LANE_INLINE V Load(const T* p) {
@@ -39,16 +41,17 @@ LANE_INLINE void Store(T* p, V v) {
 
 LANE_INLINE Doubles Abs(Doubles v) { return (Doubles)((LongMask)v & SameLong(0x7FFFFFFFFFFFFFFFLL)); }
 
-// One bit a lane: set where a ± bound rounds to one float, so libm's double
-// (inside the bound) rounds to the same float. NaN fails.
-LANE_INLINE unsigned OneFloat(Doubles a, Doubles bound) { return FloatBits(Narrow(a - bound) == Narrow(a + bound)); }
-
-// TruncToInt on every lane.
-LANE_INLINE Ints Trunc(Floats v) {
-  const Ints high = v >= SameF(2147483648.0f), low = v <= SameF(-2147483648.0f), nan = v != v;
-  const Ints cut = __builtin_convertvector((Floats)((Ints)v & ~(high | low | nan)), Ints);
-  return (cut & ~(high | low)) | (SameInt(INT_MAX) & high) | (SameInt(INT_MIN) & low);
+// Set where a rounds to a float as everything within kMidpointUlps of its
+// ulps does: the 29 bits that the float drops are that far from halfway.
+LANE_INLINE LongMask OneFloat(Doubles a) {
+  typedef unsigned long long Unsigned __attribute__((vector_size(sizeof(Doubles))));
+  const LongMask dropped = (LongMask)a & SameLong(kDroppedBits);
+  return (Unsigned)(dropped - SameLong(kHalfDropped - kMidpointUlps)) > (Unsigned)SameLong(2 * kMidpointUlps);
 }
+
+// TruncToInt on every lane: the instruction gives INT_MIN for NaN and
+// beyond the range; INT_MIN flipped is INT_MAX.
+LANE_INLINE Ints Trunc(Floats v) { return (TruncOrMin(v) ^ (v >= SameF(2147483648.0f))) & (v == v); }
 
 // terms[0] + terms[1]·z + ... + terms[7]·z^7, in pairs (Estrin's way: a
 // short chain of dependent steps).
@@ -75,28 +78,9 @@ LANE_INLINE Doubles Cos(Doubles x) {
   return (Doubles)((((LongMask)s & odd) | ((LongMask)c & ~odd)) ^ negate);
 }
 
-// The terms of the block of columns from j, by libm in lanes [end - j, ...)
-// and where not proven. Returns how many of [j, end) libm computed.
-LANE_INLINE int TermBlock(const WarpRow& row, int j, int end, Floats& e, Floats& wave) {
-  const Floats ny2 = SameF(row.ny2), nx2 = Load<Floats>(row.nx2 + j);
-  // As the definition rounds: d and rho² in float. rho is the float nearest
-  // the double sqrt, which is the float sqrt: rounding to 53 bits and then
-  // to 24 (53 >= 2·24 + 2) gives the once-rounded square root.
-  const Floats d = ny2 - nx2;
-  const Floats rho = Sqrt(nx2 + ny2);
-  const Doubles angle = Widen(rho * SameF(row.frequency));
-
-  const Doubles delta = Widen(d) - (Widen(ny2) - Widen(nx2));
-  const Doubles ex =
-      SameD(row.expNy2) * Load<Doubles>(row.expNx2 + j) * (SameD(1.0) + delta + delta * delta * SameD(0.5));
-  const Doubles cosine = Cos(angle);
-  unsigned proven = OneFloat(ex, ex * SameD(kTermBound));
-  proven &= OneFloat(cosine, Abs(cosine) * SameD(kTermBound) + SameD(kWaveFloor));
-  proven &= DoubleBits(Abs(angle) < SameD(kCosLimit));
-  e = Narrow(ex);
-  wave = Narrow(cosine);
-  const unsigned all = (1u << kLanes) - 1;
-  if (proven == all) return 0;
+// libm's terms in the lanes of the block from j that are not proven (and
+// below end). Returns how many.
+__attribute__((noinline)) int Unproven(const WarpRow& row, int j, int end, unsigned proven, Floats& e, Floats& wave) {
   float es[kLanes], waves[kLanes];
   Store(es, e);
   Store(waves, wave);
@@ -111,11 +95,43 @@ LANE_INLINE int TermBlock(const WarpRow& row, int j, int end, Floats& e, Floats&
   return exact;
 }
 
+// What the blocks of a row share.
+struct RowLanes {
+  Floats ny2, frequency;
+  Doubles ny2Wide, expNy2;
+
+  explicit RowLanes(const WarpRow& row)
+      : ny2(SameF(row.ny2)), frequency(SameF(row.frequency)), ny2Wide(SameD(row.ny2)), expNy2(SameD(row.expNy2)) {}
+};
+
+// The terms of the block of columns from j, by libm in lanes [end - j, ...)
+// and where not proven. Returns how many of [j, end) libm computed.
+LANE_INLINE int TermBlock(const WarpRow& row, const RowLanes& lanes, int j, int end, Floats& e, Floats& wave) {
+  const Floats nx2 = Load<Floats>(row.nx2 + j);
+  // As the definition rounds: d and rho² in float. rho is the float nearest
+  // the double sqrt, which is the float sqrt: rounding to 53 bits and then
+  // to 24 (53 >= 2·24 + 2) gives the once-rounded square root.
+  const Floats d = lanes.ny2 - nx2;
+  const Floats rho = Sqrt(nx2 + lanes.ny2);
+  const Doubles angle = Widen(rho * lanes.frequency);
+
+  const Doubles delta = Widen(d) - (lanes.ny2Wide - Widen(nx2));
+  const Doubles ex = lanes.expNy2 * Load<Doubles>(row.expNx2 + j) * (SameD(1.0) + delta + delta * delta * SameD(0.5));
+  const Doubles cosine = Cos(angle);
+  const unsigned proven = DoubleBits(OneFloat(ex) & (ex == ex) & OneFloat(cosine) & (Abs(cosine) >= SameD(kWaveLeast)) &
+                                     (Abs(angle) < SameD(kCosLimit)));
+  e = Narrow(ex);
+  wave = Narrow(cosine);
+  if (proven == (1u << kLanes) - 1) return 0;
+  return Unproven(row, j, end, proven, e, wave);
+}
+
 int Terms(const WarpRow& row, int first, int end, float* e, float* wave) {
+  const RowLanes lanes(row);
   int exact = 0;
   for (int j = first; j < end; j += kLanes) {
     Floats eBlock, waveBlock;
-    exact += TermBlock(row, j, end, eBlock, waveBlock);
+    exact += TermBlock(row, lanes, j, end, eBlock, waveBlock);
     Store(e + j, eBlock);
     Store(wave + j, waveBlock);
   }
@@ -123,15 +139,17 @@ int Terms(const WarpRow& row, int first, int end, float* e, float* wave) {
 }
 
 int Offsets(const WarpRow& row, int first, int end, int* x, int* y) {
+  const RowLanes lanes(row);
   const Floats amplitude = SameF(row.amplitude), rowY = SameF(row.row);
   const Floats shift = SameF(row.shift), scale = SameF(row.scale);
+  const float* column = row.column;
   int exact = 0;
   for (int j = first; j < end; j += kLanes) {
     Floats e, wave;
-    exact += TermBlock(row, j, end, e, wave);
+    exact += TermBlock(row, lanes, j, end, e, wave);
     const Floats v = (wave * e + SameF(1.0f)) * amplitude / SameF(2.0f) + rowY;
     Store(y + j, Trunc(v * scale));
-    Store(x + j, Trunc((Load<Floats>(row.column + j) + shift) * scale));
+    Store(x + j, Trunc((Load<Floats>(column + j) + shift) * scale));
   }
   return exact;
 }

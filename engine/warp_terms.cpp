@@ -48,8 +48,10 @@ constexpr double kHalfPi3 = 0x1.98a2e03707345p-77;
 constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 constexpr double kRoundShift = 0x1p52;
 constexpr double kCosLimit = 0x1p18;
-constexpr double kTermBound = 0x1p-46;
-constexpr double kWaveFloor = 0x1p-90;
+constexpr double kWaveLeast = 0x1p-40;
+// Of a double's 52 fraction bits a float drops 29.
+constexpr long long kDroppedBits = (1LL << 29) - 1, kHalfDropped = 1LL << 28;
+constexpr long long kMidpointUlps = 1 << 7;
 
 constexpr double Taylor(int power) {
   double factorial = 1.0;
@@ -84,7 +86,7 @@ LANE_INLINE Floats Sqrt(Floats v) { return (Floats)_mm_sqrt_ps((__m128)v); }
 LANE_INLINE Doubles Widen(Floats v) { return (Doubles)_mm256_cvtps_pd((__m128)v); }
 LANE_INLINE Floats Narrow(Doubles v) { return (Floats)_mm256_cvtpd_ps((__m256d)v); }
 LANE_INLINE unsigned DoubleBits(LongMask m) { return static_cast<unsigned>(_mm256_movemask_pd((__m256d)m)); }
-LANE_INLINE unsigned FloatBits(Ints m) { return static_cast<unsigned>(_mm_movemask_ps((__m128)m)); }
+LANE_INLINE Ints TruncOrMin(Floats v) { return (Ints)_mm_cvttps_epi32((__m128)v); }
 #include "engine/warp_lanes.h"
 }  // namespace warp_avx2
 #if defined(__clang__)
@@ -112,7 +114,7 @@ LANE_INLINE Floats Narrow(Doubles v) { return (Floats)_mm512_maskz_cvtpd_ps(0xFF
 LANE_INLINE unsigned DoubleBits(LongMask m) {
   return static_cast<unsigned>(_mm512_test_epi64_mask((__m512i)m, (__m512i)m));
 }
-LANE_INLINE unsigned FloatBits(Ints m) { return static_cast<unsigned>(_mm256_movemask_ps((__m256)m)); }
+LANE_INLINE Ints TruncOrMin(Floats v) { return (Ints)_mm256_cvttps_epi32((__m256)v); }
 #include "engine/warp_lanes.h"
 }  // namespace warp_wide
 #if defined(__clang__)

@@ -221,8 +221,9 @@ long double FromMidpoint(long double v) {
 
 TEST_F(WarpTermsTest, LanesLeaveToLibmWhatLiesWithinTheirBoundOfAMidpoint) {
   // Arguments whose exp or cos lies within 2^-47 of a midpoint (libm must
-  // take them) or just past 2^-44 (the lanes keep them: the bound, 2^-46,
-  // is not drawn wider than it is). The tiny cos is 4e-9, next to a zero.
+  // take them) or just past 2^-44 (the lanes keep them: their margin, 2^7
+  // ulps of a double, is not drawn wider). The tiny cos is 4e-9, next to a
+  // zero.
   struct Case {
     bool cosine;
     float argument;
