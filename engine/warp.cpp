@@ -29,7 +29,10 @@ int FirstKept(int lo, int hi, Kept kept) {
 // so they are one run.
 void ColumnRun(const WarpRow& row, int columns, long long at, long long left, long long right, int& first, int& end) {
   auto x = [&](int j) { return at + WarpX(row, j); };
-  if (x(0) <= x(columns - 1)) {
+  const long long head = x(0), tail = x(columns - 1);
+  if (std::min(head, tail) >= left && std::max(head, tail) < right) {
+    first = 0, end = columns;
+  } else if (head <= tail) {
     first = FirstKept(0, columns, [&](int j) { return x(j) >= left; });
     end = FirstKept(first, columns, [&](int j) { return x(j) >= right; });
   } else {
@@ -61,7 +64,11 @@ void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float sc
   }
   for (std::size_t j = 0; j < room; ++j) expNx2[j] = ExpTerm(-nx2[j]);
 
+  // The run keeps x inside the view and the surface; y is checked here.
   const long long left = std::max(ViewRect.left, 0), right = std::min(ViewRect.right, f.dst->width);
+  const long long top = std::max(ViewRect.top, 0), bottom = std::min(ViewRect.bottom, f.dst->height);
+  std::uint16_t* const pixels = f.dst->pixels;
+  const long long pitch = f.dst->pitch;
   for (int r = 0; r < f.h; r += step) {
     const float rowF = static_cast<float>(r);
     const float ny = 2.0f / fullH * rowF - 1.0f;
@@ -74,10 +81,8 @@ void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float sc
     WarpOffsets(row, first, end, x, y);
     const std::uint16_t* src = f.SrcRow(r);
     for (int j = first; j < end; ++j) {
-      const long long px = static_cast<long long>(f.x) + x[j], py = static_cast<long long>(f.y) + y[j];
-      if (px < ViewRect.left || px >= ViewRect.right || py < ViewRect.top || py >= ViewRect.bottom) continue;
-      if (!InsideSurface(f.dst, px, py)) continue;
-      PixelAt(f.dst, px, py) = src[j * step];
+      const long long py = static_cast<long long>(f.y) + y[j];
+      if (py >= top && py < bottom) pixels[py * pitch + f.x + x[j]] = src[static_cast<long long>(j) * step];
     }
   }
 }
