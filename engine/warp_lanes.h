@@ -5,16 +5,17 @@
 // instruction's truncation) and DoubleBits (a mask as one bit a lane), after
 // LANE_INLINE and the constants of warp_terms.cpp; so no include guard.
 //
-// Error bounds, relative to the result (r the reduced cos argument):
+// Error bounds, relative to the result:
 // - exp(d) = exp(ny²) · exp(-nx²) · exp(δ), δ = d - (ny² - nx²) taken in
 //   double (off by under 2^-49 for |nx²|, |ny²| <= 8); the two ExpTerms
 //   (2^-52 each), 1 + δ + δ²/2 (|δ| <= 2^-20, the rest under 2^-60) and
 //   three roundings: under 2^-48.
-// - cos: |x| < 2^18 keeps n below 2^18, so n·kHalfPi1 and n·kHalfPi2 are
-//   exact and so is |x| - n·kHalfPi1; the rest of the reduction errs by
-//   under 2^-51·|r| + 2^-100, which for results from kWaveLeast (2^-40) on
-//   is under 2^-50 of them. The Taylor sums (|r| < 0.8) stop short by under
-//   2^-49.2 (cos) and 2^-60 (sin), their roundings add under 2^-50.
+// - cos: |x| < 2^18 keeps k below 2^18, so k·kHalfPi1 and k·kHalfPi2 are
+//   exact, and so is |x| - k·kHalfPi1 from |x| = 2^-11 on (below, t is near
+//   -π/2, where sin is flat). The reduction errs by under 2^-52·|t| +
+//   2^-100, which moves sin t by under 2^-51 of it from kWaveLeast (2^-40)
+//   on. The series (|t| < 1.6, to t^18) stops short by under 2^-51 of
+//   sin t / t, its roundings add under 2^-50: under 2^-49 in all.
 // libm's own result is within 2^-52 of the true one. So both are within
 // 2^-47 of the lanes' result a, less than 2^6 of a's ulps: a result whose
 // dropped bits are more than kMidpointUlps (2^7) ulps from halfway rounds
@@ -53,29 +54,24 @@ LANE_INLINE LongMask OneFloat(Doubles a) {
 // beyond the range; INT_MIN flipped is INT_MAX.
 LANE_INLINE Ints Trunc(Floats v) { return (TruncOrMin(v) ^ (v >= SameF(2147483648.0f))) & (v == v); }
 
-// terms[0] + terms[1]·z + ... + terms[7]·z^7, in pairs (Estrin's way: a
-// short chain of dependent steps).
-LANE_INLINE Doubles Poly8(Doubles z, Doubles z2, Doubles z4, const double* terms) {
-  const Doubles p01 = SameD(terms[0]) + SameD(terms[1]) * z, p23 = SameD(terms[2]) + SameD(terms[3]) * z;
-  const Doubles p45 = SameD(terms[4]) + SameD(terms[5]) * z, p67 = SameD(terms[6]) + SameD(terms[7]) * z;
-  return (p01 + p23 * z2) + (p45 + p67 * z2) * z4;
-}
-
-// cos(x) for |x| < 2^18 (lanes beyond are cut by the caller).
+// cos(x) for |x| < 2^18 (lanes beyond are cut by the caller), as
+// ±sin(t), t = |x| - k·π/2 for the odd k nearest: |t| <= π/2, and where
+// cos x is small so is t, which sin t / t keeps exact relative to it.
 LANE_INLINE Doubles Cos(Doubles x) {
   const Doubles a = Abs(x);
-  // Adding 2^52 rounds to the nearest integer n and leaves n in the low bits.
-  const Doubles shifted = a * SameD(kTwoOverPi) + SameD(kRoundShift);
-  const Doubles n = shifted - SameD(kRoundShift);
-  const Doubles r = ((a - n * SameD(kHalfPi1)) - n * SameD(kHalfPi2)) - n * SameD(kHalfPi3);
-  const Doubles z = r * r, z2 = z * z, z4 = z2 * z2;
-  const Doubles c = Poly8(z, z2, z4, kCosTaylor);
-  const Doubles s = r + r * z * Poly8(z, z2, z4, kSinTaylor + 1);
-  // Quarter turns: cos, -sin, -cos, sin.
-  const LongMask quarter = (LongMask)shifted & SameLong(3);
-  const LongMask odd = (quarter & SameLong(1)) != SameLong(0);
-  const LongMask negate = ((quarter + SameLong(1)) & SameLong(2)) << 62;
-  return (Doubles)((((LongMask)s & odd) | ((LongMask)c & ~odd)) ^ negate);
+  // Adding 1.5 · 2^52 rounds to the nearest integer m and leaves it in the
+  // low bits; k = 2m + 1.
+  const Doubles shifted = (a * SameD(kOneOverPi) - SameD(0.5)) + SameD(kRoundShift);
+  const Doubles m = shifted - SameD(kRoundShift);
+  const Doubles k = m + m + SameD(1.0);
+  const Doubles t = ((a - k * SameD(kHalfPi1)) - k * SameD(kHalfPi2)) - k * SameD(kHalfPi3);
+  // sin t / t in z = t², summed in pairs (a short chain of dependent steps).
+  const Doubles z = t * t, z2 = z * z, z4 = z2 * z2;
+  auto pair = [z](int i) { return SameD(kSinTaylor[i]) + SameD(kSinTaylor[i + 1]) * z; };
+  const Doubles sum = (pair(0) + pair(2) * z2) + (pair(4) + pair(6) * z2) * z4 + pair(8) * (z4 * z4);
+  // cos x = (-1)^(m + 1) · sin t.
+  const LongMask negate = (~(LongMask)shifted & SameLong(1)) << 63;
+  return (Doubles)((LongMask)(t * sum) ^ negate);
 }
 
 // libm's terms in the lanes of the block from j that are not proven (and

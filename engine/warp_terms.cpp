@@ -40,13 +40,13 @@ int ExactOffsets(const WarpRow& row, int first, int end, int* x, int* y) {
 }
 
 #if defined(__x86_64__)
-// π/2 in three parts: the first two of 35 bits, so that n times them is exact
-// for n below 2^18.
+// π/2 in three parts: the first two of 35 bits, so that k times them is exact
+// for k below 2^18.
 constexpr double kHalfPi1 = 0x1.921fb5444p+0;
 constexpr double kHalfPi2 = 0x1.68c234c4cp-39;
 constexpr double kHalfPi3 = 0x1.98a2e03707345p-77;
-constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
-constexpr double kRoundShift = 0x1p52;
+constexpr double kOneOverPi = 0x1.45f306dc9c883p-2;
+constexpr double kRoundShift = 0x1.8p52;  // whole numbers on both sides
 constexpr double kCosLimit = 0x1p18;
 constexpr double kWaveLeast = 0x1p-40;
 // Of a double's 52 fraction bits a float drops 29.
@@ -58,11 +58,9 @@ constexpr double Taylor(int power) {
   for (int i = 2; i <= power; ++i) factorial *= i;
   return (power / 2 % 2 ? -1.0 : 1.0) / factorial;
 }
-// cos to r^14, sin to r^17.
-constexpr double kCosTaylor[] = {Taylor(0), Taylor(2),  Taylor(4),  Taylor(6),
-                                 Taylor(8), Taylor(10), Taylor(12), Taylor(14)};
-constexpr double kSinTaylor[] = {Taylor(1),  Taylor(3),  Taylor(5),  Taylor(7), Taylor(9),
-                                 Taylor(11), Taylor(13), Taylor(15), Taylor(17)};
+// sin t / t to t^18.
+constexpr double kSinTaylor[] = {Taylor(1),  Taylor(3),  Taylor(5),  Taylor(7),  Taylor(9),
+                                 Taylor(11), Taylor(13), Taylor(15), Taylor(17), Taylor(19)};
 #endif
 
 }  // namespace
