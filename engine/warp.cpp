@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/blend_effects.h"
@@ -41,6 +43,19 @@ void ColumnRun(const WarpRow& row, int columns, long long at, long long left, lo
   }
 }
 
+// Whether all of a row's pixels fall above or below [top, bottom), when
+// every e of the row is at most eAbove: y follows t = wave · e through
+// roundings of monotone operations, and |t| <= e.
+bool RowOffView(const WarpRow& row, float eAbove, long long at, long long top, long long bottom) {
+  if (!std::isfinite(eAbove)) return false;
+  const long long low = at + WarpY(row, eAbove, -1.0f), high = at + WarpY(row, eAbove, 1.0f);
+  return std::max(low, high) < top || std::min(low, high) >= bottom;
+}
+
+// Above libm's float exp of every d up to most: libm errs by far less than
+// the margin, and exp grows.
+float ExpAbove(float most) { return static_cast<float>(std::exp(static_cast<double>(most)) * (1.0 + 0x1p-20)); }
+
 void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float scale, float shear) {
   if (step < 1 || f.fullW < 1 || f.fullH < 1 || f.w < 1) return;
   const float fullW = static_cast<float>(f.fullW), fullH = static_cast<float>(f.fullH);
@@ -57,14 +72,17 @@ void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float sc
   int* y = Scratch(yBuffer, room);
   std::fill(nx2 + columns, nx2 + room, 0.0f);
   std::fill(column + columns, column + room, 0.0f);
+  float leastNx2 = std::numeric_limits<float>::infinity();
   for (int j = 0; j < columns; ++j) {
     column[j] = static_cast<float>(j * step);
     const float nx = 2.0f / fullW * column[j] - 1.0f;
     nx2[j] = nx * nx;
+    leastNx2 = std::min(leastNx2, nx2[j]);
   }
   for (std::size_t j = 0; j < room; ++j) expNx2[j] = ExpTerm(-nx2[j]);
 
-  // The run keeps x inside the view and the surface; y is checked here.
+  // Rows wholly above or below and the run of columns keep x and y inside
+  // the view and the surface but for each pixel's y, checked here.
   const long long left = std::max(ViewRect.left, 0), right = std::min(ViewRect.right, f.dst->width);
   const long long top = std::max(ViewRect.top, 0), bottom = std::min(ViewRect.bottom, f.dst->height);
   std::uint16_t* const pixels = f.dst->pixels;
@@ -75,6 +93,7 @@ void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float sc
     const WarpRow row{
         ny * ny, ExpTerm(ny * ny), nx2,  expNx2, column, static_cast<float>(frequency), static_cast<float>(amplitude),
         rowF,    rowF * shear,     scale};
+    if (RowOffView(row, ExpAbove(row.ny2 - leastNx2), f.y, top, bottom)) continue;
     int first = 0, end = 0;
     ColumnRun(row, columns, f.x, left, right, first, end);
     if (first == end) continue;

@@ -93,6 +93,32 @@ TEST_F(WarpReferenceTest, WarpMatchesThePlainRoutine) {
   }
 }
 
+TEST_F(WarpReferenceTest, RowsAndColumnsReachTheViewsEdges) {
+  // Straight (amplitude 0) and waved rows across each edge of the view and
+  // of the surface, drawn forwards and mirrored (scale -1): the first and
+  // the last rows and columns drawn lie on the edges.
+  const int slot = RandomPicture(60, 80);
+  struct Case {
+    int x, y, amplitude;
+    float scale;
+    RectI view;
+  };
+  const RectI whole{0, 0, 440, 600}, band{130, 130, 160, 160};
+  const Case kCases[] = {
+      {50, -30, 0, 1.0f, whole},  {50, 560, 0, 1.0f, whole},  {100, 100, 0, 1.0f, band},  {50, -30, 9, 1.0f, whole},
+      {50, 560, 9, 1.0f, whole},  {100, 100, -9, 1.0f, band}, {-30, 50, 0, 1.0f, whole},  {410, 50, 0, 1.0f, whole},
+      {-30, 50, 9, -1.0f, whole}, {410, 50, 9, -1.0f, whole}, {100, 100, 9, -1.0f, band},
+  };
+  for (const Case& c : kCases) {
+    engDraw::SetViewRect(c.view.left, c.view.top, c.view.right, c.view.bottom);
+    ComparePaths(
+        "at " + std::to_string(c.x) + "," + std::to_string(c.y) + " amplitude " + std::to_string(c.amplitude) +
+            " scale " + std::to_string(c.scale),
+        [&] { engDraw::PutWarp(c.x, c.y, c.amplitude, 5, 1, c.scale, 0.0f, slot, 0, 0, 60, 80); },
+        [&] { ReferenceWarp(c.x, c.y, c.amplitude, 5, 1, c.scale, 0.0f, slot, 0, 0, 60, 80); });
+  }
+}
+
 // --- the terms ---------------------------------------------------------------
 
 std::uint32_t Bits(float v) {
