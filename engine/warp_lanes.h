@@ -122,30 +122,40 @@ LANE_INLINE int TermBlock(const WarpRow& row, const RowLanes& lanes, int j, int 
   return Unproven(row, j, end, proven, e, wave);
 }
 
-int Terms(const WarpRow& row, int first, int end, float* e, float* wave) {
+// The terms of columns [first, end) into e[j - at] and wave[j - at].
+LANE_INLINE int TermRun(const WarpRow& row, int first, int end, float* e, float* wave, int at) {
   const RowLanes lanes(row);
   int exact = 0;
   for (int j = first; j < end; j += kLanes) {
     Floats eBlock, waveBlock;
     exact += TermBlock(row, lanes, j, end, eBlock, waveBlock);
-    Store(e + j, eBlock);
-    Store(wave + j, waveBlock);
+    Store(e + (j - at), eBlock);
+    Store(wave + (j - at), waveBlock);
   }
   return exact;
 }
 
+int Terms(const WarpRow& row, int first, int end, float* e, float* wave) {
+  return TermRun(row, first, end, e, wave, 0);
+}
+
 int Offsets(const WarpRow& row, int first, int end, int* x, int* y) {
-  const RowLanes lanes(row);
   const Floats amplitude = SameF(row.amplitude), rowY = SameF(row.row);
   const Floats shift = SameF(row.shift), scale = SameF(row.scale);
-  const float* column = row.column;
+  // In runs: the terms first, then the offsets from them (short chains of
+  // dependent steps, many blocks in flight).
+  constexpr int kRun = 32 * kLanes;
+  float e[kRun], wave[kRun];
   int exact = 0;
-  for (int j = first; j < end; j += kLanes) {
-    Floats e, wave;
-    exact += TermBlock(row, lanes, j, end, e, wave);
-    const Floats v = (wave * e + SameF(1.0f)) * amplitude / SameF(2.0f) + rowY;
-    Store(y + j, Trunc(v * scale));
-    Store(x + j, Trunc((Load<Floats>(column + j) + shift) * scale));
+  for (int from = first; from < end; from += kRun) {
+    const int to = std::min(end, from + kRun);
+    exact += TermRun(row, from, to, e, wave, from);
+    for (int j = from; j < to; j += kLanes) {
+      const Floats product = Load<Floats>(wave + (j - from)) * Load<Floats>(e + (j - from));
+      const Floats v = (product + SameF(1.0f)) * amplitude / SameF(2.0f) + rowY;
+      Store(y + j, Trunc(v * scale));
+      Store(x + j, Trunc((Load<Floats>(row.column + j) + shift) * scale));
+    }
   }
   return exact;
 }

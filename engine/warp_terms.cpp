@@ -1,5 +1,6 @@
 #include "engine/warp_terms.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
