@@ -11,3 +11,14 @@ void AllowAvx2(bool allow);
 // AVX-512 F, BW and VBMI: the 32-pixel walks of wide_walk.h.
 bool HasWideLanes();
 void AllowWideLanes(bool allow);
+
+// Compiles the functions between LANES_BEGIN("avx2") and LANES_END for that
+// instruction set; they run only where the checks above say yes.
+#define LANES_PRAGMA(text) _Pragma(#text)
+#if defined(__clang__)
+#define LANES_BEGIN(isa) LANES_PRAGMA(clang attribute push(__attribute__((target(isa))), apply_to = function))
+#define LANES_END LANES_PRAGMA(clang attribute pop)
+#else
+#define LANES_BEGIN(isa) LANES_PRAGMA(GCC push_options) LANES_PRAGMA(GCC target(isa))
+#define LANES_END LANES_PRAGMA(GCC pop_options)
+#endif

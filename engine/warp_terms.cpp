@@ -70,12 +70,7 @@ constexpr double kSinTaylor[] = {Taylor(1),  Taylor(3),  Taylor(5),  Taylor(7), 
 #define LANE_INLINE __attribute__((always_inline)) inline
 
 // Everything up to the pop below is compiled for AVX2: four lanes.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+LANES_BEGIN("avx2")
 namespace warp_avx2 {
 typedef double Doubles __attribute__((vector_size(32)));
 typedef float Floats __attribute__((vector_size(16)));
@@ -88,19 +83,10 @@ LANE_INLINE unsigned DoubleBits(LongMask m) { return static_cast<unsigned>(_mm25
 LANE_INLINE Ints TruncOrMin(Floats v) { return (Ints)_mm_cvttps_epi32((__m128)v); }
 #include "engine/warp_lanes.h"
 }  // namespace warp_avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+LANES_END
 
 // And for AVX-512 F: eight lanes.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx512f"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx512f")
-#endif
+LANES_BEGIN("avx512f")
 namespace warp_wide {
 typedef double Doubles __attribute__((vector_size(64)));
 typedef float Floats __attribute__((vector_size(32)));
@@ -116,11 +102,7 @@ LANE_INLINE unsigned DoubleBits(LongMask m) {
 LANE_INLINE Ints TruncOrMin(Floats v) { return (Ints)_mm256_cvttps_epi32((__m256)v); }
 #include "engine/warp_lanes.h"
 }  // namespace warp_wide
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+LANES_END
 #undef LANE_INLINE
 #endif
 

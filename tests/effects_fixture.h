@@ -2,6 +2,7 @@
 // transparent holes, for the software effects; CRCs of the result pin them.
 #pragma once
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -122,6 +123,19 @@ class RandomEffectsTest : public EffectsTest {
       return static_cast<std::uint16_t>(state >> 16);
     });
     return slot;
+  }
+
+  // A source rectangle of a w x h picture; now and then it starts left of
+  // the picture or runs on without end below it.
+  struct Source {
+    int sx1, sy1, sx2, sy2;
+  };
+  Source RandomSource(int w, int h) {
+    Source s{Uniform(0, w - 1), Uniform(0, h - 1), 0, 0};
+    s.sx2 = s.sx1 + Uniform(1, w + 2), s.sy2 = s.sy1 + Uniform(1, h + 2);
+    if (Chance(5)) s.sx1 = Uniform(-50, -1);
+    if (Chance(5)) s.sy2 = INT_MAX;
+    return s;
   }
 
   // The effect on every path the machine has (baseline, AVX2, AVX-512) and

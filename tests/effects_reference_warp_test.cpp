@@ -74,10 +74,7 @@ TEST_F(WarpReferenceTest, WarpMatchesThePlainRoutine) {
     const int w = Uniform(1, 260), h = Uniform(1, 120);
     const int slot = RandomPicture(w, h);
     RandomView();
-    int sx1 = Uniform(0, w - 1), sy1 = Uniform(0, h - 1);
-    int sx2 = sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
-    if (Chance(5)) sx1 = Uniform(-50, -1);
-    if (Chance(5)) sy2 = INT_MAX;
+    const Source s = RandomSource(w, h);
     const int x = Uniform(-150, 460), y = Uniform(-150, 620);
     const int amplitude = Pick(kAmplitudes, 15, -60, 60), frequency = Pick(kFrequencies, 20, -40, 40);
     const int step = Pick(kSteps, 10, 1, 4);
@@ -86,8 +83,8 @@ TEST_F(WarpReferenceTest, WarpMatchesThePlainRoutine) {
         "trial " + std::to_string(trial) + " amplitude " + std::to_string(amplitude) + " frequency " +
             std::to_string(frequency) + " step " + std::to_string(step) + " scale " + std::to_string(scale) +
             " shear " + std::to_string(shear),
-        [&] { engDraw::PutWarp(x, y, amplitude, frequency, step, scale, shear, slot, sx1, sy1, sx2, sy2); },
-        [&] { ReferenceWarp(x, y, amplitude, frequency, step, scale, shear, slot, sx1, sy1, sx2, sy2); });
+        [&] { engDraw::PutWarp(x, y, amplitude, frequency, step, scale, shear, slot, s.sx1, s.sy1, s.sx2, s.sy2); },
+        [&] { ReferenceWarp(x, y, amplitude, frequency, step, scale, shear, slot, s.sx1, s.sy1, s.sx2, s.sy2); });
     if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);
   }
