@@ -56,6 +56,17 @@ bool RowOffView(const WarpRow& row, float eAbove, long long at, long long top, l
 // the margin, and exp grows.
 float ExpAbove(float most) { return static_cast<float>(std::exp(static_cast<double>(most)) * (1.0 + 0x1p-20)); }
 
+// Puts source pixels [first, end) (every step-th) at their offsets from
+// `at` when the row offset is inside [top, bottom).
+__attribute__((noinline)) void PutRow(const std::uint16_t* src, int step, int first, int end, const int* x,
+                                      const int* y, std::uint16_t* at, long long pitch, long long top,
+                                      long long bottom, long long rowAt) {
+  for (int j = first; j < end; ++j) {
+    const long long dy = y[j];
+    if (dy >= top && dy < bottom) at[(rowAt + dy) * pitch + x[j]] = src[static_cast<long long>(j) * step];
+  }
+}
+
 void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float scale, float shear) {
   if (step < 1 || f.fullW < 1 || f.fullH < 1 || f.w < 1) return;
   const float fullW = static_cast<float>(f.fullW), fullH = static_cast<float>(f.fullH);
@@ -98,11 +109,7 @@ void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float sc
     ColumnRun(row, columns, f.x, left, right, first, end);
     if (first == end) continue;
     WarpOffsets(row, first, end, x, y);
-    const std::uint16_t* src = f.SrcRow(r);
-    for (int j = first; j < end; ++j) {
-      const long long py = static_cast<long long>(f.y) + y[j];
-      if (py >= top && py < bottom) pixels[py * pitch + f.x + x[j]] = src[static_cast<long long>(j) * step];
-    }
+    PutRow(f.SrcRow(r), step, first, end, x, y, pixels + f.x, pitch, top - f.y, bottom - f.y, f.y);
   }
 }
 
