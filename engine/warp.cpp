@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -59,8 +60,8 @@ float ExpAbove(float most) { return static_cast<float>(std::exp(static_cast<doub
 // Puts source pixels [first, end) (every step-th) at their offsets from
 // `at` when the row offset is inside [top, bottom).
 __attribute__((noinline)) void PutRow(const std::uint16_t* src, int step, int first, int end, const int* x,
-                                      const int* y, std::uint16_t* at, long long pitch, long long top,
-                                      long long bottom, long long rowAt) {
+                                      const int* y, std::uint16_t* at, long long pitch, long long top, long long bottom,
+                                      long long rowAt) {
   for (int j = first; j < end; ++j) {
     const long long dy = y[j];
     if (dy >= top && dy < bottom) at[(rowAt + dy) * pitch + x[j]] = src[static_cast<long long>(j) * step];
@@ -98,6 +99,8 @@ void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float sc
   const long long top = std::max(ViewRect.top, 0), bottom = std::min(ViewRect.bottom, f.dst->height);
   std::uint16_t* const pixels = f.dst->pixels;
   const long long pitch = f.dst->pitch;
+  float keptShift = 0.0f;
+  int keptFirst = 0, keptEnd = 0;  // the columns of x that keptShift gave
   for (int r = 0; r < f.h; r += step) {
     const float rowF = static_cast<float>(r);
     const float ny = 2.0f / fullH * rowF - 1.0f;
@@ -108,7 +111,11 @@ void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float sc
     int first = 0, end = 0;
     ColumnRun(row, columns, f.x, left, right, first, end);
     if (first == end) continue;
-    WarpOffsets(row, first, end, x, y);
+    // x changes with the row only through its shift (none without shear).
+    const bool xKept =
+        std::memcmp(&row.shift, &keptShift, sizeof keptShift) == 0 && first >= keptFirst && end <= keptEnd;
+    WarpOffsets(row, first, end, xKept ? nullptr : x, y);
+    if (!xKept) keptShift = row.shift, keptFirst = first, keptEnd = end;
     PutRow(f.SrcRow(r), step, first, end, x, y, pixels + f.x, pitch, top - f.y, bottom - f.y, f.y);
   }
 }

@@ -154,7 +154,7 @@ int Offsets(const WarpRow& row, int first, int end, int* x, int* y) {
       const Floats product = Load<Floats>(wave + (j - from)) * Load<Floats>(e + (j - from));
       const Floats v = (product + SameF(1.0f)) * amplitude / SameF(2.0f) + rowY;
       Store(y + j, Trunc(v * scale));
-      Store(x + j, Trunc((Load<Floats>(row.column + j) + shift) * scale));
+      if (x) Store(x + j, Trunc((Load<Floats>(row.column + j) + shift) * scale));
     }
   }
   return exact;

@@ -34,7 +34,7 @@ int ExactOffsets(const WarpRow& row, int first, int end, int* x, int* y) {
   for (int j = first; j < end; ++j) {
     float e, wave;
     ExactWarpTerms(row, j, e, wave);
-    x[j] = WarpX(row, j);
+    if (x) x[j] = WarpX(row, j);
     y[j] = WarpY(row, e, wave);
   }
   return end - first;

@@ -39,8 +39,9 @@ inline int WarpY(const WarpRow& row, float e, float wave) {
 // The terms of column j by libm: the definition.
 void ExactWarpTerms(const WarpRow& row, int j, float& e, float& wave);
 
-// The terms (WarpTerms) or the offsets (WarpOffsets: x[j] = WarpX, y[j] =
-// WarpY) of columns [first, end), by the widest path the processor and the
-// switches of cpu_lanes.h allow. Each returns how many pixels libm computed.
+// The terms (WarpTerms) or the offsets (WarpOffsets: x[j] = WarpX, unless x
+// is null, and y[j] = WarpY) of columns [first, end), by the widest path the
+// processor and the switches of cpu_lanes.h allow. Each returns how many
+// pixels libm computed.
 int WarpTerms(const WarpRow& row, int first, int end, float* e, float* wave);
 int WarpOffsets(const WarpRow& row, int first, int end, int* x, int* y);
