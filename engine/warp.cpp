@@ -53,9 +53,12 @@ bool RowOffView(const WarpRow& row, float eAbove, long long at, long long top, l
   return std::max(low, high) < top || std::min(low, high) >= bottom;
 }
 
-// Above libm's float exp of every d up to most: libm errs by far less than
-// the margin, and exp grows.
-float ExpAbove(float most) { return static_cast<float>(std::exp(static_cast<double>(most)) * (1.0 + 0x1p-20)); }
+// At least every e of the row: e is libm's exp of d = ny² - nx² rounded to
+// float, so at most exp(ny² - least nx²) but for its rounding (2^-20 for
+// squares up to 8) and libm's and these products' (far less); NaN past 8.
+float ExpAbove(const WarpRow& row, double expLeastNx2) {
+  return static_cast<float>(row.expNy2 * expLeastNx2 * (1.0 + 0x1p-16));
+}
 
 // Puts source pixels [first, end) (every step-th) at their offsets from
 // `at` when the row offset is inside [top, bottom).
@@ -91,6 +94,7 @@ void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float sc
     nx2[j] = nx * nx;
     leastNx2 = std::min(leastNx2, nx2[j]);
   }
+  const double expLeastNx2 = ExpTerm(-leastNx2);
   for (std::size_t j = 0; j < room; ++j) expNx2[j] = ExpTerm(-nx2[j]);
 
   // Rows wholly above or below and the run of columns keep x and y inside
@@ -107,7 +111,7 @@ void Warp(const EffectFrame& f, int amplitude, int frequency, int step, float sc
     const WarpRow row{
         ny * ny, ExpTerm(ny * ny), nx2,  expNx2, column, static_cast<float>(frequency), static_cast<float>(amplitude),
         rowF,    rowF * shear,     scale};
-    if (RowOffView(row, ExpAbove(row.ny2 - leastNx2), f.y, top, bottom)) continue;
+    if (RowOffView(row, ExpAbove(row, expLeastNx2), f.y, top, bottom)) continue;
     int first = 0, end = 0;
     ColumnRun(row, columns, f.x, left, right, first, end);
     if (first == end) continue;
