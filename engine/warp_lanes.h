@@ -22,6 +22,7 @@
 // to libm's float.
 
 constexpr int kLanes = sizeof(Doubles) / sizeof(double);
+typedef unsigned long long Unsigned __attribute__((vector_size(sizeof(Doubles))));
 
 // v on every lane (v - 0 is v, -0 included).
 LANE_INLINE Doubles SameD(double v) { return v - Doubles{}; }
@@ -45,7 +46,6 @@ LANE_INLINE Doubles Abs(Doubles v) { return (Doubles)((LongMask)v & SameLong(0x7
 // Set where a rounds to a float as everything within kMidpointUlps of its
 // ulps does: the 29 bits that the float drops are that far from halfway.
 LANE_INLINE LongMask OneFloat(Doubles a) {
-  typedef unsigned long long Unsigned __attribute__((vector_size(sizeof(Doubles))));
   const LongMask dropped = (LongMask)a & SameLong(kDroppedBits);
   return (Unsigned)(dropped - SameLong(kHalfDropped - kMidpointUlps)) > (Unsigned)SameLong(2 * kMidpointUlps);
 }
@@ -70,8 +70,8 @@ LANE_INLINE Doubles Cos(Doubles x) {
   auto pair = [z](int i) { return SameD(kSinTaylor[i]) + SameD(kSinTaylor[i + 1]) * z; };
   const Doubles sum = (pair(0) + pair(2) * z2) + (pair(4) + pair(6) * z2) * z4 + pair(8) * (z4 * z4);
   // cos x = (-1)^(m + 1) · sin t.
-  const LongMask negate = (~(LongMask)shifted & SameLong(1)) << 63;
-  return (Doubles)((LongMask)(t * sum) ^ negate);
+  const Unsigned negate = (~(Unsigned)shifted & 1) << 63;
+  return (Doubles)((Unsigned)(t * sum) ^ negate);
 }
 
 // libm's terms in the lanes of the block from j that are not proven (and
@@ -140,7 +140,7 @@ int Terms(const WarpRow& row, int first, int end, float* e, float* wave) {
 }
 
 int Offsets(const WarpRow& row, int first, int end, int* x, int* y) {
-  const Floats amplitude = SameF(row.amplitude), rowY = SameF(row.row);
+  const Floats amplitude = SameF(row.amplitude), rowY = SameF(row.r);
   const Floats shift = SameF(row.shift), scale = SameF(row.scale);
   // In runs: the terms first, then the offsets from them (short chains of
   // dependent steps, many blocks in flight).

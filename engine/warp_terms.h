@@ -12,12 +12,12 @@
 // A row of warp pixels and its columns' values.
 struct WarpRow {
   float ny2;
-  double expNy2;         // ExpTerm(ny2)
-  const float* nx2;      // each column's nx²
-  const double* expNx2;  // ExpTerm(-nx²) of each column
-  const float* column;   // each column's source x
-  float frequency, amplitude, row;
-  float shift, scale;  // the row's r · shear; the call's scale
+  double expNy2;                  // ExpTerm(ny2)
+  const float* nx2;               // each column's nx²
+  const double* expNx2;           // ExpTerm(-nx²) of each column
+  const float* column;            // each column's source x
+  float frequency, amplitude, r;  // r: the row's number
+  float shift, scale;             // the row's r · shear; the call's scale
 };
 
 // Lanes read and write this many entries at a time: the arrays of a row,
@@ -33,7 +33,7 @@ inline int WarpX(const WarpRow& row, int j) { return TruncToInt((row.column[j] +
 
 // A pixel's offset from the picture's y, from its terms.
 inline int WarpY(const WarpRow& row, float e, float wave) {
-  return TruncToInt(((wave * e + 1.0f) * row.amplitude / 2.0f + row.row) * row.scale);
+  return TruncToInt(((wave * e + 1.0f) * row.amplitude / 2.0f + row.r) * row.scale);
 }
 
 // The terms of column j by libm: the definition.
