@@ -87,6 +87,23 @@ class EffectsTest : public PixelTest {
   int picture_ = 0;
 };
 
+// Calls check(name, lanes) on every path the machine has (the baseline, and
+// AVX2 and AVX-512 lanes), switching the others off; the fixtures' TearDown
+// switches them on again.
+template <class Check>
+void ForEachPath(Check check) {
+  AllowAvx2(true);
+  AllowWideLanes(true);
+  const bool avx2 = HasAvx2(), wide = HasWideLanes();
+  static const char* const kPaths[] = {"baseline", "AVX2", "AVX-512"};
+  for (int path = 0; path < 3; ++path) {
+    if ((path >= 1 && !avx2) || (path == 2 && !wide)) continue;
+    AllowAvx2(path >= 1);
+    AllowWideLanes(path == 2);
+    check(kPaths[path], path >= 1);
+  }
+}
+
 // Random draws for the tests that compare effects with their definitions.
 class RandomEffectsTest : public EffectsTest {
  protected:
@@ -138,30 +155,24 @@ class RandomEffectsTest : public EffectsTest {
     return s;
   }
 
-  // The effect on every path the machine has (baseline, AVX2, AVX-512) and
-  // the reference, from the same back surface: every pixel must agree.
+  // The effect on every path the machine has and the reference, from the
+  // same back surface: every pixel must agree.
   template <class Draw, class Reference>
   void ComparePaths(const std::string& what, Draw draw, Reference reference) {
     const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
     const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
     reference();
     const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
-    static const char* const kPaths[] = {" (baseline)", " (AVX2)", " (AVX-512)"};
-    for (int path = 0; path < 3; ++path) {
-      if ((path >= 1 && !machineAvx2_) || (path == 2 && !machineWide_)) continue;
-      AllowAvx2(path >= 1);
-      AllowWideLanes(path == 2);
+    ForEachPath([&](const char* path, bool) {
       std::copy(before.begin(), before.end(), BackSurface->pixels);
       draw();
       const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
-      if (differ.first == want.end()) continue;
+      if (differ.first == want.end()) return;
       const long i = differ.first - want.begin();
-      FAIL() << what << kPaths[path] << ": pixel " << i % BackSurface->pitch << "," << i / BackSurface->pitch
+      FAIL() << what << " (" << path << "): pixel " << i % BackSurface->pitch << "," << i / BackSurface->pitch
              << " is 0x" << std::hex << *differ.second << ", its definition gives 0x" << *differ.first;
-    }
+    });
   }
 
   std::mt19937 rng_{20261214};
-  const bool machineAvx2_ = HasAvx2();
-  const bool machineWide_ = HasWideLanes();
 };

@@ -75,6 +75,8 @@ class GlowReferenceTest : public RandomEffectsTest {
     static const int kOdd[] = {0, 0xFF, 0x40, 0x02, 0x08, 0x10, 0x18, 0x100, -1, INT_MIN, 0x7FFFFF00};
     return Chance(30) ? kOdd[Uniform(0, 10)] : Uniform(0, 0xFF);
   }
+
+  const bool machineAvx2_ = HasAvx2();
 };
 
 TEST_F(GlowReferenceTest, GlowMatchesItsDefinition) {

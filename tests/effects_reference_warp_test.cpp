@@ -147,18 +147,6 @@ class WarpTermsTest : public ::testing::Test {
     AllowWideLanes(true);
   }
 
-  // Calls check(name, lanes) on every path the machine has.
-  template <class Check>
-  void OnEveryPath(Check check) {
-    static const char* const kPaths[] = {"baseline", "AVX2", "AVX-512"};
-    for (int path = 0; path < 3; ++path) {
-      if ((path >= 1 && !machineAvx2_) || (path == 2 && !machineWide_)) continue;
-      AllowAvx2(path >= 1);
-      AllowWideLanes(path == 2);
-      check(kPaths[path], path >= 1);
-    }
-  }
-
   // WarpTerms of [first, end) on one path against ExactWarpTerms; returns
   // how many pixels libm computed.
   static int CheckTerms(const std::string& what, const WarpRow& row, int first, int end) {
@@ -173,9 +161,6 @@ class WarpTermsTest : public ::testing::Test {
     }
     return exact;
   }
-
-  const bool machineAvx2_ = HasAvx2();
-  const bool machineWide_ = HasWideLanes();
 };
 
 TEST_F(WarpTermsTest, LanesGiveLibmsFloatsAndLeaveItFew) {
@@ -210,7 +195,7 @@ TEST_F(WarpTermsTest, LanesGiveLibmsFloatsAndLeaveItFew) {
                                              : uniform(-1000.0f, 1000.0f);
     const Columns c(values);
     const int first = std::uniform_int_distribution<int>(0, columns - 1)(rng);
-    OnEveryPath([&](const char* path, bool) {
+    ForEachPath([&](const char* path, bool) {
       CheckTerms(std::string(path) + " trial " + std::to_string(trial), c.Row(ny2, frequency), first, columns);
     });
   }
@@ -221,7 +206,7 @@ TEST_F(WarpTermsTest, LanesGiveLibmsFloatsAndLeaveItFew) {
     values.push_back(nx * nx);
   }
   const Columns c(values);
-  OnEveryPath([&](const char* path, bool lanes) {
+  ForEachPath([&](const char* path, bool lanes) {
     int exact = 0, pixels = 0;
     for (int r = 0; r < 400; r += 3, pixels += 400) {
       const float ny = 2.0f / 400.0f * static_cast<float>(r) - 1.0f;
@@ -270,7 +255,7 @@ TEST_F(WarpTermsTest, LanesLeaveToLibmWhatLiesWithinTheirBoundOfAMidpoint) {
     // exp: d = ny² - 0 with cos(0); cos: rho = 1 (nx² = ny² = 1/2), exp(0).
     const Columns c({k.cosine ? 0.5f : 0.0f});
     const WarpRow row = k.cosine ? c.Row(0.5f, k.argument) : c.Row(k.argument, 0.0f);
-    OnEveryPath([&](const char* path, bool lanes) {
+    ForEachPath([&](const char* path, bool lanes) {
       EXPECT_EQ(CheckTerms(what + " " + path, row, 0, 1), lanes ? k.nearMidpoint : 1) << what << " " << path;
     });
   }
@@ -280,7 +265,7 @@ TEST_F(WarpTermsTest, LanesLeaveToLibmWhatLiesPastTheirReach) {
   // cos at 2^18 and beyond; exp of 9 (past ExpTerm's 8) either way.
   const Columns c({0.5f, 0.5f, 0.5f, 9.0f, 0.0f});
   const WarpRow far = c.Row(0.5f, 0x1p18f), exp = c.Row(9.0f, 0.0f), near = c.Row(0.5f, 0x1.fffffep17f);
-  OnEveryPath([&](const char* path, bool lanes) {
+  ForEachPath([&](const char* path, bool lanes) {
     EXPECT_EQ(CheckTerms(path, far, 0, 3), 3) << path;
     EXPECT_EQ(CheckTerms(path, exp, 4, 5), 1) << path;
     EXPECT_EQ(CheckTerms(path, near, 0, 3), lanes ? 0 : 3) << path;
