@@ -8,7 +8,7 @@
 
 #include "engine/blend_effects.h"
 #include "engine/box_divisor.h"
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 
 namespace {
@@ -48,7 +48,7 @@ inline Lanes MulHigh(Lanes a, Lanes b) {
 }  // namespace blur_base
 
 #if defined(__x86_64__)
-// Everything up to the pop below is compiled for AVX2.
+// Everything up to LANES_END is compiled for AVX2.
 LANES_BEGIN("avx2")
 namespace blur_avx2 {
 typedef std::uint16_t Lanes __attribute__((vector_size(32)));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/convert.h"
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_gather.h"
 #include "engine/pixel_tables.h"

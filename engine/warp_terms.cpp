@@ -9,7 +9,7 @@
 #include <immintrin.h>
 #endif
 
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 
 void ExactWarpTerms(const WarpRow& row, int j, float& e, float& wave) {
   const float nx2 = row.nx2[j];
@@ -69,7 +69,7 @@ constexpr double kSinTaylor[] = {Taylor(1),  Taylor(3),  Taylor(5),  Taylor(7), 
 #if defined(__x86_64__)
 #define LANE_INLINE __attribute__((always_inline)) inline
 
-// Everything up to the pop below is compiled for AVX2: four lanes.
+// Everything up to LANES_END is compiled for AVX2: four lanes.
 LANES_BEGIN("avx2")
 namespace warp_avx2 {
 typedef double Doubles __attribute__((vector_size(32)));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/frame_pacer.h"
 #include "engine/object_table.h"
 #include "engine/random.h"

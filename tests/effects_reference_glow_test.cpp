@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"

@@ -15,7 +15,7 @@
 
 #include "engine/blend_effects.h"
 #include "engine/convert.h"
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/screen.h"
 #include "engine/warp_terms.h"

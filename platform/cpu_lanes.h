@@ -1,14 +1,14 @@
 // What this processor's vector lanes can do, asked once when the program
-// runs: the effects take a faster path only where these say yes, and give the
-// same pixels either way. Tests switch a path off to check the baseline one
+// runs: the keyed blits and the effects take a faster path only where these
+// say yes, and give the same pixels either way. Tests switch a path off to check the baseline one
 // on the same machine. Elsewhere than x86-64 every answer is no.
 #pragma once
 
-// AVX2: eight 32-bit lanes (blur, rotate, displace).
+// AVX2: eight 32-bit lanes (keyed rows, blur, rotate, displace).
 bool HasAvx2();
 void AllowAvx2(bool allow);
 
-// AVX-512 F, BW and VBMI: the 32-pixel walks of wide_walk.h.
+// AVX-512 F, BW and VBMI: keyed rows and the 32-pixel walks of wide_walk.h.
 bool HasWideLanes();
 void AllowWideLanes(bool allow);
 
