@@ -4,6 +4,8 @@
 // (of floats), Widen / Narrow (floats to doubles and back), TruncOrMin (the
 // instruction's truncation) and DoubleBits (a mask as one bit a lane), after
 // LANE_INLINE and the constants of warp_terms.cpp; so no include guard.
+// Each a·b + c rounds twice, as the definition's floats do (the build turns
+// contraction off).
 //
 // Error bounds, relative to the result:
 // - exp(d) = exp(ny²) · exp(-nx²) · exp(δ), δ = d - (ny² - nx²) taken in
