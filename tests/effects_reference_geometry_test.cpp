@@ -125,34 +125,7 @@ void ReferenceTurn(const Turn& t, int object) {
   }
 }
 
-class GeometryReferenceTest : public RandomEffectsTest {
- protected:
-  // The effect on every path the machine has (baseline, AVX2, AVX-512) and
-  // the reference, from the same back surface: every pixel must agree.
-  template <class Draw, class Reference>
-  void Compare(const std::string& what, Draw draw, Reference reference) {
-    const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
-    const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
-    reference();
-    const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
-    static const char* const kPaths[] = {" (baseline)", " (AVX2)", " (AVX-512)"};
-    for (int path = 0; path < 3; ++path) {
-      if ((path >= 1 && !machineAvx2_) || (path == 2 && !machineWide_)) continue;
-      AllowAvx2(path >= 1);
-      AllowWideLanes(path == 2);
-      std::copy(before.begin(), before.end(), BackSurface->pixels);
-      draw();
-      const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
-      if (differ.first == want.end()) continue;
-      const long i = differ.first - want.begin();
-      FAIL() << what << kPaths[path] << ": pixel " << i % BackSurface->pitch << "," << i / BackSurface->pitch
-             << " is 0x" << std::hex << *differ.second << ", its definition gives 0x" << *differ.first;
-    }
-  }
-
-  const bool machineAvx2_ = HasAvx2();
-  const bool machineWide_ = HasWideLanes();
-};
+using GeometryReferenceTest = RandomEffectsTest;
 
 }  // namespace
 
