@@ -23,12 +23,9 @@ GAME_STATE int GlowNoiseIndex = 0;
 
 namespace {
 
-// One ray step's light gathered by a row of targets: the light of a picture
-// row `from` bytes on (less `by`, not below 0).
-struct GlowTerm {
-  const std::uint8_t* from;
-  int by;
-};
+// One ray step's light gathered by a row of targets: a row of faded light,
+// read from this byte on.
+typedef const std::uint8_t* GlowTerm;
 
 }  // namespace
 
@@ -57,8 +54,9 @@ typedef std::uint8_t Half __attribute__((vector_size(8)));
 LANE_INLINE Words Widen(Half h) { return __builtin_convertvector(h, Words); }
 LANE_INLINE Half Narrow(Words w) {
 #if defined(__SSE2__)
-  const __m128i packed = _mm_packs_epi16((__m128i)w, (__m128i)w);
-  return (Half)_mm_cvtsi128_si64(packed);
+  Half h;
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(&h), _mm_packs_epi16((__m128i)w, (__m128i)w));
+  return h;
 #else
   return __builtin_convertvector(w, Half);
 #endif
@@ -151,14 +149,15 @@ struct GlowWalks {
   decltype(&glow_base::LightRow) light;
   decltype(&glow_base::SumRow) sum;
   decltype(&glow_base::AddRow) add;
+  decltype(&glow_base::FadeRow) fade;
 };
 
 GlowWalks ChooseWalks() {
 #if defined(__x86_64__)
-  if (HasWideLanes()) return {glow_wide::LightRow, glow_wide::SumRow, glow_wide::AddRow};
-  if (HasAvx2()) return {glow_avx2::LightRow, glow_avx2::SumRow, glow_avx2::AddRow};
+  if (HasWideLanes()) return {glow_wide::LightRow, glow_wide::SumRow, glow_wide::AddRow, glow_wide::FadeRow};
+  if (HasAvx2()) return {glow_avx2::LightRow, glow_avx2::SumRow, glow_avx2::AddRow, glow_avx2::FadeRow};
 #endif
-  return {glow_base::LightRow, glow_base::SumRow, glow_base::AddRow};
+  return {glow_base::LightRow, glow_base::SumRow, glow_base::AddRow, glow_base::FadeRow};
 }
 
 constexpr int kBlock = 64;  // the widest lanes' bytes
@@ -222,17 +221,53 @@ const RayRow kRayRows[3] = {
     {-1, 3, {0x40, 0x20, 0x80}, {0, -1, 1}},  // up, up-left, up-right
 };
 
-// The light that rows of targets gather, as terms: step k of a ray reads the
-// light k columns back, less k + 1.
-struct Gathering {
+// Every row's light faded by each step, made as the rows of targets come
+// to need it: step k of a ray reads row s's light less k + 1, its own row
+// of it. The rows live in a ring of as many as a row of targets reads (its
+// own, `longest` above and `longest` below), laid out as the light rows.
+struct Fading {
   const GlowLight* g;
   const int* steps;  // of every row, 0 beyond the picture
-  int longest;
+  int longest, ring;
+  std::uint8_t* rows;
+  std::uint8_t** slot;  // where each picture row's faded rows lie in the ring
+  int made;             // the rows up to here are made
+
+  Fading(const GlowLight& light, const int* rowSteps, int most, int firstTarget)
+      : g(&light), steps(rowSteps), longest(most), ring(2 * most + 1), made(std::max(firstTarget - most, 0)) {
+    const int gap = g->pitch - g->span;
+    static std::vector<std::uint8_t> buffer;
+    std::uint8_t* base =
+        Scratch(buffer, static_cast<std::size_t>(gap) + static_cast<std::size_t>(ring) * longest * g->pitch + kBlock);
+    base += (kBlock - reinterpret_cast<std::uintptr_t>(base) % kBlock) % kBlock;
+    std::memset(base, 0, static_cast<std::size_t>(gap));
+    rows = base + gap;
+    static std::vector<std::uint8_t*> slots;
+    slot = Scratch(slots, static_cast<std::size_t>(g->h));
+  }
+
+  std::uint8_t* Row(int s, int k) const { return slot[s] + static_cast<long long>(k) * g->pitch; }
+
+  // Makes the rows that target row t reads.
+  void MakeFor(int t, const GlowWalks& walks) {
+    for (; made <= std::min(t + longest, g->h - 1); ++made) {
+      slot[made] = rows + static_cast<long long>(made % ring) * longest * g->pitch;
+      for (int k = 0; k < steps[made]; ++k) {
+        walks.fade(Row(made, k), g->Row(made), k + 1, g->pitch);
+      }
+    }
+  }
+};
+
+// The light that rows of targets gather, as terms: step k of a ray reads
+// its faded row k columns back.
+struct Gathering {
+  const Fading* fading;
+  const int* steps;
   int columnSign[3][3], count[3];  // the chosen rays of each of kRayRows
   bool left, right;
 
-  Gathering(const GlowLight& light, const int* rowSteps, int most, int rays)
-      : g(&light), steps(rowSteps), longest(most), count{0, 0, 0} {
+  Gathering(const Fading& rows, int rays) : fading(&rows), steps(rows.steps), count{0, 0, 0} {
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < kRayRows[i].count; ++j) {
         if ((rays & kRayRows[i].bit[j]) != 0) columnSign[i][count[i]++] = kRayRows[i].columnSign[j];
@@ -244,11 +279,11 @@ struct Gathering {
   // The rays of kRayRows[i] from the rows above or below target row t.
   int Across(int i, int t, GlowTerm* out) const {
     int n = 0;
-    for (int k = 0; k < longest; ++k) {
+    for (int k = 0; k < fading->longest; ++k) {
       const int s = t - kRayRows[i].rowSign * (k + 1);
       if (k >= steps[s]) continue;
-      const std::uint8_t* row = g->Row(s);
-      for (int j = 0; j < count[i]; ++j) out[n++] = {row - columnSign[i][j] * k, k + 1};
+      const std::uint8_t* row = fading->Row(s, k);
+      for (int j = 0; j < count[i]; ++j) out[n++] = row - columnSign[i][j] * k;
     }
     return n;
   }
@@ -259,11 +294,11 @@ struct Gathering {
   void Terms(int t, GlowTerm* pre, int& preCount, GlowTerm* post, int& postCount) const {
     preCount = Across(0, t, pre);
     postCount = Across(2, t, post);
-    const std::uint8_t* row = g->Row(t);
     for (int k = 0; k < steps[t]; ++k) {
-      if (left) post[postCount++] = {row + k, k + 1};
-      if (right && k > 0) pre[preCount++] = {row - k, k + 1};
-      if (right && k == 0) post[postCount++] = {row, 1};
+      const std::uint8_t* row = fading->Row(t, k);
+      if (left) post[postCount++] = row + k;
+      if (right && k > 0) pre[preCount++] = row - k;
+      if (right && k == 0) post[postCount++] = row;
     }
   }
 };
@@ -308,12 +343,14 @@ void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
   static std::vector<std::uint16_t> drawnBuffer;
   std::uint16_t* drawn = Scratch(drawnBuffer, static_cast<std::size_t>(n) + kBlock);
   std::fill(drawn, drawn + n + kBlock, std::uint16_t{0});
-  const Gathering gather(g, steps, longest, rays);
+  Fading fading(g, steps, longest, static_cast<int>(top - f.y));
+  const Gathering gather(fading, rays);
   GlowTerm pre[8 * 31], post[8 * 31];
   for (long long y = top; y < bottom; ++y) {
     const int t = static_cast<int>(y - f.y);
     const bool draws = drawSelf && t >= 0 && t < f.h;
     int preCount = 0, postCount = 0;
+    fading.MakeFor(t, walks);
     gather.Terms(t, pre, preCount, post, postCount);
     if (preCount + postCount == 0 || n == 0) {
       if (draws) plat::CopyRowKeyed(f.DstRow(t), f.SrcRow(t), f.w, 0);

@@ -102,33 +102,51 @@ int LightRow(const std::uint16_t* src, int w, const int shift[3], std::uint8_t* 
   return top;
 }
 
+// `count` (a multiple of kWidth) bytes of light less `by`, not below 0.
+void FadeRow(std::uint8_t* out, const std::uint8_t* light, int by, int count) {
+  const Bytes fade = Bytes{} + static_cast<std::uint8_t>(by);
+  for (int at = 0; at < count; at += kWidth) StoreAs(out + at, SubSat(LoadAs<Bytes>(light + at), fade));
+}
+
 // kGroup blocks of sums from `at`: the pre terms, cut by `keep` (unless
 // null), then the post terms.
 template <int kGroup>
 LANE_INLINE void SumBlocks(std::uint8_t* out, int at, const GlowTerm* pre, int preCount, const std::uint8_t* keep,
                            const GlowTerm* post, int postCount) {
   Bytes sum[kGroup] = {};
-  auto add = [&sum, at](const GlowTerm& t) {
-    const Bytes by = Bytes{} + static_cast<std::uint8_t>(t.by);
-#pragma GCC unroll 4
-    for (int g = 0; g < kGroup; ++g) sum[g] = AddSat(sum[g], SubSat(LoadAs<Bytes>(t.from + at + g * kWidth), by));
+  auto add = [&sum, at](const GlowTerm from) {
+#pragma GCC unroll 8
+    for (int g = 0; g < kGroup; ++g) sum[g] = AddSat(sum[g], LoadAs<Bytes>(from + at + g * kWidth));
   };
   for (int i = 0; i < preCount; ++i) add(pre[i]);
   if (keep != nullptr) {
-#pragma GCC unroll 4
+#pragma GCC unroll 8
     for (int g = 0; g < kGroup; ++g) sum[g] &= LoadAs<Bytes>(keep + at + g * kWidth);
   }
   for (int i = 0; i < postCount; ++i) add(post[i]);
-#pragma GCC unroll 4
+#pragma GCC unroll 8
   for (int g = 0; g < kGroup; ++g) StoreAs(out + at + g * kWidth, sum[g]);
 }
 
 // `count` (a multiple of kWidth) sums of a row of targets.
 void SumRow(std::uint8_t* out, int count, const GlowTerm* pre, int preCount, const std::uint8_t* keep,
             const GlowTerm* post, int postCount) {
+  // As many blocks a turn as there are registers for.
+  constexpr int kMost = kWidth == 64 ? 8 : 4;
   int at = 0;
-  for (; at + 4 * kWidth <= count; at += 4 * kWidth) SumBlocks<4>(out, at, pre, preCount, keep, post, postCount);
-  for (; at < count; at += kWidth) SumBlocks<1>(out, at, pre, preCount, keep, post, postCount);
+  for (; at + kMost * kWidth <= count; at += kMost * kWidth) {
+    SumBlocks<kMost>(out, at, pre, preCount, keep, post, postCount);
+  }
+  switch ((count - at) / kWidth) {
+    case 7: return SumBlocks<7>(out, at, pre, preCount, keep, post, postCount);
+    case 6: return SumBlocks<6>(out, at, pre, preCount, keep, post, postCount);
+    case 5: return SumBlocks<5>(out, at, pre, preCount, keep, post, postCount);
+    case 4: return SumBlocks<4>(out, at, pre, preCount, keep, post, postCount);
+    case 3: return SumBlocks<3>(out, at, pre, preCount, keep, post, postCount);
+    case 2: return SumBlocks<2>(out, at, pre, preCount, keep, post, postCount);
+    case 1: return SumBlocks<1>(out, at, pre, preCount, keep, post, postCount);
+    default: return;
+  }
 }
 
 LANE_INLINE Words Up31(Words c, Words add) {

@@ -78,15 +78,17 @@ class GlowReferenceTest : public RandomEffectsTest {
 
 TEST_F(GlowReferenceTest, GlowMatchesItsDefinition) {
   for (int trial = 0; trial < 300; ++trial) {
-    const int w = Uniform(1, trial < 20 ? 3 : 90), h = Uniform(1, trial < 20 ? 3 : 70);
+    // Some whole and wide, for every count of lane blocks a row of targets takes.
+    const bool wide = trial >= 20 && Chance(15);
+    const int w = wide ? Uniform(150, 260) : Uniform(1, trial < 20 ? 3 : 90), h = Uniform(1, trial < 20 ? 3 : 70);
     const int slot = RandomPicture(w, h);
     RandomView();
-    int sx1 = Uniform(0, w - 1), sy1 = Uniform(0, h - 1);
-    int sx2 = sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
+    int sx1 = wide ? 0 : Uniform(0, w - 1), sy1 = Uniform(0, h - 1);
+    int sx2 = wide ? w : sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
     if (Chance(5)) sx1 = Uniform(-50, -1);
     if (Chance(5)) sy2 = INT_MAX;
     // Near the edges too, so that the rays leave the view and the surface.
-    const int x = Uniform(-100, 460), y = Uniform(-100, 620);
+    const int x = wide ? Uniform(-40, 200) : Uniform(-100, 460), y = Uniform(-100, 620);
     const int shiftRed = Shift(), shiftGreen = Shift(), shiftBlue = Shift(), rays = Rays();
     const int drawSelf = Chance(20) ? Uniform(-3, 3) : Uniform(0, 1);
     const int noiseAt = Chance(10) ? kNoiseEntries - 1 - Uniform(0, 5) : Uniform(0, kNoiseEntries - 1);
