@@ -41,13 +41,13 @@ LANE_INLINE V LoadFirst(const T* from, int n) {
 }
 #endif
 
-// The noise of the opaque lanes, one entry each in order from `at`, which
-// moves on past them; the others get 0.
-LANE_INLINE Words Noise(std::uint32_t opaque, int& at) {
-  constexpr std::uint32_t kAll = kHalf == 32 ? ~0u : (1u << kHalf) - 1;
-  if (opaque == kAll && at + kHalf <= kNoiseEntries) {
+// The noise of the opaque lanes among the first `count`, one entry each in
+// order from `at`, which moves on past them; the others get any.
+LANE_INLINE Words Noise(std::uint32_t opaque, int count, int& at) {
+  const std::uint32_t all = count == 32 ? ~0u : (1u << count) - 1;
+  if (opaque == all && at + kHalf <= kNoiseEntries) {
     const Half n = LoadAs<Half>(NoiseTable + at);
-    at = at + kHalf == kNoiseEntries ? 0 : at + kHalf;
+    at = at + count == kNoiseEntries ? 0 : at + count;
     return Widen(n);
   }
   std::uint8_t n[kHalf] = {};
@@ -80,7 +80,7 @@ int LightRow(const std::uint16_t* src, int w, const int shift[3], std::uint8_t* 
     const Words p = n == kHalf ? LoadAs<Words>(src + c) : LoadFirst<Words>(src + c, n);
     const std::uint32_t opaque = OpaqueBits(p);
     // A pixel of 0 has no light whatever its noise.
-    const Words noise = opaque != 0 ? Noise(opaque, at) : Words{};
+    const Words noise = opaque != 0 ? Noise(opaque, n, at) : Words{};
     const Words red = Light(p >> 11, shift[0], noise), green = Light((p >> 6) & 31, shift[1], noise),
                 blue = Light(p & 31, shift[2], noise);
     const Words top = red > green ? red : green;
