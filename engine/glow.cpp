@@ -13,6 +13,7 @@
 
 #include "engine/cpu_lanes.h"
 #include "engine/effect_frame.h"
+#include "engine/lane_targets.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 #include "engine/smear_effects.h"
@@ -32,9 +33,13 @@ typedef const std::uint8_t* GlowTerm;
 // The row walks once for the baseline (SSE2 on x86-64), once for AVX2 and
 // once for AVX-512.
 #define LANE_INLINE __attribute__((always_inline)) inline
+// Bytes, and as many bytes of 16-bit Words; Half is half the Bytes.
+#define GLOW_LANE_TYPES(bytes)                                    \
+  typedef std::uint8_t Bytes __attribute__((vector_size(bytes))); \
+  typedef std::uint16_t Words __attribute__((vector_size(bytes))); \
+  typedef std::uint8_t Half __attribute__((vector_size((bytes) / 2)))
 namespace glow_base {
-typedef std::uint8_t Bytes __attribute__((vector_size(16)));
-typedef std::uint16_t Words __attribute__((vector_size(16)));
+GLOW_LANE_TYPES(16);
 LANE_INLINE Bytes AddSat(Bytes a, Bytes b) {
 #if defined(__SSE2__)
   return (Bytes)_mm_adds_epu8((__m128i)a, (__m128i)b);
@@ -50,7 +55,6 @@ LANE_INLINE Bytes SubSat(Bytes a, Bytes b) {
   return a > b ? a - b : Bytes{};
 #endif
 }
-typedef std::uint8_t Half __attribute__((vector_size(8)));
 LANE_INLINE Words Widen(Half h) { return __builtin_convertvector(h, Words); }
 LANE_INLINE Half Narrow(Words w) {
 #if defined(__SSE2__)
@@ -79,19 +83,11 @@ LANE_INLINE std::uint32_t OpaqueBits(Words p) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-// Everything up to the pops below is compiled for AVX2, then AVX-512.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+LANES_AVX2_BEGIN
 namespace glow_avx2 {
-typedef std::uint8_t Bytes __attribute__((vector_size(32)));
-typedef std::uint16_t Words __attribute__((vector_size(32)));
+GLOW_LANE_TYPES(32);
 LANE_INLINE Bytes AddSat(Bytes a, Bytes b) { return (Bytes)_mm256_adds_epu8((__m256i)a, (__m256i)b); }
 LANE_INLINE Bytes SubSat(Bytes a, Bytes b) { return (Bytes)_mm256_subs_epu8((__m256i)a, (__m256i)b); }
-typedef std::uint8_t Half __attribute__((vector_size(16)));
 LANE_INLINE Words Widen(Half h) { return (Words)_mm256_cvtepu8_epi16((__m128i)h); }
 LANE_INLINE Half Narrow(Words w) {
   const __m256i packed = _mm256_packs_epi16((__m256i)w, (__m256i)w);
@@ -105,21 +101,14 @@ LANE_INLINE std::uint32_t OpaqueBits(Words p) {
 }
 #include "engine/glow_lanes.h"
 }  // namespace glow_avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#pragma clang attribute push(__attribute__((target("avx512f,avx512bw,avx512vbmi"))), apply_to = function)
-#else
-#pragma GCC pop_options
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw,avx512vbmi")
-#endif
+LANES_END
+
+LANES_WIDE_BEGIN
 #define GLOW_LANES_MASKED
 namespace glow_wide {
-typedef std::uint8_t Bytes __attribute__((vector_size(64)));
-typedef std::uint16_t Words __attribute__((vector_size(64)));
+GLOW_LANE_TYPES(64);
 LANE_INLINE Bytes AddSat(Bytes a, Bytes b) { return (Bytes)_mm512_adds_epu8((__m512i)a, (__m512i)b); }
 LANE_INLINE Bytes SubSat(Bytes a, Bytes b) { return (Bytes)_mm512_subs_epu8((__m512i)a, (__m512i)b); }
-typedef std::uint8_t Half __attribute__((vector_size(32)));
 LANE_INLINE Words Widen(Half h) { return (Words)_mm512_cvtepu8_epi16((__m256i)h); }
 LANE_INLINE Half Narrow(Words w) { return (Half)_mm512_cvtepi16_epi8((__m512i)w); }
 LANE_INLINE std::uint32_t OpaqueBits(Words p) { return _mm512_test_epi16_mask((__m512i)p, (__m512i)p); }
@@ -134,13 +123,10 @@ LANE_INLINE void StoreFirst(std::uint8_t* to, Half v, int n) {
 #include "engine/glow_lanes.h"
 }  // namespace glow_wide
 #undef GLOW_LANES_MASKED
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+LANES_END
 #endif
 #undef LANE_INLINE
+#undef GLOW_LANE_TYPES
 
 namespace {
 
