@@ -115,37 +115,34 @@ LANE_INLINE void SumBlocks(std::uint8_t* out, int at, const GlowTerm* pre, int p
                            const GlowTerm* post, int postCount) {
   Bytes sum[kGroup] = {};
   auto add = [&sum, at](const GlowTerm from) {
-#pragma GCC unroll 8
+#pragma GCC unroll 16
     for (int g = 0; g < kGroup; ++g) sum[g] = AddSat(sum[g], LoadAs<Bytes>(from + at + g * kWidth));
   };
   for (int i = 0; i < preCount; ++i) add(pre[i]);
   if (keep != nullptr) {
-#pragma GCC unroll 8
+#pragma GCC unroll 16
     for (int g = 0; g < kGroup; ++g) sum[g] &= LoadAs<Bytes>(keep + at + g * kWidth);
   }
   for (int i = 0; i < postCount; ++i) add(post[i]);
-#pragma GCC unroll 8
+#pragma GCC unroll 16
   for (int g = 0; g < kGroup; ++g) StoreAs(out + at + g * kWidth, sum[g]);
 }
 
-// `count` (a multiple of kWidth) sums of a row of targets.
+// SumBlocks for `blocks` blocks, at most kGroup.
+template <int kGroup>
+LANE_INLINE void SumFew(int blocks, std::uint8_t* out, int at, const GlowTerm* pre, int preCount,
+                        const std::uint8_t* keep, const GlowTerm* post, int postCount) {
+  if (blocks == kGroup) return SumBlocks<kGroup>(out, at, pre, preCount, keep, post, postCount);
+  if constexpr (kGroup > 1) SumFew<kGroup - 1>(blocks, out, at, pre, preCount, keep, post, postCount);
+}
+
+// `count` (a multiple of kWidth) sums of a row of targets, as many blocks a
+// turn as there are registers for.
 void SumRow(std::uint8_t* out, int count, const GlowTerm* pre, int preCount, const std::uint8_t* keep,
             const GlowTerm* post, int postCount) {
-  // As many blocks a turn as there are registers for.
-  constexpr int kMost = kWidth == 64 ? 8 : 4;
-  int at = 0;
-  for (; at + kMost * kWidth <= count; at += kMost * kWidth) {
-    SumBlocks<kMost>(out, at, pre, preCount, keep, post, postCount);
-  }
-  switch ((count - at) / kWidth) {
-    case 7: return SumBlocks<7>(out, at, pre, preCount, keep, post, postCount);
-    case 6: return SumBlocks<6>(out, at, pre, preCount, keep, post, postCount);
-    case 5: return SumBlocks<5>(out, at, pre, preCount, keep, post, postCount);
-    case 4: return SumBlocks<4>(out, at, pre, preCount, keep, post, postCount);
-    case 3: return SumBlocks<3>(out, at, pre, preCount, keep, post, postCount);
-    case 2: return SumBlocks<2>(out, at, pre, preCount, keep, post, postCount);
-    case 1: return SumBlocks<1>(out, at, pre, preCount, keep, post, postCount);
-    default: return;
+  constexpr int kMost = kWidth == 64 ? 16 : 8;
+  for (int at = 0; at < count; at += kMost * kWidth) {
+    SumFew<kMost>(std::min(kMost, (count - at) / kWidth), out, at, pre, preCount, keep, post, postCount);
   }
 }
 
