@@ -8,7 +8,7 @@
 
 #include "engine/blend_effects.h"
 #include "engine/box_divisor.h"
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 
 namespace {
@@ -48,23 +48,14 @@ inline Lanes MulHigh(Lanes a, Lanes b) {
 }  // namespace blur_base
 
 #if defined(__x86_64__)
-// Everything up to the pop below is compiled for AVX2.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+// Everything up to LANES_END is compiled for AVX2.
+LANES_BEGIN("avx2")
 namespace blur_avx2 {
 typedef std::uint16_t Lanes __attribute__((vector_size(32)));
 inline Lanes MulHigh(Lanes a, Lanes b) { return (Lanes)_mm256_mulhi_epu16((__m256i)a, (__m256i)b); }
 #include "engine/blur_lanes.h"
 }  // namespace blur_avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+LANES_END
 #endif
 #undef LANE_INLINE
 
