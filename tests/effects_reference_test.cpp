@@ -461,7 +461,6 @@ TEST_F(ReferenceTest, RotationsOfHugeRectanglesMatchTheirDefinition) {
       {-150000000, -20, 150000000, 500, 333, 2, 9000.0f}, {-150000000, -20, 150000000, 500, 125, 3, 0.001f},
       {-3, -900000, 300, 900000, 287, 4, 7.5f},         {10, -900000, 430, 900000, 58, 2, 0.75f},
   };
-  const bool avx2 = HasAvx2(), wide = HasWideLanes();
   const int slot = RandomPicture(37, 23);
   engDraw::SetViewRect(0, 0, 440, 600);
   for (const Huge& h : kCases) {
@@ -475,14 +474,9 @@ TEST_F(ReferenceTest, RotationsOfHugeRectanglesMatchTheirDefinition) {
     a.zoomX = a.zoomY = h.zoom;
     a.zoomXStep = a.recolour ? 0.01f : 0.0f;
     a.scale[0] = 0.5f, a.scale[1] = 1.0f, a.scale[2] = 1.7f;
-    for (int path = 0; path < 3; ++path) {
-      if ((path >= 1 && !avx2) || (path == 2 && !wide)) continue;
-      AllowAvx2(path >= 1);
-      AllowWideLanes(path == 2);
-      Compare(
-          "huge rotation kind " + std::to_string(h.kind) + " path " + std::to_string(path),
-          [&] { return EngineRotate(a, slot); }, [&] { return ReferenceRotate(a, slot); });
-      if (HasFatalFailure()) return;
-    }
+    ComparePaths(
+        "huge rotation kind " + std::to_string(h.kind), [&] { EngineRotate(a, slot); },
+        [&] { ReferenceRotate(a, slot); });
+    if (HasFatalFailure()) return;
   }
 }
