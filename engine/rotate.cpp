@@ -342,14 +342,6 @@ WIDE_ROTATE WideQuotients StartWide(const RunAxis& a, const WideSteps& steps) {
   return l;
 }
 
-// The pixels at offsets `at` for the lanes in `mask`, as GatherPixels does.
-WIDE_ROTATE __m256i WidePixels(const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask) {
-  const __mmask16 back = _mm512_cmpgt_epi32_mask(at, _mm512_set1_epi32(static_cast<int>(count - 2)));
-  const __m512i from = _mm512_mask_sub_epi32(at, back, at, _mm512_set1_epi32(1));
-  const __m512i word = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, from, pixels, 2);
-  return _mm512_cvtepi32_epi16(_mm512_mask_srli_epi32(word, back, word, 16));
-}
-
 // value over the lanes in `mask` at out where key is not 0.
 WIDE_ROTATE void WideKeyedStore(std::uint16_t* out, __m256i value, __m256i key, __mmask16 mask) {
   const __m512i k = _mm512_zextsi256_si512(key);
@@ -359,7 +351,7 @@ WIDE_ROTATE void WideKeyedStore(std::uint16_t* out, __m256i value, __m256i key, 
 template <bool kRecolour>
 WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask,
                            const RecolourTable* recolour) {
-  const __m256i source = WidePixels(pixels, count, at, mask);
+  const __m256i source = WideGatherPixels(pixels, count, at, mask);
   if (!kRecolour) return WideKeyedStore(out, source, source, mask);
   const __m512i p = _mm512_cvtepu16_epi32(source), five = _mm512_set1_epi32(31);
   const __m512i channel[3] = {_mm512_srli_epi32(p, 11), _mm512_and_si512(_mm512_srli_epi32(p, 6), five),
