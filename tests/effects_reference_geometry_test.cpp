@@ -1,9 +1,9 @@
-// The box blur, the displacement, the polar map and the rotated blits on wide pictures,
-// where their lane walks run many blocks and part-blocks, on both the AVX2
-// and the baseline paths: each against a plain per-pixel version of its
-// definition (the rotations with a division per pixel), over random pictures
-// (with transparent pixels), sizes, clips, levels, angles, zooms, colour
-// scales and boxes.
+// The box blur, the displacement, the polar map and the rotated blits on
+// wide pictures, where their lane walks run many blocks and part-blocks, on
+// every lane path the machine has and the baseline one: each against a plain
+// per-pixel version of its definition (the rotations with a division per
+// pixel), over random pictures (with transparent pixels), sizes, clips,
+// levels, offsets, angles, zooms, colour scales and boxes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
