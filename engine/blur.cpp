@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kBlurLimit = 45;
+// The widest lanes below (AVX-512: 32 of 16 bits).
+constexpr int kMostLanes = 32;
 
 // The n x n box from (c, r), moved back to end at the visible edge; a box
 // larger than the visible part is cut to it and averaged over what it holds.
@@ -25,14 +27,15 @@ struct Box {
   int n, boxW, boxH;
   int moving;  // the columns whose box starts at them; the others take the box at `last`
   int last;
-  std::uint16_t* sums[3];  // room for a box and two lanes past the last column
+  std::uint16_t* sums[3];  // room for a box and two blocks of the widest lanes past the last column
   BoxDivisor divide;
   const std::uint16_t* sourceEnd;  // the end of the picture's pixels
 };
 
 }  // namespace
 
-// The row walks once for the baseline (SSE2 on x86-64) and once for AVX2.
+// The row walks once for the baseline (SSE2 on x86-64), once for AVX2 and
+// once for AVX-512.
 #define LANE_INLINE __attribute__((always_inline)) inline
 namespace blur_base {
 typedef std::uint16_t Lanes __attribute__((vector_size(16)));
@@ -65,6 +68,24 @@ inline Lanes MulHigh(Lanes a, Lanes b) { return (Lanes)_mm256_mulhi_epu16((__m25
 #else
 #pragma GCC pop_options
 #endif
+
+// And once more for AVX-512 (word lanes), 32 lanes at a time.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512bw"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512bw")
+#endif
+namespace blur_wide {
+typedef std::uint16_t Lanes __attribute__((vector_size(64)));
+inline Lanes MulHigh(Lanes a, Lanes b) { return (Lanes)_mm512_mulhi_epu16((__m512i)a, (__m512i)b); }
+#include "engine/blur_lanes.h"
+}  // namespace blur_wide
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
 #endif
 #undef LANE_INLINE
 
@@ -73,7 +94,7 @@ namespace {
 void Blur(const EffectFrame& f, int n) {
   if (f.w == 0 || f.h == 0) return;
   const int boxW = std::min(n, f.w), boxH = std::min(n, f.h);
-  const std::size_t stride = static_cast<std::size_t>(f.w) + static_cast<std::size_t>(n) + 2 * 16;
+  const std::size_t stride = static_cast<std::size_t>(f.w) + static_cast<std::size_t>(n) + 2 * kMostLanes;
   static std::vector<std::uint16_t> columns;
   std::uint16_t* sums = Scratch(columns, 3 * stride);
   std::fill(sums, sums + 3 * stride, std::uint16_t{0});
@@ -87,6 +108,7 @@ void Blur(const EffectFrame& f, int n) {
               BoxDivisor(static_cast<unsigned>(boxW * boxH)),
               f.src->pixels + static_cast<std::size_t>(f.src->pitch) * f.src->height};
 #if defined(__x86_64__)
+  if (HasWideLanes()) return blur_wide::BlurRows(b);
   if (HasAvx2()) return blur_avx2::BlurRows(b);
 #endif
   blur_base::BlurRows(b);

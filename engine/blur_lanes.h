@@ -32,7 +32,10 @@ LANE_INLINE Lanes Divide(const BoxDivisor& d, Lanes x) {
 
 // The column sums plus the channels of row `in`, less those of row `out`.
 template <bool kOut>
-LANE_INLINE void MoveSums(const Box& b, const std::uint16_t* in, const std::uint16_t* out) {
+LANE_INLINE void MoveSums(const Box& box, const std::uint16_t* in, const std::uint16_t* out) {
+  // A copy the lanes' stores (memcpy, which may write anything) cannot
+  // reach, so its fields stay in registers.
+  const Box b = box;
   const int w = b.f->w;
   int c = 0;
   for (; c + kWidth <= w; c += kWidth) {
@@ -69,7 +72,19 @@ template <int kBoxW>
 LANE_INLINE Lanes BoxSum(const Box& b, const std::uint16_t* column) {
   const int boxW = kBoxW > 0 ? kBoxW : b.boxW;
   Lanes sum = Load(column);
-  for (int k = 1; k < boxW; ++k) sum += Load(column + k);
+  if (kBoxW > 0) {
+    for (int k = 1; k < boxW; ++k) sum += Load(column + k);
+    return sum;
+  }
+  // Wider boxes eight columns a turn, each eight added as a tree, so that
+  // the adds do not wait on each other.
+  int k = 1;
+  for (; k + 8 <= boxW; k += 8) {
+    const std::uint16_t* p = column + k;
+    sum += ((Load(p) + Load(p + 1)) + (Load(p + 2) + Load(p + 3))) +
+           ((Load(p + 4) + Load(p + 5)) + (Load(p + 6) + Load(p + 7)));
+  }
+  for (; k < boxW; ++k) sum += Load(column + k);
   return sum;
 }
 
@@ -92,7 +107,8 @@ LANE_INLINE void Put(const std::uint16_t* s8, std::uint16_t* d8, Lanes mean) {
 // Row r's means put where its source is opaque; past `moving` every column
 // takes the edge box's mean. A last part-block goes through a padded copy.
 template <int kBoxW>
-void BlurRow(const Box& b, int r) {
+void BlurRow(const Box& box, int r) {
+  const Box b = box;  // as in MoveSums
   const EffectFrame& f = *b.f;
   const std::uint16_t* src = f.SrcRow(r);
   std::uint16_t* dst = f.DstRow(r);
