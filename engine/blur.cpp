@@ -35,57 +35,20 @@ struct Box {
 }  // namespace
 
 // The row walks once for the baseline (SSE2 on x86-64), once for AVX2 and
-// once for AVX-512.
+// once for AVX-512 (word lanes).
 #define LANE_INLINE __attribute__((always_inline)) inline
-namespace blur_base {
-typedef std::uint16_t Lanes __attribute__((vector_size(16)));
-inline Lanes MulHigh(Lanes a, Lanes b) {
-#if defined(__SSE2__)
-  return (Lanes)_mm_mulhi_epu16((__m128i)a, (__m128i)b);
-#else
-  for (int k = 0; k < 8; ++k) a[k] = static_cast<std::uint16_t>((static_cast<unsigned>(a[k]) * b[k]) >> 16);
-  return a;
-#endif
-}
+#define BLUR_LANES blur_base
+#define BLUR_LANE_BYTES 16
 #include "engine/blur_lanes.h"
-}  // namespace blur_base
-
 #if defined(__x86_64__)
-// Everything up to the pop below is compiled for AVX2.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
-namespace blur_avx2 {
-typedef std::uint16_t Lanes __attribute__((vector_size(32)));
-inline Lanes MulHigh(Lanes a, Lanes b) { return (Lanes)_mm256_mulhi_epu16((__m256i)a, (__m256i)b); }
+#define BLUR_LANES blur_avx2
+#define BLUR_LANE_BYTES 32
+#define BLUR_LANES_TARGET "avx2"
 #include "engine/blur_lanes.h"
-}  // namespace blur_avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-
-// And once more for AVX-512 (word lanes), 32 lanes at a time.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx512f,avx512bw"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw")
-#endif
-namespace blur_wide {
-typedef std::uint16_t Lanes __attribute__((vector_size(64)));
-inline Lanes MulHigh(Lanes a, Lanes b) { return (Lanes)_mm512_mulhi_epu16((__m512i)a, (__m512i)b); }
+#define BLUR_LANES blur_wide
+#define BLUR_LANE_BYTES 64
+#define BLUR_LANES_TARGET "avx512f,avx512bw"
 #include "engine/blur_lanes.h"
-}  // namespace blur_wide
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
 #endif
 #undef LANE_INLINE
 

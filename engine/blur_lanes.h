@@ -1,8 +1,40 @@
 // The box blur's row walks over lanes of 16 bits. Included by blur.cpp once
-// per instruction set, inside a namespace that defines `Lanes` (8 or 16 of
-// std::uint16_t) and MulHigh (the high halves of the lanes' products), after
-// Box and LANE_INLINE (what must be inlined to keep its lanes in registers);
-// so no include guard.
+// per instruction set, after Box and LANE_INLINE (what must be inlined to keep
+// its lanes in registers), with BLUR_LANES (the namespace to put them in),
+// BLUR_LANE_BYTES (16, 32 or 64) and, for the wider ones, BLUR_LANES_TARGET
+// (the instruction set to compile them for), which it undefines again; so no
+// include guard.
+
+#define BLUR_PRAGMA_TEXT(x) _Pragma(#x)
+#define BLUR_PRAGMA(x) BLUR_PRAGMA_TEXT(x)
+#if defined(BLUR_LANES_TARGET)
+#if defined(__clang__)
+BLUR_PRAGMA(clang attribute push(__attribute__((target(BLUR_LANES_TARGET))), apply_to = function))
+#else
+BLUR_PRAGMA(GCC push_options)
+BLUR_PRAGMA(GCC target(BLUR_LANES_TARGET))
+#endif
+#endif
+
+namespace BLUR_LANES {
+
+typedef std::uint16_t Lanes __attribute__((vector_size(BLUR_LANE_BYTES)));
+
+// The high halves of the lanes' products.
+inline Lanes MulHigh(Lanes a, Lanes b) {
+#if BLUR_LANE_BYTES == 64
+  return (Lanes)_mm512_mulhi_epu16((__m512i)a, (__m512i)b);
+#elif BLUR_LANE_BYTES == 32
+  return (Lanes)_mm256_mulhi_epu16((__m256i)a, (__m256i)b);
+#elif defined(__SSE2__)
+  return (Lanes)_mm_mulhi_epu16((__m128i)a, (__m128i)b);
+#else
+  for (int k = 0; k < BLUR_LANE_BYTES / 2; ++k) {
+    a[k] = static_cast<std::uint16_t>((static_cast<unsigned>(a[k]) * b[k]) >> 16);
+  }
+  return a;
+#endif
+}
 
 constexpr int kWidth = sizeof(Lanes) / 2;
 
@@ -171,3 +203,18 @@ inline void BlurRows(const Box& b) {
       return BlurRowsOf<0>(b);
   }
 }
+
+}  // namespace BLUR_LANES
+
+#if defined(BLUR_LANES_TARGET)
+#if defined(__clang__)
+BLUR_PRAGMA(clang attribute pop)
+#else
+BLUR_PRAGMA(GCC pop_options)
+#endif
+#endif
+#undef BLUR_PRAGMA
+#undef BLUR_PRAGMA_TEXT
+#undef BLUR_LANES
+#undef BLUR_LANE_BYTES
+#undef BLUR_LANES_TARGET
