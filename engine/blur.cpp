@@ -8,8 +8,8 @@
 
 #include "engine/blend_effects.h"
 #include "engine/box_divisor.h"
-#include "engine/cpu_lanes.h"
 #include "engine/effect_frame.h"
+#include "platform/cpu_lanes.h"
 
 namespace {
 

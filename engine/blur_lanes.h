@@ -2,18 +2,11 @@
 // per instruction set, after Box and LANE_INLINE (what must be inlined to keep
 // its lanes in registers), with BLUR_LANES (the namespace to put them in),
 // BLUR_LANE_BYTES (16, 32 or 64) and, for the wider ones, BLUR_LANES_TARGET
-// (the instruction set to compile them for), which it undefines again; so no
-// include guard.
+// (the instruction set to compile them for, see LANES_BEGIN), which it
+// undefines again; so no include guard.
 
-#define BLUR_PRAGMA_TEXT(x) _Pragma(#x)
-#define BLUR_PRAGMA(x) BLUR_PRAGMA_TEXT(x)
 #if defined(BLUR_LANES_TARGET)
-#if defined(__clang__)
-BLUR_PRAGMA(clang attribute push(__attribute__((target(BLUR_LANES_TARGET))), apply_to = function))
-#else
-BLUR_PRAGMA(GCC push_options)
-BLUR_PRAGMA(GCC target(BLUR_LANES_TARGET))
-#endif
+LANES_BEGIN(BLUR_LANES_TARGET)
 #endif
 
 namespace BLUR_LANES {
@@ -207,14 +200,8 @@ inline void BlurRows(const Box& b) {
 }  // namespace BLUR_LANES
 
 #if defined(BLUR_LANES_TARGET)
-#if defined(__clang__)
-BLUR_PRAGMA(clang attribute pop)
-#else
-BLUR_PRAGMA(GCC pop_options)
+LANES_END
 #endif
-#endif
-#undef BLUR_PRAGMA
-#undef BLUR_PRAGMA_TEXT
 #undef BLUR_LANES
 #undef BLUR_LANE_BYTES
 #undef BLUR_LANES_TARGET

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "engine/convert.h"
-#include "engine/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_gather.h"
 #include "engine/wide_walk.h"
+#include "platform/cpu_lanes.h"
 
 namespace {
 

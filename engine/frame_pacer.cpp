@@ -81,13 +81,13 @@ void SetFramePacing(int on) {
   engDraw::SetVsyncWait(on == 0 ? 1 : 0);
 }
 
-int FramePacerIdleMs() {
+int FramePacerIdleUs() {
   if (!FramePacer.PacingOn || !FramePacer.UsePerformanceCounter || FramePacer.CounterFrequency <= 0) return 0;
   std::int64_t now = 0;
   plat::QueryPerformanceCounter(now);
   std::int64_t remaining = FramePacer.FramePeriod - (now - FramePacer.LastAcceptedTick);
   if (remaining <= 0) return 0;
-  return static_cast<int>(remaining * 1000 / FramePacer.CounterFrequency);
+  return static_cast<int>(remaining * 1000000 / FramePacer.CounterFrequency);
 }
 
 void FrameTimerStart() {

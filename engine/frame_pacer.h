@@ -31,8 +31,8 @@ int FramePacerReady();
 // 1 when FramePacerReady would accept a frame now; takes nothing.
 int FramePacerDue();
 void SetFramePacing(int on);
-// Milliseconds the gate will certainly keep refusing (0 when a frame may be due).
-int FramePacerIdleMs();
+// Microseconds the gate will certainly keep refusing (0 when a frame may be due).
+int FramePacerIdleUs();
 
 // The frame timer's start-up: timer resolution, 60 frames per second, pacing on.
 // Each entry point calls it once, after the back end has started.

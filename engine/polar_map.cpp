@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "engine/convert.h"
-#include "engine/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/object_table.h"
 #include "engine/pixel_gather.h"
 #include "engine/screen.h"
 #include "engine/state.h"
+#include "platform/cpu_lanes.h"
 
 GAME_STATE PolarMapEntry PolarMapTable[kPolarMapCells] = {};
 GAME_STATE int PolarMapColumns = 0;

@@ -12,7 +12,7 @@
 #endif
 
 #include "engine/convert.h"
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/object_table.h"
 #include "engine/pixel_gather.h"

@@ -8,14 +8,12 @@
 
 #include "engine/blits.h"
 #include "engine/convert.h"
-#include "engine/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/frame_pacer.h"
 #include "engine/line_span.h"
 #include "engine/screen.h"
 #include "engine/state.h"
 #include "engine/view_clip.h"
-#include "engine/wide_walk.h"
 #include "platform/surface_blit.h"
 
 GAME_STATE float PutWavePhase = 0.0f;
@@ -73,27 +71,15 @@ void AdvanceScroll(float& offset, float speed, int band) {
   if (!(offset >= 0.0f && offset < h)) offset = Remainder(offset, h);
 }
 
-#if defined(__x86_64__)
-// The keyed copy of plat::CopyRowKeyed, 32 pixels at a time.
-WIDE_LANES void WideCopyRowKeyed(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
-  const __m512i keys = WideSplat(key);
-  for (int c = 0; c < n; c += kWideLanes) {
-    const __mmask32 lanes = n - c >= kWideLanes ? ~__mmask32{0} : (__mmask32{1} << (n - c)) - 1;
-    const __m512i s = _mm512_maskz_loadu_epi16(lanes, src + c);
-    _mm512_mask_storeu_epi16(dst + c, _mm512_mask_cmpneq_epi16_mask(lanes, s, keys), s);
-  }
-}
-#endif
-
 // Put of one picture line, for the blits that put many lines of one picture
 // in a call. A line whose clipped copy lies inside both surfaces, while
-// nothing logs blits, is copied here without Put's work per call; every other
-// one (refused, lost, logged) goes through Put.
+// nothing logs blits, is copied here with BltFast's row copy but without
+// Put's work per call; every other one (refused, lost, logged) goes through
+// Put.
 class LinePut {
  public:
   explicit LinePut(int object) : object_(object), from_(engDraw::ObjectSurface(object)) {
     direct_ = Lockable(from_) && Lockable(BackSurface) && from_ != BackSurface && !plat::BlitsLogged();
-    wide_ = HasWideLanes();
   }
 
   void operator()(long long x, long long y, int sx1, int sx2, int line) const {
@@ -112,18 +98,14 @@ class LinePut {
   void Copy(std::uint16_t* dst, const std::uint16_t* src, int n) const {
     if (from_->colorKey < 0) {
       std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint16_t));
-      return;
+    } else {
+      plat::CopyRowKeyed(dst, src, n, static_cast<std::uint16_t>(from_->colorKey));
     }
-    const auto key = static_cast<std::uint16_t>(from_->colorKey);
-#if defined(__x86_64__)
-    if (wide_) return WideCopyRowKeyed(dst, src, n, key);
-#endif
-    plat::CopyRowKeyed(dst, src, n, key);
   }
 
   int object_;
   plat::Surface* from_;
-  bool direct_, wide_;
+  bool direct_;
 };
 
 // Destination rows [first, end) that the view can show, for loops that would

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 
 constexpr int kWideLanes = 32;

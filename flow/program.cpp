@@ -95,15 +95,16 @@ void IdlePass() {
   }
   // Sleep only after a second refused pass, so a scene change is always seen
   // by one pass first, and wake a millisecond before the frame is due.
-  int sleepMs = 0;
+  int sleepMs = 0, dueUs = 0;
   if (accepted) {
     RefusedSinceFrame = 0;
   } else if (RefusedSinceFrame) {
-    sleepMs = listed ? FramePacerIdleMs() - 1 : 1;
+    dueUs = listed ? FramePacerIdleUs() : 0;
+    sleepMs = listed ? dueUs / 1000 - 1 : 1;
   } else {
     RefusedSinceFrame = 1;
   }
-  plat::EndIdlePass(sleepMs > 0 ? sleepMs : 0);
+  plat::EndIdlePass(sleepMs > 0 ? sleepMs : 0, dueUs);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ class Backend {
   // Waits until an event may be pending, at most timeoutMs (negative: no limit).
   virtual void WaitEvents(int timeoutMs) = 0;
   // End of one idle pass of the main loop; may sleep at most maxSleepMs (0: a
-  // frame is due within the millisecond; negative: messages are waiting).
-  virtual void IdlePass(int maxSleepMs) = 0;
+  // frame is due within the millisecond, in dueUs; negative: messages are waiting).
+  virtual void IdlePass(int maxSleepMs, int dueUs) = 0;
 
   virtual std::int64_t MicroTime() = 0;  // monotonic
   virtual void Sleep(std::uint32_t ms) = 0;

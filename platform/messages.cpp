@@ -190,9 +190,9 @@ void MessageBeep() {}
 }  // namespace plat
 
 namespace plat {
-void EndIdlePass(int maxSleepMs) {
+void EndIdlePass(int maxSleepMs, int dueUs) {
   // Messages waiting: straight on to the next pass.
   if (!g_queue.empty() || g_quitPosted) maxSleepMs = -1;
-  detail::Current().IdlePass(maxSleepMs);
+  detail::Current().IdlePass(maxSleepMs, dueUs);
 }
 }  // namespace plat

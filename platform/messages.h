@@ -144,7 +144,8 @@ void MessageBeep();
 
 namespace plat {
 // The main loop calls this at the end of every idle pass. The SDL back end may
-// sleep up to maxSleepMs (0: not at all) or until an event arrives; the headless
-// back end moves its clock by one millisecond.
-void EndIdlePass(int maxSleepMs);
+// sleep up to maxSleepMs or until an event arrives; with 0, the frame is due in
+// dueUs microseconds and it naps until then. The headless back end moves its
+// clock by one millisecond.
+void EndIdlePass(int maxSleepMs, int dueUs = 0);
 }  // namespace plat

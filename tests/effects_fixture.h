@@ -2,12 +2,14 @@
 // transparent holes, for the software effects; CRCs of the result pin them.
 #pragma once
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/frame_pacer.h"
 #include "engine/object_table.h"
 #include "engine/random.h"
@@ -85,6 +87,23 @@ class EffectsTest : public PixelTest {
   int picture_ = 0;
 };
 
+// Calls check(name, lanes) on every path the machine has (the baseline, and
+// AVX2 and AVX-512 lanes), switching the others off; the fixtures' TearDown
+// switches them on again.
+template <class Check>
+void ForEachPath(Check check) {
+  AllowAvx2(true);
+  AllowWideLanes(true);
+  const bool avx2 = HasAvx2(), wide = HasWideLanes();
+  static const char* const kPaths[] = {"baseline", "AVX2", "AVX-512"};
+  for (int path = 0; path < 3; ++path) {
+    if ((path >= 1 && !avx2) || (path == 2 && !wide)) continue;
+    AllowAvx2(path >= 1);
+    AllowWideLanes(path == 2);
+    check(kPaths[path], path >= 1);
+  }
+}
+
 // Random draws for the tests that compare effects with their definitions.
 class RandomEffectsTest : public EffectsTest {
  protected:
@@ -121,6 +140,38 @@ class RandomEffectsTest : public EffectsTest {
       return static_cast<std::uint16_t>(state >> 16);
     });
     return slot;
+  }
+
+  // A source rectangle of a w x h picture; now and then it starts left of
+  // the picture or runs on without end below it.
+  struct Source {
+    int sx1, sy1, sx2, sy2;
+  };
+  Source RandomSource(int w, int h) {
+    Source s{Uniform(0, w - 1), Uniform(0, h - 1), 0, 0};
+    s.sx2 = s.sx1 + Uniform(1, w + 2), s.sy2 = s.sy1 + Uniform(1, h + 2);
+    if (Chance(5)) s.sx1 = Uniform(-50, -1);
+    if (Chance(5)) s.sy2 = INT_MAX;
+    return s;
+  }
+
+  // The effect on every path the machine has and the reference, from the
+  // same back surface: every pixel must agree.
+  template <class Draw, class Reference>
+  void ComparePaths(const std::string& what, Draw draw, Reference reference) {
+    const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
+    const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
+    reference();
+    const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
+    ForEachPath([&](const char* path, bool) {
+      std::copy(before.begin(), before.end(), BackSurface->pixels);
+      draw();
+      const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
+      if (differ.first == want.end()) return;
+      const long i = differ.first - want.begin();
+      FAIL() << what << " (" << path << "): pixel " << i % BackSurface->pitch << "," << i / BackSurface->pitch
+             << " is 0x" << std::hex << *differ.second << ", its definition gives 0x" << *differ.first;
+    });
   }
 
   std::mt19937 rng_{20261214};

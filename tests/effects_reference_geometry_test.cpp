@@ -17,7 +17,7 @@
 #include "engine/blend_effects.h"
 #include "engine/box_divisor.h"
 #include "engine/convert.h"
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_tables.h"
 #include "engine/polar_map.h"
@@ -143,34 +143,7 @@ void ReferenceTurn(const Turn& t, int object) {
   }
 }
 
-class GeometryReferenceTest : public RandomEffectsTest {
- protected:
-  // The effect on every path the machine has (baseline, AVX2, AVX-512) and
-  // the reference, from the same back surface: every pixel must agree.
-  template <class Draw, class Reference>
-  void Compare(const std::string& what, Draw draw, Reference reference) {
-    const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
-    const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
-    reference();
-    const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
-    static const char* const kPaths[] = {" (baseline)", " (AVX2)", " (AVX-512)"};
-    for (int path = 0; path < 3; ++path) {
-      if ((path >= 1 && !machineAvx2_) || (path == 2 && !machineWide_)) continue;
-      AllowAvx2(path >= 1);
-      AllowWideLanes(path == 2);
-      std::copy(before.begin(), before.end(), BackSurface->pixels);
-      draw();
-      const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
-      if (differ.first == want.end()) continue;
-      const long i = differ.first - want.begin();
-      FAIL() << what << kPaths[path] << ": pixel " << i % BackSurface->pitch << "," << i / BackSurface->pitch
-             << " is 0x" << std::hex << *differ.second << ", its definition gives 0x" << *differ.first;
-    }
-  }
-
-  const bool machineAvx2_ = HasAvx2();
-  const bool machineWide_ = HasWideLanes();
-};
+using GeometryReferenceTest = RandomEffectsTest;
 
 }  // namespace
 
@@ -193,7 +166,7 @@ TEST_F(GeometryReferenceTest, BlurMatchesItsDefinitionOnWidePictures) {
     const int sx1 = Uniform(0, w - 1), sy1 = Uniform(0, h - 1);
     const int sx2 = sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
     const int x = Uniform(-60, 400), y = Uniform(-60, 580);
-    Compare(
+    ComparePaths(
         "blur trial " + std::to_string(trial) + " n " + std::to_string(n),
         [&] { engDraw::PutBlur(x, y, n, slot, sx1, sy1, sx2, sy2); },
         [&] { ReferenceBlur(x, y, n, slot, sx1, sy1, sx2, sy2); });
@@ -212,7 +185,7 @@ TEST_F(GeometryReferenceTest, DisplacementMatchesItsDefinition) {
     const int sx1 = Uniform(0, w - 1), sy1 = Uniform(0, h - 1);
     const int sx2 = sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
     const int x = Uniform(-60, 400), y = Uniform(-60, 580);
-    Compare(
+    ComparePaths(
         "displacement trial " + std::to_string(trial),
         [&] { engDraw::PutDisplace(x, y, level, slot, sx1, sy1, sx2, sy2); },
         [&] { ReferenceDisplace(x, y, level, slot, sx1, sy1, sx2, sy2); });
@@ -235,7 +208,7 @@ TEST_F(GeometryReferenceTest, PolarMapMatchesItsDefinition) {
     const int du = Chance(20) ? kOffsets[Uniform(0, 6)] : Uniform(-1000, 1000);
     const int dv = Chance(20) ? kOffsets[Uniform(0, 6)] : Uniform(-1000, 1000);
     const int x = Uniform(-320, 440), y = Uniform(-220, 600);
-    Compare(
+    ComparePaths(
         "polar map trial " + std::to_string(trial), [&] { engDraw::PutPolarMap(x, y, du, dv, slot); },
         [&] { ReferencePolarMap(x, y, du, dv, slot); });
     if (HasFatalFailure()) return;
@@ -266,7 +239,7 @@ TEST_F(GeometryReferenceTest, RotationsMatchTheirDefinitionOnWideRectangles) {
       t.zoomYStep = Chance(50) ? 0.0f : std::uniform_real_distribution<float>(-0.05f, 0.05f)(rng_);
       for (float& f : t.scale) f = std::uniform_real_distribution<float>(-0.5f, 2.5f)(rng_);
     }
-    Compare(
+    ComparePaths(
         "rotation trial " + std::to_string(trial) + " kind " + std::to_string(t.kind), [&] { EngineTurn(t, slot); },
         [&] { ReferenceTurn(t, slot); });
     if (HasFatalFailure()) return;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
@@ -84,22 +84,19 @@ TEST_F(GlowReferenceTest, GlowMatchesItsDefinition) {
     const int w = Uniform(1, trial < 20 ? 3 : 90), h = Uniform(1, trial < 20 ? 3 : 70);
     const int slot = RandomPicture(w, h);
     RandomView();
-    int sx1 = Uniform(0, w - 1), sy1 = Uniform(0, h - 1);
-    int sx2 = sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
-    if (Chance(5)) sx1 = Uniform(-50, -1);
-    if (Chance(5)) sy2 = INT_MAX;
+    const Source s = RandomSource(w, h);
     // Near the edges too, so that the rays leave the view and the surface.
     const int x = Uniform(-100, 460), y = Uniform(-100, 620);
     const int shiftRed = Shift(), shiftGreen = Shift(), shiftBlue = Shift(), rays = Rays();
     const int drawSelf = Chance(20) ? Uniform(-3, 3) : Uniform(0, 1);
     const int noiseAt = Chance(10) ? kNoiseEntries - 1 - Uniform(0, 5) : Uniform(0, kNoiseEntries - 1);
-    const std::string what = "trial " + std::to_string(trial) + " rays " + std::to_string(rays) + " drawSelf " +
-                             std::to_string(drawSelf);
+    const std::string what =
+        "trial " + std::to_string(trial) + " rays " + std::to_string(rays) + " drawSelf " + std::to_string(drawSelf);
 
     const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
     const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
     GlowNoiseIndex = noiseAt;
-    ReferenceGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, sx1, sy1, sx2, sy2);
+    ReferenceGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, s.sx1, s.sy1, s.sx2, s.sy2);
     const int wantNoise = GlowNoiseIndex;
     const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
 
@@ -109,7 +106,8 @@ TEST_F(GlowReferenceTest, GlowMatchesItsDefinition) {
       AllowAvx2(avx2);
       std::copy(before.begin(), before.end(), BackSurface->pixels);
       GlowNoiseIndex = noiseAt;
-      EXPECT_EQ(engDraw::PutGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, sx1, sy1, sx2, sy2), 1);
+      EXPECT_EQ(
+          engDraw::PutGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, s.sx1, s.sy1, s.sx2, s.sy2), 1);
       EXPECT_EQ(GlowNoiseIndex, wantNoise) << what;
       const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
       if (differ.first != want.end()) {

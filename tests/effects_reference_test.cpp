@@ -16,7 +16,7 @@
 
 #include "engine/blend_effects.h"
 #include "engine/convert.h"
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_tables.h"
 #include "engine/rotate.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/blits.h"
-#include "engine/cpu_lanes.h"
 #include "engine/object_table.h"
 #include "engine/screen.h"
+#include "platform/cpu_lanes.h"
 #include "platform/headless_log.h"
 #include "tests/effects_fixture.h"
 
@@ -108,22 +108,21 @@ TEST_F(LineBlitTest, LineBlitsMatchPutPerLine) {
     const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
     const long long refused = RefusedBlitCount;
     const WaveState end = WaveState::Now();
-    for (int wide = 0; wide < 2; ++wide) {
-      AllowWideLanes(wide == 1);
+    ForEachPath([&](const char* path, bool) {
       std::copy(before.begin(), before.end(), BackSurface->pixels);
       start.Restore();
       rng_ = drawRng;
       RefusedBlitCount = 0;
       draw();
-      const std::string what =
-          "trial " + std::to_string(trial) + " kind " + std::to_string(kind) + (wide ? " (wide lanes)" : " (baseline)");
+      const std::string what = "trial " + std::to_string(trial) + " kind " + std::to_string(kind) + " (" + path + ")";
       const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
       ASSERT_TRUE(differ.first == want.end())
           << what << ": pixel " << (differ.first - want.begin()) % BackSurface->pitch << ","
           << (differ.first - want.begin()) / BackSurface->pitch;
       ASSERT_EQ(RefusedBlitCount, refused) << what;
       ASSERT_TRUE(WaveState::Now().Same(end)) << what;
-    }
+    });
+    if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);
   }
 }

@@ -50,7 +50,7 @@ class HeadlessBackend final : public Backend {
   void PumpEvents() override {}
   void WaitEvents(int) override { headless_state().nowUs += 1000; }
   // The driver's step: every idle pass costs one virtual millisecond.
-  void IdlePass(int) override { headless_state().nowUs += 1000; }
+  void IdlePass(int, int) override { headless_state().nowUs += 1000; }
 
   std::int64_t MicroTime() override { return headless_state().nowUs; }
   void Sleep(std::uint32_t ms) override { headless_state().nowUs += static_cast<std::int64_t>(ms) * 1000; }

@@ -99,9 +99,12 @@ void SdlAudio::Change(std::uint64_t serial, std::function<void()> change) {
 
 void SdlAudio::HandOver() {
   if (device_ == 0) return;
-  lastHandOverMs_ = SDL_GetTicks64();
   std::int64_t before = NowNs();
-  std::lock_guard<std::mutex> lock(mutex_);
+  // The audio thread holds the lock only for a swap: when it does, the
+  // changes wait for the next frame rather than the frame for the lock.
+  std::unique_lock<std::mutex> lock(mutex_, std::try_to_lock);
+  if (!lock.owns_lock()) return;
+  lastHandOverMs_ = SDL_GetTicks64();
   std::int64_t waited = NowNs() - before;
   if (waited > longestWaitNs_) longestWaitNs_ = waited;
   ++handOvers_;

@@ -1,5 +1,6 @@
 // The SDL back end: a real window, real input, real presentation.
 #include <SDL.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/instance_lock.h"
+#include "platform/pixel_expand.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_keys.h"
@@ -48,6 +50,8 @@ class SdlBackend final : public Backend {
  public:
   bool Start() override {
     ResetQueue();
+    // The nap before a frame should end when asked, not up to 50 us later.
+    prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
     // Message boxes draw our UTF-8 texts only under a UTF-8 character locale,
     // and SDL takes the locale from the environment when it shows one.
     const char* ctype = std::setlocale(LC_CTYPE, "");
@@ -117,7 +121,7 @@ class SdlBackend final : public Backend {
       return false;
     }
     SDL_RenderSetLogicalSize(renderer_, w, h);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
+    MakeTexture(w, h);
     logicalW_ = w;
     logicalH_ = h;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -125,6 +129,31 @@ class SdlBackend final : public Backend {
     SDL_RenderPresent(renderer_);
     SDL_GetWindowPosition(window_, &x, &y);
     return true;
+  }
+
+  // A renderer that takes no 16-bit textures (OpenGL) would have SDL widen
+  // every pixel through a table each frame, and a software GL reorder them
+  // again: we widen them ourselves, in the order it keeps.
+  void MakeTexture(int w, int h) {
+    SDL_RendererInfo info{};
+    bool takes565 = true, rgba = false, bgra = false;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+      takes565 = false;
+      for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        takes565 = takes565 || info.texture_formats[i] == SDL_PIXELFORMAT_RGB565;
+        rgba = rgba || info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888;
+        bgra = bgra || info.texture_formats[i] == SDL_PIXELFORMAT_ARGB8888;
+      }
+    }
+    widened_ = !takes565 && (rgba || bgra);
+    wideOrder_ = rgba ? WideOrder::kRgba : WideOrder::kBgra;
+    if (widened_) {
+      Uint32 format = rgba ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+      texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+      if (texture_) return;
+      widened_ = false;
+    }
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
   }
 
   void CloseWindow() override {
@@ -153,6 +182,11 @@ class SdlBackend final : public Backend {
   }
 
   void PumpEvents() override {
+    // Pumped already while the frame came due.
+    if (pumpedForFrame_) {
+      pumpedForFrame_ = false;
+      return;
+    }
     // A second copy's raise request can wait a tenth of a second; a system
     // call on every pass of the loop cannot.
     Uint64 now = SDL_GetTicks64();
@@ -170,13 +204,22 @@ class SdlBackend final : public Backend {
     SDL_WaitEventTimeout(nullptr, wait);
   }
 
-  void IdlePass(int maxSleepMs) override {
+  void IdlePass(int maxSleepMs, int dueUs) override {
     if (maxSleepMs > 0) {
       WaitEvents(maxSleepMs);
-    } else if (maxSleepMs == 0) {
-      // The last millisecond before a frame: a short nap instead of spinning
-      // through passes, each of which asks the display server for events.
-      std::this_thread::sleep_for(std::chrono::microseconds(kDueNapUs));
+    } else if (maxSleepMs == 0 && dueUs > 0) {
+      // The last millisecond before a frame: one nap, not pass after pass
+      // asking the display server for events. A nap can end a few hundred
+      // microseconds late, and each late frame starts the next period late:
+      // the nap stops short and the clock is watched to the moment. The
+      // events are fetched before it, not on the frame's own time.
+      using Clock = std::chrono::steady_clock;
+      const Clock::time_point due = Clock::now() + std::chrono::microseconds(std::min(dueUs, kLongestNapUs));
+      if (dueUs > kWatchedUs) std::this_thread::sleep_until(due - std::chrono::microseconds(kWatchedUs));
+      PumpEvents();
+      pumpedForFrame_ = true;
+      while (Clock::now() < due) {
+      }
     }
   }
 
@@ -228,7 +271,18 @@ class SdlBackend final : public Backend {
     int bottom = std::min({back.height, src.bottom, top + logicalH_});
     if (right > left && bottom > top) {
       SDL_Rect area{0, 0, right - left, bottom - top};
-      SDL_UpdateTexture(texture_, &area, back.pixels + static_cast<size_t>(top) * back.pitch + left, back.pitch * 2);
+      const std::uint16_t* rows = back.pixels + static_cast<size_t>(top) * back.pitch + left;
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (!widened_) {
+        SDL_UpdateTexture(texture_, &area, rows, back.pitch * 2);
+      } else if (SDL_LockTexture(texture_, &area, &pixels, &pitch) == 0) {
+        for (int r = 0; r < area.h; ++r) {
+          ExpandRow565(reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) + static_cast<size_t>(r) * pitch),
+                       rows + static_cast<size_t>(r) * back.pitch, area.w, wideOrder_);
+        }
+        SDL_UnlockTexture(texture_);
+      }
       SDL_RenderClear(renderer_);
       SDL_RenderCopy(renderer_, texture_, &area, &area);
     }
@@ -364,11 +418,15 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool widened_ = false;
+  WideOrder wideOrder_ = WideOrder::kRgba;
   int logicalW_ = 0, logicalH_ = 0;
   bool closeAsked_ = false;
   bool presented_ = false;
   static constexpr int kSignalCheckMs = 100;
-  static constexpr int kDueNapUs = 100;
+  static constexpr int kLongestNapUs = 2000;
+  static constexpr int kWatchedUs = 300;
+  bool pumpedForFrame_ = false;
   Uint64 lastSignalCheckMs_ = 0;
   SdlAudio audio_;
   SdlJoysticks joysticks_;

@@ -24,11 +24,17 @@ void Mix(std::int64_t value) {
 
 // Surfaces are named by the object that holds them: their addresses differ
 // from run to run. -1 is any surface no object holds (the back surface).
+// Objects change only now and then, so the names are kept until one does.
 class SurfaceNames {
  public:
-  SurfaceNames() {
+  void Refresh() {
+    bool same = true;
+    for (int i = 0; i < kObjectSlots; ++i) same = same && held_[i] == ObjectTable[i].surface;
+    if (same) return;
+    names_.clear();
     for (int i = 0; i < kObjectSlots; ++i) {
-      if (ObjectTable[i].surface) names_.emplace(ObjectTable[i].surface, i);
+      held_[i] = ObjectTable[i].surface;
+      if (held_[i]) names_.emplace(held_[i], i);
     }
   }
   int operator()(const plat::Surface* s) const {
@@ -37,8 +43,11 @@ class SurfaceNames {
   }
 
  private:
+  const plat::Surface* held_[kObjectSlots] = {};
   std::unordered_map<const plat::Surface*, int> names_;
 };
+
+SurfaceNames g_names;
 
 // A sound buffer handle as its slot and buffer index.
 std::int64_t SoundName(int handle) {
@@ -62,7 +71,8 @@ void FoldDrawLog() {
   using plat::headless::LogKind;
   const auto& log = plat::headless::DrawLog();
   if (log.empty()) return;
-  SurfaceNames names;
+  g_names.Refresh();
+  const SurfaceNames& names = g_names;
   for (const plat::headless::LogEntry& e : log) {
     Mix(static_cast<int>(e.kind));
     switch (e.kind) {

@@ -1,4 +1,4 @@
-#include "engine/cpu_lanes.h"
+#include "platform/cpu_lanes.h"
 
 namespace {
 
