@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
@@ -75,48 +74,39 @@ class GlowReferenceTest : public RandomEffectsTest {
     static const int kOdd[] = {0, 0xFF, 0x40, 0x02, 0x08, 0x10, 0x18, 0x100, -1, INT_MIN, 0x7FFFFF00};
     return Chance(30) ? kOdd[Uniform(0, 10)] : Uniform(0, 0xFF);
   }
-
-  const bool machineAvx2_ = HasAvx2();
 };
 
 TEST_F(GlowReferenceTest, GlowMatchesItsDefinition) {
   for (int trial = 0; trial < 300; ++trial) {
-    const int w = Uniform(1, trial < 20 ? 3 : 90), h = Uniform(1, trial < 20 ? 3 : 70);
+    // Some whole and wide, for every count of lane blocks a row of targets takes.
+    const bool wide = trial >= 20 && Chance(15);
+    const int w = wide ? Uniform(150, 260) : Uniform(1, trial < 20 ? 3 : 90), h = Uniform(1, trial < 20 ? 3 : 70);
     const int slot = RandomPicture(w, h);
     RandomView();
-    const Source s = RandomSource(w, h);
+    Source s = RandomSource(w, h);
+    if (wide) s.sx1 = 0, s.sx2 = w;
     // Near the edges too, so that the rays leave the view and the surface.
-    const int x = Uniform(-100, 460), y = Uniform(-100, 620);
+    const int x = wide ? Uniform(-40, 200) : Uniform(-100, 460), y = Uniform(-100, 620);
     const int shiftRed = Shift(), shiftGreen = Shift(), shiftBlue = Shift(), rays = Rays();
     const int drawSelf = Chance(20) ? Uniform(-3, 3) : Uniform(0, 1);
     const int noiseAt = Chance(10) ? kNoiseEntries - 1 - Uniform(0, 5) : Uniform(0, kNoiseEntries - 1);
-    const std::string what =
-        "trial " + std::to_string(trial) + " rays " + std::to_string(rays) + " drawSelf " + std::to_string(drawSelf);
-
-    const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
-    const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
-    GlowNoiseIndex = noiseAt;
-    ReferenceGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, s.sx1, s.sy1, s.sx2, s.sy2);
-    const int wantNoise = GlowNoiseIndex;
-    const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
-
-    // Both paths: the AVX2 one where the machine has it, and the baseline.
-    for (bool avx2 : {false, true}) {
-      if (avx2 && !machineAvx2_) continue;
-      AllowAvx2(avx2);
-      std::copy(before.begin(), before.end(), BackSurface->pixels);
-      GlowNoiseIndex = noiseAt;
-      EXPECT_EQ(
-          engDraw::PutGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, s.sx1, s.sy1, s.sx2, s.sy2), 1);
-      EXPECT_EQ(GlowNoiseIndex, wantNoise) << what;
-      const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
-      if (differ.first != want.end()) {
-        const long i = differ.first - want.begin();
-        FAIL() << what << (avx2 ? " (AVX2)" : " (baseline)") << ": pixel " << i % BackSurface->pitch << ","
-               << i / BackSurface->pitch << " is 0x" << std::hex << *differ.second << ", its definition gives 0x"
-               << *differ.first;
-      }
-    }
+    const std::string what = "trial " + std::to_string(trial) + " rays " + std::to_string(rays) + " drawSelf " +
+                             std::to_string(drawSelf);
+    int wantNoise = 0;
+    ComparePaths(
+        what,
+        [&] {
+          GlowNoiseIndex = noiseAt;
+          EXPECT_EQ(engDraw::PutGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, s.sx1, s.sy1, s.sx2, s.sy2),
+                    1);
+          EXPECT_EQ(GlowNoiseIndex, wantNoise) << what;
+        },
+        [&] {
+          GlowNoiseIndex = noiseAt;
+          ReferenceGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, s.sx1, s.sy1, s.sx2, s.sy2);
+          wantNoise = GlowNoiseIndex;
+        });
+    if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);
   }
 }
@@ -131,15 +121,17 @@ TEST_F(GlowReferenceTest, LongRaysOverDrawnPixels) {
     });
     engDraw::SetViewRect(0, 0, 440, 600);
     const int x = Uniform(-40, 420), y = Uniform(-40, 580), drawSelf = trial % 2;
-    const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
-    const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
-    GlowNoiseIndex = 0;
-    ReferenceGlow(x, y, 0, 0, 0, 0xFF, drawSelf, slot, 0, 0, w, h);
-    const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
-    std::copy(before.begin(), before.end(), BackSurface->pixels);
-    GlowNoiseIndex = 0;
-    engDraw::PutGlow(x, y, 0, 0, 0, 0xFF, drawSelf, slot, 0, 0, w, h);
-    ASSERT_TRUE(std::equal(want.begin(), want.end(), BackSurface->pixels)) << "trial " << trial;
+    ComparePaths(
+        "trial " + std::to_string(trial),
+        [&] {
+          GlowNoiseIndex = 0;
+          engDraw::PutGlow(x, y, 0, 0, 0, 0xFF, drawSelf, slot, 0, 0, w, h);
+        },
+        [&] {
+          GlowNoiseIndex = 0;
+          ReferenceGlow(x, y, 0, 0, 0, 0xFF, drawSelf, slot, 0, 0, w, h);
+        });
+    if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);
   }
 }
