@@ -8,12 +8,14 @@
 
 #include "engine/blend_effects.h"
 #include "engine/box_divisor.h"
-#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
+#include "platform/cpu_lanes.h"
 
 namespace {
 
 constexpr int kBlurLimit = 45;
+// The widest lanes below (AVX-512: 32 of 16 bits).
+constexpr int kMostLanes = 32;
 
 // The n x n box from (c, r), moved back to end at the visible edge; a box
 // larger than the visible part is cut to it and averaged over what it holds.
@@ -25,37 +27,28 @@ struct Box {
   int n, boxW, boxH;
   int moving;  // the columns whose box starts at them; the others take the box at `last`
   int last;
-  std::uint16_t* sums[3];  // room for a box and two lanes past the last column
+  std::uint16_t* sums[3];  // room for a box and two blocks of the widest lanes past the last column
   BoxDivisor divide;
   const std::uint16_t* sourceEnd;  // the end of the picture's pixels
 };
 
 }  // namespace
 
-// The row walks once for the baseline (SSE2 on x86-64) and once for AVX2.
+// The row walks once for the baseline (SSE2 on x86-64), once for AVX2 and
+// once for AVX-512 (word lanes).
 #define LANE_INLINE __attribute__((always_inline)) inline
-namespace blur_base {
-typedef std::uint16_t Lanes __attribute__((vector_size(16)));
-inline Lanes MulHigh(Lanes a, Lanes b) {
-#if defined(__SSE2__)
-  return (Lanes)_mm_mulhi_epu16((__m128i)a, (__m128i)b);
-#else
-  for (int k = 0; k < 8; ++k) a[k] = static_cast<std::uint16_t>((static_cast<unsigned>(a[k]) * b[k]) >> 16);
-  return a;
-#endif
-}
+#define BLUR_LANES blur_base
+#define BLUR_LANE_BYTES 16
 #include "engine/blur_lanes.h"
-}  // namespace blur_base
-
 #if defined(__x86_64__)
-// Everything up to LANES_END is compiled for AVX2.
-LANES_BEGIN("avx2")
-namespace blur_avx2 {
-typedef std::uint16_t Lanes __attribute__((vector_size(32)));
-inline Lanes MulHigh(Lanes a, Lanes b) { return (Lanes)_mm256_mulhi_epu16((__m256i)a, (__m256i)b); }
+#define BLUR_LANES blur_avx2
+#define BLUR_LANE_BYTES 32
+#define BLUR_LANES_TARGET "avx2"
 #include "engine/blur_lanes.h"
-}  // namespace blur_avx2
-LANES_END
+#define BLUR_LANES blur_wide
+#define BLUR_LANE_BYTES 64
+#define BLUR_LANES_TARGET "avx512f,avx512bw"
+#include "engine/blur_lanes.h"
 #endif
 #undef LANE_INLINE
 
@@ -64,7 +57,7 @@ namespace {
 void Blur(const EffectFrame& f, int n) {
   if (f.w == 0 || f.h == 0) return;
   const int boxW = std::min(n, f.w), boxH = std::min(n, f.h);
-  const std::size_t stride = static_cast<std::size_t>(f.w) + static_cast<std::size_t>(n) + 2 * 16;
+  const std::size_t stride = static_cast<std::size_t>(f.w) + static_cast<std::size_t>(n) + 2 * kMostLanes;
   static std::vector<std::uint16_t> columns;
   std::uint16_t* sums = Scratch(columns, 3 * stride);
   std::fill(sums, sums + 3 * stride, std::uint16_t{0});
@@ -78,6 +71,7 @@ void Blur(const EffectFrame& f, int n) {
               BoxDivisor(static_cast<unsigned>(boxW * boxH)),
               f.src->pixels + static_cast<std::size_t>(f.src->pitch) * f.src->height};
 #if defined(__x86_64__)
+  if (HasWideLanes()) return blur_wide::BlurRows(b);
   if (HasAvx2()) return blur_avx2::BlurRows(b);
 #endif
   blur_base::BlurRows(b);

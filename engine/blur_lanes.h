@@ -1,8 +1,33 @@
 // The box blur's row walks over lanes of 16 bits. Included by blur.cpp once
-// per instruction set, inside a namespace that defines `Lanes` (8 or 16 of
-// std::uint16_t) and MulHigh (the high halves of the lanes' products), after
-// Box and LANE_INLINE (what must be inlined to keep its lanes in registers);
-// so no include guard.
+// per instruction set, after Box and LANE_INLINE (what must be inlined to keep
+// its lanes in registers), with BLUR_LANES (the namespace to put them in),
+// BLUR_LANE_BYTES (16, 32 or 64) and, for the wider ones, BLUR_LANES_TARGET
+// (the instruction set to compile them for, see LANES_BEGIN), which it
+// undefines again; so no include guard.
+
+#if defined(BLUR_LANES_TARGET)
+LANES_BEGIN(BLUR_LANES_TARGET)
+#endif
+
+namespace BLUR_LANES {
+
+typedef std::uint16_t Lanes __attribute__((vector_size(BLUR_LANE_BYTES)));
+
+// The high halves of the lanes' products.
+inline Lanes MulHigh(Lanes a, Lanes b) {
+#if BLUR_LANE_BYTES == 64
+  return (Lanes)_mm512_mulhi_epu16((__m512i)a, (__m512i)b);
+#elif BLUR_LANE_BYTES == 32
+  return (Lanes)_mm256_mulhi_epu16((__m256i)a, (__m256i)b);
+#elif defined(__SSE2__)
+  return (Lanes)_mm_mulhi_epu16((__m128i)a, (__m128i)b);
+#else
+  for (int k = 0; k < BLUR_LANE_BYTES / 2; ++k) {
+    a[k] = static_cast<std::uint16_t>((static_cast<unsigned>(a[k]) * b[k]) >> 16);
+  }
+  return a;
+#endif
+}
 
 constexpr int kWidth = sizeof(Lanes) / 2;
 
@@ -32,7 +57,10 @@ LANE_INLINE Lanes Divide(const BoxDivisor& d, Lanes x) {
 
 // The column sums plus the channels of row `in`, less those of row `out`.
 template <bool kOut>
-LANE_INLINE void MoveSums(const Box& b, const std::uint16_t* in, const std::uint16_t* out) {
+LANE_INLINE void MoveSums(const Box& box, const std::uint16_t* in, const std::uint16_t* out) {
+  // A copy the lanes' stores (memcpy, which may write anything) cannot
+  // reach, so its fields stay in registers.
+  const Box b = box;
   const int w = b.f->w;
   int c = 0;
   for (; c + kWidth <= w; c += kWidth) {
@@ -69,7 +97,19 @@ template <int kBoxW>
 LANE_INLINE Lanes BoxSum(const Box& b, const std::uint16_t* column) {
   const int boxW = kBoxW > 0 ? kBoxW : b.boxW;
   Lanes sum = Load(column);
-  for (int k = 1; k < boxW; ++k) sum += Load(column + k);
+  if (kBoxW > 0) {
+    for (int k = 1; k < boxW; ++k) sum += Load(column + k);
+    return sum;
+  }
+  // Wider boxes eight columns a turn, each eight added as a tree, so that
+  // the adds do not wait on each other.
+  int k = 1;
+  for (; k + 8 <= boxW; k += 8) {
+    const std::uint16_t* p = column + k;
+    sum += ((Load(p) + Load(p + 1)) + (Load(p + 2) + Load(p + 3))) +
+           ((Load(p + 4) + Load(p + 5)) + (Load(p + 6) + Load(p + 7)));
+  }
+  for (; k < boxW; ++k) sum += Load(column + k);
   return sum;
 }
 
@@ -92,7 +132,8 @@ LANE_INLINE void Put(const std::uint16_t* s8, std::uint16_t* d8, Lanes mean) {
 // Row r's means put where its source is opaque; past `moving` every column
 // takes the edge box's mean. A last part-block goes through a padded copy.
 template <int kBoxW>
-void BlurRow(const Box& b, int r) {
+void BlurRow(const Box& box, int r) {
+  const Box b = box;  // as in MoveSums
   const EffectFrame& f = *b.f;
   const std::uint16_t* src = f.SrcRow(r);
   std::uint16_t* dst = f.DstRow(r);
@@ -155,3 +196,12 @@ inline void BlurRows(const Box& b) {
       return BlurRowsOf<0>(b);
   }
 }
+
+}  // namespace BLUR_LANES
+
+#if defined(BLUR_LANES_TARGET)
+LANES_END
+#endif
+#undef BLUR_LANES
+#undef BLUR_LANE_BYTES
+#undef BLUR_LANES_TARGET

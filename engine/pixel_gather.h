@@ -1,11 +1,14 @@
-// Eight RGB565 pixels at a time with AVX2, for the effects that read pixels
-// from places that differ lane by lane (rotations, displacement). Callers
-// run them only where HasAvx2() says so.
+// Eight RGB565 pixels at a time with AVX2, sixteen with AVX-512, for the
+// effects that read pixels from places that differ lane by lane (rotations,
+// displacement, polar map). Callers run them only where HasAvx2() (or
+// HasWideLanes()) says so.
 #pragma once
 #if defined(__x86_64__)
 #include <immintrin.h>
 
 #include <cstdint>
+
+#include "engine/wide_walk.h"
 
 #define PIXEL_LANES __attribute__((target("avx2"), always_inline)) inline
 
@@ -29,6 +32,19 @@ PIXEL_LANES void KeyedStore(std::uint16_t* out, __m128i value, __m128i key) {
   __m128i* d = reinterpret_cast<__m128i*>(out);
   const __m128i keep = _mm_cmpeq_epi16(key, _mm_setzero_si128());
   _mm_storeu_si128(d, _mm_or_si128(_mm_and_si128(keep, _mm_loadu_si128(d)), _mm_andnot_si128(keep, value)));
+}
+
+// GatherPixels for sixteen lanes, each pixel in the low word of its lane.
+WIDE_KERNEL inline __m512i WideGatherWords(const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask) {
+  const __mmask16 back = _mm512_cmpgt_epi32_mask(at, _mm512_set1_epi32(static_cast<int>(count - 2)));
+  const __m512i from = _mm512_mask_sub_epi32(at, back, at, _mm512_set1_epi32(1));
+  const __m512i word = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, from, pixels, 2);
+  return _mm512_mask_srli_epi32(word, back, word, 16);
+}
+
+// The same sixteen pixels side by side.
+WIDE_KERNEL inline __m256i WideGatherPixels(const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask) {
+  return _mm512_cvtepi32_epi16(WideGatherWords(pixels, count, at, mask));
 }
 
 #undef PIXEL_LANES

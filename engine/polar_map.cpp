@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/convert.h"
 #include "engine/effect_frame.h"
 #include "engine/object_table.h"
+#include "engine/pixel_gather.h"
 #include "engine/screen.h"
 #include "engine/state.h"
+#include "platform/cpu_lanes.h"
 
 GAME_STATE PolarMapEntry PolarMapTable[kPolarMapCells] = {};
 GAME_STATE int PolarMapColumns = 0;
@@ -76,12 +79,76 @@ int Wrap(double value, int size) {
   return static_cast<int>(v);
 }
 
-// t % size for t >= 0: the table's coordinates and the offsets are already
-// below size, so one subtraction nearly always does.
-long long WrapOnce(long long t, long long size) {
-  if (t < size) return t;
-  return t < 2 * size ? t - size : t % size;
+// A blit of the table: the texture, its wrap and the offsets. The table's
+// coordinates are in [0, tw) x [0, th) and so are the offsets, so one
+// subtraction wraps their sum (below 2^16, as both sides are below 2^15).
+struct PolarBlit {
+  const std::uint16_t* texels;
+  int pitch, width, height;  // the picture: cells past it are left alone
+  long long count;           // pixels in the picture's rows
+  int tw, th, ou, ov;
+};
+
+void PolarCells(const PolarBlit& b, const PolarMapEntry* cells, std::uint16_t* out, int from, int to) {
+  for (int j = from; j < to; ++j) {
+    int tu = cells[j].u + b.ou, tv = cells[j].v + b.ov;
+    tu -= tu >= b.tw ? b.tw : 0;
+    tv -= tv >= b.th ? b.th : 0;
+    if (tu < b.width && tv < b.height) out[j] = b.texels[static_cast<long>(tv) * b.pitch + tu];
+  }
 }
+
+#if defined(__x86_64__)
+// Lanes hold a cell as u in the low and v in the high 16 bits, as the table
+// does, and these values as the same pairs. The wrap takes the unsigned
+// minimum of t and t - size: below size, t - size wraps above t.
+struct PolarPairs {
+  int offset, wrap, inside, index;  // offsets, texture sides, picture sides, (1, pitch)
+  explicit PolarPairs(const PolarBlit& b)
+      : offset(Pair(b.ou, b.ov)), wrap(Pair(b.tw, b.th)), inside(Pair(b.width, b.height)), index(Pair(1, b.pitch)) {}
+  static int Pair(int low, int high) {
+    return static_cast<int>(static_cast<unsigned>(high) << 16 | static_cast<unsigned>(low));
+  }
+};
+
+// Eight cells at a time; gives the first column left for PolarCells.
+__attribute__((target("avx2"))) int PolarLanes(const PolarBlit& b, const PolarPairs& pairs, const PolarMapEntry* cells,
+                                               std::uint16_t* out, int from, int to) {
+  const __m256i offset = _mm256_set1_epi32(pairs.offset), wrap = _mm256_set1_epi32(pairs.wrap);
+  const __m256i inside = _mm256_set1_epi32(pairs.inside), index = _mm256_set1_epi32(pairs.index);
+  int j = from;
+  for (; j + 8 <= to; j += 8) {
+    __m256i t = _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + j)), offset);
+    t = _mm256_min_epu16(t, _mm256_sub_epi16(t, wrap));
+    // Both halves below the picture's sides: both differences negative.
+    const __m256i d = _mm256_sub_epi16(t, inside);
+    const __m256i keep = _mm256_srai_epi32(_mm256_and_si256(d, _mm256_slli_epi32(d, 16)), 31);
+    const __m128i value = GatherPixels(b.texels, b.count, _mm256_madd_epi16(t, index), keep);
+    const __m128i keep16 = _mm_packs_epi32(_mm256_castsi256_si128(keep), _mm256_extracti128_si256(keep, 1));
+    __m128i* o = reinterpret_cast<__m128i*>(out + j);
+    _mm_storeu_si128(o, _mm_blendv_epi8(_mm_loadu_si128(o), value, keep16));
+  }
+  return j;
+}
+
+// Sixteen cells at a time, the last ones under a mask.
+WIDE_LANES void PolarWide(const PolarBlit& b, const PolarPairs& pairs, const PolarMapEntry* cells, std::uint16_t* out,
+                          int from, int to) {
+  const __m512i offset = _mm512_set1_epi32(pairs.offset), wrap = _mm512_set1_epi32(pairs.wrap);
+  const __m512i inside = _mm512_set1_epi32(pairs.inside), index = _mm512_set1_epi32(pairs.index);
+#pragma GCC unroll 2
+  for (int j = from; j < to; j += 16) {
+    const __mmask16 lanes = to - j >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (to - j)) - 1);
+    __m512i t = _mm512_add_epi16(_mm512_maskz_loadu_epi32(lanes, cells + j), offset);
+    t = _mm512_min_epu16(t, _mm512_sub_epi16(t, wrap));
+    const __m512i d = _mm512_sub_epi16(t, inside);
+    const __mmask16 keep =
+        _mm512_mask_cmplt_epi32_mask(lanes, _mm512_and_si512(d, _mm512_slli_epi32(d, 16)), _mm512_setzero_si512());
+    const __m256i value = WideGatherPixels(b.texels, b.count, _mm512_madd_epi16(t, index), keep);
+    _mm512_mask_storeu_epi16(out + j, keep, _mm512_zextsi256_si512(value));
+  }
+}
+#endif
 
 }  // namespace
 
@@ -133,18 +200,36 @@ int PutPolarMap(int x, int y, int du, int dv, int object) {
   const long long ou = (du % tw + static_cast<long long>(tw)) % tw, ov = (dv % th + static_cast<long long>(th)) % th;
   // The columns on the back surface, the same for every row.
   const int jBeg = static_cast<int>(std::clamp<long long>(-static_cast<long long>(x), 0, PolarMapColumns));
-  const int jEnd = static_cast<int>(std::clamp<long long>(BackSurface->width - static_cast<long long>(x), jBeg, PolarMapColumns));
+  const int jEnd =
+      static_cast<int>(std::clamp<long long>(BackSurface->width - static_cast<long long>(x), jBeg, PolarMapColumns));
+  // The lanes' 16-bit pairs hold pitch and index products below 2^31 (pictures are at most 16384 on a side).
+  const PolarBlit b{from->pixels,
+                    from->pitch,
+                    from->width,
+                    from->height,
+                    static_cast<long long>(from->pitch) * from->height,
+                    tw,
+                    th,
+                    static_cast<int>(ou),
+                    static_cast<int>(ov)};
+#if defined(__x86_64__)
+  const bool wide = HasWideLanes(), lanes = HasAvx2() && b.count >= 2;
+  const PolarPairs pairs(b);
+#endif
   for (int i = 0; i < PolarMapRows; ++i) {
     long long py = static_cast<long long>(y) + i;
     if (py < 0 || py >= BackSurface->height) continue;
     const PolarMapEntry* row = PolarMapTable + static_cast<long>(i) * PolarMapColumns;
     std::uint16_t* out = &PixelAt(BackSurface, 0, py) + x;
-    for (int j = jBeg; j < jEnd; ++j) {
-      long long tu = WrapOnce(row[j].u + ou, tw), tv = WrapOnce(row[j].v + ov, th);
-      // A texture smaller than the table's leaves those cells alone.
-      if (tu >= from->width || tv >= from->height) continue;
-      out[j] = PixelAt(from, tu, tv);
+    int j = jBeg;
+#if defined(__x86_64__)
+    if (wide && b.count >= 2) {
+      PolarWide(b, pairs, row, out, jBeg, jEnd);
+      continue;
     }
+    if (lanes) j = PolarLanes(b, pairs, row, out, jBeg, jEnd);
+#endif
+    PolarCells(b, row, out, j, jEnd);
   }
   return 1;
 }

@@ -434,12 +434,9 @@ struct WideWalk {
 // The pixels at offsets `at` for the lanes in `mask`, as GatherPixels does,
 // in the first sixteen words (the word permute is one step, the narrowing two).
 WIDE_ROTATE __m512i WidePixels(const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask) {
-  const __mmask16 back = _mm512_cmpgt_epi32_mask(at, _mm512_set1_epi32(static_cast<int>(count - 2)));
-  const __m512i from = _mm512_mask_sub_epi32(at, back, at, _mm512_set1_epi32(1));
-  const __m512i word = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), mask, from, pixels, 2);
   const __m512i low = _mm512_setr_epi32(0x00020000, 0x00060004, 0x000A0008, 0x000E000C, 0x00120010, 0x00160014,
                                         0x001A0018, 0x001E001C, 0, 0, 0, 0, 0, 0, 0, 0);
-  return _mm512_permutexvar_epi16(low, _mm512_mask_srli_epi32(word, back, word, 16));
+  return _mm512_permutexvar_epi16(low, WideGatherWords(pixels, count, at, mask));
 }
 
 // The first sixteen words of value over the lanes in `mask` at out where

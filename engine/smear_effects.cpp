@@ -2,15 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
-#include "engine/convert.h"
-#include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
-#include "engine/pixel_gather.h"
-#include "engine/pixel_tables.h"
 #include "engine/screen.h"
-#include "engine/state.h"
 #include "platform/surface_blit.h"
 
 namespace {
@@ -67,61 +61,6 @@ void Smear(const EffectFrame& f, int kind, int n) {
   }
 }
 
-// Rows below the current one are still untouched when it reads them, and a
-// row reads only its own columns: in place, row by row, is exact.
-void DisplacePixels(const EffectFrame& f, int r, int from, int to, int k) {
-  const std::uint16_t* src = f.SrcRow(r);
-  std::uint16_t* dst = f.DstRow(r);
-  const long long pitch = f.dst->pitch, below = f.h - r;
-  for (int c = from; c < to; ++c) {
-    const std::uint16_t p = src[c];
-    long long d = static_cast<long long>(p >> 11) - k;
-    d = d >= 0 && d < below ? d : 0;
-    const std::uint16_t moved = dst[d * pitch + c];
-    dst[c] = p != 0 ? moved : dst[c];
-  }
-}
-
-#if defined(__x86_64__)
-// Eight columns at a time: the rows to read per lane, gathered. Gives the
-// columns done, the same on every row; the rest of each row is left to
-// DisplacePixels afterwards (it reads and writes only those columns), so
-// that no plain code runs inside this one.
-__attribute__((target("avx2"))) int DisplaceLanes(const EffectFrame& f, int k) {
-  const std::uint16_t* surface = f.dst->pixels;
-  const int pitch = f.dst->pitch;
-  const long long count = static_cast<long long>(pitch) * f.dst->height;
-  // Beyond 31 up or 2^16 down every lane reads its own pixel either way.
-  const __m256i kk = _mm256_set1_epi32(ClampRange(k, -65536, 65536));
-  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), all = _mm256_set1_epi32(-1);
-  const int blocks = f.w - f.w % 8;
-  for (int r = 0; r < f.h; ++r) {
-    const std::uint16_t* src = f.SrcRow(r);
-    std::uint16_t* dst = f.DstRow(r);
-    const __m256i below = _mm256_set1_epi32(f.h - r);
-    const int rowAt = (f.y + r) * pitch + f.x;
-    for (int c = 0; c < blocks; c += 8) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + c));
-      const __m256i d = _mm256_sub_epi32(_mm256_srli_epi32(_mm256_cvtepu16_epi32(s), 11), kk);
-      const __m256i valid =
-          _mm256_and_si256(_mm256_cmpgt_epi32(d, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(below, d));
-      const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(d, valid), _mm256_set1_epi32(pitch)),
-                                          _mm256_add_epi32(_mm256_set1_epi32(rowAt + c), lane));
-      KeyedStore(dst + c, GatherPixels(surface, count, at, all), s);
-    }
-  }
-  return blocks;
-}
-#endif
-
-void Displace(const EffectFrame& f, int k) {
-  int done = 0;
-#if defined(__x86_64__)
-  if (HasAvx2() && static_cast<long long>(f.dst->pitch) * f.dst->height >= 2) done = DisplaceLanes(f, k);
-#endif
-  for (int r = 0; r < f.h; ++r) DisplacePixels(f, r, done, f.w, k);
-}
-
 }  // namespace
 
 namespace engDraw {
@@ -137,11 +76,6 @@ int PutSmear(int x, int y, int kind, std::uint16_t n, int object, int sx1, int s
         if (kind >= 0 && kind <= 3) Smear(f, kind, n);
       },
       kind != 0, kind != 2);
-}
-
-int PutDisplace(int x, int y, float level, int object, int sx1, int sy1, int sx2, int sy2) {
-  const int k = TruncToInt(31.0f - level * 31.0f);
-  return OnFrame({x, y, object, sx1, sy1, sx2, sy2}, [k](const EffectFrame& f) { Displace(f, k); });
 }
 
 }  // namespace engDraw

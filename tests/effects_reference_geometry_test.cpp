@@ -1,12 +1,13 @@
-// The box blur, the displacement and the rotated blits on wide pictures,
-// where their lane walks run many blocks and part-blocks, on both the AVX2
-// and the baseline paths: each against a plain per-pixel version of its
-// definition (the rotations with a division per pixel), over random pictures
-// (with transparent pixels), sizes, clips, levels, angles, zooms, colour
-// scales and boxes.
+// The box blur, the displacement, the polar map and the rotated blits on
+// wide pictures, where their lane walks run many blocks and part-blocks, on
+// every lane path the machine has and the baseline one: each against a plain
+// per-pixel version of its definition (the rotations with a division per
+// pixel), over random pictures (with transparent pixels), sizes, clips,
+// levels, offsets, angles, zooms, colour scales and boxes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -19,6 +20,7 @@
 #include "platform/cpu_lanes.h"
 #include "engine/effect_frame.h"
 #include "engine/pixel_tables.h"
+#include "engine/polar_map.h"
 #include "engine/rotate.h"
 #include "engine/screen.h"
 #include "engine/smear_effects.h"
@@ -56,6 +58,22 @@ void ReferenceDisplace(int x, int y, float level, int object, int sx1, int sy1, 
       const std::uint16_t p = f.SrcRow(r)[c];
       const long long d = (p >> 11) - k;
       if (p != 0) f.DstRow(r)[c] = before[(r + (d >= 0 && d < f.h - r ? d : 0)) * f.w + c];
+    }
+  }
+}
+
+// Each cell on the back surface gets the texel at its table entry plus the
+// offsets, wrapped to the texture, when that texel is in the picture.
+void ReferencePolarMap(int x, int y, int du, int dv, int object) {
+  const plat::Surface* from = ObjectTable[object].surface;
+  const long long tw = PolarMapTextureWidth, th = PolarMapTextureHeight;
+  for (long long i = 0; i < PolarMapRows; ++i) {
+    for (long long j = 0; j < PolarMapColumns; ++j) {
+      if (!InsideSurface(BackSurface, x + j, y + i)) continue;
+      const PolarMapEntry e = PolarMapTable[i * PolarMapColumns + j];
+      const long long u = ((e.u + static_cast<long long>(du)) % tw + tw) % tw;
+      const long long v = ((e.v + static_cast<long long>(dv)) % th + th) % th;
+      if (u < from->width && v < from->height) PixelAt(BackSurface, x + j, y + i) = from->pixels[v * from->pitch + u];
     }
   }
 }
@@ -171,6 +189,28 @@ TEST_F(GeometryReferenceTest, DisplacementMatchesItsDefinition) {
         "displacement trial " + std::to_string(trial),
         [&] { engDraw::PutDisplace(x, y, level, slot, sx1, sy1, sx2, sy2); },
         [&] { ReferenceDisplace(x, y, level, slot, sx1, sy1, sx2, sy2); });
+    if (HasFatalFailure()) return;
+    engDraw::ReleaseObject(slot);
+  }
+}
+
+TEST_F(GeometryReferenceTest, PolarMapMatchesItsDefinition) {
+  static const int kOffsets[] = {0, -1, 1, INT_MIN, INT_MAX, 32767, -32768};
+  for (int trial = 0; trial < 120; ++trial) {
+    // Pictures smaller and larger than the texture, one texel on a side included.
+    const int tw = Chance(10) ? 1 : Uniform(1, 300), th = Chance(10) ? 1 : Uniform(1, 300);
+    const int pw = Chance(50) ? tw : Uniform(1, 320), ph = Chance(50) ? th : Uniform(1, 320);
+    const int slot = RandomPicture(pw, ph);
+    const int columns = Uniform(0, 300), rows = Uniform(0, 200);
+    engDraw::MakePolarMap(tw, th, columns, rows, Chance(30) ? -1 : Uniform(-20, columns + 20),
+                          Chance(30) ? -1 : Uniform(-20, rows + 20), Uniform(-1, 12), Uniform(0, 5), Uniform(0, 6),
+                          Uniform(0, 6));
+    const int du = Chance(20) ? kOffsets[Uniform(0, 6)] : Uniform(-1000, 1000);
+    const int dv = Chance(20) ? kOffsets[Uniform(0, 6)] : Uniform(-1000, 1000);
+    const int x = Uniform(-320, 440), y = Uniform(-220, 600);
+    ComparePaths(
+        "polar map trial " + std::to_string(trial), [&] { engDraw::PutPolarMap(x, y, du, dv, slot); },
+        [&] { ReferencePolarMap(x, y, du, dv, slot); });
     if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);
   }

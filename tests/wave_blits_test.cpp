@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/blits.h"
+#include "engine/object_table.h"
 #include "engine/screen.h"
+#include "platform/cpu_lanes.h"
+#include "platform/headless_log.h"
 #include "tests/effects_fixture.h"
 
 namespace {
@@ -31,7 +37,95 @@ class WaveTest : public EffectsTest {
   }
 };
 
+// The line blits' animation state, saved and put back between runs.
+struct WaveState {
+  float wavePhase, scrollPhase, scrollOffset, tilePhase, tileOffset;
+  int sign;
+  static WaveState Now() {
+    return {PutWavePhase, WaveScrollPhase, WaveScrollOffset, WaveTilePhase, WaveTileOffset, PutWaveSign};
+  }
+  void Restore() const {
+    PutWavePhase = wavePhase, WaveScrollPhase = scrollPhase, WaveScrollOffset = scrollOffset;
+    WaveTilePhase = tilePhase, WaveTileOffset = tileOffset, PutWaveSign = sign;
+  }
+  bool Same(const WaveState& o) const {
+    return wavePhase == o.wavePhase && scrollPhase == o.scrollPhase && scrollOffset == o.scrollOffset &&
+           tilePhase == o.tilePhase && tileOffset == o.tileOffset && sign == o.sign;
+  }
+};
+
+class LineBlitTest : public RandomEffectsTest {
+ protected:
+  // A coordinate near the picture or the screen, or now and then far off.
+  int Place(int lo, int hi) {
+    static const int kFar[] = {INT_MIN, INT_MIN + 5, INT_MAX, INT_MAX - 5, -100000, 100000};
+    return Chance(8) ? kFar[Uniform(0, 5)] : Uniform(lo, hi);
+  }
+};
+
 }  // namespace
+
+// With the blit log on, the line blits put every line through Put: that run
+// is the reference for the runs with the log off, which copy the lines that
+// fit themselves (on each lane path). Pixels, refusals and the animation
+// state must agree, over random pictures, colour keys, views (some reaching
+// past the back surface, where Put refuses), places and arguments.
+TEST_F(LineBlitTest, LineBlitsMatchPutPerLine) {
+  const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
+  for (int trial = 0; trial < 400; ++trial) {
+    const int w = Uniform(1, 300), h = Uniform(1, 60);
+    const int slot = RandomPicture(w, h);
+    plat::Surface* picture = ObjectTable[slot].surface;
+    picture->colorKey = std::vector<int>{-1, 0, picture->pixels[0]}[Uniform(0, 2)];
+    RandomView();
+    if (Chance(30)) engDraw::SetViewRect(Uniform(-80, 0), Uniform(-80, 0), Uniform(440, 520), Uniform(600, 680));
+    const int sx1 = Uniform(-5, w - 1), sy1 = Uniform(-2, h - 1);
+    const int sx2 = sx1 + Uniform(-1, w + 5), sy2 = sy1 + Uniform(-1, h + 2);
+    const int x = Place(-350, 450), y = Place(-120, 620), amplitude = Chance(10) ? Place(0, 0) : Uniform(-40, 40);
+    const int div = Uniform(-2, 6), kind = Uniform(0, 3), n = Uniform(-1, 8);
+    const float phaseSpeed = static_cast<float>(Uniform(-900, 900)),
+                scrollSpeed = static_cast<float>(Uniform(-200, 200));
+    auto draw = [&] {
+      switch (kind) {
+        case 0:
+          return engDraw::PutWave(x, y, amplitude, div, phaseSpeed, slot, sx1, sy1, sx2, sy2, Uniform(0, 1));
+        case 1:
+          return engDraw::PutWaveScroll(x, y, amplitude, div, phaseSpeed, scrollSpeed, slot, sx1, sy1, sx2, sy2);
+        case 2:
+          return engDraw::PutWaveTile(y, y + Uniform(0, 700), amplitude, div, phaseSpeed, scrollSpeed, slot, sx1, sy1,
+                                      sx2, sy2);
+        default:
+          return engDraw::PutRepeatLines(x, y, n, slot, sx1, sy1, sx2, sy2);
+      }
+    };
+    const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
+    const WaveState start = WaveState::Now();
+    const std::mt19937 drawRng = rng_;  // the draws inside `draw` repeat on every run
+    RefusedBlitCount = 0;
+    plat::headless::SetDrawLog(true);
+    draw();
+    plat::headless::SetDrawLog(false);
+    const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
+    const long long refused = RefusedBlitCount;
+    const WaveState end = WaveState::Now();
+    ForEachPath([&](const char* path, bool) {
+      std::copy(before.begin(), before.end(), BackSurface->pixels);
+      start.Restore();
+      rng_ = drawRng;
+      RefusedBlitCount = 0;
+      draw();
+      const std::string what = "trial " + std::to_string(trial) + " kind " + std::to_string(kind) + " (" + path + ")";
+      const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);
+      ASSERT_TRUE(differ.first == want.end())
+          << what << ": pixel " << (differ.first - want.begin()) % BackSurface->pitch << ","
+          << (differ.first - want.begin()) / BackSurface->pitch;
+      ASSERT_EQ(RefusedBlitCount, refused) << what;
+      ASSERT_TRUE(WaveState::Now().Same(end)) << what;
+    });
+    if (HasFatalFailure()) return;
+    engDraw::ReleaseObject(slot);
+  }
+}
 
 TEST_F(WaveTest, GoldenOutput) {
   for (const Golden& c : kGolden) {
