@@ -68,14 +68,17 @@ constexpr double kSinTaylor[] = {Taylor(1),  Taylor(3),  Taylor(5),  Taylor(7), 
 
 #if defined(__x86_64__)
 #define LANE_INLINE __attribute__((always_inline)) inline
+// Doubles fill a register; the floats and ints beside them are as many lanes.
+#define WARP_LANE_TYPES(bytes)                                        \
+  typedef double Doubles __attribute__((vector_size(bytes)));         \
+  typedef float Floats __attribute__((vector_size((bytes) / 2)));     \
+  typedef long long LongMask __attribute__((vector_size(bytes)));     \
+  typedef int Ints __attribute__((vector_size((bytes) / 2)))
 
 // Everything up to LANES_END is compiled for AVX2: four lanes.
 LANES_BEGIN("avx2")
 namespace warp_avx2 {
-typedef double Doubles __attribute__((vector_size(32)));
-typedef float Floats __attribute__((vector_size(16)));
-typedef long long LongMask __attribute__((vector_size(32)));
-typedef int Ints __attribute__((vector_size(16)));
+WARP_LANE_TYPES(32);
 LANE_INLINE Floats Sqrt(Floats v) { return (Floats)_mm_sqrt_ps((__m128)v); }
 LANE_INLINE Doubles Widen(Floats v) { return (Doubles)_mm256_cvtps_pd((__m128)v); }
 LANE_INLINE Floats Narrow(Doubles v) { return (Floats)_mm256_cvtpd_ps((__m256d)v); }
@@ -88,10 +91,7 @@ LANES_END
 // And for AVX-512 F: eight lanes.
 LANES_BEGIN("avx512f")
 namespace warp_wide {
-typedef double Doubles __attribute__((vector_size(64)));
-typedef float Floats __attribute__((vector_size(32)));
-typedef long long LongMask __attribute__((vector_size(64)));
-typedef int Ints __attribute__((vector_size(32)));
+WARP_LANE_TYPES(64);
 LANE_INLINE Floats Sqrt(Floats v) { return (Floats)_mm256_sqrt_ps((__m256)v); }
 // The zero-masked forms: GCC 12 warns of the plain ones' undefined fill.
 LANE_INLINE Doubles Widen(Floats v) { return (Doubles)_mm512_maskz_cvtps_pd(0xFF, (__m256)v); }
@@ -103,6 +103,7 @@ LANE_INLINE Ints TruncOrMin(Floats v) { return (Ints)_mm256_cvttps_epi32((__m256
 #include "engine/warp_lanes.h"
 }  // namespace warp_wide
 LANES_END
+#undef WARP_LANE_TYPES
 #undef LANE_INLINE
 #endif
 
