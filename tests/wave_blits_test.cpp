@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -92,7 +93,7 @@ TEST_F(LineBlitTest, LineBlitsMatchPutPerLine) {
         case 1:
           return engDraw::PutWaveScroll(x, y, amplitude, div, phaseSpeed, scrollSpeed, slot, sx1, sy1, sx2, sy2);
         case 2:
-          return engDraw::PutWaveTile(y, y + Uniform(0, 700), amplitude, div, phaseSpeed, scrollSpeed, slot, sx1, sy1,
+          return engDraw::PutWaveTile(y, static_cast<int>(std::min<long long>(INT_MAX, y + 0LL + Uniform(0, 700))), amplitude, div, phaseSpeed, scrollSpeed, slot, sx1, sy1,
                                       sx2, sy2);
         default:
           return engDraw::PutRepeatLines(x, y, n, slot, sx1, sy1, sx2, sy2);
