@@ -173,13 +173,19 @@ struct AxisLine {
   double perStep;            // 1 / step, or 0
   const QuotientWalk* pace;  // of the step
   long long N(long long i) const { return (start + i * step) / 360 - centre; }
+  long long U(long long i) const { return start + i * step; }
+  // The U with lo <= n <= hi: trunc(U / 360) >= lo + centre and <= hi +
+  // centre, rounding toward zero on either side.
+  void Bounds(long long lo, long long hi, long long& uMin, long long& uMax) const {
+    const long long l = lo + centre, h = hi + centre;
+    uMin = l > 0 ? 360 * l : 360 * l - 359, uMax = h >= 0 ? 360 * h + 359 : 360 * h;
+  }
   // Narrows [first, end) to cover the i with lo <= n(i) <= hi, a pixel or
   // two more on each side: the tables mark the rest.
   void Cover(long long lo, long long hi, long long& first, long long& end) const {
     if (lo > hi) return void(end = first);
-    const long long l = lo + centre, h = hi + centre;
-    // trunc(U / 360) >= l and <= h, rounding toward zero on either side.
-    const long long uMin = l > 0 ? 360 * l : 360 * l - 359, uMax = h >= 0 ? 360 * h + 359 : 360 * h;
+    long long uMin, uMax;
+    Bounds(lo, hi, uMin, uMax);
     if (step == 0) {
       if (start < uMin || start > uMax) end = first;
       return;
@@ -698,9 +704,12 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
     }
     if (linear) {
       // Exactly the pixels inside the picture: an interval, and a few fewer.
+      long long uMin, uMax, vMin, vMax;
+      u.Bounds(tu.validLo, tu.validHi, uMin, uMax);
+      v.Bounds(tv.validLo, tv.validHi, vMin, vMax);
       auto inside = [&](long long i) {
-        const long long nu = u.N(i), nv = v.N(i);
-        return nu >= tu.validLo && nu <= tu.validHi && nv >= tv.validLo && nv <= tv.validHi;
+        const long long ui = u.U(i), vi = v.U(i);
+        return (ui >= uMin) & (ui <= uMax) & (vi >= vMin) & (vi <= vMax);
       };
       while (first < end && !inside(first)) ++first;
       while (end > first && !inside(end - 1)) --end;
