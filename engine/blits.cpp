@@ -6,28 +6,36 @@
 #include "engine/object_table.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
-#include "engine/view_clip.h"
 #include "platform/surface_blit.h"
 
 namespace {
 
 bool FitsInt(long long v) { return v >= INT_MIN && v <= INT_MAX; }
 
-// A Put variant: the view clip, then the copy. A refused copy is counted in
+// The view clip of every Put variant: right and bottom are cut from the
+// unclipped position first, then left and top. A refused copy is counted in
 // `refused`.
 void ClippedBlt(plat::Surface* to, long long x, long long y, int object, long long sx1, long long sy1, long long sx2,
                 long long sy2, bool keyed, long long& refused = RefusedBlitCount) {
-  const ViewClip c = ClipToView(x, y, sx1, sy1, sx2, sy2);
-  if (c.Empty()) return;
+  if (x + (sx2 - sx1) > ViewRect.right) sx2 -= x + (sx2 - sx1) - ViewRect.right;
+  if (y + (sy2 - sy1) > ViewRect.bottom) sy2 -= y + (sy2 - sy1) - ViewRect.bottom;
+  if (x < ViewRect.left) {
+    sx1 += ViewRect.left - x;
+    x = ViewRect.left;
+  }
+  if (y < ViewRect.top) {
+    sy1 += ViewRect.top - y;
+    y = ViewRect.top;
+  }
+  // Clipped away, or to nothing: no copy is asked for.
+  if (sx2 <= sx1 || sy2 <= sy1) return;
   plat::Surface* from = engDraw::ObjectSurface(object);
-  if (!to || !from || !FitsInt(c.x) || !FitsInt(c.y) || !FitsInt(c.sx1) || !FitsInt(c.sy1) || !FitsInt(c.sx2) ||
-      !FitsInt(c.sy2)) {
+  if (!to || !from || !FitsInt(x) || !FitsInt(y) || !FitsInt(sx1) || !FitsInt(sy1) || !FitsInt(sx2) || !FitsInt(sy2)) {
     ++refused;
     return;
   }
-  plat::SurfaceRect src{static_cast<int>(c.sx1), static_cast<int>(c.sy1), static_cast<int>(c.sx2),
-                        static_cast<int>(c.sy2)};
-  plat::BlitResult result = plat::BltFast(*to, static_cast<int>(c.x), static_cast<int>(c.y), *from, src, keyed);
+  plat::SurfaceRect src{static_cast<int>(sx1), static_cast<int>(sy1), static_cast<int>(sx2), static_cast<int>(sy2)};
+  plat::BlitResult result = plat::BltFast(*to, static_cast<int>(x), static_cast<int>(y), *from, src, keyed);
   if (result == plat::BlitResult::Lost) engDraw::RestoreSurfaces();
   if (result == plat::BlitResult::Refused) ++refused;
 }

@@ -36,7 +36,6 @@ struct Box {
 
 // The row walks once for the baseline (SSE2 on x86-64), once for AVX2 and
 // once for AVX-512 (word lanes).
-#define LANE_INLINE __attribute__((always_inline)) inline
 #define BLUR_LANES blur_base
 #define BLUR_LANE_BYTES 16
 #include "engine/blur_lanes.h"
@@ -50,7 +49,6 @@ struct Box {
 #define BLUR_LANES_TARGET "avx512f,avx512bw"
 #include "engine/blur_lanes.h"
 #endif
-#undef LANE_INLINE
 
 namespace {
 

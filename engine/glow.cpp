@@ -31,7 +31,7 @@ typedef const std::uint8_t* GlowTerm;
 
 // The row walks once for the baseline (SSE2 on x86-64), once for AVX2 and
 // once for AVX-512.
-#define LANE_INLINE __attribute__((always_inline)) inline
+
 // Bytes, and as many bytes of 16-bit Words; Half is half the Bytes.
 #define GLOW_LANE_TYPES(bytes)                                    \
   typedef std::uint8_t Bytes __attribute__((vector_size(bytes))); \
@@ -124,7 +124,6 @@ LANE_INLINE void StoreFirst(std::uint8_t* to, Half v, int n) {
 #undef GLOW_LANES_MASKED
 LANES_END
 #endif
-#undef LANE_INLINE
 #undef GLOW_LANE_TYPES
 
 namespace {

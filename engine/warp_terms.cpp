@@ -67,7 +67,6 @@ constexpr double kSinTaylor[] = {Taylor(1),  Taylor(3),  Taylor(5),  Taylor(7), 
 }  // namespace
 
 #if defined(__x86_64__)
-#define LANE_INLINE __attribute__((always_inline)) inline
 // Doubles fill a register; the floats and ints beside them are as many lanes.
 #define WARP_LANE_TYPES(bytes)                                        \
   typedef double Doubles __attribute__((vector_size(bytes)));         \
@@ -104,7 +103,6 @@ LANE_INLINE Ints TruncOrMin(Floats v) { return (Ints)_mm256_cvttps_epi32((__m256
 }  // namespace warp_wide
 LANES_END
 #undef WARP_LANE_TYPES
-#undef LANE_INLINE
 #endif
 
 int WarpTerms(const WarpRow& row, int first, int end, float* e, float* wave) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "engine/blits.h"
 #include "engine/convert.h"
@@ -13,8 +11,6 @@
 #include "engine/line_span.h"
 #include "engine/screen.h"
 #include "engine/state.h"
-#include "engine/view_clip.h"
-#include "platform/surface_blit.h"
 
 GAME_STATE float PutWavePhase = 0.0f;
 GAME_STATE int PutWaveSign = 1;
@@ -71,42 +67,9 @@ void AdvanceScroll(float& offset, float speed, int band) {
   if (!(offset >= 0.0f && offset < h)) offset = Remainder(offset, h);
 }
 
-// Put of one picture line, for the blits that put many lines of one picture
-// in a call. A line whose clipped copy lies inside both surfaces, while
-// nothing logs blits, is copied here with BltFast's row copy but without
-// Put's work per call; every other one (refused, lost, logged) goes through
-// Put.
-class LinePut {
- public:
-  explicit LinePut(int object) : object_(object), from_(engDraw::ObjectSurface(object)) {
-    direct_ = Lockable(from_) && Lockable(BackSurface) && from_ != BackSurface && !plat::BlitsLogged();
-  }
-
-  void operator()(long long x, long long y, int sx1, int sx2, int line) const {
-    const int xi = ClampInt(x), yi = ClampInt(y);
-    const ViewClip c = ClipToView(xi, yi, sx1, line, sx2, line + 1LL);
-    if (c.Empty()) return;
-    const long long w = c.sx2 - c.sx1;
-    const bool inside = direct_ && c.sx1 >= 0 && c.sy1 >= 0 && c.sx2 <= from_->width && c.sy2 <= from_->height &&
-                        c.x >= 0 && c.y >= 0 && c.x + w <= BackSurface->width && c.y + 1 <= BackSurface->height;
-    if (!inside) return engDraw::Put(xi, yi, object_, sx1, line, sx2, line + 1);
-    // A line clipped to something is one row.
-    Copy(&PixelAt(BackSurface, c.x, c.y), &PixelAt(from_, c.sx1, c.sy1), static_cast<int>(w));
-  }
-
- private:
-  void Copy(std::uint16_t* dst, const std::uint16_t* src, int n) const {
-    if (from_->colorKey < 0) {
-      std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint16_t));
-    } else {
-      plat::CopyRowKeyed(dst, src, n, static_cast<std::uint16_t>(from_->colorKey));
-    }
-  }
-
-  int object_;
-  plat::Surface* from_;
-  bool direct_;
-};
+void PutRow(long long x, long long y, int object, int sx1, int sx2, int line) {
+  engDraw::Put(ClampInt(x), ClampInt(y), object, sx1, line, sx2, line + 1);
+}
 
 // Destination rows [first, end) that the view can show, for loops that would
 // otherwise run over rows clipped away anyway.
@@ -126,11 +89,10 @@ void PutWave(int x, int y, int amplitude, int div, float phaseSpeed, int object,
   const int startSign = PutWaveSign;
   auto signOf = [startSign](long long count) { return (count & 1) ? -startSign : startSign; };
   WaveOffsets wave(div, PutWavePhase, amplitude);
-  const LinePut put(object);
   for (long long i = lines.first; i < lines.end; ++i) {
     long long offset = wave(i);
     if (alternate) offset *= signOf(i - sy1);
-    put(x + offset, y + i - sy1, sx1, sx2, static_cast<int>(i));
+    PutRow(x + offset, y + i - sy1, object, sx1, sx2, static_cast<int>(i));
   }
   if (alternate && sy2 > sy1) PutWaveSign = signOf(static_cast<long long>(sy2) - sy1);
   AdvancePhase(PutWavePhase, phaseSpeed);
@@ -164,12 +126,11 @@ void PutWaveScroll(int x, int y, int amplitude, int div, float phaseSpeed, float
   if (h < 1 || !LinesInside(object, sy1, sy2)) return;
   int shift = TruncToInt(WaveScrollOffset);
   WaveOffsets wave(div, WaveScrollPhase, amplitude);
-  const LinePut put(object);
   for (long long i = sy1; i < sy2; ++i) {
     long long s = i + shift;
     if (s >= sy2) s -= h;
     long long offset = wave(i);
-    if (s >= sy1 && s < sy2) put(x + offset, y + i, sx1, sx2, static_cast<int>(s));
+    if (s >= sy1 && s < sy2) PutRow(x + offset, y + i, object, sx1, sx2, static_cast<int>(s));
   }
   AdvancePhase(WaveScrollPhase, phaseSpeed);
   AdvanceScroll(WaveScrollOffset, scrollSpeed, static_cast<int>(h));
@@ -183,7 +144,6 @@ void PutWaveTile(int y1, int y2, int amplitude, int div, float phaseSpeed, float
   LineSpan rows = VisibleRows(y1, y2);
   long long tiles = ScreenWidth / w + 1;
   WaveOffsets wave(div, WaveTilePhase, amplitude);
-  const LinePut put(object);
   for (long long row = rows.first; row < rows.end; ++row) {
     long long j = row - y1;
     long long band = j % h + shift;
@@ -191,7 +151,7 @@ void PutWaveTile(int y1, int y2, int amplitude, int div, float phaseSpeed, float
     if (band < 0 || band >= h) continue;
     long long offset = wave(j);
     for (long long k = 0; k <= tiles; ++k) {
-      put(w * k + offset - amplitude, row, sx1, sx2, static_cast<int>(sy1 + band));
+      PutRow(w * k + offset - amplitude, row, object, sx1, sx2, static_cast<int>(sy1 + band));
     }
   }
   AdvancePhase(WaveTilePhase, phaseSpeed);
@@ -202,10 +162,9 @@ void PutRepeatLines(int x, int y, int n, int object, int sx1, int sy1, int sx2, 
   if (n < 1) return;
   LineSpan lines = PictureLines(object, sy1, sy2);
   long long first = lines.first + ((static_cast<long long>(sy1) - lines.first) % n + n) % n;
-  const LinePut put(object);
   for (long long s = first; s < lines.end; s += n) {
     LineSpan rows = VisibleRows(y + (s - sy1), y + (s - sy1) + n);
-    for (long long row = rows.first; row < rows.end; ++row) put(x, row, sx1, sx2, static_cast<int>(s));
+    for (long long row = rows.first; row < rows.end; ++row) PutRow(x, row, object, sx1, sx2, static_cast<int>(s));
   }
 }
 

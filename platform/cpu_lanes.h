@@ -15,6 +15,8 @@ void AllowWideLanes(bool allow);
 // Compiles the functions between LANES_BEGIN("avx2") and LANES_END for that
 // instruction set; they run only where the checks above say yes.
 #define LANES_PRAGMA(text) _Pragma(#text)
+// The small helpers of a lane walk, inlined into the set they are built for.
+#define LANE_INLINE __attribute__((always_inline)) inline
 #if defined(__clang__)
 #define LANES_BEGIN(isa) LANES_PRAGMA(clang attribute push(__attribute__((target(isa))), apply_to = function))
 #define LANES_END LANES_PRAGMA(clang attribute pop)

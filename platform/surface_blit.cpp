@@ -164,8 +164,6 @@ BlitResult BltFast(Surface& to, int x, int y, const Surface& from, const Surface
   return result;
 }
 
-bool BlitsLogged() { return detail::DrawLogOn(); }
-
 BlitResult ColorFill(Surface& to, const SurfaceRect& rect, std::uint16_t value) {
   BlitResult result = FillRect(to, rect, value);
   if (detail::DrawLogOn()) detail::LogFill(to, rect, result);

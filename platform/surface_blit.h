@@ -16,9 +16,6 @@ enum class BlitResult { Done, Refused, Lost };
 // Copies `src` of `from` to (x, y) of `to`; keyed skips pixels equal to the
 // source surface's colour key. Refused when either rectangle leaves its surface.
 BlitResult BltFast(Surface& to, int x, int y, const Surface& from, const SurfaceRect& src, bool keyed);
-// Whether BltFast and ColorFill calls are being logged (in tests): a caller
-// that copies pixels itself instead must then call BltFast.
-bool BlitsLogged();
 // Fills `rect` of `to` with `value`; refused when the rectangle leaves the surface.
 BlitResult ColorFill(Surface& to, const SurfaceRect& rect, std::uint16_t value);
 // Brings a lost surface back; its pixels are whatever they were.

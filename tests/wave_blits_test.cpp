@@ -66,11 +66,10 @@ class LineBlitTest : public RandomEffectsTest {
 
 }  // namespace
 
-// With the blit log on, the line blits put every line through Put: that run
-// is the reference for the runs with the log off, which copy the lines that
-// fit themselves (on each lane path). Pixels, refusals and the animation
-// state must agree, over random pictures, colour keys, views (some reaching
-// past the back surface, where Put refuses), places and arguments.
+// The line blits with the blit log on are the reference for the runs with it
+// off, on each lane path. Pixels, refusals and the animation state must
+// agree, over random pictures, colour keys, views (some reaching past the
+// back surface, where Put refuses), places and arguments.
 TEST_F(LineBlitTest, LineBlitsMatchPutPerLine) {
   const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
   for (int trial = 0; trial < 400; ++trial) {
