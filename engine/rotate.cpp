@@ -49,7 +49,7 @@ constexpr std::int32_t kOutside = -(1 << 30);
 // repeat the n that land inside the picture form one interval, as the map is
 // monotone in n.
 struct AxisTable {
-  static constexpr int kRoom = 16;
+  static constexpr int kRoom = 32;
   long long lo = 0, hi = -1;            // the n covered
   long long validLo = 0, validHi = -1;  // the n inside the picture
   long long base = 0;                   // the picture's first row or column
@@ -58,8 +58,9 @@ struct AxisTable {
   void Build(std::vector<std::int32_t>& storage, long long nLo, long long nHi, int size, const RotateMode& mode,
              float zoom, long long first, long long rowStride) {
     lo = nLo, hi = nHi, base = first;
-    // Sixteen entries of room on either side, for the lanes' loads (see
-    // Nearby and RunWide), marked outside.
+    // Room on either side, marked outside, for the lanes' windows (see
+    // Nearby and WideEntries): a block's last lanes reach 15 pixels past a
+    // row's drawn part, which lies within 3 pixels of the n covered.
     offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1 + 2 * kRoom)) + kRoom;
     std::fill(offset - kRoom, offset, kOutside);
     std::fill(offset + (hi - lo + 1), offset + (hi - lo + 1 + kRoom), kOutside);
@@ -165,6 +166,13 @@ struct QuotientWalk {
     r -= 360 * carry;
     q += qStep + carry;
   }
+  // The walk of u + shift (|shift| below 360).
+  void Shift(int shift) {
+    r += shift;
+    const int up = r >= 360, down = r < 0;
+    r += 360 * (down - up);
+    q += up - down;
+  }
 };
 
 // n(i) = trunc(U(i) / 360) - centre along a row, U(i) = start + i x step.
@@ -173,7 +181,6 @@ struct AxisLine {
   double perStep;            // 1 / step, or 0
   const QuotientWalk* pace;  // of the step
   long long N(long long i) const { return (start + i * step) / 360 - centre; }
-  long long U(long long i) const { return start + i * step; }
   // The U with lo <= n <= hi: trunc(U / 360) >= lo + centre and <= hi +
   // centre, rounding toward zero on either side.
   void Bounds(long long lo, long long hi, long long& uMin, long long& uMax) const {
@@ -218,18 +225,20 @@ struct RecolourTable {
   }
 };
 
-// One axis over a run of a row where U keeps its sign: there trunc(U / 360)
-// is floor(U' / 360) with U' = U, or U + 359 where U < 0. The walk's q less
-// `bias` is the table index.
+// One axis over a run of a row: trunc(U / 360) is floor(U' / 360) with U' =
+// U, or U + 359 where U < 0. The walk's q less `bias` is the table index.
 struct RunAxis {
   const AxisTable* table;
   QuotientWalk walk;  // of U' from the run's first pixel
   long long bias;     // centre + the table's lo
   long long step;
+  // The pixel where U changes sign (else INT_MAX), and what U' gains there:
+  // 359 when U turns negative, -359 when it stops being so.
+  int cross = INT_MAX;
+  int crossShift = 0;
 };
 
-// A stretch of a row over which neither U nor V changes sign, drawn with
-// others in a batch.
+// The drawn part of a row, drawn with others in a batch.
 struct Run {
   std::uint16_t* out;  // the row
   long long first, end;
@@ -244,6 +253,8 @@ void RunPixels(std::uint16_t* out, const std::uint16_t* pixels, RunAxis u, RunAx
   const std::int32_t* ou = u.table->offset - u.bias;
   const std::int32_t* ov = v.table->offset - v.bias;
   for (long long i = first; i < end; ++i) {
+    if (i == u.cross) u.walk.Shift(u.crossShift);
+    if (i == v.cross) v.walk.Shift(v.crossShift);
     const std::int32_t at = ou[u.walk.q] + ov[v.walk.q];
     u.walk.Next();
     v.walk.Next();
@@ -336,19 +347,37 @@ LANES void DrawLanes(std::uint16_t* out, const std::uint16_t* pixels, long long 
   LaneBlock(out, pixels, count, at, mask);
 }
 
+// An axis's entries for the eight lanes at pixel i. In the block that holds
+// the pixel where U changes sign, the lanes from there on take the walk of
+// the other side, and the walk goes on from it.
+LANES __m256i CrossingLanes(const RunAxis& a, QuotientLanes& l, long long& cross, long long i) {
+  const __m256i before = Nearby(*a.table, l.q, a.step < 0);
+  if (cross >= i + 8) return before;
+  const __m256i after = _mm256_cmpgt_epi32(_mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8),
+                                           _mm256_set1_epi32(static_cast<int>(cross - i)));
+  cross = LLONG_MAX;
+  // U' - 359 is U' + 1 less one whole turn.
+  if (a.crossShift < 0) {
+    AddLanes(l, _mm256_set1_epi32(-1), _mm256_set1_epi32(1));
+  } else {
+    AddLanes(l, _mm256_setzero_si256(), _mm256_set1_epi32(a.crossShift));
+  }
+  return _mm256_blendv_epi8(before, Nearby(*a.table, l.q, a.step < 0), after);
+}
+
 // A run eight pixels at a time, the last few through a padded copy.
 template <bool kRecolour>
 __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uint16_t* pixels, long long count,
                                               const RunAxis& ru, const RunAxis& rv, const LaneSteps steps[2],
                                               long long first, long long end, const RecolourTable* recolour) {
   QuotientLanes u = StartLanes(ru, steps[0]), v = StartLanes(rv, steps[1]);
-  const AxisTable &tu = *ru.table, &tv = *rv.table;
+  long long crossU = ru.cross, crossV = rv.cross;
   const __m256i all = _mm256_set1_epi32(-1);
   long long i = first;
   for (; i + 8 <= end; i += 8) {
-    const __m256i at =
-        _mm256_add_epi32(Nearby(tu, u.q, ru.step < 0), Nearby(tv, v.q, rv.step < 0));
-    DrawLanes<kRecolour>(out + i, pixels, count, at, all, recolour);
+    const __m256i eu = CrossingLanes(ru, u, crossU, i);
+    DrawLanes<kRecolour>(out + i, pixels, count, _mm256_add_epi32(eu, CrossingLanes(rv, v, crossV, i)), all,
+                         recolour);
     AddLanes(u, steps[0].q8, steps[0].r8);
     AddLanes(v, steps[1].q8, steps[1].r8);
   }
@@ -358,10 +387,8 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   const std::size_t bytes = static_cast<std::size_t>(rest) * sizeof(std::uint16_t);
   std::memcpy(padded, out + i, bytes);
   const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i at = _mm256_add_epi32(_mm256_mask_i32gather_epi32(zero, tu.offset, u.q, mask, 4),
-                                      _mm256_mask_i32gather_epi32(zero, tv.offset, v.q, mask, 4));
-  DrawLanes<kRecolour>(padded, pixels, count, at, mask, recolour);
+  const __m256i eu = CrossingLanes(ru, u, crossU, i);
+  DrawLanes<kRecolour>(padded, pixels, count, _mm256_add_epi32(eu, CrossingLanes(rv, v, crossV, i)), mask, recolour);
   std::memcpy(out + i, padded, bytes);
 }
 
@@ -422,21 +449,6 @@ WIDE_ROTATE __m512i WideEntries(const std::int32_t* at, const std::int32_t* lane
   return _mm512_permutexvar_epi32(_mm512_load_si512(lanes), _mm512_loadu_si512(at));
 }
 
-// The walk of a run's first lanes, block by block, as a window start in the
-// table and a remainder.
-struct WideWalk {
-  long long at;
-  int r;
-  int q16, r16;  // the pattern's, here so that stores to the pixels need not reload them
-  WideWalk(long long start, int remainder, const WidePattern& p) : at(start), r(remainder), q16(p.q16), r16(p.r16) {}
-  WIDE_ROTATE void Next() {
-    r += r16;
-    const int carry = r >= 360;
-    r -= carry ? 360 : 0;
-    at += q16 + carry;
-  }
-};
-
 // The pixels at offsets `at` for the lanes in `mask`, as GatherPixels does,
 // in the first sixteen words (the word permute is one step, the narrowing two).
 WIDE_ROTATE __m512i WidePixels(const std::uint16_t* pixels, long long count, __m512i at, __mmask16 mask) {
@@ -465,55 +477,72 @@ WIDE_ROTATE void WideBlock(std::uint16_t* out, const std::uint16_t* pixels, long
   WideKeyedStore(out, colour, p, mask);
 }
 
-// What the wide runs of a call share. Unzoomed and not repeated, the
-// offsets are linear: the first pixel's plus the lanes' patterns, V's scaled
-// to rows, and the runs hold only pixels inside the picture.
+// What the wide runs of a call share.
 struct WideContext {
   const std::uint16_t* pixels;
   long long count;
   const WidePattern* patterns[2];
   const RecolourTable* recolour;
-  long long pitch, linearBase;  // the offset of entry 0 of both tables
-  alignas(64) std::int32_t rowLanes[16][16];
-
-  WIDE_LANES void MakeLinear(long long rowPitch, long long base) {
-    pitch = rowPitch, linearBase = base;
-    const __m512i scale = _mm512_set1_epi32(static_cast<int>(pitch));
-    for (int n = 0; n < 16; ++n)
-      _mm512_store_si512(rowLanes[n], _mm512_mullo_epi32(_mm512_load_si512(patterns[1]->lanes[n]), scale));
-  }
 };
+
+// A block of sixteen pixels at out, `left` of them in the run, from the
+// offsets `at`: those below 0 lie outside the picture.
+template <bool kRecolour>
+WIDE_ROTATE void WideRunBlock(std::uint16_t* out, const std::uint16_t* pixels, long long count, long long left,
+                              __m512i at, const RecolourTable* recolour) {
+  const __mmask16 tail = left >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << left) - 1);
+  const __mmask16 mask = _mm512_mask_cmpge_epi32_mask(tail, at, _mm512_setzero_si512());
+  WideBlock<kRecolour>(out, pixels, count, at, mask, recolour);
+}
+
+// An axis's entries for the block at pixel i, which may hold the pixel
+// `cross` where U changes sign: the lanes from there on take the walk of the
+// other side, and the walk goes on from it.
+WIDE_ROTATE __m512i CrossingEntries(const std::int32_t* table, const WidePattern& p, QuotientWalk& w,
+                                    long long& cross, int shift, long long i) {
+  const __m512i before = WideEntries(table + w.q, p.lanes[p.of[w.r]]);
+  if (cross >= i + 16) return before;
+  const __mmask16 after = static_cast<__mmask16>(0xFFFFu << (cross - i));
+  cross = LLONG_MAX;
+  w.Shift(shift);
+  return _mm512_mask_blend_epi32(after, before, WideEntries(table + w.q, p.lanes[p.of[w.r]]));
+}
 
 // The stores to the pixels might reach anything as far as the compiler
 // knows, so what the loop reads from memory is copied to locals first.
-template <bool kRecolour, bool kLinear>
+template <bool kRecolour>
 WIDE_ROTATE void RunWide(const WideContext& c, const Run& run) {
   const WidePattern &pu = *c.patterns[0], &pv = *c.patterns[1];
   const std::int32_t *tu = run.u.table->offset, *tv = run.v.table->offset;
-  const std::int32_t(*rowLanes)[16] = c.rowLanes;
   const std::uint16_t* const pixels = c.pixels;
   std::uint16_t* const out = run.out;
-  const long long count = c.count, end = run.end, linearBase = c.linearBase, pitch = c.pitch;
+  const long long count = c.count, first = run.first, end = run.end;
   const RecolourTable* const recolour = c.recolour;
-  WideWalk u(run.u.walk.q - run.u.bias + pu.lowest, run.u.walk.r, pu);
-  WideWalk v(run.v.walk.q - run.v.bias + pv.lowest, run.v.walk.r, pv);
-  // Two blocks a turn keep more gathers in flight.
-#pragma GCC unroll 2
-  for (long long i = run.first; i < end; i += 16) {
-    const long long left = end - i;
-    const __mmask16 tail = left >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << left) - 1);
-    __m512i at;
-    __mmask16 mask = tail;
-    if (kLinear) {
-      at = _mm512_add_epi32(
-          _mm512_set1_epi32(static_cast<int>(linearBase + u.at + v.at * pitch)),
-          _mm512_add_epi32(_mm512_load_si512(pu.lanes[pu.of[u.r]]), _mm512_load_si512(rowLanes[pv.of[v.r]])));
-    } else {
-      at = _mm512_add_epi32(WideEntries(tu + u.at, pu.lanes[pu.of[u.r]]), WideEntries(tv + v.at, pv.lanes[pv.of[v.r]]));
-      // Offsets below 0 lie outside the picture.
-      mask = _mm512_mask_cmpge_epi32_mask(tail, at, _mm512_setzero_si512());
+  // The walks of the blocks' first lanes, as a window start in the table.
+  QuotientWalk u = run.u.walk, v = run.v.walk;
+  u.q -= run.u.bias - pu.lowest, u.qStep = pu.q16, u.rStep = pu.r16;
+  v.q -= run.v.bias - pv.lowest, v.qStep = pv.q16, v.rStep = pv.r16;
+  long long crossU = run.u.cross, crossV = run.v.cross;
+  const int shiftU = run.u.crossShift, shiftV = run.v.crossShift;
+  // Whole blocks up to the next change of sign go round a plain loop; the
+  // block that holds one, and the last few pixels, are drawn on their own.
+  const long long whole = first + (end - first) / 16 * 16;
+  for (long long i = first;; i += 16) {
+    const long long cross = std::min(crossU, crossV);
+    const long long stop = std::min(whole, cross < end ? first + (cross - first) / 16 * 16 : end);
+    // Several blocks a turn keep more gathers in flight.
+#pragma GCC unroll 4
+    for (; i < stop; i += 16) {
+      const __m512i at = _mm512_add_epi32(WideEntries(tu + u.q, pu.lanes[pu.of[u.r]]),
+                                          WideEntries(tv + v.q, pv.lanes[pv.of[v.r]]));
+      WideRunBlock<kRecolour>(out + i, pixels, count, 16, at, recolour);
+      u.Next();
+      v.Next();
     }
-    WideBlock<kRecolour>(out + i, pixels, count, at, mask, recolour);
+    if (i >= end) break;
+    const __m512i eu = CrossingEntries(tu, pu, u, crossU, shiftU, i);
+    const __m512i at = _mm512_add_epi32(eu, CrossingEntries(tv, pv, v, crossV, shiftV, i));
+    WideRunBlock<kRecolour>(out + i, pixels, count, end - i, at, recolour);
     u.Next();
     v.Next();
   }
@@ -521,9 +550,9 @@ WIDE_ROTATE void RunWide(const WideContext& c, const Run& run) {
 
 // The runs of a batch in one loop, so that the next run's first gathers
 // start while the last ones finish.
-template <bool kRecolour, bool kLinear>
+template <bool kRecolour>
 WIDE_LANES void WideRuns(const WideContext& c, const std::vector<Run>& runs) {
-  for (const Run& r : runs) RunWide<kRecolour, kLinear>(c, r);
+  for (const Run& r : runs) RunWide<kRecolour>(c, r);
 }
 
 #undef WIDE_ROTATE
@@ -535,17 +564,14 @@ WIDE_LANES void WideRuns(const WideContext& c, const std::vector<Run>& runs) {
 struct RunPath {
   bool lanes = false;
   bool wide = false;
-  bool linear;      // the tables' offsets are linear (see WideContext)
   long long count;  // the picture's pixels
   const RecolourTable* recolour;
 #if defined(__x86_64__)
   LaneSteps steps[2];
   WideContext context;
 #endif
-  RunPath(long long stepU, long long stepV, const plat::Surface* from, const RecolourTable* recolourTable,
-          const AxisTable* linearTables)
-      : linear(linearTables != nullptr),
-        count(static_cast<long long>(from->pitch) * from->height),
+  RunPath(long long stepU, long long stepV, const plat::Surface* from, const RecolourTable* recolourTable)
+      : count(static_cast<long long>(from->pitch) * from->height),
         recolour(recolourTable) {
 #if defined(__x86_64__)
     lanes = HasAvx2() && count >= 2;
@@ -554,10 +580,6 @@ struct RunPath {
     if (!wide) return;
     context.pixels = from->pixels, context.count = count, context.recolour = recolour;
     context.patterns[0] = &PatternFor(0, stepU), context.patterns[1] = &PatternFor(1, stepV);
-    if (linear) {
-      const long long pitch = from->pitch;
-      context.MakeLinear(pitch, linearTables[0].lo + linearTables[0].base + (linearTables[1].lo + linearTables[1].base) * pitch);
-    }
 #else
     (void)stepU, (void)stepV, (void)from;
 #endif
@@ -565,10 +587,8 @@ struct RunPath {
 
   void Draw(const std::vector<Run>& runs, const std::uint16_t* pixels) const {
 #if defined(__x86_64__)
-    // Recoloured blits repeat, so their offsets are never linear.
-    if (wide && recolour) return WideRuns<true, false>(context, runs);
-    if (wide && linear) return WideRuns<false, true>(context, runs);
-    if (wide) return WideRuns<false, false>(context, runs);
+    if (wide && recolour) return WideRuns<true>(context, runs);
+    if (wide) return WideRuns<false>(context, runs);
 #endif
     for (const Run& r : runs) {
 #if defined(__x86_64__)
@@ -594,8 +614,9 @@ struct RunPath {
 // than at `from`, or `to`.
 inline long long SignChange(const AxisLine& line, long long from, long long to) {
   const bool negative = line.start + from * line.step < 0;
-  if (from >= to || (negative ? line.step <= 0 : line.step >= 0)) return to;
   auto other = [&](long long i) { return (line.start + i * line.step < 0) != negative; };
+  // U is monotone: most rows keep their sign to the end.
+  if (from >= to || !other(to - 1)) return to;
   // -start / step, within far less than one, rounded up, is the change or
   // one off it: both checks at once, and no branches (either way is as likely).
   const double near = std::min(std::max(static_cast<double>(-line.start) * line.perStep, static_cast<double>(from)),
@@ -606,18 +627,18 @@ inline long long SignChange(const AxisLine& line, long long from, long long to) 
   return i - back + on;
 }
 
-// Row pixels [first, end), in runs over which neither U nor V changes sign.
-void AddRuns(std::vector<Run>& runs, std::uint16_t* out, const AxisTable& tu, const AxisTable& tv, const AxisLine& u,
-             const AxisLine& v, long long first, long long end) {
-  auto axis = [&first](const AxisTable& t, const AxisLine& line) {
+// Row pixels [first, end) as one run.
+void AddRun(std::vector<Run>& runs, std::uint16_t* out, const AxisTable& tu, const AxisTable& tv, const AxisLine& u,
+            const AxisLine& v, long long first, long long end) {
+  if (first >= end) return;
+  auto axis = [first, end](const AxisTable& t, const AxisLine& line) {
     const long long at = line.start + first * line.step;
-    return RunAxis{&t, QuotientWalk(at + (at < 0 ? 359 : 0), *line.pace), line.centre + t.lo, line.step};
+    RunAxis a{&t, QuotientWalk(at + (at < 0 ? 359 : 0), *line.pace), line.centre + t.lo, line.step};
+    const long long cross = SignChange(line, first, end);
+    if (cross < end) a.cross = static_cast<int>(cross), a.crossShift = at < 0 ? -359 : 359;
+    return a;
   };
-  while (first < end) {
-    const long long stop = std::min(SignChange(u, first, end), SignChange(v, first, end));
-    runs.push_back(Run{out, first, stop, axis(tu, u), axis(tv, v)});
-    first = stop;
-  }
+  runs.push_back(Run{out, first, end, axis(tu, u), axis(tv, v)});
 }
 
 int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode) {
@@ -660,8 +681,7 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
     }
   };
   static std::vector<std::int32_t> storageU, storageV;
-  AxisTable tables[2];
-  AxisTable &tu = tables[0], &tv = tables[1];
+  AxisTable tu, tv;
   long long uLo, uHi, vLo, vHi;
   span(lineU, uLo, uHi);
   span(lineV, vLo, vHi);
@@ -673,8 +693,7 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   if (!rowZoomX) tu.Build(storageU, uLo, uHi, sw, mode, zoomX, a.sx1, 1);
   if (!rowZoomY) tv.Build(storageV, vLo, vHi, sh, mode, zoomY, a.sy1, pitch);
   const RecolourTable recolour(mode.scale);
-  const bool linear = !mode.zoomed && !mode.repeat;
-  const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr, linear ? tables : nullptr);
+  const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr);
   // Rows are drawn in batches of runs, and before a table is made again.
   static std::vector<Run> runs;
   runs.clear();
@@ -702,20 +721,8 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
       v.Cover(tv.validLo, tv.validHi, firstV, endV);
       first = std::max(firstU, firstV), end = std::max(first, std::min(endU, endV));
     }
-    if (linear) {
-      // Exactly the pixels inside the picture: an interval, and a few fewer.
-      long long uMin, uMax, vMin, vMax;
-      u.Bounds(tu.validLo, tu.validHi, uMin, uMax);
-      v.Bounds(tv.validLo, tv.validHi, vMin, vMax);
-      auto inside = [&](long long i) {
-        const long long ui = u.U(i), vi = v.U(i);
-        return (ui >= uMin) & (ui <= uMax) & (vi >= vMin) & (vi <= vMax);
-      };
-      while (first < end && !inside(first)) ++first;
-      while (end > first && !inside(end - 1)) --end;
-    }
     std::uint16_t* out = BackSurface->pixels + static_cast<long>(a.y1 + j) * BackSurface->pitch + a.x1;
-    AddRuns(runs, out, tu, tv, u, v, first, end);
+    AddRun(runs, out, tu, tv, u, v, first, end);
     if (runs.size() >= 48) draw();
   }
   draw();
