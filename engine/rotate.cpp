@@ -167,11 +167,13 @@ struct QuotientWalk {
     q += qStep + carry;
   }
   // The walk of u + shift (|shift| below 360).
-  void Shift(int shift) {
-    r += shift;
+  void Shift(int shift) { q += Wrap(r += shift); }
+  // r brought back into [0, 360) from less than a turn outside; gives the
+  // quotient's change.
+  static int Wrap(int& r) {
     const int up = r >= 360, down = r < 0;
     r += 360 * (down - up);
-    q += up - down;
+    return up - down;
   }
 };
 
@@ -407,17 +409,22 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
 // (loads, not widening, feed the permutes). Made for one step, and kept
 // while calls keep it.
 struct WidePattern {
+  // For each r: the next block's remainder, the byte offset of r's pattern
+  // in `lanes`, and how far the next block's window lies on; one load
+  // serves a block's walk.
+  struct Step {
+    std::uint16_t r, lanes;
+    std::int32_t advance;
+  };
   long long step = LLONG_MIN;  // none yet
   int lowest = 0;
-  int q16 = 0, r16 = 0;  // sixteen steps, as quotient and remainder
-  std::uint8_t of[360];  // the pattern of each r
+  Step next[360];
   alignas(64) std::int32_t lanes[16][16];
 
   WIDE_LANES void Make(long long newStep) {
     step = newStep;
     lowest = step < 0 ? -15 : 0;
     const QuotientWalk sixteen(16 * step, 0);
-    q16 = static_cast<int>(sixteen.q), r16 = sixteen.r;
     alignas(64) std::int32_t base[16], from[16];
     for (int k = 0; k < 16; ++k) {
       const QuotientWalk w(k * step, 0);
@@ -431,7 +438,9 @@ struct WidePattern {
         ++n;
         _mm512_store_si512(lanes[n], _mm512_mask_add_epi32(b, _mm512_cmple_epi32_mask(f, at), b, one));
       }
-      of[r] = static_cast<std::uint8_t>(n);
+      const int to = r + sixteen.r, carry = to >= 360;
+      next[r] = {static_cast<std::uint16_t>(to - 360 * carry), static_cast<std::uint16_t>(n * sizeof lanes[0]),
+                 static_cast<std::int32_t>(sixteen.q) + carry};
     }
   }
 };
@@ -448,6 +457,24 @@ const WidePattern& PatternFor(int axis, long long step) {
 WIDE_ROTATE __m512i WideEntries(const std::int32_t* at, const std::int32_t* lanes) {
   return _mm512_permutexvar_epi32(_mm512_load_si512(lanes), _mm512_loadu_si512(at));
 }
+
+// The walk of a run's first lanes, block by block: the window in the table
+// and the remainder.
+struct WideWalk {
+  const std::int32_t* window;
+  int r;
+  WIDE_ROTATE __m512i Entries(const WidePattern& p) const {
+    const char* lanes = reinterpret_cast<const char*>(p.lanes) + p.next[r].lanes;
+    return WideEntries(window, reinterpret_cast<const std::int32_t*>(lanes));
+  }
+  WIDE_ROTATE void Next(const WidePattern& p) {
+    const WidePattern::Step s = p.next[r];
+    window += s.advance;
+    r = s.r;
+  }
+  // U' moved by `shift` (less than 360 either way).
+  WIDE_ROTATE void Shift(int shift) { window += QuotientWalk::Wrap(r += shift); }
+};
 
 // The pixels at offsets `at` for the lanes in `mask`, as GatherPixels does,
 // in the first sixteen words (the word permute is one step, the narrowing two).
@@ -498,14 +525,13 @@ WIDE_ROTATE void WideRunBlock(std::uint16_t* out, const std::uint16_t* pixels, l
 // An axis's entries for the block at pixel i, which may hold the pixel
 // `cross` where U changes sign: the lanes from there on take the walk of the
 // other side, and the walk goes on from it.
-WIDE_ROTATE __m512i CrossingEntries(const std::int32_t* table, const WidePattern& p, QuotientWalk& w,
-                                    long long& cross, int shift, long long i) {
-  const __m512i before = WideEntries(table + w.q, p.lanes[p.of[w.r]]);
+WIDE_ROTATE __m512i CrossingEntries(const WidePattern& p, WideWalk& w, long long& cross, int shift, long long i) {
+  const __m512i before = w.Entries(p);
   if (cross >= i + 16) return before;
   const __mmask16 after = static_cast<__mmask16>(0xFFFFu << (cross - i));
   cross = LLONG_MAX;
   w.Shift(shift);
-  return _mm512_mask_blend_epi32(after, before, WideEntries(table + w.q, p.lanes[p.of[w.r]]));
+  return _mm512_mask_blend_epi32(after, before, w.Entries(p));
 }
 
 // The stores to the pixels might reach anything as far as the compiler
@@ -513,15 +539,12 @@ WIDE_ROTATE __m512i CrossingEntries(const std::int32_t* table, const WidePattern
 template <bool kRecolour>
 WIDE_ROTATE void RunWide(const WideContext& c, const Run& run) {
   const WidePattern &pu = *c.patterns[0], &pv = *c.patterns[1];
-  const std::int32_t *tu = run.u.table->offset, *tv = run.v.table->offset;
   const std::uint16_t* const pixels = c.pixels;
   std::uint16_t* const out = run.out;
   const long long count = c.count, first = run.first, end = run.end;
   const RecolourTable* const recolour = c.recolour;
-  // The walks of the blocks' first lanes, as a window start in the table.
-  QuotientWalk u = run.u.walk, v = run.v.walk;
-  u.q -= run.u.bias - pu.lowest, u.qStep = pu.q16, u.rStep = pu.r16;
-  v.q -= run.v.bias - pv.lowest, v.qStep = pv.q16, v.rStep = pv.r16;
+  WideWalk u{run.u.table->offset + (run.u.walk.q - run.u.bias + pu.lowest), run.u.walk.r};
+  WideWalk v{run.v.table->offset + (run.v.walk.q - run.v.bias + pv.lowest), run.v.walk.r};
   long long crossU = run.u.cross, crossV = run.v.cross;
   const int shiftU = run.u.crossShift, shiftV = run.v.crossShift;
   // Whole blocks up to the next change of sign go round a plain loop; the
@@ -533,18 +556,16 @@ WIDE_ROTATE void RunWide(const WideContext& c, const Run& run) {
     // Several blocks a turn keep more gathers in flight.
 #pragma GCC unroll 4
     for (; i < stop; i += 16) {
-      const __m512i at = _mm512_add_epi32(WideEntries(tu + u.q, pu.lanes[pu.of[u.r]]),
-                                          WideEntries(tv + v.q, pv.lanes[pv.of[v.r]]));
-      WideRunBlock<kRecolour>(out + i, pixels, count, 16, at, recolour);
-      u.Next();
-      v.Next();
+      WideRunBlock<kRecolour>(out + i, pixels, count, 16, _mm512_add_epi32(u.Entries(pu), v.Entries(pv)), recolour);
+      u.Next(pu);
+      v.Next(pv);
     }
     if (i >= end) break;
-    const __m512i eu = CrossingEntries(tu, pu, u, crossU, shiftU, i);
-    const __m512i at = _mm512_add_epi32(eu, CrossingEntries(tv, pv, v, crossV, shiftV, i));
+    const __m512i eu = CrossingEntries(pu, u, crossU, shiftU, i);
+    const __m512i at = _mm512_add_epi32(eu, CrossingEntries(pv, v, crossV, shiftV, i));
     WideRunBlock<kRecolour>(out + i, pixels, count, end - i, at, recolour);
-    u.Next();
-    v.Next();
+    u.Next(pu);
+    v.Next(pv);
   }
 }
 
