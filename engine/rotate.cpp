@@ -42,68 +42,86 @@ struct RotateMode {
 // offset (below 2^28) added, the sum stays negative.
 constexpr std::int32_t kOutside = -(1 << 30);
 
-// An axis's source coordinate for each integer coordinate n = U / 360 minus
-// the centring offset, over the n a call (or a row, when the zoom changes
-// from row to row) can reach: a pixel offset into the picture, ready to add
-// (below 2^28, as pictures are at most 16384 on a side), or kOutside. Without
-// repeat the n that land inside the picture form one interval, as the map is
-// monotone in n.
+// An axis's source coordinate for each integer coordinate n = trunc(U / 360)
+// less the centring offset, over the n a call (or a row, when the zoom
+// changes from row to row) can reach: a pixel offset into the picture, ready
+// to add (below 2^28, as pictures are at most 16384 on a side), or kOutside.
+// Without repeat the n that land inside the picture form one interval, as
+// the map is monotone in n.
+// The walks move q = floor(U / 360) and the remainder r, and trunc(U / 360)
+// is q, or q + 1 where U < 0 and r != 0. So the entries are kept by q twice:
+// `whole`[k] for r = 0, `part`[k] for r != 0 (k = q - qLo). A walk then goes
+// on the same way on both sides of U = 0.
 struct AxisTable {
   static constexpr int kRoom = 32;
   long long lo = 0, hi = -1;            // the n covered
   long long validLo = 0, validHi = -1;  // the n inside the picture
   long long base = 0;                   // the picture's first row or column
-  std::int32_t* offset = nullptr;       // [n - lo]
+  long long centre = 0;
+  long long qLo = 0;  // lo + centre - 1, the q of k = 0; k runs to hi - lo + 1
+  std::int32_t *whole = nullptr, *part = nullptr;
 
-  void Build(std::vector<std::int32_t>& storage, long long nLo, long long nHi, int size, const RotateMode& mode,
-             float zoom, long long first, long long rowStride) {
-    lo = nLo, hi = nHi, base = first;
-    // Room on either side, marked outside, for the lanes' windows (see
-    // Nearby and WideEntries): a block's last lanes reach 15 pixels past a
-    // row's drawn part, which lies within 3 pixels of the n covered.
-    offset = Scratch(storage, static_cast<std::size_t>(hi - lo + 1 + 2 * kRoom)) + kRoom;
-    std::fill(offset - kRoom, offset, kOutside);
-    std::fill(offset + (hi - lo + 1), offset + (hi - lo + 1 + kRoom), kOutside);
+  // Room on either side of both, marked outside, for the lanes' windows (see
+  // Nearby and WideWalk): a block's first lane lies within the q covered,
+  // and its window reaches 15 entries on from there, or back.
+  void Build(std::vector<std::int32_t>& storage, long long nLo, long long nHi, long long centreOffset, int size,
+             const RotateMode& mode, float zoom, long long first, long long rowStride) {
+    lo = nLo, hi = nHi, base = first, centre = centreOffset, qLo = lo + centre - 1;
+    const long long count = hi - lo + 2, span = count + 2 * kRoom;
+    whole = Scratch(storage, static_cast<std::size_t>(2 * span)) + kRoom;
+    part = whole + span;
+    for (std::int32_t* t : {whole, part}) {
+      std::fill(t - kRoom, t + 1, kOutside);
+      std::fill(t + count, t + count + kRoom, kOutside);
+    }
     validLo = hi + 1, validHi = lo - 1;
 #if defined(__x86_64__)
-    if (HasWideLanes() && lo >= INT_MIN && hi <= INT_MAX - 16) return FillWide(size, mode, zoom, base, rowStride);
+    if (HasWideLanes() && lo >= INT_MIN && hi <= INT_MAX - 17) return FillWide(size, mode, zoom, rowStride);
 #endif
-    for (long long n = lo; n <= hi; ++n) {
-      long long m = mode.zoomed ? TruncToInt(static_cast<float>(n) / zoom) : n;
-      if (mode.repeat) {
-        // 32-bit division where it reaches: several times quicker than 64-bit.
-        const long long a = std::llabs(m);
-        m = a <= UINT32_MAX ? static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(size) : a % size;
-      } else if (m < 0 || m >= size) {
-        offset[n - lo] = kOutside;
-        continue;
-      }
-      offset[n - lo] = static_cast<std::int32_t>((base + m) * rowStride);
-      validLo = std::min(validLo, n), validHi = std::max(validHi, n);
+    for (long long n = lo; n <= hi; ++n) whole[n - lo + 1] = Entry(n, size, mode, zoom, rowStride);
+    // r != 0 with q < 0 takes the entry of n + 1.
+    const long long negative = std::clamp(-qLo, 0LL, count);
+    std::copy(whole + 1, whole + negative + 1, part);
+    std::copy(whole + negative, whole + count, part + negative);
+  }
+
+  std::int32_t Entry(long long n, int size, const RotateMode& mode, float zoom, long long rowStride) {
+    long long m = mode.zoomed ? TruncToInt(static_cast<float>(n) / zoom) : n;
+    if (mode.repeat) {
+      // 32-bit division where it reaches: several times quicker than 64-bit.
+      const long long a = std::llabs(m);
+      m = a <= UINT32_MAX ? static_cast<std::uint32_t>(a) % static_cast<std::uint32_t>(size) : a % size;
+    } else if (m < 0 || m >= size) {
+      return kOutside;
     }
+    validLo = std::min(validLo, n), validHi = std::max(validHi, n);
+    return static_cast<std::int32_t>((base + m) * rowStride);
   }
 
 #if defined(__x86_64__)
-  // The loop of Build sixteen n at a time (n within 32 bits, so m is too).
-  // The division is the same IEEE one. The remainder comes from a multiply
-  // by 1 / size: in floats below 2^22, where the quotient is off by less
-  // than a half, so its truncation by one at the most either way; else in
-  // doubles, whose floor is off only where the quotient is whole, by one below.
-  WIDE_LANES void FillWide(int size, const RotateMode& mode, float zoom, long long base, long long rowStride) {
-    const __m512i step = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m512i sizes = _mm512_set1_epi32(size), first = _mm512_set1_epi32(static_cast<int>(base));
-    const __m512i stride = _mm512_set1_epi32(static_cast<int>(rowStride));
-    const __m512d sizeD = _mm512_set1_pd(size), perSize = _mm512_set1_pd(1.0 / size);
-    const __m512 perSizeF = _mm512_set1_ps(1.0f / static_cast<float>(size));
-    auto remainder = [&](__m256i a) WIDE_LANES {
+  // The entries of Entry sixteen n at a time (n within 32 bits, so m is
+  // too), for the lanes in `lanes`, kOutside in the others. The division is
+  // the same IEEE one. The remainder comes from a multiply by 1 / size: in
+  // floats below 2^22, where the quotient is off by less than a half, so its
+  // truncation by one at the most either way; else in doubles, whose floor is
+  // off only where the quotient is whole, by one below.
+  struct WideEntryMaker {
+    __m512i sizes, first, stride;
+    __m512d sizeD, perSize;
+    __m512 perSizeF;
+    const RotateMode* mode;
+    float zoom;
+
+    WIDE_LANES __m256i Remainder(__m256i a) const {
       const __m512d d = _mm512_cvtepu32_pd(a);
       const __m512d q = _mm512_roundscale_pd(_mm512_mul_pd(d, perSize), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
       return _mm512_cvttpd_epu32(_mm512_sub_pd(d, _mm512_mul_pd(q, sizeD)));
-    };
-    for (long long n = lo; n <= hi; n += 16) {
-      const __mmask16 lanes = hi - n >= 15 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (hi - n + 1)) - 1);
+    }
+
+    WIDE_LANES __m512i operator()(long long n, __mmask16 lanes, __mmask16& inside) const {
+      const __m512i step = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
       __m512i m = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(n)), step);
-      if (mode.zoomed) {
+      if (mode->zoomed) {
         const __m512 f = _mm512_div_ps(_mm512_cvtepi32_ps(m), _mm512_set1_ps(zoom));
         // As TruncToInt: 0 for NaN, the greatest int from 2^31 up.
         m = _mm512_cvttps_epi32(f);
@@ -111,12 +129,12 @@ struct AxisTable {
                                   _mm512_set1_epi32(INT_MAX));
         m = _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(f, f, _CMP_ORD_Q), m);
       }
-      __mmask16 inside = lanes;
-      if (mode.repeat) {
+      inside = lanes;
+      if (mode->repeat) {
         const __m512i a = _mm512_abs_epi32(m);  // INT_MIN's 2^31 as unsigned
         if (_mm512_cmpge_epu32_mask(a, _mm512_set1_epi32(1 << 22))) {
-          m = _mm512_inserti64x4(_mm512_castsi256_si512(remainder(_mm512_castsi512_si256(a))),
-                                 remainder(_mm512_extracti64x4_epi64(a, 1)), 1);
+          m = _mm512_inserti64x4(_mm512_castsi256_si512(Remainder(_mm512_castsi512_si256(a))),
+                                 Remainder(_mm512_extracti64x4_epi64(a, 1)), 1);
         } else {
           const __m512i q = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_cvtepi32_ps(a), perSizeF));
           m = _mm512_sub_epi32(a, _mm512_mullo_epi32(q, sizes));
@@ -127,13 +145,45 @@ struct AxisTable {
         inside = _mm512_mask_cmpge_epi32_mask(lanes, m, _mm512_setzero_si512());
         inside = _mm512_mask_cmplt_epi32_mask(inside, m, sizes);
       }
-      const __m512i entry = _mm512_mask_mullo_epi32(_mm512_set1_epi32(kOutside), inside, _mm512_add_epi32(first, m), stride);
-      _mm512_mask_storeu_epi32(offset + (n - lo), lanes, entry);
+      return _mm512_mask_mullo_epi32(_mm512_set1_epi32(kOutside), inside, _mm512_add_epi32(first, m), stride);
+    }
+  };
+
+  // Both tables sixteen n at a time; a block with q < 0 makes the entries of
+  // n + 1 too (only the first few blocks of a table can).
+  WIDE_LANES void FillWide(int size, const RotateMode& mode, float zoom, long long rowStride) {
+    const WideEntryMaker make{_mm512_set1_epi32(size),
+                              _mm512_set1_epi32(static_cast<int>(base)),
+                              _mm512_set1_epi32(static_cast<int>(rowStride)),
+                              _mm512_set1_pd(size),
+                              _mm512_set1_pd(1.0 / size),
+                              _mm512_set1_ps(1.0f / static_cast<float>(size)),
+                              &mode,
+                              zoom};
+    const __m512i step = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    auto upTo = [](long long last) {
+      return last >= 15 ? __mmask16{0xFFFF} : last < 0 ? __mmask16{0} : static_cast<__mmask16>((2u << last) - 1);
+    };
+    for (long long n = lo; n <= hi; n += 16) {
+      const __mmask16 lanes = upTo(hi - n);
+      __mmask16 inside, unused;
+      const __m512i entry = make(n, lanes, inside);
+      const long long k = n - lo + 1;
+      _mm512_mask_storeu_epi32(whole + k, lanes, entry);
       if (inside) {
         validLo = std::min(validLo, n + __builtin_ctz(inside));
         validHi = std::max(validHi, n + 31 - __builtin_clz(inside));
       }
+      __m512i entryPart = entry;
+      if (n + centre < 0) {
+        const __mmask16 negative = _mm512_cmplt_epi32_mask(
+            step, _mm512_set1_epi32(static_cast<int>(std::min(-(n + centre), 16LL))));
+        entryPart = _mm512_mask_mov_epi32(entry, negative, make(n + 1, upTo(hi - n - 1), unused));
+      }
+      _mm512_mask_storeu_epi32(part + k, lanes, entryPart);
     }
+    // k = 0 is n = lo - 1: outside, or n = lo where q < 0.
+    if (qLo < 0) part[0] = whole[1];
   }
 #endif
 };
@@ -166,46 +216,50 @@ struct QuotientWalk {
     r -= 360 * carry;
     q += qStep + carry;
   }
-  // The walk of u + shift (|shift| below 360).
-  void Shift(int shift) { q += Wrap(r += shift); }
-  // r brought back into [0, 360) from less than a turn outside; gives the
-  // quotient's change.
-  static int Wrap(int& r) {
-    const int up = r >= 360, down = r < 0;
-    r += 360 * (down - up);
-    return up - down;
-  }
 };
 
 // n(i) = trunc(U(i) / 360) - centre along a row, U(i) = start + i x step.
 struct AxisLine {
   long long start, step, centre;
-  double perStep;            // 1 / step, or 0
-  const QuotientWalk* pace;  // of the step
   long long N(long long i) const { return (start + i * step) / 360 - centre; }
-  // The U with lo <= n <= hi: trunc(U / 360) >= lo + centre and <= hi +
-  // centre, rounding toward zero on either side.
-  void Bounds(long long lo, long long hi, long long& uMin, long long& uMax) const {
-    const long long l = lo + centre, h = hi + centre;
-    uMin = l > 0 ? 360 * l : 360 * l - 359, uMax = h >= 0 ? 360 * h + 359 : 360 * h;
-  }
-  // Narrows [first, end) to cover the i with lo <= n(i) <= hi, a pixel or
-  // two more on each side: the tables mark the rest.
-  void Cover(long long lo, long long hi, long long& first, long long& end) const {
-    if (lo > hi) return void(end = first);
-    long long uMin, uMax;
-    Bounds(lo, hi, uMin, uMax);
-    if (step == 0) {
-      if (start < uMin || start > uMax) end = first;
-      return;
-    }
-    // The i where U meets the bounds, within far less than a pixel; the
-    // conversions round toward 0, so two more pixels before and three after.
-    const double a = static_cast<double>(uMin - start) * perStep, b = static_cast<double>(uMax - start) * perStep;
-    first = static_cast<long long>(std::max(std::min(a, b) - 2.0, static_cast<double>(first)));
-    end = std::max(first, static_cast<long long>(std::min(std::max(a, b) + 3.0, static_cast<double>(end))));
-  }
 };
+
+// The U with trunc(U / 360) less the centring offset within a table's valid
+// n, or false where there are none.
+bool ValidBounds(const AxisTable& t, long long& uMin, long long& uMax) {
+  if (t.validLo > t.validHi) return false;
+  const long long l = t.validLo + t.centre, h = t.validHi + t.centre;
+  uMin = l > 0 ? 360 * l : 360 * l - 359, uMax = h >= 0 ? 360 * h + 359 : 360 * h;
+  return true;
+}
+
+// Narrows columns [iBeg, iEnd) and rows [jBeg, jEnd) to the box around the
+// pixels whose source lies inside the picture on both axes, with two pixels
+// or three to spare (the tables mark the rest), or gives false if none are
+// left. u0 and v0 are row 0's lines: U = U0 + i c - j s and V = V0 + i s + j c,
+// so the pixels within the bounds of U and V form a parallelogram, whose
+// corners give the box.
+bool ClipToPicture(const AxisLine& u0, const AxisLine& v0, const AxisTable& tu, const AxisTable& tv, int& iBeg,
+                   int& iEnd, int& jBeg, int& jEnd) {
+  long long u[2], v[2];
+  if (!ValidBounds(tu, u[0], u[1]) || !ValidBounds(tv, v[0], v[1])) return false;
+  const double c = static_cast<double>(u0.step), s = static_cast<double>(v0.step), det = c * c + s * s;
+  double iLo = HUGE_VAL, iHi = -HUGE_VAL, jLo = HUGE_VAL, jHi = -HUGE_VAL;
+  for (long long uu : u) {
+    for (long long vv : v) {
+      // Exact below 2^53: |U| is below 2^43.
+      const double du = static_cast<double>(uu - u0.start), dv = static_cast<double>(vv - v0.start);
+      const double i = (du * c + dv * s) / det, j = (dv * c - du * s) / det;
+      iLo = std::min(iLo, i), iHi = std::max(iHi, i), jLo = std::min(jLo, j), jHi = std::max(jHi, j);
+    }
+  }
+  auto narrow = [](double lo, double hi, int& first, int& end) {
+    first = static_cast<int>(std::max(lo - 2.0, static_cast<double>(first)));
+    end = static_cast<int>(std::min(hi + 3.0, static_cast<double>(end)));
+    return first < end;
+  };
+  return narrow(iLo, iHi, iBeg, iEnd) && narrow(jLo, jHi, jBeg, jEnd);
+}
 
 // Per-channel colour scales as 16-bit patterns: not clamped, so a channel
 // lifted past 31 carries into its neighbour as the scaled sum always did.
@@ -227,17 +281,11 @@ struct RecolourTable {
   }
 };
 
-// One axis over a run of a row: trunc(U / 360) is floor(U' / 360) with U' =
-// U, or U + 359 where U < 0. The walk's q less `bias` is the table index.
+// One axis over a run of a row.
 struct RunAxis {
   const AxisTable* table;
-  QuotientWalk walk;  // of U' from the run's first pixel
-  long long bias;     // centre + the table's lo
+  QuotientWalk walk;  // of U from the run's first pixel, q less the table's qLo
   long long step;
-  // The pixel where U changes sign (else INT_MAX), and what U' gains there:
-  // 359 when U turns negative, -359 when it stops being so.
-  int cross = INT_MAX;
-  int crossShift = 0;
 };
 
 // The drawn part of a row, drawn with others in a batch.
@@ -252,12 +300,10 @@ struct Run {
 template <bool kRecolour>
 void RunPixels(std::uint16_t* out, const std::uint16_t* pixels, RunAxis u, RunAxis v, long long first, long long end,
                const RecolourTable* recolour) {
-  const std::int32_t* ou = u.table->offset - u.bias;
-  const std::int32_t* ov = v.table->offset - v.bias;
+  const std::int32_t* const tu[2] = {u.table->whole, u.table->part};
+  const std::int32_t* const tv[2] = {v.table->whole, v.table->part};
   for (long long i = first; i < end; ++i) {
-    if (i == u.cross) u.walk.Shift(u.crossShift);
-    if (i == v.cross) v.walk.Shift(v.crossShift);
-    const std::int32_t at = ou[u.walk.q] + ov[v.walk.q];
+    const std::int32_t at = tu[u.walk.r != 0][u.walk.q] + tv[v.walk.r != 0][v.walk.q];
     u.walk.Next();
     v.walk.Next();
     if (at < 0) continue;
@@ -289,8 +335,8 @@ __attribute__((target("avx2"))) LaneSteps MakeLaneSteps(long long step) {
           _mm256_set1_epi32(eight.r)};
 }
 
-// Eight quotient walks, q less the bias in 32-bit lanes (the lanes drawn stay
-// within the table).
+// Eight quotient walks, q less the table's qLo in 32-bit lanes (the lanes
+// drawn stay within the table).
 struct QuotientLanes {
   __m256i q, r;
 };
@@ -303,7 +349,7 @@ LANES void AddLanes(QuotientLanes& l, __m256i dq, __m256i dr) {
 }
 
 LANES QuotientLanes StartLanes(const RunAxis& a, const LaneSteps& steps) {
-  QuotientLanes l{_mm256_set1_epi32(static_cast<int>(a.walk.q - a.bias)), _mm256_set1_epi32(a.walk.r)};
+  QuotientLanes l{_mm256_set1_epi32(static_cast<int>(a.walk.q)), _mm256_set1_epi32(a.walk.r)};
   AddLanes(l, steps.q, steps.r);
   return l;
 }
@@ -331,12 +377,15 @@ LANES void RecolouredBlock(std::uint16_t* out, const std::uint16_t* pixels, long
 }
 
 // The table entries of eight lanes a step apart: with |step| <= 360 their
-// indices lie within eight of the lowest, the first lane's (or the last's
-// for a falling step), so one load and a permute serve for a gather.
-LANES __m256i Nearby(const AxisTable& t, __m256i q, bool falling) {
-  const int base = falling ? _mm256_extract_epi32(q, 7) : _mm256_cvtsi256_si32(q);
-  const __m256i entries = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.offset + base));
-  return _mm256_permutevar8x32_epi32(entries, _mm256_sub_epi32(q, _mm256_set1_epi32(base)));
+// q lie within eight of the lowest, the first lane's (or the last's for a
+// falling step), so two loads and permutes serve for a gather.
+LANES __m256i Nearby(const AxisTable& t, const QuotientLanes& l, bool falling) {
+  const int base = falling ? _mm256_extract_epi32(l.q, 7) : _mm256_cvtsi256_si32(l.q);
+  const __m256i j = _mm256_sub_epi32(l.q, _mm256_set1_epi32(base));
+  const __m256i whole = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.whole + base));
+  const __m256i part = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.part + base));
+  return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(part, j), _mm256_permutevar8x32_epi32(whole, j),
+                            _mm256_cmpeq_epi32(l.r, _mm256_setzero_si256()));
 }
 
 // Eight pixels at out from the offsets `at` of the lanes in `mask`, but
@@ -349,37 +398,18 @@ LANES void DrawLanes(std::uint16_t* out, const std::uint16_t* pixels, long long 
   LaneBlock(out, pixels, count, at, mask);
 }
 
-// An axis's entries for the eight lanes at pixel i. In the block that holds
-// the pixel where U changes sign, the lanes from there on take the walk of
-// the other side, and the walk goes on from it.
-LANES __m256i CrossingLanes(const RunAxis& a, QuotientLanes& l, long long& cross, long long i) {
-  const __m256i before = Nearby(*a.table, l.q, a.step < 0);
-  if (cross >= i + 8) return before;
-  const __m256i after = _mm256_cmpgt_epi32(_mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8),
-                                           _mm256_set1_epi32(static_cast<int>(cross - i)));
-  cross = LLONG_MAX;
-  // U' - 359 is U' + 1 less one whole turn.
-  if (a.crossShift < 0) {
-    AddLanes(l, _mm256_set1_epi32(-1), _mm256_set1_epi32(1));
-  } else {
-    AddLanes(l, _mm256_setzero_si256(), _mm256_set1_epi32(a.crossShift));
-  }
-  return _mm256_blendv_epi8(before, Nearby(*a.table, l.q, a.step < 0), after);
-}
-
 // A run eight pixels at a time, the last few through a padded copy.
 template <bool kRecolour>
 __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uint16_t* pixels, long long count,
                                               const RunAxis& ru, const RunAxis& rv, const LaneSteps steps[2],
                                               long long first, long long end, const RecolourTable* recolour) {
   QuotientLanes u = StartLanes(ru, steps[0]), v = StartLanes(rv, steps[1]);
-  long long crossU = ru.cross, crossV = rv.cross;
+  const bool fallingU = ru.step < 0, fallingV = rv.step < 0;
   const __m256i all = _mm256_set1_epi32(-1);
   long long i = first;
   for (; i + 8 <= end; i += 8) {
-    const __m256i eu = CrossingLanes(ru, u, crossU, i);
-    DrawLanes<kRecolour>(out + i, pixels, count, _mm256_add_epi32(eu, CrossingLanes(rv, v, crossV, i)), all,
-                         recolour);
+    const __m256i at = _mm256_add_epi32(Nearby(*ru.table, u, fallingU), Nearby(*rv.table, v, fallingV));
+    DrawLanes<kRecolour>(out + i, pixels, count, at, all, recolour);
     AddLanes(u, steps[0].q8, steps[0].r8);
     AddLanes(v, steps[1].q8, steps[1].r8);
   }
@@ -389,8 +419,8 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   const std::size_t bytes = static_cast<std::size_t>(rest) * sizeof(std::uint16_t);
   std::memcpy(padded, out + i, bytes);
   const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  const __m256i eu = CrossingLanes(ru, u, crossU, i);
-  DrawLanes<kRecolour>(padded, pixels, count, _mm256_add_epi32(eu, CrossingLanes(rv, v, crossV, i)), mask, recolour);
+  const __m256i at = _mm256_add_epi32(Nearby(*ru.table, u, fallingU), Nearby(*rv.table, v, fallingV));
+  DrawLanes<kRecolour>(padded, pixels, count, at, mask, recolour);
   std::memcpy(out + i, padded, bytes);
 }
 
@@ -400,12 +430,13 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
 // few pixels need no padded copy.
 #define WIDE_ROTATE WIDE_LANES __attribute__((always_inline)) inline
 
-// Where the sixteen lanes of a block fall in an axis's table, for each
+// Where the sixteen lanes of a block fall in an axis's tables, for each
 // remainder r of the block's first lane: lane k lies floor((r + k x step) /
-// 360) entries on from the first lane's, here less `lowest` (the fewest, -15
-// for a falling step) so that all are 0 to 15, entries into the window of
-// sixteen that starts there. A lane steps up where r reaches 360 less its own
-// remainder, so there are at most sixteen patterns, kept as whole vectors
+// 360) q on from the first lane's, here less `lowest` (the fewest, -15 for
+// a falling step) so that all are 0 to 15, entries into the windows of
+// sixteen that start there; 16 more takes `part`'s entry, where the lane's
+// own remainder is not 0. A lane's entry changes where its remainder reaches 0 and
+// where it leaves 0, so there are at most 33 patterns, kept as whole vectors
 // (loads, not widening, feed the permutes). Made for one step, and kept
 // while calls keep it.
 struct WidePattern {
@@ -419,7 +450,7 @@ struct WidePattern {
   long long step = LLONG_MIN;  // none yet
   int lowest = 0;
   Step next[360];
-  alignas(64) std::int32_t lanes[16][16];
+  alignas(64) std::int32_t lanes[33][16];
 
   WIDE_LANES void Make(long long newStep) {
     step = newStep;
@@ -428,15 +459,25 @@ struct WidePattern {
     alignas(64) std::int32_t base[16], from[16];
     for (int k = 0; k < 16; ++k) {
       const QuotientWalk w(k * step, 0);
-      base[k] = static_cast<std::int32_t>(w.q) - lowest, from[k] = 360 - w.r;
+      base[k] = static_cast<std::int32_t>(w.q) - lowest, from[k] = w.r;
     }
     const __m512i b = _mm512_load_si512(base), f = _mm512_load_si512(from), one = _mm512_set1_epi32(1);
+    const __m512i turn = _mm512_set1_epi32(360);
     int n = -1;
     for (int r = 0; r < 360; ++r) {
-      const __m512i at = _mm512_set1_epi32(r);
-      if (r == 0 || _mm512_cmpeq_epi32_mask(f, at)) {
+      // Lane k's remainder is f + r, less 360 from 360 on; its entry changes
+      // where that becomes 0 and where it leaves 0 (at sums 360, 361 and 1).
+      const __m512i sum = _mm512_add_epi32(f, _mm512_set1_epi32(r));
+      const __mmask16 change = _mm512_cmpeq_epi32_mask(sum, turn) |
+                               _mm512_cmpeq_epi32_mask(sum, _mm512_set1_epi32(361)) |
+                               _mm512_cmpeq_epi32_mask(sum, one);
+      if (r == 0 || change) {
         ++n;
-        _mm512_store_si512(lanes[n], _mm512_mask_add_epi32(b, _mm512_cmple_epi32_mask(f, at), b, one));
+        const __mmask16 over = _mm512_cmpge_epi32_mask(sum, turn);
+        const __mmask16 whole = _mm512_cmpeq_epi32_mask(_mm512_mask_sub_epi32(sum, over, sum, turn),
+                                                        _mm512_setzero_si512());
+        const __m512i q = _mm512_mask_add_epi32(b, over, b, one);
+        _mm512_store_si512(lanes[n], _mm512_mask_add_epi32(q, static_cast<__mmask16>(~whole), q, _mm512_set1_epi32(16)));
       }
       const int to = r + sixteen.r, carry = to >= 360;
       next[r] = {static_cast<std::uint16_t>(to - 360 * carry), static_cast<std::uint16_t>(n * sizeof lanes[0]),
@@ -452,28 +493,28 @@ const WidePattern& PatternFor(int axis, long long step) {
   return kept[axis];
 }
 
-// One axis's table entries for a block: the window at `at` rearranged by the
-// pattern of the first lane's remainder.
-WIDE_ROTATE __m512i WideEntries(const std::int32_t* at, const std::int32_t* lanes) {
-  return _mm512_permutexvar_epi32(_mm512_load_si512(lanes), _mm512_loadu_si512(at));
-}
-
-// The walk of a run's first lanes, block by block: the window in the table
-// and the remainder.
+// The walk of a run's first lanes, block by block: the window in `whole`
+// (`part`'s lies `apart` on) and the remainder's step.
 struct WideWalk {
   const std::int32_t* window;
-  int r;
+  std::ptrdiff_t apart;
+  std::uint64_t step;  // next[r], as one word: one load serves the block
+  // The block's entries: the windows rearranged by the pattern of the first
+  // lane's remainder.
   WIDE_ROTATE __m512i Entries(const WidePattern& p) const {
-    const char* lanes = reinterpret_cast<const char*>(p.lanes) + p.next[r].lanes;
-    return WideEntries(window, reinterpret_cast<const std::int32_t*>(lanes));
+    const char* lanes = reinterpret_cast<const char*>(p.lanes) + ((step >> 16) & 0xFFFF);
+    return _mm512_permutex2var_epi32(_mm512_loadu_si512(window), _mm512_load_si512(lanes),
+                                     _mm512_loadu_si512(window + apart));
   }
   WIDE_ROTATE void Next(const WidePattern& p) {
-    const WidePattern::Step s = p.next[r];
-    window += s.advance;
-    r = s.r;
+    window += static_cast<std::int32_t>(step >> 32);
+    std::memcpy(&step, &p.next[step & 0xFFFF], sizeof step);
   }
-  // U' moved by `shift` (less than 360 either way).
-  WIDE_ROTATE void Shift(int shift) { window += QuotientWalk::Wrap(r += shift); }
+  WIDE_ROTATE static WideWalk Start(const WidePattern& p, const RunAxis& a) {
+    WideWalk w{a.table->whole + (a.walk.q + p.lowest), a.table->part - a.table->whole, 0};
+    std::memcpy(&w.step, &p.next[a.walk.r], sizeof w.step);
+    return w;
+  }
 };
 
 // The pixels at offsets `at` for the lanes in `mask`, as GatherPixels does,
@@ -522,18 +563,6 @@ WIDE_ROTATE void WideRunBlock(std::uint16_t* out, const std::uint16_t* pixels, l
   WideBlock<kRecolour>(out, pixels, count, at, mask, recolour);
 }
 
-// An axis's entries for the block at pixel i, which may hold the pixel
-// `cross` where U changes sign: the lanes from there on take the walk of the
-// other side, and the walk goes on from it.
-WIDE_ROTATE __m512i CrossingEntries(const WidePattern& p, WideWalk& w, long long& cross, int shift, long long i) {
-  const __m512i before = w.Entries(p);
-  if (cross >= i + 16) return before;
-  const __mmask16 after = static_cast<__mmask16>(0xFFFFu << (cross - i));
-  cross = LLONG_MAX;
-  w.Shift(shift);
-  return _mm512_mask_blend_epi32(after, before, w.Entries(p));
-}
-
 // The stores to the pixels might reach anything as far as the compiler
 // knows, so what the loop reads from memory is copied to locals first.
 template <bool kRecolour>
@@ -541,32 +570,20 @@ WIDE_ROTATE void RunWide(const WideContext& c, const Run& run) {
   const WidePattern &pu = *c.patterns[0], &pv = *c.patterns[1];
   const std::uint16_t* const pixels = c.pixels;
   std::uint16_t* const out = run.out;
-  const long long count = c.count, first = run.first, end = run.end;
+  const long long count = c.count, end = run.end;
   const RecolourTable* const recolour = c.recolour;
-  WideWalk u{run.u.table->offset + (run.u.walk.q - run.u.bias + pu.lowest), run.u.walk.r};
-  WideWalk v{run.v.table->offset + (run.v.walk.q - run.v.bias + pv.lowest), run.v.walk.r};
-  long long crossU = run.u.cross, crossV = run.v.cross;
-  const int shiftU = run.u.crossShift, shiftV = run.v.crossShift;
-  // Whole blocks up to the next change of sign go round a plain loop; the
-  // block that holds one, and the last few pixels, are drawn on their own.
-  const long long whole = first + (end - first) / 16 * 16;
-  for (long long i = first;; i += 16) {
-    const long long cross = std::min(crossU, crossV);
-    const long long stop = std::min(whole, cross < end ? first + (cross - first) / 16 * 16 : end);
-    // Several blocks a turn keep more gathers in flight.
+  WideWalk u = WideWalk::Start(pu, run.u), v = WideWalk::Start(pv, run.v);
+  long long i = run.first;
+  const long long whole = i + (end - i) / 16 * 16;
+  // Several blocks a turn keep more gathers in flight.
 #pragma GCC unroll 4
-    for (; i < stop; i += 16) {
-      WideRunBlock<kRecolour>(out + i, pixels, count, 16, _mm512_add_epi32(u.Entries(pu), v.Entries(pv)), recolour);
-      u.Next(pu);
-      v.Next(pv);
-    }
-    if (i >= end) break;
-    const __m512i eu = CrossingEntries(pu, u, crossU, shiftU, i);
-    const __m512i at = _mm512_add_epi32(eu, CrossingEntries(pv, v, crossV, shiftV, i));
-    WideRunBlock<kRecolour>(out + i, pixels, count, end - i, at, recolour);
+  for (; i < whole; i += 16) {
+    WideRunBlock<kRecolour>(out + i, pixels, count, 16, _mm512_add_epi32(u.Entries(pu), v.Entries(pv)), recolour);
     u.Next(pu);
     v.Next(pv);
   }
+  if (i < end)
+    WideRunBlock<kRecolour>(out + i, pixels, count, end - i, _mm512_add_epi32(u.Entries(pu), v.Entries(pv)), recolour);
 }
 
 // The runs of a batch in one loop, so that the next run's first gathers
@@ -631,37 +648,6 @@ struct RunPath {
   }
 };
 
-// The first i in [from, to) where U = start + i x step has the other sign
-// than at `from`, or `to`.
-inline long long SignChange(const AxisLine& line, long long from, long long to) {
-  const bool negative = line.start + from * line.step < 0;
-  auto other = [&](long long i) { return (line.start + i * line.step < 0) != negative; };
-  // U is monotone: most rows keep their sign to the end.
-  if (from >= to || !other(to - 1)) return to;
-  // -start / step, within far less than one, rounded up, is the change or
-  // one off it: both checks at once, and no branches (either way is as likely).
-  const double near = std::min(std::max(static_cast<double>(-line.start) * line.perStep, static_cast<double>(from)),
-                               static_cast<double>(to));
-  long long i = static_cast<long long>(near);
-  i += static_cast<double>(i) < near;
-  const bool back = (i > from) & other(i - 1), on = (i < to) & !other(i);
-  return i - back + on;
-}
-
-// Row pixels [first, end) as one run.
-void AddRun(std::vector<Run>& runs, std::uint16_t* out, const AxisTable& tu, const AxisTable& tv, const AxisLine& u,
-            const AxisLine& v, long long first, long long end) {
-  if (first >= end) return;
-  auto axis = [first, end](const AxisTable& t, const AxisLine& line) {
-    const long long at = line.start + first * line.step;
-    RunAxis a{&t, QuotientWalk(at + (at < 0 ? 359 : 0), *line.pace), line.centre + t.lo, line.step};
-    const long long cross = SignChange(line, first, end);
-    if (cross < end) a.cross = static_cast<int>(cross), a.crossShift = at < 0 ? -359 : 359;
-    return a;
-  };
-  runs.push_back(Run{out, first, end, axis(tu, u), axis(tv, v)});
-}
-
 int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode) {
   int w = a.x2 - a.x1, h = a.y2 - a.y1;
   int sw = a.sx2 - a.sx1, sh = a.sy2 - a.sy1;
@@ -689,10 +675,9 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   const int zoomedHeight = mode.centreZoomed ? TruncToInt(sh * mode.zoomY) : sh;
   const int ox = (w - zoomedWidth) >> 1, oy = (h - zoomedHeight) >> 1;
   // U = 360 hw + (i - hw) c - (j - hh) s and V = 360 hh + (i - hw) s + (j - hh) c.
-  const double perC = c != 0 ? 1.0 / static_cast<double>(c) : 0.0, perS = s != 0 ? 1.0 / static_cast<double>(s) : 0.0;
   const QuotientWalk paceC(0, c), paceS(0, s);
-  auto lineU = [&](long long j) { return AxisLine{360LL * hw - hw * c - (j - hh) * s, c, ox, perC, &paceC}; };
-  auto lineV = [&](long long j) { return AxisLine{360LL * hh - hw * s + (j - hh) * c, s, oy, perS, &paceS}; };
+  auto lineU = [&](long long j) { return AxisLine{360LL * hw - hw * c - (j - hh) * s, c, ox}; };
+  auto lineV = [&](long long j) { return AxisLine{360LL * hh - hw * s + (j - hh) * c, s, oy}; };
   // Every n of the visible rectangle lies between its corners' (n is monotone in i and in j).
   auto span = [&](auto line, long long& lo, long long& hi) {
     const long long i[2] = {iBeg, iEnd - 1}, j[2] = {jBeg, jEnd - 1};
@@ -711,8 +696,9 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   float zoomX = mode.zoomX, zoomY = mode.zoomY;
   // Zoom factors step from row 0 on, visible or not.
   for (int j = 0; j < jBeg; ++j) zoomX += mode.zoomXStep, zoomY += mode.zoomYStep;
-  if (!rowZoomX) tu.Build(storageU, uLo, uHi, sw, mode, zoomX, a.sx1, 1);
-  if (!rowZoomY) tv.Build(storageV, vLo, vHi, sh, mode, zoomY, a.sy1, pitch);
+  if (!rowZoomX) tu.Build(storageU, uLo, uHi, ox, sw, mode, zoomX, a.sx1, 1);
+  if (!rowZoomY) tv.Build(storageV, vLo, vHi, oy, sh, mode, zoomY, a.sy1, pitch);
+  if (!mode.repeat && !ClipToPicture(lineU(0), lineV(0), tu, tv, iBeg, iEnd, jBeg, jEnd)) return 1;
   const RecolourTable recolour(mode.scale);
   const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr);
   // Rows are drawn in batches of runs, and before a table is made again.
@@ -722,28 +708,29 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
     path.Draw(runs, from->pixels);
     runs.clear();
   };
+  // Each row's walks from its first pixel, moved on a row at a time.
+  QuotientWalk rowU(lineU(jBeg).start + iBeg * c, -s), rowV(lineV(jBeg).start + iBeg * s, c);
+  auto axis = [](const AxisTable& t, const QuotientWalk& row, QuotientWalk pace, long long step) {
+    pace.q = row.q - t.qLo, pace.r = row.r;
+    return RunAxis{&t, pace, step};
+  };
   for (int j = jBeg; j < jEnd; ++j) {
-    const AxisLine u = lineU(j), v = lineV(j);
-    if ((rowZoomX || rowZoomY) && !runs.empty()) draw();
-    if (rowZoomX)
-      tu.Build(storageU, std::min(u.N(iBeg), u.N(iEnd - 1)), std::max(u.N(iBeg), u.N(iEnd - 1)), sw, mode, zoomX, a.sx1,
-               1);
-    if (rowZoomY)
-      tv.Build(storageV, std::min(v.N(iBeg), v.N(iEnd - 1)), std::max(v.N(iBeg), v.N(iEnd - 1)), sh, mode, zoomY, a.sy1,
-               pitch);
-    zoomX += mode.zoomXStep;
-    zoomY += mode.zoomYStep;
-    // Near the columns whose source lies inside the picture on both axes.
-    long long first = iBeg, end = iEnd;
-    if (!mode.repeat) {
-      // Each axis on its own: neither waits for the other.
-      long long firstU = iBeg, endU = iEnd, firstV = iBeg, endV = iEnd;
-      u.Cover(tu.validLo, tu.validHi, firstU, endU);
-      v.Cover(tv.validLo, tv.validHi, firstV, endV);
-      first = std::max(firstU, firstV), end = std::max(first, std::min(endU, endV));
+    if (rowZoomX || rowZoomY) {
+      const AxisLine u = lineU(j), v = lineV(j);
+      if (!runs.empty()) draw();
+      if (rowZoomX)
+        tu.Build(storageU, std::min(u.N(iBeg), u.N(iEnd - 1)), std::max(u.N(iBeg), u.N(iEnd - 1)), ox, sw, mode,
+                 zoomX, a.sx1, 1);
+      if (rowZoomY)
+        tv.Build(storageV, std::min(v.N(iBeg), v.N(iEnd - 1)), std::max(v.N(iBeg), v.N(iEnd - 1)), oy, sh, mode,
+                 zoomY, a.sy1, pitch);
+      zoomX += mode.zoomXStep;
+      zoomY += mode.zoomYStep;
     }
     std::uint16_t* out = BackSurface->pixels + static_cast<long>(a.y1 + j) * BackSurface->pitch + a.x1;
-    AddRun(runs, out, tu, tv, u, v, first, end);
+    runs.push_back(Run{out, iBeg, iEnd, axis(tu, rowU, paceC, c), axis(tv, rowV, paceS, s)});
+    rowU.Next();
+    rowV.Next();
     if (runs.size() >= 48) draw();
   }
   draw();
