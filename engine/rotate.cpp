@@ -286,6 +286,7 @@ struct RunAxis {
   const AxisTable* table;
   QuotientWalk walk;  // of U from the run's first pixel, q less the table's qLo
   long long step;
+  bool negative;  // U < 0 somewhere in the run: elsewhere `part` is `whole`
 };
 
 // The drawn part of a row, drawn with others in a batch.
@@ -500,11 +501,14 @@ struct WideWalk {
   std::ptrdiff_t apart;
   std::uint64_t step;  // next[r], as one word: one load serves the block
   // The block's entries: the windows rearranged by the pattern of the first
-  // lane's remainder.
+  // lane's remainder. Where U >= 0 `part` is `whole`, and one window serves
+  // (the permute reads the low four bits of the pattern).
+  template <bool kNegative>
   WIDE_ROTATE __m512i Entries(const WidePattern& p) const {
     const char* lanes = reinterpret_cast<const char*>(p.lanes) + ((step >> 16) & 0xFFFF);
-    return _mm512_permutex2var_epi32(_mm512_loadu_si512(window), _mm512_load_si512(lanes),
-                                     _mm512_loadu_si512(window + apart));
+    const __m512i pattern = _mm512_load_si512(lanes);
+    if (!kNegative) return _mm512_permutexvar_epi32(pattern, _mm512_loadu_si512(window));
+    return _mm512_permutex2var_epi32(_mm512_loadu_si512(window), pattern, _mm512_loadu_si512(window + apart));
   }
   WIDE_ROTATE void Next(const WidePattern& p) {
     window += static_cast<std::int32_t>(step >> 32);
@@ -565,7 +569,7 @@ WIDE_ROTATE void WideRunBlock(std::uint16_t* out, const std::uint16_t* pixels, l
 
 // The stores to the pixels might reach anything as far as the compiler
 // knows, so what the loop reads from memory is copied to locals first.
-template <bool kRecolour>
+template <bool kRecolour, bool kNegativeU, bool kNegativeV>
 WIDE_ROTATE void RunWide(const WideContext& c, const Run& run) {
   const WidePattern &pu = *c.patterns[0], &pv = *c.patterns[1];
   const std::uint16_t* const pixels = c.pixels;
@@ -578,19 +582,24 @@ WIDE_ROTATE void RunWide(const WideContext& c, const Run& run) {
   // Several blocks a turn keep more gathers in flight.
 #pragma GCC unroll 4
   for (; i < whole; i += 16) {
-    WideRunBlock<kRecolour>(out + i, pixels, count, 16, _mm512_add_epi32(u.Entries(pu), v.Entries(pv)), recolour);
+    const __m512i at = _mm512_add_epi32(u.Entries<kNegativeU>(pu), v.Entries<kNegativeV>(pv));
+    WideRunBlock<kRecolour>(out + i, pixels, count, 16, at, recolour);
     u.Next(pu);
     v.Next(pv);
   }
-  if (i < end)
-    WideRunBlock<kRecolour>(out + i, pixels, count, end - i, _mm512_add_epi32(u.Entries(pu), v.Entries(pv)), recolour);
+  if (i == end) return;
+  const __m512i at = _mm512_add_epi32(u.Entries<kNegativeU>(pu), v.Entries<kNegativeV>(pv));
+  WideRunBlock<kRecolour>(out + i, pixels, count, end - i, at, recolour);
 }
 
 // The runs of a batch in one loop, so that the next run's first gathers
 // start while the last ones finish.
 template <bool kRecolour>
 WIDE_LANES void WideRuns(const WideContext& c, const std::vector<Run>& runs) {
-  for (const Run& r : runs) RunWide<kRecolour>(c, r);
+  static constexpr void (*kRun[4])(const WideContext&, const Run&) = {
+      RunWide<kRecolour, false, false>, RunWide<kRecolour, false, true>, RunWide<kRecolour, true, false>,
+      RunWide<kRecolour, true, true>};
+  for (const Run& r : runs) kRun[2 * r.u.negative + r.v.negative](c, r);
 }
 
 #undef WIDE_ROTATE
@@ -710,9 +719,10 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   };
   // Each row's walks from its first pixel, moved on a row at a time.
   QuotientWalk rowU(lineU(jBeg).start + iBeg * c, -s), rowV(lineV(jBeg).start + iBeg * s, c);
-  auto axis = [](const AxisTable& t, const QuotientWalk& row, QuotientWalk pace, long long step) {
+  auto axis = [&](const AxisTable& t, const QuotientWalk& row, QuotientWalk pace, long long step) {
+    const long long first = 360 * row.q + row.r, last = first + (iEnd - 1 - iBeg) * step;
     pace.q = row.q - t.qLo, pace.r = row.r;
-    return RunAxis{&t, pace, step};
+    return RunAxis{&t, pace, step, std::min(first, last) < 0};
   };
   for (int j = jBeg; j < jEnd; ++j) {
     if (rowZoomX || rowZoomY) {
