@@ -379,13 +379,17 @@ LANES void RecolouredBlock(std::uint16_t* out, const std::uint16_t* pixels, long
 
 // The table entries of eight lanes a step apart: with |step| <= 360 their
 // q lie within eight of the lowest, the first lane's (or the last's for a
-// falling step), so two loads and permutes serve for a gather.
+// falling step), so a load and a permute serve for a gather, and another
+// for `part` where U < 0 (kNegative).
+template <bool kNegative>
 LANES __m256i Nearby(const AxisTable& t, const QuotientLanes& l, bool falling) {
   const int base = falling ? _mm256_extract_epi32(l.q, 7) : _mm256_cvtsi256_si32(l.q);
   const __m256i j = _mm256_sub_epi32(l.q, _mm256_set1_epi32(base));
-  const __m256i whole = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.whole + base));
+  const __m256i whole =
+      _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.whole + base)), j);
+  if (!kNegative) return whole;
   const __m256i part = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.part + base));
-  return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(part, j), _mm256_permutevar8x32_epi32(whole, j),
+  return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(part, j), whole,
                             _mm256_cmpeq_epi32(l.r, _mm256_setzero_si256()));
 }
 
@@ -400,7 +404,7 @@ LANES void DrawLanes(std::uint16_t* out, const std::uint16_t* pixels, long long 
 }
 
 // A run eight pixels at a time, the last few through a padded copy.
-template <bool kRecolour>
+template <bool kRecolour, bool kNegativeU, bool kNegativeV>
 __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uint16_t* pixels, long long count,
                                               const RunAxis& ru, const RunAxis& rv, const LaneSteps steps[2],
                                               long long first, long long end, const RecolourTable* recolour) {
@@ -409,7 +413,8 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   const __m256i all = _mm256_set1_epi32(-1);
   long long i = first;
   for (; i + 8 <= end; i += 8) {
-    const __m256i at = _mm256_add_epi32(Nearby(*ru.table, u, fallingU), Nearby(*rv.table, v, fallingV));
+    const __m256i at =
+        _mm256_add_epi32(Nearby<kNegativeU>(*ru.table, u, fallingU), Nearby<kNegativeV>(*rv.table, v, fallingV));
     DrawLanes<kRecolour>(out + i, pixels, count, at, all, recolour);
     AddLanes(u, steps[0].q8, steps[0].r8);
     AddLanes(v, steps[1].q8, steps[1].r8);
@@ -420,9 +425,22 @@ __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uin
   const std::size_t bytes = static_cast<std::size_t>(rest) * sizeof(std::uint16_t);
   std::memcpy(padded, out + i, bytes);
   const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  const __m256i at = _mm256_add_epi32(Nearby(*ru.table, u, fallingU), Nearby(*rv.table, v, fallingV));
+  const __m256i at =
+      _mm256_add_epi32(Nearby<kNegativeU>(*ru.table, u, fallingU), Nearby<kNegativeV>(*rv.table, v, fallingV));
   DrawLanes<kRecolour>(padded, pixels, count, at, mask, recolour);
   std::memcpy(out + i, padded, bytes);
+}
+
+// The runs of a batch.
+template <bool kRecolour>
+void LaneRuns(const std::vector<Run>& runs, const std::uint16_t* pixels, long long count, const LaneSteps steps[2],
+              const RecolourTable* recolour) {
+  using Walk = void (*)(std::uint16_t*, const std::uint16_t*, long long, const RunAxis&, const RunAxis&,
+                        const LaneSteps[2], long long, long long, const RecolourTable*);
+  static constexpr Walk kRun[4] = {RunLanes<kRecolour, false, false>, RunLanes<kRecolour, false, true>,
+                                   RunLanes<kRecolour, true, false>, RunLanes<kRecolour, true, true>};
+  for (const Run& r : runs)
+    kRun[2 * r.u.negative + r.v.negative](r.out, pixels, count, r.u, r.v, steps, r.first, r.end, recolour);
 }
 
 #undef LANES
@@ -636,18 +654,10 @@ struct RunPath {
 #if defined(__x86_64__)
     if (wide && recolour) return WideRuns<true>(context, runs);
     if (wide) return WideRuns<false>(context, runs);
+    if (lanes && recolour) return LaneRuns<true>(runs, pixels, count, steps, recolour);
+    if (lanes) return LaneRuns<false>(runs, pixels, count, steps, nullptr);
 #endif
     for (const Run& r : runs) {
-#if defined(__x86_64__)
-      if (lanes && recolour) {
-        RunLanes<true>(r.out, pixels, count, r.u, r.v, steps, r.first, r.end, recolour);
-        continue;
-      }
-      if (lanes) {
-        RunLanes<false>(r.out, pixels, count, r.u, r.v, steps, r.first, r.end, nullptr);
-        continue;
-      }
-#endif
       if (recolour) {
         RunPixels<true>(r.out, pixels, r.u, r.v, r.first, r.end, recolour);
       } else {
