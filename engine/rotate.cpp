@@ -254,8 +254,8 @@ bool ClipToPicture(const AxisLine& u0, const AxisLine& v0, const AxisTable& tu, 
     }
   }
   auto narrow = [](double lo, double hi, int& first, int& end) {
-    first = static_cast<int>(std::max(lo - 2.0, static_cast<double>(first)));
-    end = static_cast<int>(std::min(hi + 3.0, static_cast<double>(end)));
+    const double from = first, to = end;
+    first = static_cast<int>(std::clamp(lo - 2.0, from, to)), end = static_cast<int>(std::clamp(hi + 3.0, from, to));
     return first < end;
   };
   return narrow(iLo, iHi, iBeg, iEnd) && narrow(jLo, jHi, jBeg, jEnd);
@@ -717,7 +717,8 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   for (int j = 0; j < jBeg; ++j) zoomX += mode.zoomXStep, zoomY += mode.zoomYStep;
   if (!rowZoomX) tu.Build(storageU, uLo, uHi, ox, sw, mode, zoomX, a.sx1, 1);
   if (!rowZoomY) tv.Build(storageV, vLo, vHi, oy, sh, mode, zoomY, a.sy1, pitch);
-  if (!mode.repeat && !ClipToPicture(lineU(0), lineV(0), tu, tv, iBeg, iEnd, jBeg, jEnd)) return 1;
+  const bool clip = !mode.repeat && !rowZoomX && !rowZoomY;
+  if (clip && !ClipToPicture(lineU(0), lineV(0), tu, tv, iBeg, iEnd, jBeg, jEnd)) return 1;
   const RecolourTable recolour(mode.scale);
   const RunPath path(c, s, from, mode.recolour ? &recolour : nullptr);
   // Rows are drawn in batches of runs, and before a table is made again.
