@@ -294,6 +294,9 @@ struct Run {
   std::uint16_t* out;  // the row
   long long first, end;
   RunAxis u, v;
+  // Which of the four walks of a lane path draws it: by the axes with U < 0,
+  // as {neither, V, U, both}.
+  int Walk() const { return 2 * u.negative + v.negative; }
 };
 
 // Pixels [first, end) of a run, one at a time. Every n met is in the tables;
@@ -440,7 +443,7 @@ void LaneRuns(const std::vector<Run>& runs, const std::uint16_t* pixels, long lo
   static constexpr Walk kRun[4] = {RunLanes<kRecolour, false, false>, RunLanes<kRecolour, false, true>,
                                    RunLanes<kRecolour, true, false>, RunLanes<kRecolour, true, true>};
   for (const Run& r : runs)
-    kRun[2 * r.u.negative + r.v.negative](r.out, pixels, count, r.u, r.v, steps, r.first, r.end, recolour);
+    kRun[r.Walk()](r.out, pixels, count, r.u, r.v, steps, r.first, r.end, recolour);
 }
 
 #undef LANES
@@ -454,10 +457,10 @@ void LaneRuns(const std::vector<Run>& runs, const std::uint16_t* pixels, long lo
 // 360) q on from the first lane's, here less `lowest` (the fewest, -15 for
 // a falling step) so that all are 0 to 15, entries into the windows of
 // sixteen that start there; 16 more takes `part`'s entry, where the lane's
-// own remainder is not 0. A lane's entry changes where its remainder reaches 0 and
-// where it leaves 0, so there are at most 33 patterns, kept as whole vectors
-// (loads, not widening, feed the permutes). Made for one step, and kept
-// while calls keep it.
+// own remainder is not 0. A lane's entry changes where its remainder becomes
+// 0 and where it leaves 0, so there are at most 33 patterns, kept as whole
+// vectors (loads, not widening, feed the permutes). Made for one step, and
+// kept while calls keep it.
 struct WidePattern {
   // For each r: the next block's remainder, the byte offset of r's pattern
   // in `lanes`, and how far the next block's window lies on; one load
@@ -496,7 +499,8 @@ struct WidePattern {
         const __mmask16 whole = _mm512_cmpeq_epi32_mask(_mm512_mask_sub_epi32(sum, over, sum, turn),
                                                         _mm512_setzero_si512());
         const __m512i q = _mm512_mask_add_epi32(b, over, b, one);
-        _mm512_store_si512(lanes[n], _mm512_mask_add_epi32(q, static_cast<__mmask16>(~whole), q, _mm512_set1_epi32(16)));
+        const __mmask16 part = static_cast<__mmask16>(~whole);
+        _mm512_store_si512(lanes[n], _mm512_mask_add_epi32(q, part, q, _mm512_set1_epi32(16)));
       }
       const int to = r + sixteen.r, carry = to >= 360;
       next[r] = {static_cast<std::uint16_t>(to - 360 * carry), static_cast<std::uint16_t>(n * sizeof lanes[0]),
@@ -617,7 +621,7 @@ WIDE_LANES void WideRuns(const WideContext& c, const std::vector<Run>& runs) {
   static constexpr void (*kRun[4])(const WideContext&, const Run&) = {
       RunWide<kRecolour, false, false>, RunWide<kRecolour, false, true>, RunWide<kRecolour, true, false>,
       RunWide<kRecolour, true, true>};
-  for (const Run& r : runs) kRun[2 * r.u.negative + r.v.negative](c, r);
+  for (const Run& r : runs) kRun[r.Walk()](c, r);
 }
 
 #undef WIDE_ROTATE
