@@ -31,7 +31,6 @@ typedef const std::uint8_t* GlowTerm;
 
 // The row walks once for the baseline (SSE2 on x86-64), once for AVX2 and
 // once for AVX-512.
-
 // Bytes, and as many bytes of 16-bit Words; Half is half the Bytes.
 #define GLOW_LANE_TYPES(bytes)                                    \
   typedef std::uint8_t Bytes __attribute__((vector_size(bytes))); \

@@ -199,8 +199,6 @@ struct QuotientWalk {
     Split(u, q, r);
     Split(step, qStep, rStep);
   }
-  // From u with the step of `pace`.
-  QuotientWalk(long long u, const QuotientWalk& pace) : qStep(pace.qStep), rStep(pace.rStep) { Split(u, q, r); }
   static void Split(long long u, long long& q, int& r) {
     q = static_cast<long long>(static_cast<double>(u) * (1.0 / 360.0)) - (u < 0);
     long long rest = u - 360 * q;
