@@ -1,9 +1,11 @@
 // The SDL back end under SDL's dummy video and audio drivers: keys become the
 // engine's messages, a frame is presented, the real main loop runs a scene
-// frame, the single-instance lock is a real one, and the sound's changes and a
+// frame, the real programs meet their single-instance lock, and the sound's changes and a
 // tune's end pass between the game thread and the audio thread.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -28,6 +31,7 @@
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "platform/system.h"
+#include "tests/sdl/private_runtime.h"
 
 namespace {
 
@@ -37,11 +41,15 @@ class SdlBackendTest : public ::testing::Test {
     // No display, no sound card: SDL's own stand-ins (the game started below inherits them).
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    runtime_ = std::make_unique<PrivateRuntime>();
     RestoreProgramStartState();
     ASSERT_TRUE(plat::Init(plat::BackendKind::Sdl));
     FrameTimerStart();
   }
-  void TearDown() override { plat::Quit(); }
+  void TearDown() override {
+    plat::Quit();
+    runtime_.reset();
+  }
 
   static plat::WindowHandle OpenWindow(plat::WindowProc proc) {
     plat::WindowDesc desc;
@@ -64,6 +72,8 @@ class SdlBackendTest : public ::testing::Test {
     e.key.keysym.sym = key;
     ASSERT_EQ(SDL_PushEvent(&e), 1);
   }
+
+  std::unique_ptr<PrivateRuntime> runtime_;
 };
 
 TEST_F(SdlBackendTest, KeysBecomeTheEnginesVirtualKeys) {
@@ -130,58 +140,11 @@ TEST_F(SdlBackendTest, TheBackEndReportsDepth16AndItsOwnProgramPath) {
   EXPECT_EQ(path.substr(path.rfind('/') + 1), "shooter_tests_sdl");
 }
 
-TEST(InstanceLock, ASecondHolderIsRefusedAndItsSignalArrives) {
-  const char* name = "instance-lock-test";
-  plat::detail::InstanceLock first, second;
-  ASSERT_TRUE(first.Acquire(name));
-  EXPECT_TRUE(first.Acquire(name));  // holding it already
-  EXPECT_FALSE(second.Acquire(name));
-  EXPECT_FALSE(first.TakeSignals());
-  plat::detail::InstanceLock::Signal(name);
-  plat::detail::InstanceLock::Signal(name);
-  EXPECT_TRUE(first.TakeSignals());
-  EXPECT_FALSE(first.TakeSignals());
-  first.Release();
-  EXPECT_TRUE(second.Acquire(name));
-}
-
-// Each user has a lock of their own: another user's copy holding the name
-// under its user id leaves ours free, and a process of another user that takes
-// our user's name does not stop us either.
-TEST(InstanceLock, AnotherUsersCopyNeverStopsOurs) {
-  const char* name = "instance-lock-users-test";
-  plat::detail::InstanceLock theirs, ours;
-  ASSERT_TRUE(theirs.AcquireAs(name, getuid() + 1));
-  EXPECT_TRUE(ours.Acquire(name));
-  ours.Release();
-  if (getuid() != 0) GTEST_SKIP() << "only root can stand in for another user's process";
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  pid_t child = fork();
-  if (child == 0) {
-    // Another user binds the name our user's copy uses.
-    plat::detail::InstanceLock squatter;
-    bool held = setuid(65534) == 0 && squatter.AcquireAs(name, 0);
-    char c = held ? 'y' : 'n';
-    (void)!write(ready[1], &c, 1);
-    pause();
-    _exit(0);
-  }
-  char c = 0;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
-  EXPECT_EQ(c, 'y');
-  EXPECT_TRUE(ours.Acquire(name));
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
-}
-
 // The program itself, started while this process holds its lock: it tells the
 // holder and ends at once with 0.
 TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
   std::string name = std::string(kWindowTitle) + ":EngMutex";
-  if (!plat::AcquireInstanceLock(name.c_str())) GTEST_SKIP() << "a copy of the game is running on this machine";
+  ASSERT_TRUE(plat::AcquireInstanceLock(name.c_str()));
   std::string command = "timeout 30 " SHOOTER_BUILD_DIR "/shooter >/dev/null 2>&1";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
@@ -263,21 +226,26 @@ TEST_F(SdlAudioTest, ATunesEndComesBackAsANotification) {
   unlink(path.c_str());
 }
 
-// The program started while another user's copy holds the game's lock runs on
-// (until the timeout ends it) instead of ending at once.
-TEST_F(SdlBackendTest, TheGameStartsWhileAnotherUsersCopyHoldsItsLock) {
+// The program started while its lock is held by a process that does not
+// answer runs on (until the timeout ends it) instead of ending at once.
+TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswer) {
   std::string name = std::string(kWindowTitle) + ":EngMutex";
-  plat::detail::InstanceLock theirs;
-  ASSERT_TRUE(theirs.AcquireAs(name.c_str(), getuid() + 1));
+  plat::detail::LockPlace place;
+  std::string why;
+  ASSERT_TRUE(plat::detail::FindLockPlace(name.c_str(), place, why)) << why;
+  int held = open(place.lockFile.c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
   std::string command = "timeout 3 " SHOOTER_BUILD_DIR "/shooter >/dev/null 2>&1";
   int status = std::system(command.c_str());
+  close(held);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 124);  // 0 when it took the lock for ours
+  EXPECT_EQ(WEXITSTATUS(status), 124);  // 0 when it took the holder for a copy of ours
 }
 
 // With no display and no video driver asked for, both programs say what is
 // missing and end with 1 rather than run where nobody can see them.
 TEST(NoDisplay, TheProgramsSayWhatIsMissingAndExit1) {
+  PrivateRuntime runtime;
   for (const char* program : {"shooter", "shooter-full"}) {
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 20 " +
                           std::string(SHOOTER_BUILD_DIR) + "/" + program + " 2>&1";
