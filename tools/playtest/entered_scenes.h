@@ -5,5 +5,5 @@
 // The title, every stage, and every scene a stage's boss defeat opens (the
 // ending); not the empty numbers nor the select screens nothing leads to.
 bool PlayEnters(int scene);
-// "1, 2, 3, 5, 6, 8, 10": the scenes PlayEnters accepts.
+// The scenes PlayEnters accepts, as a list for messages ("1, 2, ...").
 std::string EnteredSceneNames();
