@@ -1,10 +1,13 @@
 // What playtest promises, checked on the program itself: the same seed gives
-// the same frames, key scripts and their errors, tap, --until-scene, --start.
+// the same frames, key scripts and their errors, tap, --until-scene, --start,
+// and outputs that can neither hang a run nor overwrite another file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include "tools/assets/catalogue.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/key_script.h"
+#include "tools/playtest/output_files.h"
 
 namespace {
 
@@ -24,9 +28,11 @@ struct Outcome {
   std::string output;  // stdout and stderr
 };
 
-// Runs one of the build's programs with `args` (shell words).
-Outcome RunProgram(const std::string& program, const std::string& args) {
-  std::string command = std::string(SHOOTER_BUILD_DIR) + "/" + program + " " + args + " 2>&1";
+// Runs one of the build's programs with `args` (shell words); a run that
+// outlives `limitSeconds` is killed, so a hang fails instead of stalling.
+Outcome RunProgram(const std::string& program, const std::string& args, int limitSeconds = 0) {
+  std::string command = (limitSeconds > 0 ? "timeout " + std::to_string(limitSeconds) + " " : std::string()) +
+                        SHOOTER_BUILD_DIR + "/" + program + " " + args + " 2>&1";
   Outcome o{-1, ""};
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return o;
@@ -37,7 +43,9 @@ Outcome RunProgram(const std::string& program, const std::string& args) {
   return o;
 }
 
-Outcome Playtest(const std::string& args) { return RunProgram("playtest", "--assets " SHOOTER_BUILD_DIR " " + args); }
+Outcome Playtest(const std::string& args, int limitSeconds = 0) {
+  return RunProgram("playtest", "--assets " SHOOTER_BUILD_DIR " " + args, limitSeconds);
+}
 
 // Named for this process: other build folders may run the same tests at the same time.
 std::string Temp(const std::string& name) {
@@ -55,6 +63,12 @@ std::string WriteFile(const std::string& name, const std::string& text) {
   std::string path = Temp(name);
   std::ofstream(path, std::ios::binary) << text;
   return path;
+}
+
+// The same path spelled another way: "dir/./name".
+std::string Respelled(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return path.substr(0, slash + 1) + "./" + path.substr(slash + 1);
 }
 
 // Trace rows as cells; row i is frame i + 1.
@@ -319,7 +333,8 @@ TEST(PlaytestPromises, ADeepInstallFolderPlaysWithPicturesSoundsAndMusic) {
 
 // Every refusal of a bad argument or file (exit 2), every output that could not
 // be written in full (exit 1), and make_assets' own command line, each with
-// what it says. The numbers' edges pass where the row says 0.
+// what it says. The numbers' edges pass where the row says 0. A refusal comes
+// before the run: at once, writing nothing.
 TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
   const std::string frameMax = WriteFile("frame_max.txt", "1000000000 tap Enter\n");
   const std::string frameOver = WriteFile("frame_over.txt", "1000000001 down Left\n");
@@ -331,6 +346,19 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
   const std::string folder = Temp("folder");
   ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
   const std::string shot = Temp("late.bmp");
+  const std::string ownKeys = WriteFile("own.keys", "5 tap Enter\n");
+  const std::string linkedKeys = Temp("linked.keys");
+  ASSERT_EQ(link(ownKeys.c_str(), linkedKeys.c_str()), 0);
+  const std::string twice = Temp("twice.bmp");
+  // Beside the program's working folder, by its own name and by its whole path.
+  const std::string relative = "promise_" + std::to_string(getpid()) + "_relative.bmp";
+  char* here = getcwd(nullptr, 0);
+  ASSERT_NE(here, nullptr);
+  const std::string whole = std::string(here) + "/" + relative;
+  std::free(here);
+  auto neverEntered = [](const std::string& scene) {
+    return "--until-scene " + scene + ": play never enters that scene; give one of 1, 2, 3, 5, 6, 8, 10, or --frames N";
+  };
   const struct {
     const char* program;
     std::string args;
@@ -370,18 +398,86 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
       {"playtest", "--frames 3 --trace /dev/full", 1, "cannot write the trace /dev/full in full"},
       {"playtest", "--frames 3 --shot 2:/dev/full", 1, "cannot write the frame 2 to /dev/full"},
       {"playtest", "--frames 10 --shot 20:" + shot, 1, "--shot 20:" + shot + ": the run ended at frame 10"},
+      {"playtest", "--frames 10 --trace " + fifo, 2, "--trace " + fifo + " is not a regular file or a character device"},
+      {"playtest", "--frames 10 --shot 3:" + fifo, 2,
+       "--shot 3:" + fifo + " is not a regular file or a character device"},
+      {"playtest", "--frames 10 --trace " + folder, 2,
+       "--trace " + folder + " is not a regular file or a character device"},
+      {"playtest", "--frames 10 --shot 3:" + folder, 2,
+       "--shot 3:" + folder + " is not a regular file or a character device"},
+      {"playtest", "--frames 10 --keys " + ownKeys + " --trace " + ownKeys, 2,
+       "--trace " + ownKeys + " names the same file as --keys " + ownKeys},
+      {"playtest", "--frames 10 --shot 3:" + Respelled(ownKeys) + " --keys " + ownKeys, 2,
+       "--shot 3:" + Respelled(ownKeys) + " names the same file as --keys " + ownKeys},
+      {"playtest", "--frames 10 --keys " + ownKeys + " --trace " + linkedKeys, 2,
+       "--trace " + linkedKeys + " names the same file as --keys " + ownKeys},
+      {"playtest", "--frames 10 --trace " + twice + " --shot 3:" + Respelled(twice), 2,
+       "--shot 3:" + Respelled(twice) + " names the same file as --trace " + twice},
+      {"playtest", "--frames 10 --shot 3:" + twice + " --shot 5:" + twice, 2,
+       "--shot 5:" + twice + " names the same file as --shot 3:" + twice},
+      {"playtest", "--frames 10 --shot 3:" + relative + " --trace " + whole, 2,
+       "--shot 3:" + relative + " names the same file as --trace " + whole},
+      {"playtest", "--frames 3 --trace /dev/null --shot 2:/dev/null --shot 3:/dev/null", 0, "frames 3 scene 1"},
+      {"playtest", "--until-scene 0", 2, neverEntered("0")},
+      {"playtest", "--until-scene 4", 2, neverEntered("4")},
+      {"playtest", "--until-scene 7", 2, neverEntered("7")},
+      {"playtest", "--until-scene 9", 2, neverEntered("9")},
+      {"playtest", "--until-scene 11", 2, neverEntered("11")},
+      {"playtest", "--until-scene 12", 2, neverEntered("12")},
+      {"playtest", "--until-scene 999", 2, neverEntered("999")},
+      {"playtest", "--frames 2 --until-scene 7", 0, "frames 2 scene 1"},
       {"make_assets", "--help", 0, "usage: make_assets FOLDER"},
       {"make_assets", "", 2, "usage: make_assets FOLDER"},
       {"make_assets", "--bogus", 2, "make_assets: unknown option: --bogus"},
       {"make_assets", "''", 2, "make_assets: empty folder name"},
       {"make_assets", "one two", 2, "usage: make_assets FOLDER"},
   };
+  const int limitSeconds = 10;
   for (const auto& c : cases) {
-    Outcome o = c.program == std::string("playtest") ? Playtest(c.args) : RunProgram(c.program, c.args);
+    auto start = std::chrono::steady_clock::now();
+    Outcome o = c.program == std::string("playtest") ? Playtest(c.args, limitSeconds)
+                                                     : RunProgram(c.program, c.args, limitSeconds);
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(o.exitCode, c.exitCode) << c.program << " " << c.args << "\n" << o.output;
     EXPECT_NE(o.output.find(c.says), std::string::npos) << c.program << " " << c.args << "\n" << o.output;
+    if (c.exitCode == 2) {
+      EXPECT_LT(took.count(), 1.0) << c.program << " " << c.args;
+    }
   }
   EXPECT_NE(access(shot.c_str(), F_OK), 0) << "no frame file for frames never reached or refused";
+  for (const std::string& refused : {twice, whole}) {
+    EXPECT_NE(access(refused.c_str(), F_OK), 0) << refused << ": no file for outputs refused";
+  }
+  EXPECT_EQ(ReadFile(ownKeys), "5 tap Enter\n") << "a refused output leaves the key script as it was";
+}
+
+// The open itself never waits on a pipe and takes only a file or a device,
+// whatever the path became after the check: a pipe with a reader or without,
+// a folder. A trace that became a pipe stops the run before it starts.
+TEST(PlaytestPromises, OutputsOpenWithoutWaitingAndOnlyAsFilesOrDevices) {
+  alarm(10);  // an open that waits kills the test instead of stalling it
+  const std::string fifo = Temp("open_fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(OpenOutput(fifo), nullptr);
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(OpenOutput(fifo), nullptr);
+  close(reader);
+  EXPECT_EQ(OpenOutput(::testing::TempDir()), nullptr);
+  PlaytestOptions options;
+  options.frames = 1;
+  options.tracePath = fifo;
+  EXPECT_EQ(RunPlaytest(options).error, "cannot write the trace " + fifo);
+  // A file is written from its start; a device is taken as it is.
+  const std::string file = WriteFile("open_file.txt", "an older and longer text");
+  for (const std::string& path : {file, std::string("/dev/null")}) {
+    std::FILE* out = OpenOutput(path);
+    ASSERT_NE(out, nullptr) << path;
+    EXPECT_GE(std::fputs("new", out), 0);
+    EXPECT_EQ(std::fclose(out), 0);
+  }
+  EXPECT_EQ(ReadFile(file), "new");
+  alarm(0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tools/playtest/output_files.h"
+
 namespace {
 void Put16(std::vector<unsigned char>& b, unsigned v) {
   b.push_back(v & 0xFF);
@@ -45,7 +47,7 @@ bool WriteBmp24(const std::string& path, const std::vector<std::uint16_t>& pixel
     }
     for (unsigned pad = static_cast<unsigned>(width) * 3; pad < rowBytes; ++pad) b.push_back(0);
   }
-  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::FILE* f = OpenOutput(path);
   if (!f) return false;
   bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
   return std::fclose(f) == 0 && ok;

@@ -27,6 +27,8 @@
 #include "platform/plat.h"
 #include "tools/playtest/bmp_out.h"
 #include "tools/playtest/draw_digest.h"
+#include "tools/playtest/entered_scenes.h"
+#include "tools/playtest/output_files.h"
 #include "tools/playtest/trace.h"
 
 namespace {
@@ -165,9 +167,18 @@ double CpuMilliseconds() {
   return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+// The trace and the frames, as the command line names them.
+std::vector<NamedFile> Outputs(const PlaytestOptions& o) {
+  std::vector<NamedFile> files;
+  if (!o.tracePath.empty()) files.push_back({"--trace " + o.tracePath, o.tracePath});
+  for (const auto& [frame, path] : o.shots) files.push_back({"--shot " + std::to_string(frame) + ":" + path, path});
+  return files;
+}
+
 }  // namespace
 
 bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& error) {
+  std::vector<NamedFile> keyScripts;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     const char* value = (i + 1 < argc) ? argv[i + 1] : nullptr;
@@ -192,6 +203,7 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
         error = std::string(value) + ": " + why;
         return false;
       }
+      keyScripts.push_back({std::string("--keys ") + value, value});
       ++i;
     } else if (a == "--trace") {
       if (!need("a file")) return false;
@@ -245,7 +257,13 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
     error = "give --frames N or --until-scene S";
     return false;
   }
-  return true;
+  // Waiting for a scene play never enters would never end.
+  if (o.frames < 0 && !PlayEnters(o.untilScene)) {
+    error = "--until-scene " + std::to_string(o.untilScene) + ": play never enters that scene; give one of " +
+            EnteredSceneNames() + ", or --frames N beside it";
+    return false;
+  }
+  return CheckOutputs(keyScripts, Outputs(o), error);
 }
 
 // The file name of every piece of music opened, in order.
@@ -267,7 +285,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   g_run = Run{};
   g_run.options = &options;
   if (!options.tracePath.empty()) {
-    g_run.trace = std::fopen(options.tracePath.c_str(), "w");
+    g_run.trace = OpenOutput(options.tracePath);
     if (!g_run.trace) {
       result.error = "cannot write the trace " + options.tracePath;
       return result;
