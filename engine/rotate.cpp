@@ -21,6 +21,7 @@
 #include "engine/repeated_sum.h"
 #include "engine/screen.h"
 #include "engine/wide_walk.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -40,13 +41,16 @@ struct RotateMode {
 };
 
 // An offset that marks a coordinate outside the picture: with any real
-// offset (below 2^28) added, the sum stays negative.
+// offset (below kMaxSurfaceSide^2, 2^28) added, the sum stays negative, and
+// two of them make INT32_MIN.
 constexpr std::int32_t kOutside = -(1 << 30);
+static_assert(static_cast<long long>(plat::kMaxSurfaceSide) * plat::kMaxSurfaceSide <= -kOutside,
+              "kOutside plus a pixel's offset stays negative");
 
 // An axis's source coordinate for each integer coordinate n = trunc(U / 360)
 // less the centring offset, over the n a call (or a row, when the zoom
 // changes from row to row) can reach: a pixel offset into the picture, ready
-// to add (below 2^28, as pictures are at most 16384 on a side), or kOutside.
+// to add (below 2^28: see kOutside), or kOutside.
 // Without repeat the n that land inside the picture form one interval, as
 // the map is monotone in n.
 // The walks move q = floor(U / 360) and the remainder r, and trunc(U / 360)
