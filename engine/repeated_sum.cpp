@@ -43,12 +43,12 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 // Within a binade a sum rounds to a whole number of units: x moves by the
-// step's units rounded to nearest, the same each time, but for a step of a
-// half unit more where ties go to the even neighbour. There the parity of
-// x's units decides, and after one such rounding it is the same at every
-// step. So once two steps in a row have stayed in a binade (their results
-// at or above its low units), the second one's move holds for every step
-// that stays there too, and the run up to the binade's edge is one jump.
+// step's units rounded to nearest, the same each time, but where they end in
+// a half, whose tie goes to the even neighbour. There the parity of x's units
+// decides, and after one such rounding it is the same at every step. So once
+// two steps in a row have stayed in a binade (their results at or above its
+// low units), the second one's move holds for every step that stays there
+// too, and the run up to the binade's edge is one jump.
 // The steps into and out of a binade, non-finite values and a fixed point
 // are taken one at a time: a few hundred at most, whatever the count.
 float RepeatedSum(float start, float step, long long times) {
