@@ -145,6 +145,12 @@ const Case kCases[] = {
        return engDraw::PutRotateZoomColor(100, 100, 300, 300, 30, 1.5f, 0.001f, 1.5f, 0.002f, 0.5f, 1.0f, 0.8f, o, 0, 0,
                                           kSide, kSide);
      }},
+    // 2^30 rows above the view, whose zoom steps are all taken before the first row shown.
+    {"PutRotateZoomColorFarAbove",
+     [](int o) {
+       return engDraw::PutRotateZoomColor(100, -(1 << 30), 300, 300, 30, 1.5f, 0.001f, 1.5f, 0.002f, 0.5f, 1.0f, 0.8f, o,
+                                          0, 0, kSide, kSide);
+     }, kSide, 300},
     {"PutSmear", [](int o) { return engDraw::PutSmear(100, 100, 1, 100, o, 0, 0, kSide, kSide); }, kSide + 100, kSide},
     // Over the picture just put, so that the rows it moves differ (the put is timed too).
     {"PutDisplace",

@@ -6,49 +6,44 @@
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 
-FrameOpen OpenEffectFrame(long long x, long long y, int object, long long sx1, long long sy1, long long sx2,
-                          long long sy2, EffectFrame& f, bool boundSourceX, bool boundSourceY) {
-  long long w = sx2 - sx1, h = sy2 - sy1;
+VisibleRect CutToView(long long x, long long y, long long w, long long h) {
   if (x + w > ViewRect.right) w = ViewRect.right - x;
   if (y + h > ViewRect.bottom) h = ViewRect.bottom - y;
-  if (x < ViewRect.left) {
-    long long cut = ViewRect.left - x;
-    sx1 += cut;
-    w -= cut;
-    x = ViewRect.left;
-  }
-  if (y < ViewRect.top) {
-    long long cut = ViewRect.top - y;
-    sy1 += cut;
-    h -= cut;
-    y = ViewRect.top;
-  }
-  if (w < 0 || h < 0) return FrameOpen::Invisible;
+  VisibleRect r{x, y, 0, 0, w, h};
+  r.CutLeftTop(std::max(0LL, ViewRect.left - x), std::max(0LL, ViewRect.top - y));
+  return r;
+}
+
+void CutToSurface(VisibleRect& r, const plat::Surface& s) {
+  r.CutLeftTop(std::max(0LL, -r.x), std::max(0LL, -r.y));
+  r.w = std::min(r.w, s.width - r.x);
+  r.h = std::min(r.h, s.height - r.y);
+}
+
+FrameOpen OpenEffectFrame(long long x, long long y, int object, long long sx1, long long sy1, long long sx2,
+                          long long sy2, EffectFrame& f, bool boundSourceX, bool boundSourceY) {
+  VisibleRect r = CutToView(x, y, sx2 - sx1, sy2 - sy1);
+  if (r.w < 0 || r.h < 0) return FrameOpen::Invisible;
   plat::Surface* src = engDraw::ObjectSurface(object);
   if (!Lockable(src) || !Lockable(BackSurface)) return FrameOpen::LockFailed;
   f.src = src;
   f.dst = BackSurface;
-  f.fullW = sx2 - sx1;
-  f.fullH = sy2 - sy1;
+  f.fullW = sx2 - sx1 - r.intoX;
+  f.fullH = sy2 - sy1 - r.intoY;
   // Neither the view nor the source rectangle may take us off a surface.
-  long long cutX = std::max({0LL, -x, -sx1});
-  long long cutY = std::max({0LL, -y, -sy1});
-  x += cutX, sx1 += cutX, w -= cutX;
-  y += cutY, sy1 += cutY, h -= cutY;
-  w = std::min(w, BackSurface->width - x);
-  h = std::min(h, BackSurface->height - y);
-  if (boundSourceX) w = std::min(w, src->width - sx1);
-  if (boundSourceY) h = std::min(h, src->height - sy1);
-  if (w <= 0 || h <= 0) {
-    w = h = 0;
-    x = y = sx1 = sy1 = 0;
+  CutToSurface(r, *BackSurface);
+  r.CutLeftTop(std::max(0LL, -(sx1 + r.intoX)), std::max(0LL, -(sy1 + r.intoY)));
+  if (boundSourceX) r.w = std::min(r.w, src->width - (sx1 + r.intoX));
+  if (boundSourceY) r.h = std::min(r.h, src->height - (sy1 + r.intoY));
+  if (r.w <= 0 || r.h <= 0) {
+    f.x = f.y = f.sx = f.sy = f.w = f.h = 0;
+    return FrameOpen::Ready;
   }
-  f.x = static_cast<int>(x);
-  f.y = static_cast<int>(y);
-  f.sx = static_cast<int>(sx1);
-  f.sy = static_cast<int>(sy1);
-  f.w = static_cast<int>(w);
-  f.h = static_cast<int>(h);
+  f.x = static_cast<int>(r.x);
+  f.y = static_cast<int>(r.y);
+  f.sx = static_cast<int>(sx1 + r.intoX);
+  f.sy = static_cast<int>(sy1 + r.intoY);
+  f.w = static_cast<int>(r.w);
+  f.h = static_cast<int>(r.h);
   return FrameOpen::Ready;
 }
-

@@ -29,7 +29,24 @@ enum class FrameOpen {
   LockFailed,  // a surface is missing or lost: the effect returns 0
 };
 
-// Right and bottom are cut with the unclipped position, then left and top.
+// A w x h rectangle drawn at (x, y) on the back surface, cut down to what
+// can be seen, in 64 bits: any int corners and their differences fit.
+struct VisibleRect {
+  long long x, y;          // first visible pixel
+  long long intoX, intoY;  // how far that lies into the rectangle
+  long long w, h;          // visible columns and rows: nothing below 1
+  // Moves the first visible pixel on by dx columns and dy rows.
+  void CutLeftTop(long long dx, long long dy) { x += dx, intoX += dx, w -= dx, y += dy, intoY += dy, h -= dy; }
+};
+
+// The view cut of the effects: right and bottom with the unclipped position,
+// then left and top. Nothing is in view where w or h ends below 0.
+VisibleRect CutToView(long long x, long long y, long long w, long long h);
+// Then, once the surfaces are locked, the back surface's edges: the view may
+// reach past them.
+void CutToSurface(VisibleRect& r, const plat::Surface& s);
+
+// The view and surface cuts above, for a source rectangle from (sx1, sy1).
 // Without boundSourceX (Y) the visible part may run past the picture's right
 // (bottom) edge: the caller then reads only columns (rows) it checks itself.
 FrameOpen OpenEffectFrame(long long x, long long y, int object, long long sx1, long long sy1, long long sx2,

@@ -186,6 +186,9 @@ void SetSurfaceColorKey(plat::Surface* surface, int colorref) {
   if (surface) surface->colorKey = SurfaceColorValue(surface, colorref);
 }
 
+// The picture records keep a surface's sides in 16 bits.
+static_assert(plat::kMaxSurfaceSide <= UINT16_MAX, "a surface's sides fit a picture record");
+
 plat::Surface* LoadBitmapSurface(const char* path, std::uint16_t* width, std::uint16_t* height, int) {
   // A picture read ahead at start-up is taken; a failed one is read again here.
   plat::Surface* s = TakePrefetchedPicture(path);

@@ -6,9 +6,15 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 
+#include <climits>
 #include <cstdint>
 
 #include "engine/wide_walk.h"
+#include "platform/surface.h"
+
+// Offsets into a surface's pixels, and their count, ride in 32-bit lanes.
+static_assert(static_cast<long long>(plat::kMaxSurfaceSide) * plat::kMaxSurfaceSide <= INT_MAX,
+              "a surface's pixel offsets fit the gathers' 32-bit lanes");
 
 #define PIXEL_LANES __attribute__((target("avx2"), always_inline)) inline
 

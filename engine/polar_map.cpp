@@ -12,6 +12,7 @@
 #include "engine/screen.h"
 #include "engine/state.h"
 #include "platform/cpu_lanes.h"
+#include "platform/surface.h"
 
 GAME_STATE PolarMapEntry PolarMapTable[kPolarMapCells] = {};
 GAME_STATE int PolarMapColumns = 0;
@@ -111,6 +112,12 @@ struct PolarPairs {
   }
 };
 
+// The picture's sides and pitch are signed 16-bit halves, and the multiply-add
+// of a texel (u, v), both below 2^15, by (1, pitch) sums in 32 bits.
+static_assert(plat::kMaxSurfaceSide <= INT16_MAX, "a picture's sides and pitch fit the pairs' 16-bit halves");
+static_assert(static_cast<long long>(INT16_MAX) * plat::kMaxSurfaceSide + INT16_MAX <= INT32_MAX,
+              "a texel's offset fits the multiply-add's 32-bit sum");
+
 // Eight cells at a time; gives the first column left for PolarCells.
 __attribute__((target("avx2"))) int PolarLanes(const PolarBlit& b, const PolarPairs& pairs, const PolarMapEntry* cells,
                                                std::uint16_t* out, int from, int to) {
@@ -202,7 +209,7 @@ int PutPolarMap(int x, int y, int du, int dv, int object) {
   const int jBeg = static_cast<int>(std::clamp<long long>(-static_cast<long long>(x), 0, PolarMapColumns));
   const int jEnd =
       static_cast<int>(std::clamp<long long>(BackSurface->width - static_cast<long long>(x), jBeg, PolarMapColumns));
-  // The lanes' 16-bit pairs hold pitch and index products below 2^31 (pictures are at most 16384 on a side).
+  // The lanes' 16-bit pairs hold the picture's sides and pitch (see PolarPairs).
   const PolarBlit b{from->pixels,
                     from->pitch,
                     from->width,

@@ -18,8 +18,10 @@
 #include "engine/object_table.h"
 #include "engine/pixel_gather.h"
 #include "engine/pixel_tables.h"
+#include "engine/repeated_sum.h"
 #include "engine/screen.h"
 #include "engine/wide_walk.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -39,13 +41,16 @@ struct RotateMode {
 };
 
 // An offset that marks a coordinate outside the picture: with any real
-// offset (below 2^28) added, the sum stays negative.
+// offset (below kMaxSurfaceSide^2, 2^28) added, the sum stays negative, and
+// two of them make INT32_MIN.
 constexpr std::int32_t kOutside = -(1 << 30);
+static_assert(static_cast<long long>(plat::kMaxSurfaceSide) * plat::kMaxSurfaceSide <= -kOutside,
+              "kOutside plus a pixel's offset stays negative");
 
 // An axis's source coordinate for each integer coordinate n = trunc(U / 360)
 // less the centring offset, over the n a call (or a row, when the zoom
 // changes from row to row) can reach: a pixel offset into the picture, ready
-// to add (below 2^28, as pictures are at most 16384 on a side), or kOutside.
+// to add (below 2^28: see kOutside), or kOutside.
 // Without repeat the n that land inside the picture form one interval, as
 // the map is monotone in n.
 // The walks move q = floor(U / 360) and the remainder r, and trunc(U / 360)
@@ -237,8 +242,8 @@ bool ValidBounds(const AxisTable& t, long long& uMin, long long& uMax) {
 // left. u0 and v0 are row 0's lines: U = U0 + i c - j s and V = V0 + i s + j c,
 // so the pixels within the bounds of U and V form a parallelogram, whose
 // corners give the box.
-bool ClipToPicture(const AxisLine& u0, const AxisLine& v0, const AxisTable& tu, const AxisTable& tv, int& iBeg,
-                   int& iEnd, int& jBeg, int& jEnd) {
+bool ClipToPicture(const AxisLine& u0, const AxisLine& v0, const AxisTable& tu, const AxisTable& tv, long long& iBeg,
+                   long long& iEnd, long long& jBeg, long long& jEnd) {
   long long u[2], v[2];
   if (!ValidBounds(tu, u[0], u[1]) || !ValidBounds(tv, v[0], v[1])) return false;
   const double c = static_cast<double>(u0.step), s = static_cast<double>(v0.step), det = c * c + s * s;
@@ -251,9 +256,10 @@ bool ClipToPicture(const AxisLine& u0, const AxisLine& v0, const AxisTable& tu, 
       iLo = std::min(iLo, i), iHi = std::max(iHi, i), jLo = std::min(jLo, j), jHi = std::max(jHi, j);
     }
   }
-  auto narrow = [](double lo, double hi, int& first, int& end) {
-    const double from = first, to = end;
-    first = static_cast<int>(std::clamp(lo - 2.0, from, to)), end = static_cast<int>(std::clamp(hi + 3.0, from, to));
+  auto narrow = [](double lo, double hi, long long& first, long long& end) {
+    const double from = static_cast<double>(first), to = static_cast<double>(end);
+    first = static_cast<long long>(std::clamp(lo - 2.0, from, to));
+    end = static_cast<long long>(std::clamp(hi + 3.0, from, to));
     return first < end;
   };
   return narrow(iLo, iHi, iBeg, iEnd) && narrow(jLo, jHi, jBeg, jEnd);
@@ -289,22 +295,22 @@ struct RunAxis {
 
 // The drawn part of a row, drawn with others in a batch.
 struct Run {
-  std::uint16_t* out;  // the row
-  long long first, end;
+  std::uint16_t* out;  // its first pixel
+  long long length;
   RunAxis u, v;
   // Which of the four walks of a lane path draws it: by the axes with U < 0,
   // as {neither, V, U, both}.
   int Walk() const { return 2 * u.negative + v.negative; }
 };
 
-// Pixels [first, end) of a run, one at a time. Every n met is in the tables;
-// those outside the picture give a negative offset and draw nothing.
+// The pixels of a run, one at a time. Every n met is in the tables; those
+// outside the picture give a negative offset and draw nothing.
 template <bool kRecolour>
-void RunPixels(std::uint16_t* out, const std::uint16_t* pixels, RunAxis u, RunAxis v, long long first, long long end,
+void RunPixels(std::uint16_t* out, const std::uint16_t* pixels, RunAxis u, RunAxis v, long long length,
                const RecolourTable* recolour) {
   const std::int32_t* const tu[2] = {u.table->whole, u.table->part};
   const std::int32_t* const tv[2] = {v.table->whole, v.table->part};
-  for (long long i = first; i < end; ++i) {
+  for (long long i = 0; i < length; ++i) {
     const std::int32_t at = tu[u.walk.r != 0][u.walk.q] + tv[v.walk.r != 0][v.walk.q];
     u.walk.Next();
     v.walk.Next();
@@ -408,11 +414,11 @@ LANES void DrawLanes(std::uint16_t* out, const std::uint16_t* pixels, long long 
 template <bool kRecolour, bool kNegativeU, bool kNegativeV>
 __attribute__((target("avx2"))) void RunLanes(std::uint16_t* out, const std::uint16_t* pixels, long long count,
                                               const RunAxis& ru, const RunAxis& rv, const LaneSteps steps[2],
-                                              long long first, long long end, const RecolourTable* recolour) {
+                                              long long end, const RecolourTable* recolour) {
   QuotientLanes u = StartLanes(ru, steps[0]), v = StartLanes(rv, steps[1]);
   const bool fallingU = ru.step < 0, fallingV = rv.step < 0;
   const __m256i all = _mm256_set1_epi32(-1);
-  long long i = first;
+  long long i = 0;
   for (; i + 8 <= end; i += 8) {
     const __m256i at =
         _mm256_add_epi32(Nearby<kNegativeU>(*ru.table, u, fallingU), Nearby<kNegativeV>(*rv.table, v, fallingV));
@@ -437,11 +443,11 @@ template <bool kRecolour>
 void LaneRuns(const std::vector<Run>& runs, const std::uint16_t* pixels, long long count, const LaneSteps steps[2],
               const RecolourTable* recolour) {
   using Walk = void (*)(std::uint16_t*, const std::uint16_t*, long long, const RunAxis&, const RunAxis&,
-                        const LaneSteps[2], long long, long long, const RecolourTable*);
+                        const LaneSteps[2], long long, const RecolourTable*);
   static constexpr Walk kRun[4] = {RunLanes<kRecolour, false, false>, RunLanes<kRecolour, false, true>,
                                    RunLanes<kRecolour, true, false>, RunLanes<kRecolour, true, true>};
   for (const Run& r : runs)
-    kRun[r.Walk()](r.out, pixels, count, r.u, r.v, steps, r.first, r.end, recolour);
+    kRun[r.Walk()](r.out, pixels, count, r.u, r.v, steps, r.length, recolour);
 }
 
 #undef LANES
@@ -594,11 +600,11 @@ WIDE_ROTATE void RunWide(const WideContext& c, const Run& run) {
   const WidePattern &pu = *c.patterns[0], &pv = *c.patterns[1];
   const std::uint16_t* const pixels = c.pixels;
   std::uint16_t* const out = run.out;
-  const long long count = c.count, end = run.end;
+  const long long count = c.count, end = run.length;
   const RecolourTable* const recolour = c.recolour;
   WideWalk u = WideWalk::Start(pu, run.u), v = WideWalk::Start(pv, run.v);
-  long long i = run.first;
-  const long long whole = i + (end - i) / 16 * 16;
+  long long i = 0;
+  const long long whole = end - end % 16;
   // Several blocks a turn keep more gathers in flight.
 #pragma GCC unroll 4
   for (; i < whole; i += 16) {
@@ -661,40 +667,37 @@ struct RunPath {
 #endif
     for (const Run& r : runs) {
       if (recolour) {
-        RunPixels<true>(r.out, pixels, r.u, r.v, r.first, r.end, recolour);
+        RunPixels<true>(r.out, pixels, r.u, r.v, r.length, recolour);
       } else {
-        RunPixels<false>(r.out, pixels, r.u, r.v, r.first, r.end, nullptr);
+        RunPixels<false>(r.out, pixels, r.u, r.v, r.length, nullptr);
       }
     }
   }
 };
 
 int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode) {
-  int w = a.x2 - a.x1, h = a.y2 - a.y1;
-  int sw = a.sx2 - a.sx1, sh = a.sy2 - a.sy1;
-  // Visible columns and rows, in destination-local coordinates.
-  int iBeg = a.x1 < ViewRect.left ? ViewRect.left - a.x1 : 0;
-  int iEnd = a.x1 + w > ViewRect.right ? ViewRect.right - a.x1 : w;
-  int jBeg = a.y1 < ViewRect.top ? ViewRect.top - a.y1 : 0;
-  int jEnd = a.y1 + h > ViewRect.bottom ? ViewRect.bottom - a.y1 : h;
-  if (iEnd < iBeg || jEnd < jBeg) return 1;
+  // In 64 bits: corners anywhere in int are taken.
+  const long long w = static_cast<long long>(a.x2) - a.x1, h = static_cast<long long>(a.y2) - a.y1;
+  VisibleRect visible = CutToView(a.x1, a.y1, w, h);
+  if (visible.w < 0 || visible.h < 0) return 1;
   plat::Surface* from = engDraw::ObjectSurface(object);
-  if (!from || from->lost || !BackSurface || BackSurface->lost) return 0;
+  if (!Lockable(from) || !Lockable(BackSurface)) return 0;
   // Never read outside the picture nor write outside the back surface.
-  if (sw <= 0 || sh <= 0 || a.sx1 < 0 || a.sy1 < 0 || a.sx2 > from->width || a.sy2 > from->height) return 1;
-  iBeg = std::max(iBeg, -a.x1);
-  jBeg = std::max(jBeg, -a.y1);
-  iEnd = std::min(iEnd, BackSurface->width - a.x1);
-  jEnd = std::min(jEnd, BackSurface->height - a.y1);
-  if (iEnd <= iBeg || jEnd <= jBeg) return 1;
+  if (a.sx1 < 0 || a.sy1 < 0 || a.sx2 > from->width || a.sy2 > from->height || a.sx2 <= a.sx1 || a.sy2 <= a.sy1)
+    return 1;
+  const int sw = a.sx2 - a.sx1, sh = a.sy2 - a.sy1;
+  CutToSurface(visible, *BackSurface);
+  if (visible.w <= 0 || visible.h <= 0) return 1;
+  // Visible columns and rows, in destination-local coordinates.
+  long long iBeg = visible.intoX, iEnd = iBeg + visible.w, jBeg = visible.intoY, jEnd = jBeg + visible.h;
 
   angle %= 360;
   if (angle < 0) angle += 360;
   const long long c = SineTable[angle + 90], s = SineTable[angle];
-  const int hw = w >> 1, hh = h >> 1;
-  const int zoomedWidth = mode.centreZoomed ? TruncToInt(sw * mode.zoomX) : sw;
-  const int zoomedHeight = mode.centreZoomed ? TruncToInt(sh * mode.zoomY) : sh;
-  const int ox = (w - zoomedWidth) >> 1, oy = (h - zoomedHeight) >> 1;
+  const long long hw = w >> 1, hh = h >> 1;
+  const long long zoomedWidth = mode.centreZoomed ? TruncToInt(sw * mode.zoomX) : sw;
+  const long long zoomedHeight = mode.centreZoomed ? TruncToInt(sh * mode.zoomY) : sh;
+  const long long ox = (w - zoomedWidth) >> 1, oy = (h - zoomedHeight) >> 1;
   // U = 360 hw + (i - hw) c - (j - hh) s and V = 360 hh + (i - hw) s + (j - hh) c.
   const QuotientWalk paceC(0, c), paceS(0, s);
   auto lineU = [&](long long j) { return AxisLine{360LL * hw - hw * c - (j - hh) * s, c, ox}; };
@@ -714,9 +717,8 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
   span(lineV, vLo, vHi);
   const bool rowZoomX = mode.zoomed && mode.zoomXStep != 0.0f, rowZoomY = mode.zoomed && mode.zoomYStep != 0.0f;
   const long long pitch = from->pitch;
-  float zoomX = mode.zoomX, zoomY = mode.zoomY;
   // Zoom factors step from row 0 on, visible or not.
-  for (int j = 0; j < jBeg; ++j) zoomX += mode.zoomXStep, zoomY += mode.zoomYStep;
+  float zoomX = RepeatedSum(mode.zoomX, mode.zoomXStep, jBeg), zoomY = RepeatedSum(mode.zoomY, mode.zoomYStep, jBeg);
   if (!rowZoomX) tu.Build(storageU, uLo, uHi, ox, sw, mode, zoomX, a.sx1, 1);
   if (!rowZoomY) tv.Build(storageV, vLo, vHi, oy, sh, mode, zoomY, a.sy1, pitch);
   const bool clip = !mode.repeat && !rowZoomX && !rowZoomY;
@@ -737,7 +739,7 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
     pace.q = row.q - t.qLo, pace.r = row.r;
     return RunAxis{&t, pace, step, std::min(first, last) < 0};
   };
-  for (int j = jBeg; j < jEnd; ++j) {
+  for (long long j = jBeg; j < jEnd; ++j) {
     if (rowZoomX || rowZoomY) {
       const AxisLine u = lineU(j), v = lineV(j);
       if (!runs.empty()) draw();
@@ -750,8 +752,8 @@ int RotateBlit(const RectArgs& a, int angle, int object, const RotateMode& mode)
       zoomX += mode.zoomXStep;
       zoomY += mode.zoomYStep;
     }
-    std::uint16_t* out = BackSurface->pixels + static_cast<long>(a.y1 + j) * BackSurface->pitch + a.x1;
-    runs.push_back(Run{out, iBeg, iEnd, axis(tu, rowU, paceC, c), axis(tv, rowV, paceS, s)});
+    std::uint16_t* out = &PixelAt(BackSurface, a.x1 + iBeg, a.y1 + j);
+    runs.push_back(Run{out, iEnd - iBeg, axis(tu, rowU, paceC, c), axis(tv, rowV, paceS, s)});
     rowU.Next();
     rowV.Next();
     if (runs.size() >= 48) draw();

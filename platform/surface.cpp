@@ -7,8 +7,7 @@
 namespace plat {
 
 Surface* CreateSurface(int width, int height) {
-  // 16384 on a side is far beyond any picture; it keeps width * height in range.
-  if (width < 1 || height < 1 || width > 16384 || height > 16384) return nullptr;
+  if (width < 1 || height < 1 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
   Surface* s = new Surface();
   s->width = width;
   s->height = height;

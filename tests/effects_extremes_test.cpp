@@ -4,6 +4,7 @@
 // hangs or crashes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "engine/blend_effects.h"
+#include "engine/blits.h"
 #include "engine/effect_frame.h"
 #include "engine/polar_map.h"
+#include "engine/rotate.h"
 #include "engine/screen.h"
 #include "engine/smear_effects.h"
 #include "engine/stretch_blits.h"
@@ -31,6 +34,10 @@ using Op = std::function<void(const Args&)>;
 
 int Ten(int v) { return ClampInt(10LL * v); }
 
+// A rotation's far corner from an argument of its own: (150, 210) at the
+// baseline, either end of int at the extremes.
+int Corner(int v) { return ClampInt(30LL * v); }
+
 struct NamedOp {
   const char* name;
   Op op;
@@ -38,9 +45,11 @@ struct NamedOp {
 
 #define XY a.i[0], a.i[1]
 #define SRC a.i[2], a.i[3], a.i[4], a.i[5], a.i[6]
+#define BOX a.i[0], a.i[1], Corner(a.i[8]), Corner(a.i[9])
 
 // clang-format off
 const NamedOp kOps[] = {
+    {"Put", [](const Args& a) { engDraw::Put(XY, SRC); }},
     {"PutHalf", [](const Args& a) { engDraw::PutHalf(XY, SRC); }},
     {"PutAlpha", [](const Args& a) { engDraw::PutAlpha(XY, a.f[0], SRC); }},
     {"PutAlphaRgb", [](const Args& a) { engDraw::PutAlphaRgb(XY, a.f[0], a.f[1], a.f[2], SRC); }},
@@ -85,6 +94,14 @@ const NamedOp kOps[] = {
                              a.i[7] % 8, a.i[7] % 7);
        engDraw::PutPolarMap(XY, a.i[7], a.i[8], a.i[2]);
      }},
+    {"PutRotate", [](const Args& a) { engDraw::PutRotate(BOX, a.i[7], SRC); }},
+    {"PutRotateEx", [](const Args& a) { engDraw::PutRotateEx(BOX, a.i[7], SRC); }},
+    {"PutRotateZoom", [](const Args& a) { engDraw::PutRotateZoom(BOX, a.i[7], a.f[2], SRC); }},
+    {"PutRotateZoomEx", [](const Args& a) { engDraw::PutRotateZoomEx(BOX, a.i[7], a.f[2], SRC); }},
+    {"PutRotateZoomColor",
+     [](const Args& a) {
+       engDraw::PutRotateZoomColor(BOX, a.i[7], a.f[2], a.f[0], a.f[1], a.f[0], a.f[0], a.f[1], a.f[2], SRC);
+     }},
     {"PutWave", [](const Args& a) { engDraw::PutWave(XY, a.i[7], a.i[8], a.f[2] * 1000.0f, SRC, a.i[10]); }},
     {"PutTiledScroll", [](const Args& a) { engDraw::PutTiledScroll(a.f[0] * 1e3f, a.f[1] * 1e3f, SRC); }},
     {"PutWaveScroll",
@@ -107,8 +124,10 @@ const NamedOp kOps[] = {
 
 #undef XY
 #undef SRC
+#undef BOX
 
-const int kInts[] = {INT_MIN, INT_MIN + 1, -100000, -601, -1, 0, 1, 2, 46, 439, 600, 100000, INT_MAX - 1, INT_MAX};
+const int kInts[] = {INT_MIN, INT_MIN + 1, -(1 << 30), -100000, -601,   -1,      0,           1,
+                     2,       46,          439,        600,     100000, 1 << 30, INT_MAX - 1, INT_MAX};
 const float kFloats[] = {-std::numeric_limits<float>::infinity(),
                          -1e30f,
                          -1.0f,
@@ -193,6 +212,18 @@ TEST_F(ExtremesTest, EveryArgumentOutOfRange) {
   RunAll();
   EXPECT_EQ(back.Overwritten(), 0);
   EXPECT_EQ(picture.Overwritten(), 0);
+}
+
+// 2^30 rows above the view, each of which steps the zooms: a row at a time
+// that took most of a second a call.
+TEST_F(ExtremesTest, RotationsFarAboveTheViewReturnAtOnce) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < 100; ++k) {
+    ASSERT_EQ(engDraw::PutRotateZoomColor(100, -(1 << 30), 140, 20, 7 * k, 1.5f, 0.001f, 1.5f, -0.002f, 1.0f, 1.0f,
+                                          1.0f, picture_, 0, 0, 40, 30),
+              1);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(ExtremesTest, LostSurfacesDrawNothing) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -237,20 +238,22 @@ bool MapAxis(long long n, int size, const RotateDraw& m, float zoom, int& out) {
 }
 
 int ReferenceRotate(const RotateDraw& a, int object) {
-  int w = a.x2 - a.x1, h = a.y2 - a.y1, sw = a.sx2 - a.sx1, sh = a.sy2 - a.sy1;
-  int iBeg = std::max(ViewRect.left - a.x1, 0), iEnd = std::min(ViewRect.right - a.x1, w);
-  int jBeg = std::max(ViewRect.top - a.y1, 0), jEnd = std::min(ViewRect.bottom - a.y1, h);
+  const long long x1 = a.x1, y1 = a.y1, w = a.x2 - x1, h = a.y2 - y1;
+  const int sw = a.sx2 - a.sx1, sh = a.sy2 - a.sy1;
+  const long long iBeg = std::max(ViewRect.left - x1, 0LL), iEnd = std::min(ViewRect.right - x1, w);
+  const long long jBeg = std::max(ViewRect.top - y1, 0LL), jEnd = std::min(ViewRect.bottom - y1, h);
   if (iEnd < iBeg || jEnd < jBeg) return 1;
   plat::Surface* from = ObjectTable[object].surface;
   if (sw <= 0 || sh <= 0 || a.sx1 < 0 || a.sy1 < 0 || a.sx2 > from->width || a.sy2 > from->height) return 1;
   int angle = ((a.angle % 360) + 360) % 360;
   const long long c = SineTable[angle + 90], s = SineTable[angle];
-  const int zw = a.centreZoomed ? TruncToInt(sw * a.zoomX) : sw, zh = a.centreZoomed ? TruncToInt(sh * a.zoomY) : sh;
-  const int ox = (w - zw) >> 1, oy = (h - zh) >> 1, hw = w >> 1, hh = h >> 1;
+  const long long zw = a.centreZoomed ? TruncToInt(sw * a.zoomX) : sw;
+  const long long zh = a.centreZoomed ? TruncToInt(sh * a.zoomY) : sh;
+  const long long ox = (w - zw) >> 1, oy = (h - zh) >> 1, hw = w >> 1, hh = h >> 1;
   float zoomX = a.zoomX, zoomY = a.zoomY;
-  for (int j = 0; j < jEnd; ++j) {
-    for (int i = iBeg; j >= jBeg && i < iEnd; ++i) {
-      if (!InsideSurface(BackSurface, a.x1 + i, a.y1 + j)) continue;
+  for (long long j = 0; j < jEnd; ++j) {
+    for (long long i = iBeg; j >= jBeg && i < iEnd; ++i) {
+      if (!InsideSurface(BackSurface, x1 + i, y1 + j)) continue;
       long long u360 = 360LL * hw + (i - hw) * c - (j - hh) * s;
       long long v360 = 360LL * hh + (i - hw) * s + (j - hh) * c;
       int u, v;
@@ -265,7 +268,7 @@ int ReferenceRotate(const RotateDraw& a, int object) {
         }
         p = static_cast<std::uint16_t>(out);
       }
-      PixelAt(BackSurface, a.x1 + i, a.y1 + j) = p;
+      PixelAt(BackSurface, x1 + i, y1 + j) = p;
     }
     zoomX += a.zoomXStep;
     zoomY += a.zoomYStep;
@@ -448,9 +451,11 @@ TEST_F(ReferenceTest, RotationsMatchTheirDefinition) {
   }
 }
 
-// Rectangles far wider or taller than the view put U and V near 2^37, and
-// zooms far from 1 make long tables: on every lane path each visible pixel
-// still comes from where its definition says.
+// Rectangles far wider or taller than the view put U and V near 2^37 (2^41
+// from one end of int to the other), and zooms far from 1 make long tables;
+// a rectangle that starts far above the view steps its zooms for each row
+// it hides. On every lane path each visible pixel still comes from where its
+// definition says.
 TEST_F(ReferenceTest, RotationsOfHugeRectanglesMatchTheirDefinition) {
   struct Huge {
     int x1, y1, x2, y2, angle, kind;  // kind as in RotationsMatchTheirDefinition
@@ -460,6 +465,9 @@ TEST_F(ReferenceTest, RotationsOfHugeRectanglesMatchTheirDefinition) {
       {-200000000, 40, 200000000, 420, 30, 0, 1.0f},     {-200000000, 40, 200000000, 420, 211, 1, 1.0f},
       {-150000000, -20, 150000000, 500, 333, 2, 9000.0f}, {-150000000, -20, 150000000, 500, 125, 3, 0.001f},
       {-3, -900000, 300, 900000, 287, 4, 7.5f},         {10, -900000, 430, 900000, 58, 2, 0.75f},
+      {INT_MIN, 40, INT_MAX, 420, 30, 0, 1.0f},         {INT_MIN + 1, -20, INT_MAX - 1, 500, 211, 1, 1.0f},
+      {INT_MIN, 10, INT_MAX, 590, 301, 3, 0.001f},      {INT_MIN, 10, 300, 590, 17, 2, 3.0f},
+      {-3, -(1 << 26), 300, 600, 58, 4, 2.5f},
   };
   const int slot = RandomPicture(37, 23);
   engDraw::SetViewRect(0, 0, 440, 600);
@@ -473,6 +481,7 @@ TEST_F(ReferenceTest, RotationsOfHugeRectanglesMatchTheirDefinition) {
     a.recolour = h.kind == 4;
     a.zoomX = a.zoomY = h.zoom;
     a.zoomXStep = a.recolour ? 0.01f : 0.0f;
+    a.zoomYStep = a.recolour ? -0.003f : 0.0f;
     a.scale[0] = 0.5f, a.scale[1] = 1.0f, a.scale[2] = 1.7f;
     ComparePaths(
         "huge rotation kind " + std::to_string(h.kind), [&] { EngineRotate(a, slot); },
