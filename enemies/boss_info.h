@@ -7,10 +7,10 @@
 
 #include "enemies/boss_state.h"
 #include "enemies/enemy_record.h"
+#include "enemies/homing_records.h"
 #include "enemies/kind_info.h"
 #include "enemies/target_box.h"
 #include "game/shot_parking.h"
-#include "player/missile_state.h"
 
 enum BossSide { kLeftSide = 0, kRightSide = 1 };
 

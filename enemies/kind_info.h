@@ -1,16 +1,15 @@
 // One info row per enemy kind: everything the player's weapons, the lock-on
-// and the resets need to know of a kind, written once. The lists that walk
-// them are lists of pointers to these rows: the table order (kEnemyKinds, for
-// the shots, the bomb and the stage reset) here, the lockable kinds and the
-// missile and laser copies beside the weapons that walk them.
+// and the resets need to know of a kind, written once. They all walk the
+// rows in one order (kEnemyKinds); the lock-on, the missiles and the lasers
+// take the kinds whose row gives them sights, missiles or lasers.
 #pragma once
 
 #include <iterator>
 
 #include "enemies/enemy_record.h"
+#include "enemies/homing_records.h"
 #include "enemies/target_box.h"
 #include "game/shot_parking.h"
-#include "player/missile_state.h"
 
 enum TargetRule {
   kOrdinaryTarget,  // every overlap hits and scores; the shot flies on
@@ -175,8 +174,9 @@ extern const KindInfo kDiveShipLeftInfo;
 extern const KindInfo kDiveShipRightInfo;
 extern const KindInfo kHeavyHoverShipInfo;
 
-// Every kind, in the order the shot collision, the bomb and the stage reset
-// walk them (the reset draws its shot pools' random frames in this order).
+// Every kind, in the order the shot collision, the bomb, the stage reset, the
+// lock-on and the homing weapons walk them (the reset draws its shot pools'
+// random frames in this order).
 inline constexpr const KindInfo* kEnemyKinds[] = {
     &kJetDropperInfo, &kRiserSmallInfo, &kRiserLargeInfo, &kLaneDiverLeftInfo, &kLaneDiverRightInfo, &kTrackerAInfo,
     &kTrackerBInfo, &kSlowDropperInfo, &kJetCarrierInfo, &kCrosserLeftInfo, &kCrosserRightInfo, &kJetBomberInfo,
@@ -189,3 +189,9 @@ inline constexpr const KindInfo* kEnemyKinds[] = {
     &kHoverShipRightInfo, &kWhipShipLeftInfo, &kWhipShipRightInfo, &kDiveShipLeftInfo, &kDiveShipRightInfo,
     &kHeavyHoverShipInfo};
 constexpr int kEnemyKindCount = static_cast<int>(std::size(kEnemyKinds));
+
+// Locks sight `slot` of the kind, if it has one; where the sight stands is
+// the kind's business.
+inline void LockSight(const KindInfo& kind, int slot) {
+  if (slot >= 0 && slot < kind.markerCount) kind.markers[slot].locked = 1;
+}

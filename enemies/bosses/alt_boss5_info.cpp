@@ -1,7 +1,6 @@
 // The info row of AltBoss5: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
 #include "enemies/bosses/alt_boss5_state.h"
-#include "player/laser_state.h"
 
 namespace {
 

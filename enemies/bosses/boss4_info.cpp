@@ -1,7 +1,6 @@
 // The info row of Boss4: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
 #include "enemies/bosses/boss4_state.h"
-#include "player/laser_state.h"
 
 namespace {
 

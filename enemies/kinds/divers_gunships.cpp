@@ -16,7 +16,6 @@
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
 #include "game/shot_parking.h"
-#include "player/laser_state.h"
 
 namespace {
 constexpr int L = -1, R = 1;  // the side a swinging laser leaves to
@@ -146,6 +145,7 @@ const EnemyKindRow kCornerDiverLeftKind = {
 void SpawnCornerDiverLeft() { SpawnKind(kCornerDiverLeftKind); }
 void MoveCornerDiverLeft() { MoveKind(kCornerDiverLeftKind); }
 void DrawCornerDiverLeft() { DrawKind(kCornerDiverLeftKind); }
+void MarkLockedCornerDiverLeft(int slot) { LockSight(kCornerDiverLeftInfo, slot); }
 
 // SideDiverLeft
 void HitSideDiverLeft(int slot) { HitEnemySlot(SideDiverLeftPool, slot); }
@@ -224,6 +224,7 @@ const EnemyKindRow kCornerDiverRightKind = {
 void SpawnCornerDiverRight() { SpawnKind(kCornerDiverRightKind); }
 void MoveCornerDiverRight() { MoveKind(kCornerDiverRightKind); }
 void DrawCornerDiverRight() { DrawKind(kCornerDiverRightKind); }
+void MarkLockedCornerDiverRight(int slot) { LockSight(kCornerDiverRightInfo, slot); }
 
 // SideDiverRight
 void HitSideDiverRight(int slot) { HitEnemySlot(SideDiverRightPool, slot); }

@@ -12,8 +12,6 @@
 #include "enemies/shots/shot_reset_rows.h"
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
-#include "player/laser_state.h"
-#include "player/missile_state.h"
 
 namespace {
 constexpr int L = -1, R = 1;  // the side a swinging laser leaves to
@@ -57,6 +55,7 @@ const EnemyKindRow kRiserSmallKind = {
 void SpawnRiserSmall() { SpawnKind(kRiserSmallKind); }
 void MoveRiserSmall() { MoveKind(kRiserSmallKind); }
 void DrawRiserSmall() { DrawKind(kRiserSmallKind); }
+void MarkLockedRiserSmall(int slot) { LockSight(kRiserSmallInfo, slot); }
 
 // RiserLarge
 void HitRiserLarge(int slot) { HitEnemySlot(RiserLargePool, slot); }
@@ -77,6 +76,7 @@ const EnemyKindRow kRiserLargeKind = {
 void SpawnRiserLarge() { SpawnKind(kRiserLargeKind); }
 void MoveRiserLarge() { MoveKind(kRiserLargeKind); }
 void DrawRiserLarge() { DrawKind(kRiserLargeKind); }
+void MarkLockedRiserLarge(int slot) { LockSight(kRiserLargeInfo, slot); }
 
 // CrosserLeft
 void HitCrosserLeft(int slot) { HitEnemySlot(CrosserLeftPool, slot); }
@@ -108,6 +108,7 @@ const EnemyKindRow kCrosserLeftKind = {
 void SpawnCrosserLeft() { SpawnKind(kCrosserLeftKind); }
 void MoveCrosserLeft() { MoveKind(kCrosserLeftKind); }
 void DrawCrosserLeft() { DrawKind(kCrosserLeftKind); }
+void MarkLockedCrosserLeft(int slot) { LockSight(kCrosserLeftInfo, slot); }
 
 // CrosserRight
 void HitCrosserRight(int slot) { HitEnemySlot(CrosserRightPool, slot); }
@@ -139,6 +140,7 @@ const EnemyKindRow kCrosserRightKind = {
 void SpawnCrosserRight() { SpawnKind(kCrosserRightKind); }
 void MoveCrosserRight() { MoveKind(kCrosserRightKind); }
 void DrawCrosserRight() { DrawKind(kCrosserRightKind); }
+void MarkLockedCrosserRight(int slot) { LockSight(kCrosserRightInfo, slot); }
 
 // SweeperLeft
 void HitSweeperLeft(int slot) { HitEnemySlot(SweeperLeftPool, slot); }
@@ -163,6 +165,7 @@ const EnemyKindRow kSweeperLeftKind = {
 void SpawnSweeperLeft() { SpawnKind(kSweeperLeftKind); }
 void MoveSweeperLeft() { MoveKind(kSweeperLeftKind); }
 void DrawSweeperLeft() { DrawKind(kSweeperLeftKind); }
+void MarkLockedSweeperLeft(int slot) { LockSight(kSweeperLeftInfo, slot); }
 
 // SweeperRight
 void HitSweeperRight(int slot) { HitEnemySlot(SweeperRightPool, slot); }
@@ -187,3 +190,4 @@ const EnemyKindRow kSweeperRightKind = {
 void SpawnSweeperRight() { SpawnKind(kSweeperRightKind); }
 void MoveSweeperRight() { MoveKind(kSweeperRightKind); }
 void DrawSweeperRight() { DrawKind(kSweeperRightKind); }
+void MarkLockedSweeperRight(int slot) { LockSight(kSweeperRightInfo, slot); }

@@ -15,7 +15,6 @@
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
 #include "game/shot_parking.h"
-#include "player/laser_state.h"
 
 namespace {
 
@@ -334,6 +333,7 @@ void SpawnLockSquadronTopLeftSlot(int slot) { SpawnKindSlot(kLockSquadronTopLeft
 void ScheduleLockSquadronTopLeft() { ScheduleKind(kLockSquadronTopLeftKind); }
 void MoveLockSquadronTopLeft() { MoveKind(kLockSquadronTopLeftKind); }
 void DrawLockSquadronTopLeft() { DrawKind(kLockSquadronTopLeftKind); }
+void MarkLockedLockSquadronTopLeft(int slot) { LockSight(kLockSquadronTopLeftInfo, slot); }
 
 // LockSquadronTopRight
 void HitLockSquadronTopRight(int slot) { HitEnemySlot(LockSquadronTopRightPool, slot); }
@@ -368,6 +368,7 @@ void SpawnLockSquadronTopRightSlot(int slot) { SpawnKindSlot(kLockSquadronTopRig
 void ScheduleLockSquadronTopRight() { ScheduleKind(kLockSquadronTopRightKind); }
 void MoveLockSquadronTopRight() { MoveKind(kLockSquadronTopRightKind); }
 void DrawLockSquadronTopRight() { DrawKind(kLockSquadronTopRightKind); }
+void MarkLockedLockSquadronTopRight(int slot) { LockSight(kLockSquadronTopRightInfo, slot); }
 
 // LockSquadronBottomLeft: never fires.
 void HitLockSquadronBottomLeft(int slot) { HitEnemySlot(LockSquadronBottomLeftPool, slot); }
@@ -394,6 +395,7 @@ void SpawnLockSquadronBottomLeftSlot(int slot) { SpawnKindSlot(kLockSquadronBott
 void ScheduleLockSquadronBottomLeft() { ScheduleKind(kLockSquadronBottomLeftKind); }
 void MoveLockSquadronBottomLeft() { MoveKind(kLockSquadronBottomLeftKind); }
 void DrawLockSquadronBottomLeft() { DrawKind(kLockSquadronBottomLeftKind); }
+void MarkLockedLockSquadronBottomLeft(int slot) { LockSight(kLockSquadronBottomLeftInfo, slot); }
 
 // LockSquadronBottomRight: never fires.
 void HitLockSquadronBottomRight(int slot) { HitEnemySlot(LockSquadronBottomRightPool, slot); }
@@ -420,3 +422,4 @@ void SpawnLockSquadronBottomRightSlot(int slot) { SpawnKindSlot(kLockSquadronBot
 void ScheduleLockSquadronBottomRight() { ScheduleKind(kLockSquadronBottomRightKind); }
 void MoveLockSquadronBottomRight() { MoveKind(kLockSquadronBottomRightKind); }
 void DrawLockSquadronBottomRight() { DrawKind(kLockSquadronBottomRightKind); }
+void MarkLockedLockSquadronBottomRight(int slot) { LockSight(kLockSquadronBottomRightInfo, slot); }

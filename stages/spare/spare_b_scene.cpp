@@ -2,8 +2,8 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/enemy_lasers.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/script_conditions.h"
 #include "stages/spare/alt_boss4_body.h"
 #include "stages/spare/spare_b_boss_phase.h"

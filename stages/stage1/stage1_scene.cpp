@@ -2,8 +2,8 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/enemy_lasers.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/script_conditions.h"
 #include "stages/stage1/boss1_body.h"
 #include "stages/stage1/stage1_boss_phase.h"
