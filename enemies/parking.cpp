@@ -19,7 +19,7 @@ void ResetBossState(const BossInfo& boss) {
   int hitSeen = state.hitSeen, hitFlag = state.hitFlag;
   state = ParkedBoss(boss.startHitPoints);
   state.hitSeen = hitSeen;
-  state.hitFlag = boss.resetClearsHitFlag ? 0 : hitFlag;
+  state.hitFlag = boss.hitFlag == HitFlagOnReset::kCleared ? 0 : hitFlag;
 }
 
 // Every field cleared, off the field, the parked heading; a laser keeps its clock.

@@ -45,7 +45,7 @@ void SetLockAreaOrigin() {
 void LockEnemiesInArea() {
   const AreaSize& area = AreaOfShip();
   for (const KindInfo* kind : kEnemyKinds) {
-    if (!kind->lockable) continue;
+    if (kind->lockOn == LockOn::kNever) continue;
     for (int slot = 0; slot < kind->slots; ++slot) {
       const EnemyRecord& ship = kind->pool[slot];
       if (ship.hitGuard != 0 || ship.y < kLockableFrom) continue;

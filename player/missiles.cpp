@@ -40,7 +40,8 @@ void FreeMissile(MissileRecord& m) {
   m.clock = 0;
 }
 
-void StepLaunchCurve(MissileRecord& m, int mirror) {
+void StepLaunchCurve(MissileRecord& m, LaunchCurve curve) {
+  const int mirror = curve == LaunchCurve::kLeftward ? 1 : -1;
   for (const CurveWindow& w : kLaunchCurve) {
     if (w.from <= m.clock && m.clock <= w.to) {
       m.x += static_cast<float>(mirror * w.dx);
@@ -90,7 +91,7 @@ void ArmMissile(const KindInfo& kind, int k, int n) {
   m.x = PlayerX + 20;
   m.y = PlayerY + 10;
   m.clock = 0;
-  if (kind.missiles.turnOnArm) m.heading += kPi;
+  if (kind.missiles.turn == ArmTurn::kTurnsRound) m.heading += kPi;
 }
 
 void FireMissileSalvo(const KindInfo& kind) {
@@ -111,7 +112,7 @@ void MoveMissiles(const KindInfo& kind) {
       MissileRecord& m = kind.missiles.salvos[k][n];
       if (m.active) {
         m.clock += kClockRate * FrameSeconds;
-        StepLaunchCurve(m, kind.missiles.mirror);
+        StepLaunchCurve(m, kind.missiles.curve);
         if (m.clock >= kHomingFrom) Home(m, marker);
       }
       if (LeavesField(m)) FreeMissile(m);

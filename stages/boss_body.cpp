@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kClockRate = 10;    // units a second, of the move clock and the defeat clock
+constexpr float kClockRate = 10;      // units a second, of the move clock and the defeat clock
 constexpr int kDefeatTransition = 3;  // the wipe every boss leaves through
 
 // A body drawn from a handle no load fills may be refused; PutPicture counts
@@ -24,8 +24,8 @@ void PutCell(const BossPicture& picture, int cell, int x, int y) {
 }
 
 bool Holds(const BossKeyframe& key, float t) {
-  const bool afterFrom = key.from.open ? t > key.from.value : t >= key.from.value;
-  const bool beforeTo = key.to.open ? t < key.to.value : t <= key.to.value;
+  const bool afterFrom = key.from.end == EndValue::kOutside ? t > key.from.value : t >= key.from.value;
+  const bool beforeTo = key.to.end == EndValue::kOutside ? t < key.to.value : t <= key.to.value;
   return afterFrom && beforeTo;
 }
 

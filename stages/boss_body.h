@@ -29,14 +29,15 @@ constexpr BossPicture kNoFlyby = {nullptr, 0, 0};
 
 // One end of a keyframe's range of the move clock: AtLeast or Above below,
 // AtMost or Below above.
+enum class EndValue { kInside, kOutside };
 struct ClockEnd {
   float value;
-  bool open;  // the value itself is outside the range
+  EndValue end;  // whether the value itself lies in the range
 };
-constexpr ClockEnd AtLeast(float value) { return {value, false}; }
-constexpr ClockEnd Above(float value) { return {value, true}; }
-constexpr ClockEnd AtMost(float value) { return {value, false}; }
-constexpr ClockEnd Below(float value) { return {value, true}; }
+constexpr ClockEnd AtLeast(float value) { return {value, EndValue::kInside}; }
+constexpr ClockEnd Above(float value) { return {value, EndValue::kOutside}; }
+constexpr ClockEnd AtMost(float value) { return {value, EndValue::kInside}; }
+constexpr ClockEnd Below(float value) { return {value, EndValue::kOutside}; }
 
 enum class KeyAction {
   kFlybyAt,     // draw the flyby where it is, then put it at (x, y) rising at `speed`

@@ -44,7 +44,7 @@ void RunCalls(const CallList& list) {
 void RunSteps(const StepList& list) {
   for (int i = 0; i < list.count; ++i) {
     const StageStep& step = list.steps[i];
-    if (!step.everyFrame && !InOpenWindow(StageTimeline, step.window)) continue;
+    if (step.runs == StepRuns::kInWindow && !InOpenWindow(StageTimeline, step.window)) continue;
     RunCalls(step.calls);
     RunSteps(step.block);
   }

@@ -57,18 +57,19 @@ constexpr StepList kNoSteps = {nullptr, 0};
 // A list of calls run on every frame, or only inside an open window of the
 // stage clock, then the steps of a named block. A row that names two windows
 // is two steps over one list.
+enum class StepRuns { kEveryFrame, kInWindow };
 struct StageStep {
-  bool everyFrame;
-  StageWindow window;
+  StepRuns runs;
+  StageWindow window;  // kInWindow only
   CallList calls;
   StepList block = kNoSteps;
 };
-constexpr StageStep EveryFrame(CallList calls) { return {true, {0, 0}, calls}; }
-constexpr StageStep During(float from, float to, CallList calls) { return {false, {from, to}, calls}; }
+constexpr StageStep EveryFrame(CallList calls) { return {StepRuns::kEveryFrame, {0, 0}, calls}; }
+constexpr StageStep During(float from, float to, CallList calls) { return {StepRuns::kInWindow, {from, to}, calls}; }
 // A named block of steps that several scripts share, in its order.
 template <int N>
 constexpr StageStep StepBlock(const StageStep (&steps)[N]) {
-  return {true, {0, 0}, kNoCalls, {steps, N}};
+  return {StepRuns::kEveryFrame, {0, 0}, kNoCalls, {steps, N}};
 }
 template <int N>
 constexpr StepList Steps(const StageStep (&steps)[N]) {

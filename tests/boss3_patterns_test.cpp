@@ -69,7 +69,7 @@ TEST_F(Boss3Patterns, CurveStreamsLeaveInPairs140ApartAndHookOutToTheirSide) {
     EXPECT_EQ(r.pool[1].x, FieldLeft + 10 + r.x + r.firstDx);
     EXPECT_EQ(r.pool[1].y, r.y);
     EXPECT_EQ(r.group.picture.width, r.side);
-    EXPECT_FALSE(r.group.hitsShip);
+    EXPECT_EQ(r.group.ship, ShipContact::kPassesOver);
   }
 }
 

@@ -109,7 +109,7 @@ TEST_F(LockOnTest, EveryLockableKindAndNoOtherIsLocked) {
   LockAreaOrigin = {-100, -100};  // 640 x 500
   for (const KindInfo* kind : kEnemyKinds) {
     if (!kind->markers) {
-      EXPECT_FALSE(kind->lockable) << kind->name;
+      EXPECT_EQ(kind->lockOn, LockOn::kNever) << kind->name;
       continue;
     }
     ParkAllTargets();
@@ -117,7 +117,7 @@ TEST_F(LockOnTest, EveryLockableKindAndNoOtherIsLocked) {
     kind->pool[0].x = 150;
     kind->pool[0].y = 150;
     LockEnemiesInArea();
-    EXPECT_EQ(kind->markers[0].locked, kind->lockable ? 1 : 0) << kind->name;
+    EXPECT_EQ(kind->markers[0].locked, kind->lockOn == LockOn::kByTheArea ? 1 : 0) << kind->name;
   }
 }
 

@@ -8,22 +8,15 @@ constexpr PointOffset kPointsAt[] = {{190, 160}, {120, 120}, {260, 120}};
 
 }  // namespace
 
-const BossInfo kAltBoss2Info = {
-    "AltBoss2",
-    &AltBoss2State,
-    MarkAltBoss2Hit,
-    kAltBoss2StartHitPoints,
-    false,  // the boss reset keeps its hit flag
-    kBossBox.X({80, 300}, {80, 340}),
-    // Lock points: the lowest y tested, the reach of the box, where each point goes.
-    LockPoints(AltBoss2LeftLockPoints, AltBoss2RightLockPoints, -10, 400, 340, kPointsAt, kPointsAt),
-    // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.
-    Lasers(AltBoss2LeftLockPoints, AltBoss2LeftLasers, AltBoss2RightLasers, kSwingingLaser, 40, 150, kShip1, kShip1,
-           kShip1),
-    // Intro flyby and defeat explosions.
-    nullptr,
-    AltBoss2SmallExplosions,
-    AltBoss2BigExplosions,
-    // The stream Schedules' counters.
-    kNoCounters,
-};
+const BossInfo kAltBoss2Info =
+    Boss("AltBoss2", AltBoss2State, MarkAltBoss2Hit, kAltBoss2StartHitPoints)
+        .HitBox(kBossBox.X({80, 300}, {80, 340}))
+        .Explosions(AltBoss2SmallExplosions, AltBoss2BigExplosions)
+        .LockPoints(AltBoss2LeftLockPoints, AltBoss2RightLockPoints, kPointsAt, kPointsAt)
+        .TestedFromY(-10)
+        .LockReach(400, 340)
+        .Lasers(AltBoss2LeftLockPoints, AltBoss2LeftLasers, AltBoss2RightLasers, kSwingingLaser)
+        .LaunchedOut(40)
+        .DrainPerHit(150)
+        .BoltsSeenBy(kShip1, kShip1)
+        .LightningSeenBy(kShip1);

@@ -48,16 +48,16 @@ inline constexpr AimedFanGroup kCruiserBAimedRing1 =
 // or 80 (CruiserB) px right of the cruiser's left edge.
 inline constexpr SetDropGroup kCruiserATwinDrop1 =
     SetDrops<2>(CruiserATwinDrop1Pool, PairAt(ShipsOf(CruiserAPool), 100 - 40, 100 + 40, 130), kPairRuns, Falling(280),
-                kPairLook, true, OnBomb::kClear, kFrameRandom7);
+                kPairLook, OnBomb::kClear, kFrameRandom7);
 inline constexpr SetDropGroup kCruiserASplitDrop1 =
     SetDrops<2>(CruiserASplitDrop1Pool, PairAt(ShipsOf(CruiserAPool), 100 - 40, 100 + 40, 130), kPairRuns,
-                Spreading<2>(250, {-120, 120}, 1), kSplitLook, true, OnBomb::kClear, kFrameRandom7);
+                Spreading<2>(250, {-120, 120}, 1), kSplitLook, OnBomb::kClear, kFrameRandom7);
 inline constexpr SetDropGroup kCruiserBTwinDrop1 =
     SetDrops<2>(CruiserBTwinDrop1Pool, PairAt(ShipsOf(CruiserBPool), 80 - 40, 80 + 40, 130), kPairRuns, Falling(280),
-                kPairLook, true, OnBomb::kClear, kFrameRandom7);
+                kPairLook, OnBomb::kClear, kFrameRandom7);
 inline constexpr SetDropGroup kCruiserBSplitDrop1 =
     SetDrops<2>(CruiserBSplitDrop1Pool, PairAt(ShipsOf(CruiserBPool), 80 - 40, 80 + 40, 130), kPairRuns,
-                Spreading<2>(250, {-120, 120}, 1), kSplitLook, true, OnBomb::kClear, kFrameRandom7);
+                Spreading<2>(250, {-120, 120}, 1), kSplitLook, OnBomb::kClear, kFrameRandom7);
 
 void ScheduleCruiserAAimedFan1();
 void MoveCruiserAAimedFan1();

@@ -138,7 +138,7 @@ const EnemyKindRow kCornerDiverLeftKind = {
     EveryFreeSlot({Fixed(FieldLeft - 90), Fixed(-90), PlusRand(60, 70), PlusRand(70, 70)}),
     Slides(kRightward),
     kDiverLeave,
-    OwnSights(kDiverSight, true, kDiverStraySight),
+    OwnSights(kDiverSight, SpawnSight::kUnlocks, kDiverStraySight),
     Guarded(Ship(ImgSzak21, 90, 90)),
     Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
@@ -164,7 +164,7 @@ const EnemyKindRow kSideDiverLeftKind = {
     EveryFreeSlot({Fixed(FieldLeft - 90), Fixed(60), PlusRand(70, 80), PlusRand(80, 80)}),
     Slides(kRightward),
     kDiverLeave,
-    SightsOf(kCornerDiverLeftInfo, kDiverSight, true, kDiverStraySight),
+    SightsOf(kCornerDiverLeftInfo, kDiverSight, SpawnSight::kUnlocks, kDiverStraySight),
     Guarded(Ship(ImgSzak21, 90, 90)),
     Explodes(Pieces(kSideDiverBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
@@ -217,7 +217,7 @@ const EnemyKindRow kCornerDiverRightKind = {
     EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(-90), PlusRand(60, 70), PlusRand(70, 70)}),
     Slides(kLeftward),
     kDiverLeave,
-    OwnSights(kDiverSight, true, kDiverStraySight),
+    OwnSights(kDiverSight, SpawnSight::kUnlocks, kDiverStraySight),
     Guarded(Ship(ImgSzak22, 90, 90)),
     Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
@@ -241,7 +241,7 @@ const EnemyKindRow kSideDiverRightKind = {
     EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(60), PlusRand(70, 80), PlusRand(80, 80)}),
     Slides(kLeftward),
     kDiverLeave,
-    SightsOf(kCornerDiverRightInfo, kDiverSight, true, kDiverStraySight),
+    SightsOf(kCornerDiverRightInfo, kDiverSight, SpawnSight::kUnlocks, kDiverStraySight),
     Guarded(Ship(ImgSzak22, 90, 90)),
     Explodes(Pieces(kSideDiverBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };

@@ -48,7 +48,7 @@ const EnemyKindRow kRiserSmallKind = {
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(480), Fixed(0), MinusRand(-120, 100)}),
     Slides(kLeftward),
     LeavesBox(FieldLeft - 80, FieldLeft + 440, -100, 600, FieldLeft + 180),
-    OwnSights({10, 20, 500}, true, kRiserStraySight),
+    OwnSights({10, 20, 500}, SpawnSight::kUnlocks, kRiserStraySight),
     Guarded(Ship(ImgSzak3, 80, 100)),
     Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
@@ -69,7 +69,7 @@ const EnemyKindRow kRiserLargeKind = {
     EveryFreeSlot({PlusRand(FieldLeft + 0, 340), Fixed(480), Fixed(0), MinusRand(-120, 80)}),
     Slides(kLeftward),
     LeavesBox(FieldLeft - 100, FieldLeft + 440, -120, 600, FieldLeft + 170),
-    OwnSights({20, 30, 0}, true, kRiserStraySight),
+    OwnSights({20, 30, 0}, SpawnSight::kUnlocks, kRiserStraySight),
     Guarded(Ship(ImgSzak4, 100, 120)),
     Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
@@ -94,14 +94,14 @@ const ShotPoolRow kCrosserLeftShots[] = {
 const KindInfo kCrosserLeftInfo =
     Kind("CrosserLeft", CrosserLeftPool, HitCrosserLeft, kParkedBelow, ShotsOf(kCrosserLeftShots), kCrosserBox)
         .Lockable(CrosserLeftLockMarkers, {20, 60, 20, 60})
-        .Missiles(CrosserLeftMissiles, CrosserLeftSalvoCounters, 1, true);
+        .Missiles(CrosserLeftMissiles, CrosserLeftSalvoCounters, LaunchCurve::kLeftward, ArmTurn::kTurnsRound);
 
 const EnemyKindRow kCrosserLeftKind = {
     &kCrosserLeftInfo,
     EveryFreeSlot({Fixed(FieldLeft - 90), PlusRand(0, 100), MinusRand(100, 50), MinusRand(90, 50)}),
     Slides(kRightward),
     kCrosserLeave,
-    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    OwnSights({10, 10, 0}, SpawnSight::kLeavesAsIs, kCrosserStraySight),
     Guarded(Ship(ImgSzak6, 80, 80)),
     Explodes(Pieces(kCrosserBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
@@ -126,14 +126,14 @@ const ShotPoolRow kCrosserRightShots[] = {
 const KindInfo kCrosserRightInfo =
     Kind("CrosserRight", CrosserRightPool, HitCrosserRight, kParkedBelow, ShotsOf(kCrosserRightShots), kCrosserBox)
         .Lockable(CrosserRightLockMarkers, {20, 60, 20, 60})
-        .Missiles(CrosserRightMissiles, CrosserRightSalvoCounters, -1, false);
+        .Missiles(CrosserRightMissiles, CrosserRightSalvoCounters, LaunchCurve::kRightward, ArmTurn::kKeepsHeading);
 
 const EnemyKindRow kCrosserRightKind = {
     &kCrosserRightInfo,
     EveryFreeSlot({Fixed(FieldLeft + 440), PlusRand(0, 100), MinusRand(100, 50), MinusRand(90, 50)}),
     Slides(kLeftward),
     kCrosserLeave,
-    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    OwnSights({10, 10, 0}, SpawnSight::kLeavesAsIs, kCrosserStraySight),
     Guarded(Ship(ImgSzak6, 80, 80)),
     Explodes(Pieces(kCrosserBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
@@ -151,14 +151,14 @@ const ShotPoolRow kSweeperLeftShots[] = {
 const KindInfo kSweeperLeftInfo =
     Kind("SweeperLeft", SweeperLeftPool, HitSweeperLeft, kParkedBelow, ShotsOf(kSweeperLeftShots), kSweeperBox)
         .Lockable(SweeperLeftLockMarkers, {20, 60, 0, 60})
-        .Missiles(SweeperLeftMissiles, SweeperLeftSalvoCounters, 1, false);
+        .Missiles(SweeperLeftMissiles, SweeperLeftSalvoCounters, LaunchCurve::kLeftward, ArmTurn::kKeepsHeading);
 
 const EnemyKindRow kSweeperLeftKind = {
     &kSweeperLeftInfo,
     EveryFreeSlot({Fixed(FieldLeft - 90), PlusRand(0, 200), PlusRand(50, 50), Unwritten()}),
     Sweeps(kRightward),
     kCrosserLeave,
-    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    OwnSights({10, 10, 0}, SpawnSight::kLeavesAsIs, kCrosserStraySight),
     Guarded(Ship(ImgSzak13, 80, 60)),
     Explodes(Pieces(kFiveBlastCluster), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
@@ -176,14 +176,14 @@ const ShotPoolRow kSweeperRightShots[] = {
 const KindInfo kSweeperRightInfo =
     Kind("SweeperRight", SweeperRightPool, HitSweeperRight, kParkedBelow, ShotsOf(kSweeperRightShots), kSweeperBox)
         .Lockable(SweeperRightLockMarkers, {20, 60, 0, 60})
-        .Missiles(SweeperRightMissiles, SweeperRightSalvoCounters, -1, false);
+        .Missiles(SweeperRightMissiles, SweeperRightSalvoCounters, LaunchCurve::kRightward, ArmTurn::kKeepsHeading);
 
 const EnemyKindRow kSweeperRightKind = {
     &kSweeperRightInfo,
     EveryFreeSlot({Fixed(FieldLeft + 440), PlusRand(0, 200), PlusRand(50, 50), Unwritten()}),
     Sweeps(kLeftward),
     kCrosserLeave,
-    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    OwnSights({10, 10, 0}, SpawnSight::kLeavesAsIs, kCrosserStraySight),
     Guarded(Ship(ImgSzak13, 80, 60)),
     Explodes(Pieces(kFiveBlastCluster), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };

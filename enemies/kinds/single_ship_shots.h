@@ -40,7 +40,7 @@ inline constexpr WhipLash kWhipShipRightLashRight = {+1, 280, 35, 36, {263, 271,
 // threshold and never comes, and slot 0 has none.
 inline constexpr SpinKeys kHoverSpinKeys = {70, 0, 2, 0, 1};
 inline constexpr ShotRules kHoverSpinRules = {
-    {30, true, RightEdge::kScreen}, {0, 30, 10, 30}, OnBomb::kClear, kFrameRandom7};
+    LeavesAnySide(30, RightEdge::kScreen), {0, 30, 10, 30}, OnBomb::kClear, kFrameRandom7};
 
 }  // namespace single_ships
 
@@ -48,30 +48,30 @@ inline constexpr ShotRules kHoverSpinRules = {
 // a frame), look (picture), kills the ship, rules (player box, bomb).
 inline constexpr SetDropGroup kHoverShipLeftQuadDrop1 = SetDrops<4>(
     HoverShipLeftQuadDrop1Pool, RowAt(ShipsOf(HoverShipLeftPool), single_ships::kQuadX, single_ships::kQuadY),
-    kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
+    kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kHoverShipRightQuadDrop1 = SetDrops<4>(
     HoverShipRightQuadDrop1Pool, RowAt(ShipsOf(HoverShipRightPool), single_ships::kQuadX, single_ships::kQuadY),
-    kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
+    kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kWhipShipLeftQuadDrop1 =
     SetDrops<4>(WhipShipLeftQuadDrop1Pool, RowAt(ShipsOf(WhipShipLeftPool), single_ships::kQuadX, single_ships::kQuadY),
                 kFiredByOwner, Spreading(150, single_ships::kQuadOpening, kOncePerArmedShot),
-                InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
+                InPlaceOrder(kVal20241Strip), SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kWhipShipRightQuadDrop1 = SetDrops<4>(
     WhipShipRightQuadDrop1Pool, RowAt(ShipsOf(WhipShipRightPool), single_ships::kQuadX, single_ships::kQuadY),
-    kFiredByOwner, Spreading(140, single_ships::kQuadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip), true,
+    kFiredByOwner, Spreading(140, single_ships::kQuadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip),
     SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kDiveShipLeftSpreadDrop1 = SetDrops<6>(
     DiveShipLeftSpreadDrop1Pool, RowAt(ShipsOf(DiveShipLeftPool), single_ships::kDiveSpreadX, single_ships::kSpreadY),
-    kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip), true,
+    kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip),
     SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kDiveShipRightSpreadDrop1 = SetDrops<6>(
     DiveShipRightSpreadDrop1Pool, RowAt(ShipsOf(DiveShipRightPool), single_ships::kDiveSpreadX, single_ships::kSpreadY),
-    kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip), true,
+    kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip),
     SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kHeavyHoverShipSpreadDrop1 =
     SetDrops<6>(HeavyHoverShipSpreadDrop1Pool,
                 RowAt(ShipsOf(HeavyHoverShipPool), single_ships::kHeavySpreadX, single_ships::kSpreadY), kFiredByOwner,
-                Spreading(180, single_ships::kSpreadClosing, kOncePerArmedShot), InPlaceOrder(kVal201Strip), true,
+                Spreading(180, single_ships::kSpreadClosing, kOncePerArmedShot), InPlaceOrder(kVal201Strip),
                 SetRules(single_ships::kDropBox, OnBomb::kClear));
 
 // Whips: pool, ships, offset x, y, lash, body and tip pictures, drawing, freed segments.

@@ -325,7 +325,7 @@ const EnemyKindRow kLockSquadronTopLeftKind = {
     BySchedule(StartAt(FieldLeft + 25, -120), kRestartingEntries),
     Follows(kLockSquadronTopLeftPath),
     kLockSquadronLeave,
-    OwnSights(kLockSquadronSight, true, LockArea(440)),
+    OwnSights(kLockSquadronSight, SpawnSight::kUnlocks, LockArea(440)),
     Guarded(Ship(ImgSzak40, kLockShipSize, kLockShipSize)),
     kLockExplosion,
 };
@@ -360,7 +360,7 @@ const EnemyKindRow kLockSquadronTopRightKind = {
     BySchedule(StartAt(FieldLeft + 315, -120), kRestartingEntries),
     Follows(kLockSquadronTopRightPath),
     kLockSquadronLeave,
-    OwnSights(kLockSquadronSight, true, LockArea(441)),
+    OwnSights(kLockSquadronSight, SpawnSight::kUnlocks, LockArea(441)),
     Guarded(Ship(ImgSzak41, kLockShipSize, kLockShipSize)),
     kLockExplosion,
 };
@@ -387,7 +387,7 @@ const EnemyKindRow kLockSquadronBottomLeftKind = {
     BySchedule(StartAt(FieldLeft + 5, 600), kRunningEntries),
     Follows(kLockSquadronBottomLeftPath),
     kLockSquadronLeave,
-    OwnSights(kLockSquadronSight, true, LockArea(442)),
+    OwnSights(kLockSquadronSight, SpawnSight::kUnlocks, LockArea(442)),
     Guarded(Ship(ImgSzak40, kLockShipSize, kLockShipSize)),
     kLockExplosion,
 };
@@ -414,7 +414,7 @@ const EnemyKindRow kLockSquadronBottomRightKind = {
     BySchedule(StartAt(FieldLeft + 335, 600), kRunningEntries),
     Follows(kLockSquadronBottomRightPath),
     kLockSquadronLeave,
-    OwnSights(kLockSquadronSight, true, LockArea(443)),
+    OwnSights(kLockSquadronSight, SpawnSight::kUnlocks, LockArea(443)),
     Guarded(Ship(ImgSzak41, kLockShipSize, kLockShipSize)),
     kLockExplosion,
 };

@@ -57,7 +57,8 @@ struct AimedFanGroup {
 // bomb; its exit margin and the low ends of its box follow its shot.
 constexpr ShotRules FanRules(float margin, float boxLeft, float boxTop, FrameRule resetFrame,
                              HeadingRule resetHeading = kHeadingThreeDegrees) {
-  return {{margin, true, RightEdge::kScreen}, {boxLeft, 30, boxTop, 30}, OnBomb::kClear, resetFrame, resetHeading};
+  return {
+      LeavesAnySide(margin, RightEdge::kScreen), {boxLeft, 30, boxTop, 30}, OnBomb::kClear, resetFrame, resetHeading};
 }
 
 // A fan centred on the aim: its middle shot flies at the aim point.

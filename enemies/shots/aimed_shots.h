@@ -36,7 +36,7 @@ constexpr AimedShotGroup AimedShots(AimedShotRecord (&shots)[N], const EnemyReco
           speedRange,
           aimOffset,
           picture,
-          {{margin, true, right}, {boxLeft, 30, boxTop, 30}, OnBomb::kClear, resetFrame}};
+          {LeavesAnySide(margin, right), {boxLeft, 30, boxTop, 30}, OnBomb::kClear, resetFrame}};
 }
 
 void FireAimedShots(const AimedShotGroup& group);

@@ -67,8 +67,8 @@ struct AimedStreamGroup {
 // x + 30 < 0 or y + 30 < 0 and kills with 0 to 30 by 10 to 30; a 20 px shot
 // leaves at x + 20 < 0 or y + 20 < 0 and kills with 10 to 30 by 20 to 30.
 constexpr ShotRules StreamRules(const ShotPicture& picture, RightEdge right, OnBomb bomb, FrameRule resetFrame) {
-  return picture.width >= 30 ? ShotRules{{30, true, right}, {0, 30, 10, 30}, bomb, resetFrame}
-                             : ShotRules{{20, true, right}, {10, 30, 20, 30}, bomb, resetFrame};
+  return picture.width >= 30 ? ShotRules{LeavesAnySide(30, right), {0, 30, 10, 30}, bomb, resetFrame}
+                             : ShotRules{LeavesAnySide(20, right), {10, 30, 20, 30}, bomb, resetFrame};
 }
 
 // One line of five per ship of a kind, drawn only while it flies and cleared

@@ -46,7 +46,7 @@ constexpr DropShotGroup DropShots(DropShotRecord (&shots)[N], const EnemyRecord 
                                   OnBomb bomb, FrameRule resetFrame) {
   return {shots,   ships,   static_cast<int>(N),
           offsetX, offsetY, fall,
-          drift,   picture, {{16, false, RightEdge::kField}, {14, 30, boxTop, 30}, bomb, resetFrame}};
+          drift,   picture, {LeavesAboveOrBelow(16), {14, 30, boxTop, 30}, bomb, resetFrame}};
 }
 
 void FireDropShots(const DropShotGroup& group);

@@ -28,15 +28,9 @@ constexpr ShotColumnGroup ShotColumns(DropShotRecord (&shots)[N][S], const Enemy
                                       float offsetX, float offsetY, float sideBase, float sideStep, float margin,
                                       float boxLeft) {
   static_assert(S == kColumnShots, "five shots per ship");
-  return {&shots[0][0],
-          ships,
-          static_cast<int>(N),
-          offsetX,
-          offsetY,
-          sideBase,
-          sideStep,
-          picture,
-          {{margin, false, RightEdge::kField}, {boxLeft, 30, 10, 30}, OnBomb::kClear, kFrameRandom10}};
+  return {&shots[0][0], ships,   static_cast<int>(N),
+          offsetX,      offsetY, sideBase,
+          sideStep,     picture, {LeavesAboveOrBelow(margin), {boxLeft, 30, 10, 30}, OnBomb::kClear, kFrameRandom10}};
 }
 
 void FireShotColumns(const ShotColumnGroup& group);

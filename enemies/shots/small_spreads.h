@@ -27,8 +27,7 @@ struct SmallSpreadGroup {
 
 // They leave below y 600 only, are cleared by the bomb and kill with 14 to 30
 // by 24 to 30; the reset gives every slot a random frame.
-inline constexpr ShotRules kSmallSpreadRules = {
-    {0, false, RightEdge::kField, false}, {14, 30, 24, 30}, OnBomb::kClear, kFrameRandom10};
+inline constexpr ShotRules kSmallSpreadRules = {kLeavesOnlyBelow, {14, 30, 24, 30}, OnBomb::kClear, kFrameRandom10};
 
 template <std::size_t N>
 constexpr SmallSpreadGroup SmallSpread(DropShotRecord (&shots)[N], ShotOwner owner, float x, float y, float fall,

@@ -40,7 +40,8 @@ struct WhipGroup {
 
 // Every whip leaves with the 30 px margin at the screen's right edge, keeps
 // flying while the bomb runs and kills with 0 to 30 across by 10 to 30 down.
-constexpr ShotRules kWhipRules = {{30, true, RightEdge::kScreen}, {0, 30, 10, 30}, OnBomb::kKeep, kFrameRandom10};
+constexpr ShotRules kWhipRules = {
+    LeavesAnySide(30, RightEdge::kScreen), {0, 30, 10, 30}, OnBomb::kKeep, kFrameRandom10};
 
 // One whip per ship of a kind.
 template <std::size_t N, std::size_t S>

@@ -70,9 +70,9 @@ inline constexpr AimedFanGroup kBoss1AimedFan4 =
                 DrawnSlots::kAll, FanRules(20, 10, 20, kFrameRandom7));
 
 // Gun volley: pool (volleys of <guns>), owner, guns, wrap, keys, speed, aim offset, picture, rules.
-inline constexpr GunVolleyGroup kBoss1GunVolley =
-    GunVolleys<4>(Boss1GunVolleyPool, BossOf(Boss1State), boss1::kVolleyGuns, 630, boss1::kVolleyKeys, FallFrom(180, 30),
-                  20, kVall20Shot, {{20, true, RightEdge::kScreen}, {10, 30, 20, 30}, OnBomb::kClear, kFrameRandom7});
+inline constexpr GunVolleyGroup kBoss1GunVolley = GunVolleys<4>(
+    Boss1GunVolleyPool, BossOf(Boss1State), boss1::kVolleyGuns, 630, boss1::kVolleyKeys, FallFrom(180, 30), 20,
+    kVall20Shot, {LeavesAnySide(20, RightEdge::kScreen), {10, 30, 20, 30}, OnBomb::kClear, kFrameRandom7});
 
 void FireBoss1AimedStream1();
 void MoveBoss1AimedStream1();
