@@ -107,28 +107,40 @@ struct BossDefeat {
   float musicStopAfter, musicStopBefore;  // the music stops while the defeat clock lies strictly between
   float endAfter;                         // the scene changes once the defeat clock has passed it
   int transitionSteps;                    // of the wipe into the running stage row's next scene
+
+  // Both explosions reach `depth` down from the boss's top.
+  constexpr BossDefeat ExplodingDown(int depth) const {
+    BossDefeat defeat = *this;
+    defeat.big.rangeY = depth;
+    defeat.small.rangeY = depth;
+    return defeat;
+  }
+  // The small explosions to another depth.
+  constexpr BossDefeat SmallExplodingDown(int depth) const {
+    BossDefeat defeat = *this;
+    defeat.small.rangeY = depth;
+    return defeat;
+  }
+  // A wipe of 60 steps.
+  constexpr BossDefeat SlowWipe() const {
+    BossDefeat defeat = *this;
+    defeat.transitionSteps = 60;
+    return defeat;
+  }
 };
 
 // The defeat every boss runs: big explosions (4 cells of 160) and small ones
 // (10 cells of 60) over the body's width, from 100 and 40 left of it, and
-// `depth` down from its top; the music stopped between 50 and 60; the scene
-// changed after 70 through a wipe of 30 steps.
-constexpr BossDefeat StandardDefeat(const BossPicture& body, int depth) {
-  return {{{&ImgBbak1b, 160, 160}, 4, body.width, -100, depth},
-          {{&ImgZbak1b, 60, 60}, 10, body.width, -40, depth},
+// down from its top as far as the body reaches (or ExplodingDown says); the
+// music stopped between 50 and 60; the scene changed after 70 through a wipe
+// of 30 steps.
+constexpr BossDefeat StandardDefeat(const BossPicture& body) {
+  return {{{&ImgBbak1b, 160, 160}, 4, body.width, -100, body.height},
+          {{&ImgZbak1b, 60, 60}, 10, body.width, -40, body.height},
           50,
           60,
           70,
           30};
-}
-// Its variations: the small explosions to another depth, a wipe of 60 steps.
-constexpr BossDefeat SmallExplosionsDown(BossDefeat defeat, int depth) {
-  defeat.small.rangeY = depth;
-  return defeat;
-}
-constexpr BossDefeat SlowWipe(BossDefeat defeat) {
-  defeat.transitionSteps = 60;
-  return defeat;
 }
 
 struct BossBody {

@@ -42,10 +42,8 @@ inline constexpr AimedFanGroup kCruiserBAimedRing1 =
     AimedRing<12>(CruiserBAimedRing1Pool, {ShipsOf(CruiserBPool), 92, 32, 20, TurnOrder::kAfterPi}, 150,
                   EveryStep(660, 60, 10), kVal3Strip, DrawnSlots::kAll, FanRules(16, 14, 24, kFrameRandom7));
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
-// rules (player box, bomb, reset frame). Each pair stands 40 px either side of a point 100 (CruiserA)
-// or 80 (CruiserB) px right of the cruiser's left edge.
+// Each pair of set drops stands 40 px either side of a point 100 (CruiserA) or 80 (CruiserB) px right of
+// the cruiser's left edge.
 inline constexpr SetDropGroup kCruiserATwinDrop1 =
     SetDrops<2>(CruiserATwinDrop1Pool, PairAt(ShipsOf(CruiserAPool), 100 - 40, 100 + 40, 130), kPairRuns, Falling(280),
                 kPairLook, OnBomb::kClear, kFrameRandom7);

@@ -44,8 +44,6 @@ inline constexpr ShotRules kHoverSpinRules = {
 
 }  // namespace single_ships
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle, motion (fall, sideways drift, additions
-// a frame), look (picture), kills the ship, rules (player box, bomb).
 inline constexpr SetDropGroup kHoverShipLeftQuadDrop1 = SetDrops<4>(
     HoverShipLeftQuadDrop1Pool, RowAt(ShipsOf(HoverShipLeftPool), single_ships::kQuadX, single_ships::kQuadY),
     kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), SetRules(single_ships::kDropBox, OnBomb::kClear));
@@ -74,19 +72,26 @@ inline constexpr SetDropGroup kHeavyHoverShipSpreadDrop1 =
                 Spreading(180, single_ships::kSpreadClosing, kOncePerArmedShot), InPlaceOrder(kVal201Strip),
                 SetRules(single_ships::kDropBox, OnBomb::kClear));
 
-// Whips: pool, ships, offset x, y, lash, body and tip pictures, drawing, freed segments.
 inline constexpr WhipGroup kWhipShipLeftWhip1 =
-    Whips(WhipShipLeftWhip1Pool, WhipShipLeftPool, 85, 10, single_ships::kWhipShipLeftLashLeft, kVal3017aShot,
-          kVall3017Shot, WhipDraw::kUpright, FreedShots::kParked);
+    Whips(WhipShipLeftWhip1Pool, WhipShipLeftPool, single_ships::kWhipShipLeftLashLeft, kVal3017aShot,
+          WhipDraw::kUpright, FreedShots::kParked)
+        .FiredFrom(85, 10)
+        .TipShowing(kVall3017Shot);
 inline constexpr WhipGroup kWhipShipLeftWhip2 =
-    Whips(WhipShipLeftWhip2Pool, WhipShipLeftPool, 85, 10, single_ships::kWhipShipLeftLashRight, kVal3018aShot,
-          kVall3018Shot, WhipDraw::kTurned, FreedShots::kParked);
+    Whips(WhipShipLeftWhip2Pool, WhipShipLeftPool, single_ships::kWhipShipLeftLashRight, kVal3018aShot,
+          WhipDraw::kTurned, FreedShots::kParked)
+        .FiredFrom(85, 10)
+        .TipShowing(kVall3018Shot);
 inline constexpr WhipGroup kWhipShipRightWhip1 =
-    Whips(WhipShipRightWhip1Pool, WhipShipRightPool, 85, 10, single_ships::kWhipShipRightLashLeft, kVal3017aShot,
-          kVall3017Shot, WhipDraw::kUpright, FreedShots::kParked);
+    Whips(WhipShipRightWhip1Pool, WhipShipRightPool, single_ships::kWhipShipRightLashLeft, kVal3017aShot,
+          WhipDraw::kUpright, FreedShots::kParked)
+        .FiredFrom(85, 10)
+        .TipShowing(kVall3017Shot);
 inline constexpr WhipGroup kWhipShipRightWhip2 =
-    Whips(WhipShipRightWhip2Pool, WhipShipRightPool, 85, 10, single_ships::kWhipShipRightLashRight, kVal3018aShot,
-          kVall3018Shot, WhipDraw::kTurned, FreedShots::kParked);
+    Whips(WhipShipRightWhip2Pool, WhipShipRightPool, single_ships::kWhipShipRightLashRight, kVal3018aShot,
+          WhipDraw::kTurned, FreedShots::kParked)
+        .FiredFrom(85, 10)
+        .TipShowing(kVall3018Shot);
 
 // Spin streams: pool, counter, owner, gun x, y, speed, turn sign, keys, picture, rules. The guns stand
 // 50 px either side of x 85.

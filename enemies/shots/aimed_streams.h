@@ -90,7 +90,9 @@ constexpr AimedStreamGroup PerShipLines(AimedShotRecord (&shots)[N][S], const En
           StreamRules(picture, right, OnBomb::kClear, kFrameRandom10)};
 }
 
-// A single line from one fixed ship of a kind or from a boss.
+// A single line from one fixed ship of a kind or from a boss: pool, gun,
+// speeds, freeing, freed shots, picture, slots drawn, right edge, bomb, reset
+// frame (and bend).
 template <std::size_t S>
 constexpr AimedStreamGroup SingleLine(AimedShotRecord (&shots)[S], const LineGun& gun, LineSpeeds speeds,
                                       LineFreeing freeing, FreedShots freed, ShotPicture picture, DrawnSlots drawn,
@@ -110,7 +112,8 @@ constexpr AimedStreamGroup SingleLine(AimedShotRecord (&shots)[S], const LineGun
           bend};
 }
 
-// A line from ship `ship` of a kind that fires no turned lines.
+// A line from ship `ship` of a kind that fires no turned lines, from (x, y)
+// of its corner, aimed at the ship's corner plus `aimOffset`.
 constexpr LineGun ShipGun(const EnemyRecord* ships, int ship, float x, float y, float aimOffset) {
   return {ShipsOf(ships), ship, x, y, aimOffset, 0.0, TurnOrder::kAfterPi};
 }

@@ -86,8 +86,11 @@ constexpr ShotRules SetRules(const PlayerBox& box, OnBomb bomb, FrameRule resetF
   return {kLeavesOnlyBelow, box, bomb, resetFrame};
 }
 
-// Sets of `Shots` shots over a whole pool, each argument from its own builders
-// below; they kill the ship.
+// Sets of `Shots` shots over a whole pool: where a set is armed (PairAt,
+// VolleyAt, RowAt, BlockAt), its beat (KeysEvery and the named cycles), how
+// it moves (Falling, Spreading, SlidingOpen, Slanting), its look (InPlaceOrder,
+// InReverseOrder and the named looks), and the rules or just the bomb's. They
+// kill the ship unless PassesOverShip says otherwise.
 template <int Shots, std::size_t N>
 constexpr SetDropGroup SetDrops(DropShotRecord (&shots)[N], const SetArming& arming, const SetCycle& cycle,
                                 const SetMotion& motion, const SetLook& look, const ShotRules& rules) {

@@ -44,8 +44,7 @@ const BossBody kAltBoss2Body = {
     Keyframes(kKeyframes, 281, 0),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth.
-    StandardDefeat(assets::kAltBoss2Body, 280),
+    StandardDefeat(assets::kAltBoss2Body).ExplodingDown(280),
 };
 
 void MoveAltBoss2() { MoveBoss(kAltBoss2Body); }
@@ -60,4 +59,3 @@ void MoveLeftHomingLaserAtAltBoss2() { MoveBossLaser(kAltBoss2Info, kLeftSide); 
 void MoveRightHomingLaserAtAltBoss2() { MoveBossLaser(kAltBoss2Info, kRightSide); }
 void MarkLockedAltBoss2LeftPoint(int point) { LockBossPoint(kAltBoss2Info, kLeftSide, point); }
 void MarkLockedAltBoss2RightPoint(int point) { LockBossPoint(kAltBoss2Info, kRightSide, point); }
-

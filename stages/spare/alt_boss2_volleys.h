@@ -15,8 +15,6 @@ inline constexpr float kSlowOpening[] = {-16, -8, 0, 8, 16};
 
 }  // namespace alt_boss2
 
-// Arc volleys: pool (sets of <shots>), arming (owner, x, heights), cycle (key step, sets, wrap), motion
-// (fall, drift per addition, additions a frame, sideways slide), look, kills the ship, rules.
 inline constexpr SetDropGroup kAltBoss2ArcVolley1 =
     SetDrops<5>(AltBoss2ArcVolley1Pool, VolleyAt(alt_boss2::kOwner, 210, ArcFrom(170)), KeysEvery(30, 10, 340),
                 Spreading(176, alt_boss2::kSlowOpening, 5), InPlaceOrder(kVall20Shot), OnBomb::kClear);

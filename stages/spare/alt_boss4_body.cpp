@@ -35,8 +35,7 @@ const BossBody kAltBoss4Body = {
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth.
-    StandardDefeat(assets::kAltBoss4Body, 330),
+    StandardDefeat(assets::kAltBoss4Body).ExplodingDown(330),
 };
 
 void MoveAltBoss4() { MoveBoss(kAltBoss4Body); }
@@ -51,4 +50,3 @@ void MoveLeftHomingLaserAtAltBoss4() { MoveBossLaser(kAltBoss4Info, kLeftSide); 
 void MoveRightHomingLaserAtAltBoss4() { MoveBossLaser(kAltBoss4Info, kRightSide); }
 void MarkLockedAltBoss4LeftPoint(int point) { LockBossPoint(kAltBoss4Info, kLeftSide, point); }
 void MarkLockedAltBoss4RightPoint(int point) { LockBossPoint(kAltBoss4Info, kRightSide, point); }
-

@@ -23,9 +23,6 @@ inline constexpr ShotRules kTwinRules = SetRules(kWideSetBox, OnBomb::kClear);
 
 }  // namespace alt_boss4
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
-// rules (player box, bomb).
 inline constexpr SetDropGroup kAltBoss4TwinDropInner =
     SetDrops<2>(AltBoss4TwinDropInnerPool, PairAt(alt_boss4::kOwner, 210 - 100, 210 + 100, 200), kFivePairBeat,
                 Falling(200), kPairLook, alt_boss4::kTwinRules);

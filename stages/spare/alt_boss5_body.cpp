@@ -10,12 +10,9 @@ namespace {
 // It waits above the field, slides down, rests and sways, then goes back to
 // its rest and sways again.
 constexpr BossKeyframe kKeyframes[] = {
-    {Above(0), AtMost(30), PlaceAt(FieldLeft - 20, -400)},
-    {AtLeast(31), AtMost(74), Velocity(0, 86)},
-    {AtLeast(75), AtMost(100), PlaceAt(FieldLeft - 20, 0)},
-    {AtLeast(101), AtMost(130), Velocity(40, 0)},
-    {AtLeast(131), AtMost(190), Velocity(-40, 0)},
-    {AtLeast(191), AtMost(220), Velocity(40, 0)},
+    {Above(0), AtMost(30), PlaceAt(FieldLeft - 20, -400)},  {AtLeast(31), AtMost(74), Velocity(0, 86)},
+    {AtLeast(75), AtMost(100), PlaceAt(FieldLeft - 20, 0)}, {AtLeast(101), AtMost(130), Velocity(40, 0)},
+    {AtLeast(131), AtMost(190), Velocity(-40, 0)},          {AtLeast(191), AtMost(220), Velocity(40, 0)},
 };
 
 constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};
@@ -38,8 +35,7 @@ const BossBody kAltBoss5Body = {
     Keyframes(kKeyframes, 221, 80),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth.
-    SlowWipe(StandardDefeat(assets::kAltBoss5Body, 320)),
+    StandardDefeat(assets::kAltBoss5Body).ExplodingDown(320).SlowWipe(),
 };
 
 void MoveAltBoss5() { MoveBoss(kAltBoss5Body); }
@@ -54,4 +50,3 @@ void MoveLeftHomingLaserAtAltBoss5() { MoveBossLaser(kAltBoss5Info, kLeftSide); 
 void MoveRightHomingLaserAtAltBoss5() { MoveBossLaser(kAltBoss5Info, kRightSide); }
 void MarkLockedAltBoss5LeftPoint(int point) { LockBossPoint(kAltBoss5Info, kLeftSide, point); }
 void MarkLockedAltBoss5RightPoint(int point) { LockBossPoint(kAltBoss5Info, kRightSide, point); }
-

@@ -16,8 +16,6 @@ inline constexpr SetLook kLargePieces = CellPerPiece(Still(ImgVal402B, 40, 40));
 
 }  // namespace alt_boss5
 
-// Arc volleys: pool (sets of <shots>), arming (owner, x, heights), cycle (key step, sets, wrap), motion
-// (fall, drift per addition, additions a frame), look, kills the ship, rules.
 inline constexpr SetDropGroup kAltBoss5ArcVolley1 =
     SetDrops<5>(AltBoss5ArcVolley1Pool, VolleyAt(alt_boss5::kOwner, 230, ArcFrom(110)), KeysEvery(20, 10, 230),
                 Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), OnBomb::kClear);

@@ -34,8 +34,7 @@ const BossBody kBoss1Body = {
     Keyframes(kKeyframes, 160, 138),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth.
-    StandardDefeat(assets::kBoss1Body, 360),
+    StandardDefeat(assets::kBoss1Body).ExplodingDown(360),
 };
 
 void MoveBoss1() { MoveBoss(kBoss1Body); }
@@ -50,4 +49,3 @@ void MoveLeftHomingLaserAtBoss1() { MoveBossLaser(kBoss1Info, kLeftSide); }
 void MoveRightHomingLaserAtBoss1() { MoveBossLaser(kBoss1Info, kRightSide); }
 void MarkLockedBoss1LeftPoint(int point) { LockBossPoint(kBoss1Info, kLeftSide, point); }
 void MarkLockedBoss1RightPoint(int point) { LockBossPoint(kBoss1Info, kRightSide, point); }
-

@@ -19,9 +19,6 @@ inline constexpr float kTrioDriftLeft[] = {-10, -20, -30};
 
 }  // namespace boss1
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
-// rules (player box, bomb).
 inline constexpr SetDropGroup kBoss1TwinDropNarrow =
     SetDrops<2>(Boss1TwinDropNarrowPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns, Falling(280),
                 kPairLook, OnBomb::kClear);

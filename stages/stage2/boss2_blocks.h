@@ -15,8 +15,6 @@ inline constexpr PlayerBox kNoBox = {};
 
 }  // namespace boss2
 
-// Blocks: pool (one a set), arming (owner, x, y), cycle, motion (fall, or fall and sideways speed),
-// look (picture), kills the ship, rules (player box, bomb).
 inline constexpr SetDropGroup kBoss2HeavyDrop1 =
     SetDrops<1>(Boss2HeavyDrop1Pool, BlockAt(boss2::kBlockOwner, 190, 126), kBlockBeat, Falling(boss2::kBlockFall),
                 InPlaceOrder(Still(ImgValarm70, 120, 120)), SetRules({-90, 30, -80, 30}, OnBomb::kClear));

@@ -45,8 +45,7 @@ const BossBody kBoss2Body = {
     Keyframes(kKeyframes, 331, 145),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth.
-    SlowWipe(StandardDefeat(assets::kBoss2Body, 350)),
+    StandardDefeat(assets::kBoss2Body).ExplodingDown(350).SlowWipe(),
 };
 
 void MoveBoss2() { MoveBoss(kBoss2Body); }

@@ -26,9 +26,6 @@ inline constexpr SetCycle kSideVolleyBeat = {260, 0, {10, 20, 30, 40, 100, 110, 
 
 }  // namespace boss2
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
-// rules (player box, bomb).
 inline constexpr SetDropGroup kBoss2TwinDropInner =
     SetDrops<2>(Boss2TwinDropInnerPool, PairAt(boss2::kOwner, 230 - 140, 230 + 140, 180), kFivePairBeat, Falling(200),
                 kPairLook, SetRules(kWideSetBox, OnBomb::kClear));

@@ -43,8 +43,7 @@ const BossBody kBoss3Body = {
     Keyframes(kKeyframes, 331, 80),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth.
-    SmallExplosionsDown(StandardDefeat(assets::kBoss3Body, 320), 310),
+    StandardDefeat(assets::kBoss3Body).ExplodingDown(320).SmallExplodingDown(310),
 };
 
 void MoveBoss3() { MoveBoss(kBoss3Body); }

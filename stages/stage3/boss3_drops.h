@@ -12,10 +12,8 @@ inline constexpr ShotOwner kOwner = BossOf(Boss3State);
 
 }  // namespace boss3
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame, common sideways speed), look (picture, cell of each place), kills
-// the ship, rules (player box, bomb). The twin drops share one beat and drop three nested pairs about
-// x + 200; the outer pair parts at 20 px/s.
+// The twin drops share one beat and drop three nested pairs about x + 200; the outer pair parts at
+// 20 px/s.
 inline constexpr SetDropGroup kBoss3TwinDrop1 =
     SetDrops<2>(Boss3TwinDrop1Pool, PairAt(boss3::kOwner, 200 - 80, 200 + 80, 200), kFivePairBeat, Falling(200),
                 kPairLook, SetRules(kWideSetBox, OnBomb::kClear));

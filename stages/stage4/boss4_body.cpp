@@ -39,8 +39,7 @@ const BossBody kBoss4Body = {
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth.
-    StandardDefeat(assets::kBoss4Body, 320),
+    StandardDefeat(assets::kBoss4Body).ExplodingDown(320),
 };
 
 void MoveBoss4() { MoveBoss(kBoss4Body); }

@@ -14,8 +14,6 @@ inline constexpr SetLook kLargePieces = CellPerPiece(Still(ImgVal402, 40, 40));
 
 }  // namespace boss4
 
-// Set drops: pool (sets of <shots>), arming (owner, x, heights), cycle (key step, sets, wrap), motion
-// (fall, sideways drift, additions a frame), look, kills the ship, rules (player box, bomb).
 inline constexpr SetDropGroup kBoss4ArcVolley1 =
     SetDrops<5>(Boss4ArcVolley1Pool, VolleyAt(boss4::kOwner, 170, ArcFrom(90)), KeysEvery(10, 10, 140),
                 Spreading(155, kOpeningDrift, 5), boss4::kLargePieces, OnBomb::kClear);

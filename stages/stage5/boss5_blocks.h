@@ -17,8 +17,6 @@ inline constexpr ShotRules kSlantRules = SetRules({-90, 30, -80, 30}, OnBomb::kC
 
 }  // namespace boss5
 
-// Blocks: pool (one a set), arming (owner, x, y), cycle, motion (fall, or fall and sideways speed),
-// look (picture), kills the ship, rules (player box, bomb).
 inline constexpr SetDropGroup kBoss5HeavyDropLeft =
     SetDrops<1>(Boss5HeavyDropLeftPool, BlockAt(boss5::kBlockOwner, 20, 110), kBlockBeat, Falling(boss5::kBlockFall),
                 InPlaceOrder(Still(ImgValarm31, 80, 120)), boss5::kHeavyRules);

@@ -37,8 +37,7 @@ const BossBody kBoss5Body = {
     Keyframes(kKeyframes, 241, 160),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth.
-    StandardDefeat(assets::kBoss5Body, 320),
+    StandardDefeat(assets::kBoss5Body).ExplodingDown(320),
 };
 
 void MoveBoss5() { MoveBoss(kBoss5Body); }

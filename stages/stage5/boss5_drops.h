@@ -13,9 +13,7 @@ inline constexpr ShotOwner kOwner = BossOf(Boss5State);
 
 }  // namespace boss5
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame), look (picture, cell of each place), kills the ship, rules
-// (player box, bomb). The pairs nest about x + 210.
+// The pairs nest about x + 210.
 inline constexpr SetDropGroup kBoss5TwinDropInner =
     SetDrops<2>(Boss5TwinDropInnerPool, PairAt(boss5::kOwner, 210 - 97, 210 + 97, 200), kFivePairBeat, Falling(200),
                 kPairLook, SetRules(kWideSetBox, OnBomb::kClear));
