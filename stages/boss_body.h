@@ -3,11 +3,11 @@
 // explosion records, lock points) holds the storage the row works on.
 //
 // Move runs the keyframe table on the clock's new value; Draw shows the body,
-// the burning spots and the lock sights and ends with the defeat, which runs
-// only once the hit points are 0 or less: explosions and the explosion sound
-// every call, the music stopped inside its window, and once the defeat clock
-// has passed its end both resets and the transition into the running stage
-// row's next scene.
+// the burning spots and the lock sights. The defeat, which the stage frame
+// runs right after Draw, acts only once the hit points are 0 or less:
+// explosions and the explosion sound every call, the music stopped inside its
+// window, and once the defeat clock has passed its end both resets and the
+// transition into the scene the stage hands it.
 #pragma once
 
 #include <cstddef>
@@ -106,7 +106,7 @@ struct BossDefeat {
   ExplosionArea big, small;
   float musicStopAfter, musicStopBefore;  // the music stops while the defeat clock lies strictly between
   float endAfter;                         // the scene changes once the defeat clock has passed it
-  int transitionSteps;                    // of the wipe into the running stage row's next scene
+  int transitionSteps;                    // of the wipe into the next scene
 
   // Both explosions reach `depth` down from the boss's top.
   constexpr BossDefeat ExplodingDown(int depth) const {
@@ -154,6 +154,6 @@ struct BossBody {
 };
 
 void MoveBoss(const BossBody& boss);
-// Ends with RunBossDefeat.
 void DrawBoss(const BossBody& boss);
-void RunBossDefeat(const BossBody& boss);
+// Ends the stage into `nextScene` once the defeat is over.
+void RunBossDefeat(const BossBody& boss, int nextScene);

@@ -49,7 +49,7 @@ const BossBody kAltBoss2Body = {
 
 void MoveAltBoss2() { MoveBoss(kAltBoss2Body); }
 void DrawAltBoss2() { DrawBoss(kAltBoss2Body); }
-void RunAltBoss2Defeat() { RunBossDefeat(kAltBoss2Body); }
+void RunAltBoss2Defeat(int nextScene) { RunBossDefeat(kAltBoss2Body, nextScene); }
 
 void DrawLeftHomingLaserAtAltBoss2() { DrawBossLaser(kAltBoss2Info, kLeftSide); }
 void DrawRightHomingLaserAtAltBoss2() { DrawBossLaser(kAltBoss2Info, kRightSide); }

@@ -40,7 +40,7 @@ const BossBody kAltBoss4Body = {
 
 void MoveAltBoss4() { MoveBoss(kAltBoss4Body); }
 void DrawAltBoss4() { DrawBoss(kAltBoss4Body); }
-void RunAltBoss4Defeat() { RunBossDefeat(kAltBoss4Body); }
+void RunAltBoss4Defeat(int nextScene) { RunBossDefeat(kAltBoss4Body, nextScene); }
 
 void DrawLeftHomingLaserAtAltBoss4() { DrawBossLaser(kAltBoss4Info, kLeftSide); }
 void DrawRightHomingLaserAtAltBoss4() { DrawBossLaser(kAltBoss4Info, kRightSide); }

@@ -40,7 +40,7 @@ const BossBody kAltBoss5Body = {
 
 void MoveAltBoss5() { MoveBoss(kAltBoss5Body); }
 void DrawAltBoss5() { DrawBoss(kAltBoss5Body); }
-void RunAltBoss5Defeat() { RunBossDefeat(kAltBoss5Body); }
+void RunAltBoss5Defeat(int nextScene) { RunBossDefeat(kAltBoss5Body, nextScene); }
 
 void DrawLeftHomingLaserAtAltBoss5() { DrawBossLaser(kAltBoss5Info, kLeftSide); }
 void DrawRightHomingLaserAtAltBoss5() { DrawBossLaser(kAltBoss5Info, kRightSide); }

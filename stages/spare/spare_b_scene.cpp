@@ -8,7 +8,6 @@
 #include "stages/spare/alt_boss4_body.h"
 #include "stages/spare/spare_b_boss_phase.h"
 #include "stages/spare/spare_b_waves.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -52,5 +51,3 @@ const StageRow kSpareStageB = {
     SpecialWeapon::kRuns,
     BossShotLayer::kOverShip,
 };
-
-void RunSpareStageB() { RunStageFrame(kSpareStageB); }

@@ -39,7 +39,7 @@ const BossBody kBoss1Body = {
 
 void MoveBoss1() { MoveBoss(kBoss1Body); }
 void DrawBoss1() { DrawBoss(kBoss1Body); }
-void RunBoss1Defeat() { RunBossDefeat(kBoss1Body); }
+void RunBoss1Defeat(int nextScene) { RunBossDefeat(kBoss1Body, nextScene); }
 
 void DrawLeftHomingLaserAtBoss1() { DrawBossLaser(kBoss1Info, kLeftSide); }
 void DrawRightHomingLaserAtBoss1() { DrawBossLaser(kBoss1Info, kRightSide); }

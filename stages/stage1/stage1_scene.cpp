@@ -8,7 +8,6 @@
 #include "stages/stage1/boss1_body.h"
 #include "stages/stage1/stage1_boss_phase.h"
 #include "stages/stage1/stage1_waves.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -47,5 +46,3 @@ const StageRow kStage1 = {
     Calls(kHoming),
     LockOnBlock::kRuns,
 };
-
-void RunStage1Scene() { RunStageFrame(kStage1); }

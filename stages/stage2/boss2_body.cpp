@@ -50,7 +50,7 @@ const BossBody kBoss2Body = {
 
 void MoveBoss2() { MoveBoss(kBoss2Body); }
 void DrawBoss2() { DrawBoss(kBoss2Body); }
-void RunBoss2Defeat() { RunBossDefeat(kBoss2Body); }
+void RunBoss2Defeat(int nextScene) { RunBossDefeat(kBoss2Body, nextScene); }
 
 void DrawLeftHomingLaserAtBoss2() { DrawBossLaser(kBoss2Info, kLeftSide); }
 void DrawRightHomingLaserAtBoss2() { DrawBossLaser(kBoss2Info, kRightSide); }

@@ -48,7 +48,7 @@ const BossBody kBoss3Body = {
 
 void MoveBoss3() { MoveBoss(kBoss3Body); }
 void DrawBoss3() { DrawBoss(kBoss3Body); }
-void RunBoss3Defeat() { RunBossDefeat(kBoss3Body); }
+void RunBoss3Defeat(int nextScene) { RunBossDefeat(kBoss3Body, nextScene); }
 
 void DrawLeftHomingLaserAtBoss3() { DrawBossLaser(kBoss3Info, kLeftSide); }
 void DrawRightHomingLaserAtBoss3() { DrawBossLaser(kBoss3Info, kRightSide); }

@@ -44,7 +44,7 @@ const BossBody kBoss4Body = {
 
 void MoveBoss4() { MoveBoss(kBoss4Body); }
 void DrawBoss4() { DrawBoss(kBoss4Body); }
-void RunBoss4Defeat() { RunBossDefeat(kBoss4Body); }
+void RunBoss4Defeat(int nextScene) { RunBossDefeat(kBoss4Body, nextScene); }
 
 void DrawLeftHomingLaserAtBoss4() { DrawBossLaser(kBoss4Info, kLeftSide); }
 void DrawRightHomingLaserAtBoss4() { DrawBossLaser(kBoss4Info, kRightSide); }

@@ -42,7 +42,7 @@ const BossBody kBoss5Body = {
 
 void MoveBoss5() { MoveBoss(kBoss5Body); }
 void DrawBoss5() { DrawBoss(kBoss5Body); }
-void RunBoss5Defeat() { RunBossDefeat(kBoss5Body); }
+void RunBoss5Defeat(int nextScene) { RunBossDefeat(kBoss5Body, nextScene); }
 
 void DrawLeftHomingLaserAtBoss5() { DrawBossLaser(kBoss5Info, kLeftSide); }
 void DrawRightHomingLaserAtBoss5() { DrawBossLaser(kBoss5Info, kRightSide); }

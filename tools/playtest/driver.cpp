@@ -83,7 +83,7 @@ std::string StageNames() {
 bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error) {
   for (int i = 0; i < kSpareStageCount; ++i) {
     if (where != kSpareStages[i].name) continue;
-    if (!kSpareStages[i].run) {
+    if (!kSpareStages[i].stage) {
       error = "--start " + where + ": that spare stage does not exist yet";
       return false;
     }
@@ -91,7 +91,7 @@ bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error
     return true;
   }
   long long n = 0;
-  if (!ParseWhole(where.c_str(), n) || n < 0 || n >= kSceneCount || !SceneTable[n].stage || !SceneTable[n].run) {
+  if (!ParseWhole(where.c_str(), n) || n < 0 || n >= kSceneCount || !SceneTable[n].stage) {
     error = "--start " + where + ": no stage that exists yet; give one of " + StageNames();
     return false;
   }
@@ -334,7 +334,8 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
       result.unloadedRefusals.emplace_back(kUnloadedPictures[i].name, UnloadedPictureRefusals[i]);
   }
   // The first two scene frames set the run up; the timing is of the play.
-  frameCpu.erase(frameCpu.begin(), frameCpu.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, frameCpu.size())));
+  frameCpu.erase(frameCpu.begin(),
+                 frameCpu.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, frameCpu.size())));
   if (!frameCpu.empty()) {
     double sum = 0;
     for (double v : frameCpu) sum += v;
