@@ -171,13 +171,17 @@ struct BossInfo {
 constexpr TargetBox kBossBox = HitBox().SeenFrom(0, 0).Y(10, 200).Pays(100, 50, 50).BombDrain(40);
 
 // A boss with its state, hit marker and start hit points; its steps give the
-// rest. It has no flyby and no counters unless they say so.
+// rest. Unless they say otherwise it has no flyby and no counters, and its
+// lasers launch 40 px out to their side and drain 150 hit points per second
+// of the frame of a hit.
 constexpr BossInfo Boss(const char* name, BossState& state, void (*mark)(), float startHitPoints) {
   BossInfo boss = {};
   boss.name = name;
   boss.state = &state;
   boss.mark = mark;
   boss.startHitPoints = startHitPoints;
+  boss.lasers.sideOffset = 40;
+  boss.lasers.drainPerHit = 150;
   return boss;
 }
 

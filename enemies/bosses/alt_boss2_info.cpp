@@ -16,7 +16,5 @@ const BossInfo kAltBoss2Info =
         .TestedFromY(-10)
         .LockReach(400, 340)
         .Lasers(AltBoss2LeftLockPoints, AltBoss2LeftLasers, AltBoss2RightLasers, kSwingingLaser)
-        .LaunchedOut(40)
-        .DrainPerHit(150)
         .BoltsSeenBy(kShip1, kShip1)
         .LightningSeenBy(kShip1);

@@ -19,7 +19,5 @@ const BossInfo kAltBoss4Info =
         .TestedFromY(0)
         .LockReach(400, 340)
         .Lasers(AltBoss4LeftLockPoints, AltBoss4LeftLasers, AltBoss4RightLasers, kStraightLaser)
-        .LaunchedOut(40)
-        .DrainPerHit(150)
         .BoltsSeenBy(kShip1, kShip1)
         .LightningSeenBy(kShip2);

@@ -16,7 +16,5 @@ const BossInfo kAltBoss5Info =
         .TestedFromY(0)
         .LockReach(440, 340)
         .Lasers(AltBoss5LeftLockPoints, AltBoss5LeftLasers, AltBoss5RightLasers, kStraightLaser)
-        .LaunchedOut(40)
-        .DrainPerHit(150)
         .BoltsSeenBy(kNoShip, kNoShip)
         .LightningSeenBy(kBothShips);

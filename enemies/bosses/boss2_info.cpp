@@ -15,8 +15,6 @@ const BossInfo kBoss2Info = Boss("Boss2", Boss2State, MarkBoss2Hit, kBoss2StartH
                                 .TestedFromY(0)
                                 .LockReach(460, 340)
                                 .Lasers(Boss2LeftLockPoints, Boss2LeftLasers, Boss2RightLasers, kSwingingLaser)
-                                .LaunchedOut(40)
-                                .DrainPerHit(150)
                                 .BoltsSeenBy(kNoShip, kNoShip)
                                 .LightningSeenBy(kShip1)
                                 .Flyby(Boss2Flyby);

@@ -19,8 +19,6 @@ const BossInfo kBoss3Info = Boss("Boss3", Boss3State, MarkBoss3Hit, kBoss3StartH
                                 .TestedFromY(-10)
                                 .LockReach(340, 340)
                                 .Lasers(Boss3LeftLockPoints, Boss3LeftLasers, Boss3RightLasers, kSwingingLaser)
-                                .LaunchedOut(40)
-                                .DrainPerHit(150)
                                 .BoltsSeenBy(kShip2, kShip2)
                                 .LightningSeenBy(kShip1)
                                 .Counters(kCounters);

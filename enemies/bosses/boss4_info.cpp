@@ -19,8 +19,6 @@ const BossInfo kBoss4Info = Boss("Boss4", Boss4State, MarkBoss4Hit, kBoss4StartH
                                 .TestedFromY(-10)
                                 .LockReach(340, 340)
                                 .Lasers(Boss4LeftLockPoints, Boss4LeftLasers, Boss4RightLasers, kStraightLaser)
-                                .LaunchedOut(40)
-                                .DrainPerHit(150)
                                 .BoltsSeenBy(kShip1, kShip1)
                                 .LightningSeenBy(kShip2)
                                 .Flyby(Boss4Flyby)

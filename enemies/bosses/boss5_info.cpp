@@ -22,8 +22,6 @@ const BossInfo kBoss5Info = Boss("Boss5", Boss5State, MarkBoss5Hit, kBoss5StartH
                                 .TestedFromY(-10)
                                 .LockReach(420, 340)
                                 .Lasers(Boss5LeftLockPoints, Boss5LeftLasers, Boss5RightLasers, kStraightLaser)
-                                .LaunchedOut(40)
-                                .DrainPerHit(150)
                                 .BoltsSeenBy(kShip1, kShip1)
                                 .LightningSeenBy(kShip2)
                                 .Counters(kCounters);

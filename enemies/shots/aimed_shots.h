@@ -7,10 +7,11 @@
 
 #include "enemies/enemy_record.h"
 #include "enemies/shot_records.h"
+#include "enemies/shots/fire_point.h"
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
 
-struct AimedShotGroup {
+struct AimedShotGroup : FirePointStep<AimedShotGroup> {
   AimedShotRecord* shots;
   const EnemyRecord* ships;
   int count;
@@ -20,13 +21,6 @@ struct AimedShotGroup {
   ShotPicture picture;  // only flying shots are drawn, so only they animate
   ShotRules rules;
 
-  // From this point of the ship's corner.
-  constexpr AimedShotGroup FiredFrom(float x, float y) const {
-    AimedShotGroup group = *this;
-    group.offsetX = x;
-    group.offsetY = y;
-    return group;
-  }
   // At the ship's corner plus `offset` on both axes.
   constexpr AimedShotGroup AimedOff(float offset) const {
     AimedShotGroup group = *this;
@@ -65,7 +59,8 @@ constexpr ShotSpeed SpeedFrom(int base, int range) { return {base, range}; }
 template <std::size_t N>
 constexpr AimedShotGroup AimedShots(AimedShotRecord (&shots)[N], const EnemyRecord (&ships)[N], ShotPicture picture,
                                     ShotSpeed speed) {
-  return {shots,
+  return {{},
+          shots,
           ships,
           static_cast<int>(N),
           0,

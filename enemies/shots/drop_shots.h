@@ -7,6 +7,7 @@
 
 #include "enemies/enemy_record.h"
 #include "enemies/shot_records.h"
+#include "enemies/shots/fire_point.h"
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
 
@@ -27,7 +28,7 @@ constexpr DropDrift Straight() { return {Drift::kStraight, 0}; }
 constexpr DropDrift DriftLeft(float speed) { return {Drift::kLeft, speed}; }
 constexpr DropDrift DriftRight(float speed) { return {Drift::kRight, speed}; }
 
-struct DropShotGroup {
+struct DropShotGroup : FirePointStep<DropShotGroup> {
   DropShotRecord* shots;
   const EnemyRecord* ships;
   int count;
@@ -37,13 +38,6 @@ struct DropShotGroup {
   ShotPicture picture;  // 16 x 16: a still cell, or a 16-cell strip
   ShotRules rules;
 
-  // From this point of the ship's corner.
-  constexpr DropShotGroup FiredFrom(float x, float y) const {
-    DropShotGroup group = *this;
-    group.offsetX = x;
-    group.offsetY = y;
-    return group;
-  }
   // Killing from `boxTop` down (to 30).
   constexpr DropShotGroup KillingFrom(float boxTop) const {
     DropShotGroup group = *this;
@@ -64,9 +58,11 @@ struct DropShotGroup {
 template <std::size_t N>
 constexpr DropShotGroup DropShots(DropShotRecord (&shots)[N], const EnemyRecord (&ships)[N], ShotPicture picture,
                                   FallSpeed fall, DropDrift drift, OnBomb bomb) {
-  return {shots, ships,   static_cast<int>(N),
-          0,     0,       fall,
-          drift, picture, {LeavesAboveOrBelow(16), {14, 30, 24, 30}, bomb, kFrameRandom10}};
+  return {{},      shots,
+          ships,   static_cast<int>(N),
+          0,       0,
+          fall,    drift,
+          picture, {LeavesAboveOrBelow(16), {14, 30, 24, 30}, bomb, kFrameRandom10}};
 }
 
 void FireDropShots(const DropShotGroup& group);

@@ -7,10 +7,11 @@
 
 #include "enemies/enemy_record.h"
 #include "enemies/shot_records.h"
+#include "enemies/shots/fire_point.h"
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
 
-struct ShotColumnGroup {
+struct ShotColumnGroup : FirePointStep<ShotColumnGroup> {
   DropShotRecord* shots;
   const EnemyRecord* ships;
   int shipCount;
@@ -19,13 +20,6 @@ struct ShotColumnGroup {
   ShotPicture picture;
   ShotRules rules;
 
-  // From this point of the ship's corner.
-  constexpr ShotColumnGroup FiredFrom(float x, float y) const {
-    ShotColumnGroup group = *this;
-    group.offsetX = x;
-    group.offsetY = y;
-    return group;
-  }
   // Shot j moves sideways at base + step * j px/s.
   constexpr ShotColumnGroup Sideways(float base, float step) const {
     ShotColumnGroup group = *this;
@@ -55,15 +49,11 @@ template <std::size_t N, std::size_t S>
 constexpr ShotColumnGroup ShotColumns(DropShotRecord (&shots)[N][S], const EnemyRecord (&ships)[N],
                                       ShotPicture picture) {
   static_assert(S == kColumnShots, "five shots per ship");
-  return {&shots[0][0],
-          ships,
-          static_cast<int>(N),
-          0,
-          0,
-          0,
-          0,
-          picture,
-          {LeavesAboveOrBelow(16), {14, 30, 10, 30}, OnBomb::kClear, kFrameRandom10}};
+  return {{},      &shots[0][0],
+          ships,   static_cast<int>(N),
+          0,       0,
+          0,       0,
+          picture, {LeavesAboveOrBelow(16), {14, 30, 10, 30}, OnBomb::kClear, kFrameRandom10}};
 }
 
 void FireShotColumns(const ShotColumnGroup& group);

@@ -8,28 +8,22 @@
 #include <cstddef>
 
 #include "enemies/shot_records.h"
+#include "enemies/shots/fire_point.h"
 #include "enemies/shots/shot_owner.h"
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
 
 constexpr int kMaxSpreadShots = 4;
 
-struct SmallSpreadGroup {
+struct SmallSpreadGroup : FirePointStep<SmallSpreadGroup> {
   DropShotRecord* shots;
   int count;
   ShotOwner owner;
-  float x, y;                   // the fire point, from the owner's corner
+  float offsetX, offsetY;       // the fire point, from the owner's corner
   float fall;                   // px/s
   float part[kMaxSpreadShots];  // by slot: the sideways px/s of one pass
   ShotPicture picture;          // every slot drawn; a strip steps every frame
   ShotRules rules;
-
-  constexpr SmallSpreadGroup FiredFrom(float fromX, float fromY) const {
-    SmallSpreadGroup group = *this;
-    group.x = fromX;
-    group.y = fromY;
-    return group;
-  }
 };
 
 // They leave below y 600 only, are cleared by the bomb and kill with 14 to 30
@@ -61,7 +55,7 @@ inline constexpr SpreadMotion<4> kFourSpread = FallsApart<4>(110, {-7, 7, -20, 2
 template <std::size_t N>
 constexpr SmallSpreadGroup SmallSpread(DropShotRecord (&shots)[N], ShotOwner owner, const SpreadMotion<N>& motion,
                                        ShotPicture picture) {
-  SmallSpreadGroup group = {shots, static_cast<int>(N), owner, 0, 0, motion.fall, {}, picture, kSmallSpreadRules};
+  SmallSpreadGroup group = {{}, shots, static_cast<int>(N), owner, 0, 0, motion.fall, {}, picture, kSmallSpreadRules};
   for (std::size_t i = 0; i < N; ++i) group.part[i] = motion.part[i];
   return group;
 }

@@ -9,6 +9,7 @@
 
 #include "enemies/enemy_record.h"
 #include "enemies/shot_records.h"
+#include "enemies/shots/fire_point.h"
 #include "enemies/shots/shot_owner.h"
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
@@ -26,7 +27,7 @@ struct WhipLash {
 
 enum class WhipDraw { kUpright, kTurned };  // turned: rotated to the heading
 
-struct WhipGroup {
+struct WhipGroup : FirePointStep<WhipGroup> {
   CurlShotRecord* segments;
   int whips;
   ShotOwner owner;
@@ -37,13 +38,6 @@ struct WhipGroup {
   FreedShots freed;
   ShotRules rules;
 
-  // From this point of the owner's corner.
-  constexpr WhipGroup FiredFrom(float x, float y) const {
-    WhipGroup group = *this;
-    group.offsetX = x;
-    group.offsetY = y;
-    return group;
-  }
   // Segment 6 shows its own picture.
   constexpr WhipGroup TipShowing(ShotPicture picture) const {
     WhipGroup group = *this;
@@ -64,7 +58,7 @@ template <std::size_t N, std::size_t S>
 constexpr WhipGroup Whips(CurlShotRecord (&segments)[N][S], const EnemyRecord (&ships)[N], const WhipLash& lash,
                           ShotPicture body, WhipDraw draw, FreedShots freed) {
   static_assert(S == kWhipSegments, "seven segments per whip");
-  return {&segments[0][0], static_cast<int>(N), ShipsOf(ships), 0, 0, lash, body, body, draw, freed, kWhipRules};
+  return {{}, &segments[0][0], static_cast<int>(N), ShipsOf(ships), 0, 0, lash, body, body, draw, freed, kWhipRules};
 }
 
 // One whip from a single owner: a single ship or a boss.
@@ -72,7 +66,7 @@ template <std::size_t S>
 constexpr WhipGroup Whip(CurlShotRecord (&segments)[S], ShotOwner owner, const WhipLash& lash, ShotPicture body,
                          WhipDraw draw, FreedShots freed) {
   static_assert(S == kWhipSegments, "seven segments per whip");
-  return {segments, 1, owner, 0, 0, lash, body, body, draw, freed, kWhipRules};
+  return {{}, segments, 1, owner, 0, 0, lash, body, body, draw, freed, kWhipRules};
 }
 
 void FireWhips(const WhipGroup& group);
