@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kClockRate = 10;      // units a second, of the move clock and the defeat clock
+constexpr float kClockRate = 10;    // units a second, of the move clock and the defeat clock
 constexpr int kDefeatTransition = 3;  // the wipe every boss leaves through
 
 // A body drawn from a handle no load fills may be refused; PutPicture counts

@@ -18,9 +18,9 @@
 #include "engine/random.h"
 #include "engine/sound_objects.h"
 #include "game/asset_handles.h"
+#include "stages/boss_reset.h"
 #include "game/stage_clock.h"
 #include "platform/audio.h"
-#include "stages/boss_reset.h"
 #include "stages/stage1/stage1_scene.h"
 #include "stages/stage_frame.h"
 #include "tests/boss_test_support.h"
@@ -61,7 +61,7 @@ TEST_F(Boss1Body, KeyframesBringTheFlybyUpThenTheBossDownToItsHold) {
     int clock;
     float bossX, bossY, flybyX, flybyY;
   } trace[] = {
-      {1, -500, 2550, FieldLeft - 20, 600},  // the flyby leaves its parked place for the bottom edge
+      {1, -500, 2550, FieldLeft - 20, 600},    // the flyby leaves its parked place for the bottom edge
       {20, -500, 2550, FieldLeft - 20, 600},
       {21, -500, 2550, FieldLeft - 20, 600},   // between the ranges: nothing moves
       {22, -500, 2550, FieldLeft - 20, 560},   // rising at 400 px/s

@@ -88,7 +88,7 @@ TEST_F(BossShotTemplates, ShipSpinStreamsFireEverySecondCallFromSlotOne) {
   EXPECT_EQ(TestSpinPool[1].x, 135);
   EXPECT_EQ(TestSpinPool[1].heading, static_cast<float>(-2 * 3.141592653589793 / 36));
   for (int i = 0; i < 200; ++i) ScheduleSpinStream(spin);
-  EXPECT_EQ(TestSpinPool[0].active, 0);   // no key
+  EXPECT_EQ(TestSpinPool[0].active, 0);  // no key
   EXPECT_EQ(TestSpinPool[35].active, 0);  // key 70, never reached
   EXPECT_EQ(TestSpinPool[34].active, 1);
 }

@@ -59,3 +59,4 @@ void MoveLeftHomingLaserAtAltBoss2() { MoveBossLaser(kAltBoss2Info, kLeftSide); 
 void MoveRightHomingLaserAtAltBoss2() { MoveBossLaser(kAltBoss2Info, kRightSide); }
 void MarkLockedAltBoss2LeftPoint(int point) { LockBossPoint(kAltBoss2Info, kLeftSide, point); }
 void MarkLockedAltBoss2RightPoint(int point) { LockBossPoint(kAltBoss2Info, kRightSide, point); }
+

@@ -50,3 +50,4 @@ void MoveLeftHomingLaserAtAltBoss4() { MoveBossLaser(kAltBoss4Info, kLeftSide); 
 void MoveRightHomingLaserAtAltBoss4() { MoveBossLaser(kAltBoss4Info, kRightSide); }
 void MarkLockedAltBoss4LeftPoint(int point) { LockBossPoint(kAltBoss4Info, kLeftSide, point); }
 void MarkLockedAltBoss4RightPoint(int point) { LockBossPoint(kAltBoss4Info, kRightSide, point); }
+

@@ -50,3 +50,4 @@ void MoveLeftHomingLaserAtAltBoss5() { MoveBossLaser(kAltBoss5Info, kLeftSide); 
 void MoveRightHomingLaserAtAltBoss5() { MoveBossLaser(kAltBoss5Info, kRightSide); }
 void MarkLockedAltBoss5LeftPoint(int point) { LockBossPoint(kAltBoss5Info, kLeftSide, point); }
 void MarkLockedAltBoss5RightPoint(int point) { LockBossPoint(kAltBoss5Info, kRightSide, point); }
+

@@ -49,3 +49,4 @@ void MoveLeftHomingLaserAtBoss1() { MoveBossLaser(kBoss1Info, kLeftSide); }
 void MoveRightHomingLaserAtBoss1() { MoveBossLaser(kBoss1Info, kRightSide); }
 void MarkLockedBoss1LeftPoint(int point) { LockBossPoint(kBoss1Info, kLeftSide, point); }
 void MarkLockedBoss1RightPoint(int point) { LockBossPoint(kBoss1Info, kRightSide, point); }
+

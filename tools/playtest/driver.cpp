@@ -334,8 +334,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
       result.unloadedRefusals.emplace_back(kUnloadedPictures[i].name, UnloadedPictureRefusals[i]);
   }
   // The first two scene frames set the run up; the timing is of the play.
-  frameCpu.erase(frameCpu.begin(),
-                 frameCpu.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, frameCpu.size())));
+  frameCpu.erase(frameCpu.begin(), frameCpu.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, frameCpu.size())));
   if (!frameCpu.empty()) {
     double sum = 0;
     for (double v : frameCpu) sum += v;
