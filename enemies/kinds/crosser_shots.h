@@ -16,9 +16,6 @@ struct CrosserShotSet {
   AimedFanGroup aimedFan1;
 };
 
-// Per-ship lines: pool, ships, gun x, y, aim offset, speeds, picture, right edge. Aimed fans: pool (waves
-// of <shots>), start steps before the aim, gun (owner, x, y, aim offset, turn order), speed, cycle (wrap,
-// key step, waves), picture, slots drawn, rules (exit margin, box left, box top, reset frame).
 constexpr CrosserShotSet CrosserShots(const EnemyRecord (&ships)[kCrosserSlots],
                                       AimedShotRecord (&stream1)[kCrosserSlots][kLineShots],
                                       AimedShotRecord (&stream2)[4], AimedShotRecord (&stream3)[5],

@@ -12,10 +12,8 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/squadron_shot_pools.h"
 
-// Aimed fans and rings: pool (waves of <shots>), start steps before the aim, gun (owner, x, y, aim
-// offset, turn order), speed, cycle (wrap, key step, waves), picture, slots drawn, rules (exit margin,
-// box left, box top, reset frame). The lower row's side guns stand 80 px either side of its centre
-// gun, the upper row's 110 px; the three-shot fans' fifth key is their wrap and never comes.
+// The fans' lower row's side guns stand 80 px either side of its centre gun, the upper row's 110 px;
+// the three-shot fans' fifth key is their wrap and never comes.
 inline constexpr AimedFanGroup kCruiserAAimedFan1 =
     AimedFan<5>(CruiserAAimedFan1Pool, 2, {ShipsOf(CruiserAPool), 105, 130, 15, TurnOrder::kAfterPi}, 220,
                 EveryStep(260, 40, 5), kVall302Shot, DrawnSlots::kFlying, FanRules(30, 0, 10, kFrameRandom7));

@@ -13,10 +13,6 @@ struct GunshipShotSet {
   DropShotGroup dropShot1, dropShot2, dropShot3, dropShot4, dropShot5;
 };
 
-// Aimed fans: pool (waves of <shots>), start steps before the aim, gun (owner, x, y, aim offset,
-// turn order), speed, cycle (wrap, key step, waves), picture, slots drawn, rules (exit margin,
-// box left, box top, reset frame). Drop shots: pool, ships, picture, offset x, y, fall speed,
-// drift, box top, bomb, reset frame.
 constexpr GunshipShotSet GunshipShots(const EnemyRecord (&ships)[kGunshipSlots], AimedShotRecord (&fan1)[25],
                                       AimedShotRecord (&fan2)[15], AimedShotRecord (&fan3)[15],
                                       DropShotRecord (&drop1)[kGunshipSlots], DropShotRecord (&drop2)[kGunshipSlots],

@@ -93,8 +93,7 @@ inline constexpr WhipGroup kWhipShipRightWhip2 =
         .FiredFrom(85, 10)
         .TipShowing(kVall3018Shot);
 
-// Spin streams: pool, counter, owner, gun x, y, speed, turn sign, keys, picture, rules. The guns stand
-// 50 px either side of x 85.
+// The spin streams' guns stand 50 px either side of x 85.
 inline constexpr SpinStreamGroup kHoverShipLeftSpinStream1 =
     SpinStream(HoverShipLeftSpinStream1Pool, HoverShipLeftPool[0].streamCounter1, ShipsOf(HoverShipLeftPool), 85 - 50,
                100, 110, -1, single_ships::kHoverSpinKeys, kVall3013Shot, single_ships::kHoverSpinRules);

@@ -72,7 +72,8 @@ constexpr ShotRules StreamRules(const ShotPicture& picture, RightEdge right, OnB
 }
 
 // One line of five per ship of a kind, drawn only while it flies and cleared
-// by the bomb.
+// by the bomb: pool, ships, gun x and y, aim offset, speeds, picture, right
+// edge.
 template <std::size_t N, std::size_t S>
 constexpr AimedStreamGroup PerShipLines(AimedShotRecord (&shots)[N][S], const EnemyRecord (&ships)[N], float gunX,
                                         float gunY, float aimOffset, LineSpeeds speeds, ShotPicture picture,

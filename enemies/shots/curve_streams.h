@@ -56,6 +56,8 @@ struct CurveStreamGroup {
 // to 30 across by 20 to 30 down; the records carry no frame.
 inline constexpr ShotRules kCurveRules = {kLeavesOnlyBelow, {10, 30, 20, 30}, OnBomb::kKeep, kFrameRandom10};
 
+// Fifty slots: pool, counter, owner, spawn point, period, clock rate, hook
+// table, hand, picture, contact with the ship.
 template <std::size_t N>
 constexpr CurveStreamGroup CurveStream(CurveShotRecord (&shots)[N], int& counter, ShotOwner owner, int x, int y,
                                        int period, float clockRate, CurveTable table, CurveHand hand,

@@ -9,7 +9,6 @@
 #include "enemies/shots/curve_streams.h"
 #include "game/asset_handles.h"
 
-// Curving streams: pool, counter, owner, spawn point, period, clock rate, hook, hand, picture, contact with the ship.
 inline constexpr CurveStreamGroup kBoss3CurveStream1 =
     CurveStream(Boss3CurveStream1Pool, Boss3CurveStream1Counter, BossOf(Boss3State), 135, 135, 3, 20, kShortHook,
                 CurveHand::kLeft, Still(ImgZeb4, 30, 30), ShipContact::kPassesOver);
