@@ -10,12 +10,13 @@
 #include "platform/headless.h"
 #include "stages/boss_reset.h"
 #include "stages/stage1/stage1_scene.h"
+#include "stages/stage_frame.h"
 
 namespace {
 
 void RunFrame() {
   Lives = 999;  // keep the continue prompt away
-  RunStage1Scene();
+  RunStageFrame(kStage1);
   SceneChanged = 0;
 }
 

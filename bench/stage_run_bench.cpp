@@ -57,10 +57,10 @@ double ThreadCpuMs() {
 
 int SceneOf(const char* where) {
   for (int i = 0; i < kSpareStageCount; ++i) {
-    if (std::strcmp(where, kSpareStages[i].name) == 0) return kSpareStages[i].run ? BindSpareStage(i) : -1;
+    if (std::strcmp(where, kSpareStages[i].name) == 0) return kSpareStages[i].stage ? BindSpareStage(i) : -1;
   }
   int scene = std::atoi(where);
-  return scene > 0 && scene < kSceneCount && SceneTable[scene].run && SceneTable[scene].stage ? scene : -1;
+  return scene > 0 && scene < kSceneCount && SceneTable[scene].stage ? scene : -1;
 }
 
 // Once the stage runs: C and then Y go down and stay down, so fire is held and

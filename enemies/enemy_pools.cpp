@@ -61,3 +61,21 @@ GAME_STATE LockMarkerRecord LockSquadronTopLeftLockMarkers[kSquadronLockMarkers]
 GAME_STATE LockMarkerRecord LockSquadronTopRightLockMarkers[kSquadronLockMarkers] = {};
 GAME_STATE LockMarkerRecord LockSquadronBottomLeftLockMarkers[kSquadronLockMarkers] = {};
 GAME_STATE LockMarkerRecord LockSquadronBottomRightLockMarkers[kSquadronLockMarkers] = {};
+
+GAME_STATE MissileRecord RiserSmallLasers[kEnemyLockMarkers] = {};
+GAME_STATE MissileRecord RiserLargeLasers[kEnemyLockMarkers] = {};
+GAME_STATE MissileRecord CornerDiverLeftLasers[kEnemyLockMarkers] = {};
+GAME_STATE MissileRecord CornerDiverRightLasers[kEnemyLockMarkers] = {};
+GAME_STATE MissileRecord LockSquadronTopLeftLasers[kSquadronLockMarkers] = {};
+GAME_STATE MissileRecord LockSquadronTopRightLasers[kSquadronLockMarkers] = {};
+GAME_STATE MissileRecord LockSquadronBottomLeftLasers[kSquadronLockMarkers] = {};
+GAME_STATE MissileRecord LockSquadronBottomRightLasers[kSquadronLockMarkers] = {};
+
+GAME_STATE MissileRecord CrosserLeftMissiles[kMissileTargets][kMissilesPerTarget] = {};
+GAME_STATE MissileRecord CrosserRightMissiles[kMissileTargets][kMissilesPerTarget] = {};
+GAME_STATE MissileRecord SweeperLeftMissiles[kMissileTargets][kMissilesPerTarget] = {};
+GAME_STATE MissileRecord SweeperRightMissiles[kMissileTargets][kMissilesPerTarget] = {};
+GAME_STATE int CrosserLeftSalvoCounters[kMissileTargets] = {};
+GAME_STATE int CrosserRightSalvoCounters[kMissileTargets] = {};
+GAME_STATE int SweeperLeftSalvoCounters[kMissileTargets] = {};
+GAME_STATE int SweeperRightSalvoCounters[kMissileTargets] = {};

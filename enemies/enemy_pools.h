@@ -1,7 +1,9 @@
-// The pools of every enemy kind, and the lock sights of the lockable kinds.
+// The pools of every enemy kind, the lock sights of the lockable kinds and
+// the player's homing missiles and lasers at them.
 #pragma once
 
 #include "enemies/enemy_record.h"
+#include "enemies/homing_records.h"
 
 constexpr int kJetDropperSlots = 3;
 constexpr int kRiserSlots = 3;
@@ -82,6 +84,29 @@ extern LockMarkerRecord LockSquadronTopLeftLockMarkers[kSquadronLockMarkers];
 extern LockMarkerRecord LockSquadronTopRightLockMarkers[kSquadronLockMarkers];
 extern LockMarkerRecord LockSquadronBottomLeftLockMarkers[kSquadronLockMarkers];
 extern LockMarkerRecord LockSquadronBottomRightLockMarkers[kSquadronLockMarkers];
+
+// The homing lasers, laser k at sight k.
+extern MissileRecord RiserSmallLasers[kEnemyLockMarkers];
+extern MissileRecord RiserLargeLasers[kEnemyLockMarkers];
+extern MissileRecord CornerDiverLeftLasers[kEnemyLockMarkers];
+extern MissileRecord CornerDiverRightLasers[kEnemyLockMarkers];
+extern MissileRecord LockSquadronTopLeftLasers[kSquadronLockMarkers];
+extern MissileRecord LockSquadronTopRightLasers[kSquadronLockMarkers];
+extern MissileRecord LockSquadronBottomLeftLasers[kSquadronLockMarkers];
+extern MissileRecord LockSquadronBottomRightLasers[kSquadronLockMarkers];
+
+// The homing missiles: salvo k flies at slot k and its sight k, and counts
+// its frames in salvo counter k.
+static_assert(kCrosserSlots >= kMissileTargets && kSweeperSlots >= kMissileTargets, "one pool slot per target");
+static_assert(kEnemyLockMarkers >= kMissileTargets, "one lock sight per target");
+extern MissileRecord CrosserLeftMissiles[kMissileTargets][kMissilesPerTarget];
+extern MissileRecord CrosserRightMissiles[kMissileTargets][kMissilesPerTarget];
+extern MissileRecord SweeperLeftMissiles[kMissileTargets][kMissilesPerTarget];
+extern MissileRecord SweeperRightMissiles[kMissileTargets][kMissilesPerTarget];
+extern int CrosserLeftSalvoCounters[kMissileTargets];
+extern int CrosserRightSalvoCounters[kMissileTargets];
+extern int SweeperLeftSalvoCounters[kMissileTargets];
+extern int SweeperRightSalvoCounters[kMissileTargets];
 
 // The stage reset's parking, kind by kind in the reset's order. Every record
 // cleared (explosion counters, entry timers, phase, hit count and hit guard

@@ -38,13 +38,13 @@ void DrawSheetCells(const EnemyRecord& ship, const ShipLook& look, int px, int p
 void DrawShip(EnemyRecord& ship, const ShipLook& look) {
   const int px = TruncToInt(ship.x), py = TruncToInt(ship.y);
   const FlameRow& flames = look.flames;
-  if (flames.strip && flames.underShip) DrawFlames(ship, flames, px, py);
+  if (flames.strip && flames.layer == FlameLayer::kUnderShip) DrawFlames(ship, flames, px, py);
   if (look.cells == ShipCells::kWhole) {
     engDraw::Put(px, py, *look.picture, 0, 0, look.width, look.height);
   } else {
     DrawSheetCells(ship, look, px, py);
   }
-  if (flames.strip && !flames.underShip) DrawFlames(ship, flames, px, py);
+  if (flames.strip && flames.layer == FlameLayer::kOverShip) DrawFlames(ship, flames, px, py);
   if (!flames.strip) return;
   ship.animFrame += 1;
   if (ship.animFrame >= kFlameCells) ship.animFrame = 0;

@@ -17,19 +17,22 @@ struct FlameSpot {
   int dx, dy;  // from the ship's whole-pixel corner
 };
 
+// Flames under the ship are drawn before it, which covers them.
+enum class FlameLayer { kOverShip, kUnderShip };
+
 // The jet flames of a ship: cell animFrame of a 20-cell strip, the same cell
 // at every spot, stepping on once per drawn ship.
 struct FlameRow {
   const int* strip;  // null: no flames
   int count;
   FlameSpot at[kMaxFlames];
-  bool underShip;  // drawn before the ship, which covers them
+  FlameLayer layer;
 };
 
-constexpr FlameRow kNoFlames = {nullptr, 0, {}, false};
-constexpr FlameRow FlameOver(const int& strip, FlameSpot at) { return {&strip, 1, {at, {}}, false}; }
+constexpr FlameRow kNoFlames = {nullptr, 0, {}, FlameLayer::kOverShip};
+constexpr FlameRow FlameOver(const int& strip, FlameSpot at) { return {&strip, 1, {at, {}}, FlameLayer::kOverShip}; }
 constexpr FlameRow FlamesUnder(const int& strip, FlameSpot first, FlameSpot second) {
-  return {&strip, 2, {first, second}, true};
+  return {&strip, 2, {first, second}, FlameLayer::kUnderShip};
 }
 
 // Which part of the picture shows the ship: all of it, or one cell of a

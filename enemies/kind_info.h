@@ -1,16 +1,15 @@
 // One info row per enemy kind: everything the player's weapons, the lock-on
-// and the resets need to know of a kind, written once. The lists that walk
-// them are lists of pointers to these rows: the table order (kEnemyKinds, for
-// the shots, the bomb and the stage reset) here, the lockable kinds and the
-// missile and laser copies beside the weapons that walk them.
+// and the resets need to know of a kind, written once. They all walk the
+// rows in one order (kEnemyKinds); the lock-on, the missiles and the lasers
+// take the kinds whose row gives them sights, missiles or lasers.
 #pragma once
 
 #include <iterator>
 
 #include "enemies/enemy_record.h"
+#include "enemies/homing_records.h"
 #include "enemies/target_box.h"
 #include "game/shot_parking.h"
-#include "player/missile_state.h"
 
 enum TargetRule {
   kOrdinaryTarget,  // every overlap hits and scores; the shot flies on
@@ -22,12 +21,17 @@ struct LockBox {
   int left, right, top, bottom;
 };
 
+// Which way the missiles' launch curve bends, and whether arming turns the
+// record round.
+enum class LaunchCurve { kLeftward, kRightward };
+enum class ArmTurn { kKeepsHeading, kTurnsRound };
+
 // The homing missiles at a kind: one salvo per target slot.
 struct KindMissiles {
   MissileRecord (*salvos)[kMissilesPerTarget];  // kMissileTargets of them; null: no missiles
   int* salvoCounters;
-  int mirror;      // 1 for the leftward launch curve, -1 for the rightward
-  bool turnOnArm;  // the record is turned round at every launch
+  LaunchCurve curve;
+  ArmTurn turn;
 };
 
 // Swinging lasers launch at their own speed per ship type and keep the launch
@@ -44,6 +48,9 @@ struct KindLasers {
   int widen;                  // straight form: widens the window, narrows the hit box
   int startDy;                // below the ship's corner
 };
+
+// Whether the lock area locks a kind (by its lock box).
+enum class LockOn { kNever, kByTheArea };
 
 struct ShotPoolList {
   const ShotPoolRow* rows;
@@ -62,7 +69,7 @@ struct KindInfo {
   ShotPoolList shots;         // the kind's shot pools, in the order the stage reset parks them
   LockMarkerRecord* markers;  // the lock sights, one per slot; null: none
   int markerCount;
-  bool lockable;  // the lock area locks it, by `lock`
+  LockOn lockOn;
   LockBox lock;
   KindMissiles missiles;
   KindLasers lasers;
@@ -73,14 +80,14 @@ struct KindInfo {
     KindInfo kind = *this;
     kind.markers = sights;
     kind.markerCount = N;
-    kind.lockable = true;
+    kind.lockOn = LockOn::kByTheArea;
     kind.lock = box;
     return kind;
   }
   constexpr KindInfo Missiles(MissileRecord (&salvos)[kMissileTargets][kMissilesPerTarget],
-                              int (&counters)[kMissileTargets], int mirror, bool turnOnArm) const {
+                              int (&counters)[kMissileTargets], LaunchCurve curve, ArmTurn turn) const {
     KindInfo kind = *this;
-    kind.missiles = {salvos, counters, mirror, turnOnArm};
+    kind.missiles = {salvos, counters, curve, turn};
     return kind;
   }
   // One laser per sight: the sights and the lasers have one size.
@@ -121,11 +128,11 @@ constexpr ShotPoolList kNoShots = {nullptr, 0};
 template <int N>
 constexpr KindInfo Kind(const char* name, EnemyRecord (&pool)[N], void (*hit)(int), float parkedY, ShotPoolList shots,
                         const TargetBox& box) {
-  return {name, pool, N, parkedY, hit, nullptr, kOrdinaryTarget, box, shots, nullptr, 0, false, {}, {}, {}};
+  return {name, pool, N, parkedY, hit, nullptr, kOrdinaryTarget, box, shots, nullptr, 0, LockOn::kNever, {}, {}, {}};
 }
 constexpr KindInfo Kind(const char* name, EnemyRecord (&pool)[1], void (*hit)(), float parkedY, ShotPoolList shots,
                         const TargetBox& box) {
-  return {name, pool, 1, parkedY, nullptr, hit, kOrdinaryTarget, box, shots, nullptr, 0, false, {}, {}, {}};
+  return {name, pool, 1, parkedY, nullptr, hit, kOrdinaryTarget, box, shots, nullptr, 0, LockOn::kNever, {}, {}, {}};
 }
 
 constexpr int kHeavyHoverKillContacts = 25;
@@ -175,8 +182,9 @@ extern const KindInfo kDiveShipLeftInfo;
 extern const KindInfo kDiveShipRightInfo;
 extern const KindInfo kHeavyHoverShipInfo;
 
-// Every kind, in the order the shot collision, the bomb and the stage reset
-// walk them (the reset draws its shot pools' random frames in this order).
+// Every kind, in the order the shot collision, the bomb, the stage reset, the
+// lock-on and the homing weapons walk them (the reset draws its shot pools'
+// random frames in this order).
 inline constexpr const KindInfo* kEnemyKinds[] = {
     &kJetDropperInfo, &kRiserSmallInfo, &kRiserLargeInfo, &kLaneDiverLeftInfo, &kLaneDiverRightInfo, &kTrackerAInfo,
     &kTrackerBInfo, &kSlowDropperInfo, &kJetCarrierInfo, &kCrosserLeftInfo, &kCrosserRightInfo, &kJetBomberInfo,
@@ -189,3 +197,9 @@ inline constexpr const KindInfo* kEnemyKinds[] = {
     &kHoverShipRightInfo, &kWhipShipLeftInfo, &kWhipShipRightInfo, &kDiveShipLeftInfo, &kDiveShipRightInfo,
     &kHeavyHoverShipInfo};
 constexpr int kEnemyKindCount = static_cast<int>(std::size(kEnemyKinds));
+
+// Locks sight `slot` of the kind, if it has one; where the sight stands is
+// the kind's business.
+inline void LockSight(const KindInfo& kind, int slot) {
+  if (slot >= 0 && slot < kind.markerCount) kind.markers[slot].locked = 1;
+}

@@ -8,7 +8,7 @@
 namespace {
 
 void Apply(const SpawnTerm& term, float& field) {
-  if (!term.written) return;
+  if (term.write == TermWrite::kSkipped) return;
   const int drawn = term.range > 0 ? Rand() % term.range : 0;
   field = static_cast<float>(term.base + term.sign * drawn);
 }
@@ -28,7 +28,7 @@ void Arm(const EnemyKindRow& kind, EnemyRecord& ship, int slot) {
       kind.entry.form == EntryForm::kScheduled && kind.entry.schedule.onEntry == EntryTimer::kRestartsOnEntry;
   if (kind.entry.form == EntryForm::kEveryFreeSlot || timerRestarts) ship.animFrame = 0;
   LockMarkerRecord* sight = SightOf(kind, slot);
-  if (sight && kind.sights.spawnUnlocks) UnlockSight(*sight, kSightRestX, kind.sights.draw.restY);
+  if (sight && kind.sights.onSpawn == SpawnSight::kUnlocks) UnlockSight(*sight, kSightRestX, kind.sights.draw.restY);
 }
 
 void Fly(EnemyRecord& ship, const MotionRow& motion) {
@@ -88,7 +88,7 @@ void Leave(const EnemyKindRow& kind, EnemyRecord& ship, int slot) {
 }  // namespace
 
 LockMarkerRecord* SightOf(const EnemyKindRow& kind, int slot) {
-  if (!kind.sights.used) return nullptr;
+  if (kind.sights.use == SightUse::kNone) return nullptr;
   const KindInfo* owner = kind.sights.lender ? kind.sights.lender : kind.info;
   if (!owner->markers || slot < 0 || slot >= owner->markerCount) return nullptr;
   return &owner->markers[slot];

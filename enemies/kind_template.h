@@ -18,14 +18,15 @@
 
 // One value that Spawn gives a field: base + sign × (Rand() % range), one
 // draw of the generator when range is above 0; or nothing written at all.
+enum class TermWrite { kSkipped, kWritten };
 struct SpawnTerm {
-  bool written;
+  TermWrite write;
   int base, sign, range;
 };
-constexpr SpawnTerm Unwritten() { return {false, 0, 0, 0}; }
-constexpr SpawnTerm Fixed(int value) { return {true, value, 0, 0}; }
-constexpr SpawnTerm PlusRand(int base, int range) { return {true, base, 1, range}; }
-constexpr SpawnTerm MinusRand(int base, int range) { return {true, base, -1, range}; }
+constexpr SpawnTerm Unwritten() { return {TermWrite::kSkipped, 0, 0, 0}; }
+constexpr SpawnTerm Fixed(int value) { return {TermWrite::kWritten, value, 0, 0}; }
+constexpr SpawnTerm PlusRand(int base, int range) { return {TermWrite::kWritten, base, 1, range}; }
+constexpr SpawnTerm MinusRand(int base, int range) { return {TermWrite::kWritten, base, -1, range}; }
 
 // Written, and drawn, in this order.
 struct SpawnTerms {
@@ -108,19 +109,22 @@ constexpr int kOpenBelow = INT_MIN, kOpenAbove = INT_MAX;
 
 // The lock sights of a kind: marker k for slot k, from the kind's own info
 // row or, for the side divers, from the corner divers' of their side.
+enum class SightUse { kNone, kUsed };
+// Whether Spawn unlocks the marker and puts it at (290, rest y).
+enum class SpawnSight { kUnlocks, kLeavesAsIs };
 struct SightRow {
-  bool used;
+  SightUse use;
   const KindInfo* lender;  // whose markers the kind borrows; null: its own
   SightDraw draw;
-  bool spawnUnlocks;  // Spawn unlocks the marker and puts it at (290, rest y)
+  SpawnSight onSpawn;
   StraySight stray;
 };
-constexpr SightRow kNoSights = {false, nullptr, {}, false, {}};
-constexpr SightRow OwnSights(SightDraw draw, bool spawnUnlocks, StraySight stray) {
-  return {true, nullptr, draw, spawnUnlocks, stray};
+constexpr SightRow kNoSights = {SightUse::kNone, nullptr, {}, SpawnSight::kLeavesAsIs, {}};
+constexpr SightRow OwnSights(SightDraw draw, SpawnSight onSpawn, StraySight stray) {
+  return {SightUse::kUsed, nullptr, draw, onSpawn, stray};
 }
-constexpr SightRow SightsOf(const KindInfo& lender, SightDraw draw, bool spawnUnlocks, StraySight stray) {
-  return {true, &lender, draw, spawnUnlocks, stray};
+constexpr SightRow SightsOf(const KindInfo& lender, SightDraw draw, SpawnSight onSpawn, StraySight stray) {
+  return {SightUse::kUsed, &lender, draw, onSpawn, stray};
 }
 
 enum class DrawForm { kPlain, kGuarded };

@@ -1,8 +1,10 @@
 // The stage reset's walks over the info rows, in the rows' table order (the
-// shot pools' random frames are drawn in this order), and the parking of one boss.
+// shot pools' random frames are drawn in this order), the parking of the
+// homing weapons' records and the parking of one boss.
 #include "enemies/boss_info.h"
 #include "enemies/boss_state.h"
 #include "enemies/enemy_pools.h"
+#include "enemies/homing_records.h"
 #include "enemies/kind_info.h"
 
 namespace {
@@ -17,7 +19,18 @@ void ResetBossState(const BossInfo& boss) {
   int hitSeen = state.hitSeen, hitFlag = state.hitFlag;
   state = ParkedBoss(boss.startHitPoints);
   state.hitSeen = hitSeen;
-  state.hitFlag = boss.resetClearsHitFlag ? 0 : hitFlag;
+  state.hitFlag = boss.hitFlag == HitFlagOnReset::kCleared ? 0 : hitFlag;
+}
+
+// Every field cleared, off the field, the parked heading; a laser keeps its clock.
+enum class LaunchClock { kCleared, kKept };
+void ParkHoming(MissileRecord& m, LaunchClock clock) {
+  const float kept = clock == LaunchClock::kKept ? m.clock : 0.0f;
+  m = {};
+  m.x = kParkedX;
+  m.y = kParkedY;
+  m.heading = kParkedHeading;
+  m.clock = kept;
 }
 
 void ParkExplosions(const BossInfo& boss) {
@@ -51,6 +64,31 @@ void ResetLockSights() {
   for (const KindInfo* kind : kEnemyKinds) ResetSights(kind->markers, kind->markerCount);
   for (const BossInfo* boss : kBosses) {
     for (LockMarkerRecord* points : boss->lock.points) ResetSights(points, boss->lock.count);
+  }
+}
+
+void ParkMissiles() {
+  for (const KindInfo* kind : kEnemyKinds) {
+    if (!kind->missiles.salvos) continue;
+    for (int k = 0; k < kMissileTargets; ++k) {
+      for (MissileRecord& m : kind->missiles.salvos[k]) ParkHoming(m, LaunchClock::kCleared);
+      kind->missiles.salvoCounters[k] = 0;
+    }
+  }
+}
+
+void ParkEnemyLasers() {
+  for (const KindInfo* kind : kEnemyKinds) {
+    if (!kind->lasers.records) continue;
+    for (int k = 0; k < kind->markerCount; ++k) ParkHoming(kind->lasers.records[k], LaunchClock::kKept);
+  }
+}
+
+void ParkBossLasers() {
+  for (const BossInfo* boss : kBosses) {
+    for (MissileRecord* set : boss->lasers.records) {
+      for (int k = 0; k < boss->lock.count; ++k) ParkHoming(set[k], LaunchClock::kKept);
+    }
   }
 }
 

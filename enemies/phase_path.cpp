@@ -13,8 +13,8 @@ void Step(float& at, const LegStep& step, float speed) {
 }
 
 void RunLeg(EnemyRecord& ship, const PathLeg& leg) {
-  if (leg.vx.set) ship.vx = leg.vx.value;
-  if (leg.vy.set) ship.vy = leg.vy.value;
+  if (leg.vx.write == SpeedWrite::kWritten) ship.vx = leg.vx.value;
+  if (leg.vy.write == SpeedWrite::kWritten) ship.vy = leg.vy.value;
   Step(ship.x, leg.x, ship.vx);
   Step(ship.y, leg.y, ship.vy);
   for (const LegFire& fire : leg.fires) {

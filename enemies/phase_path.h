@@ -17,10 +17,13 @@ struct LegFire {
 constexpr int kMaxLegFires = 3;
 
 // A speed the leg writes, or leaves as it is.
+enum class SpeedWrite { kLeft, kWritten };
 struct LegSpeed {
-  bool set;
+  SpeedWrite write;
   float value;
 };
+constexpr LegSpeed Writes(float value) { return {SpeedWrite::kWritten, value}; }
+constexpr LegSpeed kLeavesSpeed = {SpeedWrite::kLeft, 0};
 
 // The leg's own step on one axis, times FrameSeconds: bySpeed × the ship's
 // speed on that axis, then perSecond.
@@ -38,13 +41,15 @@ struct PathLeg {
 
 // The squadrons' legs set both speeds and may fire.
 constexpr PathLeg SpeedLeg(float from, float to, float vx, float vy, LegFire fire = {nullptr, PlayCondition::kAlways}) {
-  return {from, to, {true, vx}, {true, vy}, {}, {}, {fire, {}, {}}};
+  return {from, to, Writes(vx), Writes(vy), {}, {}, {fire, {}, {}}};
 }
 // The single ships' legs move the ship themselves.
-constexpr PathLeg StepLeg(float from, float to, LegStep x, LegStep y) { return {from, to, {}, {}, x, y, {}}; }
+constexpr PathLeg StepLeg(float from, float to, LegStep x, LegStep y) {
+  return {from, to, kLeavesSpeed, kLeavesSpeed, x, y, {}};
+}
 // A firing leg: stops the ship's sideways entry (vx := 0) and fires.
 constexpr PathLeg HoldLeg(float from, float to, LegFire first, LegFire second = {}, LegFire third = {}) {
-  return {from, to, {true, 0}, {}, {}, {}, {first, second, third}};
+  return {from, to, Writes(0), kLeavesSpeed, {}, {}, {first, second, third}};
 }
 constexpr LegStep BySpeed(float sign) { return {sign, 0}; }
 constexpr LegStep PerSecond(float speed) { return {0, speed}; }

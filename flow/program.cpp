@@ -73,7 +73,7 @@ void IdlePass() {
     listed = true;
     if (FramePacerReady() == 1) {
       accepted = true;
-      if (SceneTable[SceneNumber].run) SceneTable[SceneNumber].run();
+      RunScene(SceneTable[SceneNumber]);
     }
   }
   if (SceneNumber != PreviousScene) {

@@ -12,36 +12,45 @@
 #include "stages/stage3/stage3_scene.h"
 #include "stages/stage4/stage4_scene.h"
 #include "stages/stage5/stage5_scene.h"
+#include "stages/stage_frame.h"
 
 // 1 title, 2 stage 1, 3 stage 2, 5 stage 3, 6 stage 4, 8 stage 5, 10 ending,
 // 11 level select, 12 ship select; 0, 4, 7 and 9 select nothing.
 GAME_STATE SceneEntry SceneTable[kSceneCount] = {
-    {0, nullptr, nullptr},              // 0
-    {1, RunTitleScene, nullptr},        // 1
-    {1, RunStage1Scene, &kStage1},      // 2
-    {1, RunStage2Scene, &kStage2},      // 3
-    {0, nullptr, nullptr},              // 4
-    {1, RunStage3Scene, &kStage3},      // 5
-    {1, RunStage4Scene, &kStage4},      // 6
-    {0, nullptr, nullptr},              // 7
-    {1, RunStage5Scene, &kStage5},      // 8
-    {0, nullptr, nullptr},              // 9
-    {1, RunEndingScene, nullptr},       // 10
-    {1, RunLevelSelectScene, nullptr},  // 11
-    {1, RunShipSelectScene, nullptr},   // 12
+    kNoScene,                    // 0
+    Scene(RunTitleScene),        // 1
+    StageScene(kStage1),         // 2
+    StageScene(kStage2),         // 3
+    kNoScene,                    // 4
+    StageScene(kStage3),         // 5
+    StageScene(kStage4),         // 6
+    kNoScene,                    // 7
+    StageScene(kStage5),         // 8
+    kNoScene,                    // 9
+    Scene(RunEndingScene),       // 10
+    Scene(RunLevelSelectScene),  // 11
+    Scene(RunShipSelectScene),   // 12
 };
 
 const SpareStageEntry kSpareStages[kSpareStageCount] = {
-    {"spareA", RunSpareStageA, &kSpareStageA},
-    {"spareB", RunSpareStageB, &kSpareStageB},
-    {"spareC", RunSpareStageC, &kSpareStageC},
+    {"spareA", &kSpareStageA},
+    {"spareB", &kSpareStageB},
+    {"spareC", &kSpareStageC},
 };
+
+void RunScene(const SceneEntry& entry) {
+  if (entry.stage) {
+    RunStageFrame(*entry.stage);
+  } else if (entry.run) {
+    entry.run();
+  }
+}
 
 int BindSpareStage(int spare) {
   for (int scene = 0; scene < kSceneCount; ++scene) {
     SceneEntry& entry = SceneTable[scene];
     if (entry.listed || entry.run || entry.stage) continue;
-    entry = SceneEntry{1, kSpareStages[spare].run, kSpareStages[spare].stage};
+    entry = StageScene(*kSpareStages[spare].stage);
     return scene;
   }
   return -1;

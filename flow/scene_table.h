@@ -1,4 +1,6 @@
-// Which function draws each scene number. Only listed scenes consult the frame gate.
+// What draws each scene number: a stage by its row, which the one stage-frame
+// runner runs, any other scene by its function. Only listed scenes consult the
+// frame gate.
 #pragma once
 
 using SceneFunction = void (*)();
@@ -7,9 +9,16 @@ struct StageRow;
 
 struct SceneEntry {
   int listed;             // the main loop asks the frame gate for this scene
-  SceneFunction run;      // nullptr until the scene exists
-  const StageRow* stage;  // the stage's row, for the scenes that are stages
+  SceneFunction run;      // a scene that is not a stage; nullptr for a stage or until the scene exists
+  const StageRow* stage;  // a stage's row; nullptr for the other scenes
 };
+constexpr SceneEntry kNoScene = {0, nullptr, nullptr};
+constexpr SceneEntry Scene(SceneFunction run) { return {1, run, nullptr}; }
+constexpr SceneEntry StageScene(const StageRow& stage) { return {1, nullptr, &stage}; }
+
+// One frame of the entry's scene: its stage row through the stage-frame
+// runner, or its function.
+void RunScene(const SceneEntry& entry);
 
 constexpr int kSceneCount = 13;  // scene numbers 0 to 12
 extern SceneEntry SceneTable[kSceneCount];
@@ -18,8 +27,7 @@ extern SceneEntry SceneTable[kSceneCount];
 // binds it to an unlisted number.
 struct SpareStageEntry {
   const char* name;
-  SceneFunction run;      // nullptr until the stage exists
-  const StageRow* stage;  // its row
+  const StageRow* stage;  // its row; nullptr until the stage exists
 };
 constexpr int kSpareStageCount = 3;
 extern const SpareStageEntry kSpareStages[kSpareStageCount];

@@ -3,7 +3,7 @@
 // load failed.
 #pragma once
 
-// Pictures, in load order (objects 4 to 166).
+// Pictures, in load order.
 extern int ImgZbak1b, ImgZbak2b, ImgZbak3b, ImgZbak4b, ImgZbak5b, ImgZbak6b, ImgBbak1b;
 extern int ImgGfbak1, ImgMyme1, ImgOpmy1, ImgFbom1, ImgMymy, ImgMyend, ImgMyendf;
 extern int ImgMygoodn, ImgSuji09, ImgHahen, ImgSflh1, ImgSflh2, ImgSflh3, ImgSflh4;

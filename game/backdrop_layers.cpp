@@ -54,41 +54,59 @@ constexpr SpeedRow kLayer8Speeds[] = {{0, 500, 150},    {500, 530, 200},   {530,
                                       {560, 590, 400},  {590, 620, 300},   {620, 650, 400},
                                       {650, 1000, 250}, {1000, 1150, 200}, {1150, kEver, 150}};
 
+// Where a tile stands across: held at one x after every draw, or left where
+// it is; whether it follows the drift; where a restacked tile goes.
+enum class TileX { kKept, kHeld };
+enum class Sway { kNone, kFollowsDrift };  // the drift moves it, clamped to -100..100
+enum class Restack { kKeepsX, kAtX100 };
+
 struct StripLayer {
   BackdropTileRecord* tiles;
   const int* picture;
   int sourceWidth;
-  int fixedX;     // x every tile is set to after it is drawn
-  bool resetsX;   // sway layer B keeps its x
-  bool sway;      // follows the drift, clamped to -100..100
-  bool putBackX;  // layers 1 to 3 put a restacked tile at x 100
-  int startX;     // x of a new game
+  int startX;  // x of a new game
   const SpeedRow* rows;
   int rowCount;
+  TileX tileX = TileX::kKept;
+  int heldX = 0;
+  Sway sway = Sway::kNone;
+  Restack restack = Restack::kKeepsX;
+
+  constexpr StripLayer HeldAt(int x) const {
+    StripLayer layer = *this;
+    layer.tileX = TileX::kHeld;
+    layer.heldX = x;
+    return layer;
+  }
+  constexpr StripLayer Sways() const {
+    StripLayer layer = *this;
+    layer.sway = Sway::kFollowsDrift;
+    return layer;
+  }
+  constexpr StripLayer RestacksAtX100() const {
+    StripLayer layer = *this;
+    layer.restack = Restack::kAtX100;
+    return layer;
+  }
 };
 
 template <int N>
-constexpr StripLayer Strip(BackdropTileRecord* tiles, const int* picture, int width, int fixedX, bool resetsX,
-                           bool sway, bool putBackX, int startX, const SpeedRow (&rows)[N]) {
-  return {tiles, picture, width, fixedX, resetsX, sway, putBackX, startX, rows, N};
+constexpr StripLayer Strip(BackdropTileRecord* tiles, const int* picture, int width, int startX,
+                           const SpeedRow (&rows)[N]) {
+  return {tiles, picture, width, startX, rows, N};
 }
 
-// clang-format off
 const StripLayer kStripLayers[] = {
-    Strip(BackdropLayer1Tiles, &ImgBback1s, 440, FieldLeft + 0, true, false, true, FieldLeft + 0, kLayer1Speeds),
-    Strip(BackdropLayer2Tiles, &ImgBback2s, 440, FieldLeft + 0, true, false, true, FieldLeft + 0, kLayer2Speeds),
-    Strip(BackdropLayer3Tiles, &ImgBback3s, 440, FieldLeft + 0, true, false, true, FieldLeft + 0, kLayer3Speeds),
-    Strip(SwayBackdropATiles, &ImgSwayBackdropA, 640, FieldLeft - 100, true, true, false, FieldLeft - 100,
-          kSwayASpeeds),
-    Strip(SwayBackdropBTiles, &ImgSwayBackdropB, 640, 0, false, true, false, FieldLeft - 100, kSwayBSpeeds),
-    Strip(BackdropLayer6Tiles, &ImgBback6s, 640, FieldLeft - 100, true, false, false, FieldLeft - 100,
-          kLayer6Speeds),
-    Strip(SwayBackdropCTiles, &ImgSwayBackdropC, 640, FieldLeft - 100, true, true, false, FieldLeft - 100,
-          kSwayCSpeeds),
+    Strip(BackdropLayer1Tiles, &ImgBback1s, 440, FieldLeft + 0, kLayer1Speeds).HeldAt(FieldLeft + 0).RestacksAtX100(),
+    Strip(BackdropLayer2Tiles, &ImgBback2s, 440, FieldLeft + 0, kLayer2Speeds).HeldAt(FieldLeft + 0).RestacksAtX100(),
+    Strip(BackdropLayer3Tiles, &ImgBback3s, 440, FieldLeft + 0, kLayer3Speeds).HeldAt(FieldLeft + 0).RestacksAtX100(),
+    Strip(SwayBackdropATiles, &ImgSwayBackdropA, 640, FieldLeft - 100, kSwayASpeeds).HeldAt(FieldLeft - 100).Sways(),
+    Strip(SwayBackdropBTiles, &ImgSwayBackdropB, 640, FieldLeft - 100, kSwayBSpeeds).Sways(),
+    Strip(BackdropLayer6Tiles, &ImgBback6s, 640, FieldLeft - 100, kLayer6Speeds).HeldAt(FieldLeft - 100),
+    Strip(SwayBackdropCTiles, &ImgSwayBackdropC, 640, FieldLeft - 100, kSwayCSpeeds).HeldAt(FieldLeft - 100).Sways(),
     // Starts off the field for its first frame, in both builds.
-    Strip(BackdropLayer8Tiles, &ImgBback8s, 440, FieldLeft + 0, true, false, false, -500, kLayer8Speeds),
+    Strip(BackdropLayer8Tiles, &ImgBback8s, 440, -500, kLayer8Speeds).HeldAt(FieldLeft + 0),
 };
-// clang-format on
 
 constexpr int kStripLayerCount = sizeof(kStripLayers) / sizeof(kStripLayers[0]);
 
@@ -101,9 +119,9 @@ float SpeedAt(const StripLayer& layer, float t) {
 }
 
 void MoveTile(const StripLayer& layer, BackdropTileRecord& tile, float step) {
-  if (layer.resetsX) tile.x = static_cast<float>(layer.fixedX);
+  if (layer.tileX == TileX::kHeld) tile.x = static_cast<float>(layer.heldX);
   tile.y += step;
-  if (layer.sway) {
+  if (layer.sway == Sway::kFollowsDrift) {
     tile.x += tile.drift * FrameSeconds;
     tile.drift = 0;
     if (tile.x < -100) tile.x = -100;
@@ -113,7 +131,7 @@ void MoveTile(const StripLayer& layer, BackdropTileRecord& tile, float step) {
 
 void PutBack(const StripLayer& layer, BackdropTileRecord& tile, int i) {
   tile.y = static_cast<float>(-kBackdropTileHeight * i);
-  if (layer.putBackX) tile.x = 100;
+  if (layer.restack == Restack::kAtX100) tile.x = 100;
 }
 
 // Each tile is drawn, then moved, in one pass over the 100 KB pool. The

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "enemies/enemy_pools.h"
+#include "enemies/homing_records.h"
 #include "engine/random.h"
 #include "game/backdrop.h"
 #include "game/big_props.h"
@@ -13,9 +14,7 @@
 #include "platform/clock.h"
 #include "player/bomb_pools.h"
 #include "player/bomb_state.h"
-#include "player/laser_state.h"
 #include "player/lock_on_state.h"
-#include "player/missile_state.h"
 #include "player/power_up_state.h"
 #include "player/ship_death_state.h"
 #include "player/ship_state.h"

@@ -5,7 +5,6 @@
 #include "game/flow_state.h"
 #include "game/score.h"
 #include "player/homing.h"
-#include "player/laser_state.h"
 #include "player/ship_state.h"
 
 namespace {
@@ -93,13 +92,5 @@ void ArmBossLasers() {
   for (const BossInfo* boss : kBosses) {
     ArmBossLaser(*boss, kLeftSide);
     ArmBossLaser(*boss, kRightSide);
-  }
-}
-
-void ParkBossLasers() {
-  for (const BossInfo* boss : kBosses) {
-    for (MissileRecord* set : boss->lasers.records) {
-      for (int k = 0; k < boss->lock.count; ++k) ResetHoming(set[k], true);
-    }
   }
 }

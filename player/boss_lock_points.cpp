@@ -25,7 +25,7 @@ void LockBossPoint(const BossInfo& boss, BossSide side, int k) {
   if (points[k].locked) return;
   points[k].locked = 1;
   int bx = TruncToInt(boss.state->x), by = TruncToInt(boss.state->y);
-  if (lock.placeOnlyLocked) {
+  if (lock.placing == PointPlacing::kOnlyTheLocked) {
     PlacePoint(points[k], at[k], bx, by);
     return;
   }

@@ -5,7 +5,6 @@
 #include "game/flow_state.h"
 #include "game/score.h"
 #include "player/homing.h"
-#include "player/laser_state.h"
 #include "player/ship_state.h"
 
 namespace {
@@ -16,41 +15,7 @@ constexpr float kSwingUntil = 30;
 constexpr float kSwingOver = 300;
 constexpr int kParkedMarkerX = -500, kParkedMarkerY = 500;
 
-// In the order of the lock-on block's arming.
-const KindInfo* const kLaserKinds[] = {
-    &kRiserSmallInfo,          &kRiserLargeInfo,           &kCornerDiverLeftInfo,        &kCornerDiverRightInfo,
-    &kLockSquadronTopLeftInfo, &kLockSquadronTopRightInfo, &kLockSquadronBottomLeftInfo, &kLockSquadronBottomRightInfo,
-};
-
 int WindowRight(const KindInfo& kind) { return kLaserWindowRight + kind.lasers.widen; }
-
-void Draw(const KindInfo& kind) {
-  for (int k = 0; k < kind.markerCount; ++k) {
-    const MissileRecord& m = kind.lasers.records[k];
-    if (!m.active) continue;
-    if (ShipType == 1) DrawLaserBolt(m);
-    if (ShipType == 2) DrawLightning(m, kind.markers[k]);
-  }
-}
-
-void Arm(const KindInfo& kind) {
-  for (int k = 0; k < kind.markerCount; ++k) {
-    MissileRecord& m = kind.lasers.records[k];
-    const LockMarkerRecord& marker = kind.markers[k];
-    if (!MarkerVisible(marker, WindowRight(kind)) || m.active || !marker.locked) continue;
-    m.active = 1;
-    m.x = PlayerX + 20;
-    m.y = PlayerY + static_cast<float>(kind.lasers.startDy);
-    if (kind.lasers.form == kStraightLaser) {
-      m.speed = 750;
-      continue;
-    }
-    m.speed = ShipType == 1 ? 600 : 700;
-    m.clock = 0;
-    m.launchDx = static_cast<float>(marker.x + 20) - m.x;
-    m.launchDy = static_cast<float>(marker.y + 20) - m.y;
-  }
-}
 
 // Young records of the pool drift sideways and down; every laser that steers
 // this frame swings them once more, flying or not.
@@ -79,7 +44,37 @@ void Steer(const KindInfo& kind, int k) {
   FlyOn(m);
 }
 
-void Move(const KindInfo& kind) {
+}  // namespace
+
+void DrawKindLaser(const KindInfo& kind) {
+  for (int k = 0; k < kind.markerCount; ++k) {
+    const MissileRecord& m = kind.lasers.records[k];
+    if (!m.active) continue;
+    if (ShipType == 1) DrawLaserBolt(m);
+    if (ShipType == 2) DrawLightning(m, kind.markers[k]);
+  }
+}
+
+void ArmKindLaser(const KindInfo& kind) {
+  for (int k = 0; k < kind.markerCount; ++k) {
+    MissileRecord& m = kind.lasers.records[k];
+    const LockMarkerRecord& marker = kind.markers[k];
+    if (!MarkerVisible(marker, WindowRight(kind)) || m.active || !marker.locked) continue;
+    m.active = 1;
+    m.x = PlayerX + 20;
+    m.y = PlayerY + static_cast<float>(kind.lasers.startDy);
+    if (kind.lasers.form == kStraightLaser) {
+      m.speed = 750;
+      continue;
+    }
+    m.speed = ShipType == 1 ? 600 : 700;
+    m.clock = 0;
+    m.launchDx = static_cast<float>(marker.x + 20) - m.x;
+    m.launchDy = static_cast<float>(marker.y + 20) - m.y;
+  }
+}
+
+void MoveKindLaser(const KindInfo& kind) {
   for (int k = 0; k < kind.markerCount; ++k) {
     MissileRecord& m = kind.lasers.records[k];
     LockMarkerRecord& marker = kind.markers[k];
@@ -95,41 +90,8 @@ void Move(const KindInfo& kind) {
   }
 }
 
-}  // namespace
-
-void DrawHomingLaserAtRiserSmall() { Draw(kRiserSmallInfo); }
-void DrawHomingLaserAtRiserLarge() { Draw(kRiserLargeInfo); }
-void DrawHomingLaserAtCornerDiverLeft() { Draw(kCornerDiverLeftInfo); }
-void DrawHomingLaserAtCornerDiverRight() { Draw(kCornerDiverRightInfo); }
-void DrawHomingLaserAtLockSquadronTopLeft() { Draw(kLockSquadronTopLeftInfo); }
-void DrawHomingLaserAtLockSquadronTopRight() { Draw(kLockSquadronTopRightInfo); }
-void DrawHomingLaserAtLockSquadronBottomLeft() { Draw(kLockSquadronBottomLeftInfo); }
-void DrawHomingLaserAtLockSquadronBottomRight() { Draw(kLockSquadronBottomRightInfo); }
-
-void ArmHomingLaserAtRiserSmall() { Arm(kRiserSmallInfo); }
-void ArmHomingLaserAtRiserLarge() { Arm(kRiserLargeInfo); }
-void ArmHomingLaserAtCornerDiverLeft() { Arm(kCornerDiverLeftInfo); }
-void ArmHomingLaserAtCornerDiverRight() { Arm(kCornerDiverRightInfo); }
-void ArmHomingLaserAtLockSquadronTopLeft() { Arm(kLockSquadronTopLeftInfo); }
-void ArmHomingLaserAtLockSquadronTopRight() { Arm(kLockSquadronTopRightInfo); }
-void ArmHomingLaserAtLockSquadronBottomLeft() { Arm(kLockSquadronBottomLeftInfo); }
-void ArmHomingLaserAtLockSquadronBottomRight() { Arm(kLockSquadronBottomRightInfo); }
-
-void MoveHomingLaserAtRiserSmall() { Move(kRiserSmallInfo); }
-void MoveHomingLaserAtRiserLarge() { Move(kRiserLargeInfo); }
-void MoveHomingLaserAtCornerDiverLeft() { Move(kCornerDiverLeftInfo); }
-void MoveHomingLaserAtCornerDiverRight() { Move(kCornerDiverRightInfo); }
-void MoveHomingLaserAtLockSquadronTopLeft() { Move(kLockSquadronTopLeftInfo); }
-void MoveHomingLaserAtLockSquadronTopRight() { Move(kLockSquadronTopRightInfo); }
-void MoveHomingLaserAtLockSquadronBottomLeft() { Move(kLockSquadronBottomLeftInfo); }
-void MoveHomingLaserAtLockSquadronBottomRight() { Move(kLockSquadronBottomRightInfo); }
-
 void ArmEnemyLasers() {
-  for (const KindInfo* kind : kLaserKinds) Arm(*kind);
-}
-
-void ParkEnemyLasers() {
-  for (const KindInfo* kind : kLaserKinds) {
-    for (int k = 0; k < kind->markerCount; ++k) ResetHoming(kind->lasers.records[k], true);
+  for (const KindInfo* kind : kEnemyKinds) {
+    if (kind->lasers.records) ArmKindLaser(*kind);
   }
 }

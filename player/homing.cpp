@@ -42,15 +42,6 @@ void ParkHoming(MissileRecord& m) {
   m.y = kParkedY;
 }
 
-void ResetHoming(MissileRecord& m, bool keepsClock) {
-  float clock = keepsClock ? m.clock : 0.0f;
-  m = {};
-  m.x = kParkedX;
-  m.y = kParkedY;
-  m.heading = kParkedHeading;
-  m.clock = clock;
-}
-
 void FlyOn(MissileRecord& m) {
   m.y += sinf(m.heading) * m.speed * FrameSeconds;
   m.x += cosf(m.heading) * m.speed * FrameSeconds;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "enemies/enemy_record.h"
+#include "enemies/homing_records.h"
 #include "engine/gdi_draw.h"
-#include "player/missile_state.h"
 
 // Points the projectile at (dx, dy) away and keeps the offsets.
 void AimHoming(MissileRecord& m, float dx, float dy);
@@ -12,9 +12,6 @@ void AimHoming(MissileRecord& m, float dx, float dy);
 void AimAtMarker(MissileRecord& m, const LockMarkerRecord& marker);
 // Frees the record off the field; its clock is the caller's business.
 void ParkHoming(MissileRecord& m);
-// The stage reset's parking: every field cleared, off the field, the parked
-// heading; a laser keeps its clock.
-void ResetHoming(MissileRecord& m, bool keepsClock);
 // One frame along the heading at the record's own speed.
 void FlyOn(MissileRecord& m);
 

@@ -22,28 +22,9 @@ const AreaSize& AreaOfShip() { return ShipType == 1 ? kWideArea : kNarrowArea; }
 
 constexpr float kLockableFrom = -30;  // a ship higher up cannot be locked
 
-const KindInfo* const kLockableKinds[] = {
-    &kRiserSmallInfo,
-    &kRiserLargeInfo,
-    &kCrosserLeftInfo,
-    &kCrosserRightInfo,
-    &kSweeperLeftInfo,
-    &kSweeperRightInfo,
-    &kCornerDiverLeftInfo,
-    &kCornerDiverRightInfo,
-    &kLockSquadronTopLeftInfo,
-    &kLockSquadronTopRightInfo,
-    &kLockSquadronBottomLeftInfo,
-    &kLockSquadronBottomRightInfo,
-};
-
 template <int N>
 void MarkLocked(LockMarkerRecord (&markers)[N], int slot) {
   if (slot >= 0 && slot < N) markers[slot].locked = 1;
-}
-
-void MarkLocked(const KindInfo& kind, int slot) {
-  if (slot >= 0 && slot < kind.markerCount) kind.markers[slot].locked = 1;
 }
 
 bool AreaOverlaps(const AreaSize& area, const LockBox& box, int ex, int ey) {
@@ -63,26 +44,15 @@ void SetLockAreaOrigin() {
 
 void LockEnemiesInArea() {
   const AreaSize& area = AreaOfShip();
-  for (const KindInfo* kind : kLockableKinds) {
+  for (const KindInfo* kind : kEnemyKinds) {
+    if (kind->lockOn == LockOn::kNever) continue;
     for (int slot = 0; slot < kind->slots; ++slot) {
       const EnemyRecord& ship = kind->pool[slot];
       if (ship.hitGuard != 0 || ship.y < kLockableFrom) continue;
-      if (AreaOverlaps(area, kind->lock, TruncToInt(ship.x), TruncToInt(ship.y))) MarkLocked(*kind, slot);
+      if (AreaOverlaps(area, kind->lock, TruncToInt(ship.x), TruncToInt(ship.y))) LockSight(*kind, slot);
     }
   }
 }
 
-void MarkLockedRiserSmall(int slot) { MarkLocked(kRiserSmallInfo, slot); }
-void MarkLockedRiserLarge(int slot) { MarkLocked(kRiserLargeInfo, slot); }
-void MarkLockedCrosserLeft(int slot) { MarkLocked(kCrosserLeftInfo, slot); }
-void MarkLockedCrosserRight(int slot) { MarkLocked(kCrosserRightInfo, slot); }
-void MarkLockedSweeperLeft(int slot) { MarkLocked(kSweeperLeftInfo, slot); }
-void MarkLockedSweeperRight(int slot) { MarkLocked(kSweeperRightInfo, slot); }
-void MarkLockedCornerDiverLeft(int slot) { MarkLocked(kCornerDiverLeftInfo, slot); }
-void MarkLockedCornerDiverRight(int slot) { MarkLocked(kCornerDiverRightInfo, slot); }
-void MarkLockedLockSquadronTopLeft(int slot) { MarkLocked(kLockSquadronTopLeftInfo, slot); }
-void MarkLockedLockSquadronTopRight(int slot) { MarkLocked(kLockSquadronTopRightInfo, slot); }
-void MarkLockedLockSquadronBottomLeft(int slot) { MarkLocked(kLockSquadronBottomLeftInfo, slot); }
-void MarkLockedLockSquadronBottomRight(int slot) { MarkLocked(kLockSquadronBottomRightInfo, slot); }
 void MarkLockedSpareMarkerA(int slot) { MarkLocked(SpareMarkersA, slot); }
 void MarkLockedSpareMarkerB(int slot) { MarkLocked(SpareMarkersB, slot); }

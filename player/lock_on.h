@@ -1,5 +1,6 @@
-// Lock-on of enemy ships: the lock area in front of the ship and the setters
-// of the lockable kinds' lock sights.
+// Lock-on of enemy ships: the lock area in front of the ship, and the setters
+// of the two spare marker arrays. Each lockable kind's own setter
+// (MarkLocked<Kind>) lives beside the kind.
 #pragma once
 
 #include "enemies/enemy_record.h"
@@ -11,21 +12,10 @@ extern LockMarkerRecord SpareMarkersB[kSpareMarkers];
 
 // Puts the lock area in front of the living ship.
 void SetLockAreaOrigin();
-// Locks every slot of the twelve lockable kinds whose box the area overlaps.
+// Locks every slot of the lockable kinds (in kEnemyKinds order) whose box the
+// area overlaps.
 void LockEnemiesInArea();
 
-// Lock marker `slot` of the kind; its position is left to the kind.
-void MarkLockedRiserSmall(int slot);
-void MarkLockedRiserLarge(int slot);
-void MarkLockedCrosserLeft(int slot);
-void MarkLockedCrosserRight(int slot);
-void MarkLockedSweeperLeft(int slot);
-void MarkLockedSweeperRight(int slot);
-void MarkLockedCornerDiverLeft(int slot);
-void MarkLockedCornerDiverRight(int slot);
-void MarkLockedLockSquadronTopLeft(int slot);
-void MarkLockedLockSquadronTopRight(int slot);
-void MarkLockedLockSquadronBottomLeft(int slot);
-void MarkLockedLockSquadronBottomRight(int slot);
+// Lock marker `slot` of a spare array.
 void MarkLockedSpareMarkerA(int slot);
 void MarkLockedSpareMarkerB(int slot);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
 #include "engine/blits.h"
 #include "engine/convert.h"
@@ -36,49 +35,13 @@ struct CurveWindow {
 constexpr CurveWindow kLaunchCurve[] = {{0, 5, -6, 3},    {6, 10, -6, 1},   {11, 15, -7, 0},  {16, 20, -7, -2},
                                         {21, 25, -7, -7}, {26, 30, -3, -7}, {31, 40, -1, -7}, {41, 45, 0, -7}};
 
-const KindInfo* const kMissileKinds[] = {&kCrosserLeftInfo, &kCrosserRightInfo, &kSweeperLeftInfo, &kSweeperRightInfo};
-
-// Missile k flies at slot k of the kind and its sight k.
-static_assert(kCrosserSlots >= kMissileTargets && kSweeperSlots >= kMissileTargets, "one pool slot per target");
-static_assert(kEnemyLockMarkers >= kMissileTargets, "one lock sight per target");
-
 void FreeMissile(MissileRecord& m) {
   ParkHoming(m);
   m.clock = 0;
 }
 
-void DrawMissiles(const KindInfo& kind) {
-  if (ShipType != 1) return;
-  for (int k = 0; k < kMissileTargets; ++k) {
-    for (const MissileRecord& m : kind.missiles.salvos[k]) {
-      if (m.active) engDraw::Put(TruncToInt(m.x), TruncToInt(m.y), ImgZeb10, 0, 0, kMissileSize, kMissileSize);
-    }
-  }
-}
-
-void ArmMissile(const KindInfo& kind, int k, int n) {
-  if (k < 0 || k >= kMissileTargets || n < 0 || n >= kMissilesPerTarget) return;
-  MissileRecord& m = kind.missiles.salvos[k][n];
-  if (m.active) return;
-  m.active = 1;
-  m.x = PlayerX + 20;
-  m.y = PlayerY + 10;
-  m.clock = 0;
-  if (kind.missiles.turnOnArm) m.heading += kPi;
-}
-
-void FireSalvo(const KindInfo& kind) {
-  for (int k = 0; k < kMissileTargets; ++k) {
-    if (!kind.pool[k].alive) continue;
-    int& counter = kind.missiles.salvoCounters[k];
-    counter += 1;
-    // Missile 0 is never launched: the counter is 1 on the first frame.
-    if (counter >= 1 && counter < kMissilesPerTarget) ArmMissile(kind, k, counter);
-    if (counter >= kSalvoCycle) counter = 0;
-  }
-}
-
-void StepLaunchCurve(MissileRecord& m, int mirror) {
+void StepLaunchCurve(MissileRecord& m, LaunchCurve curve) {
+  const int mirror = curve == LaunchCurve::kLeftward ? 1 : -1;
   for (const CurveWindow& w : kLaunchCurve) {
     if (w.from <= m.clock && m.clock <= w.to) {
       m.x += static_cast<float>(mirror * w.dx);
@@ -109,6 +72,39 @@ bool AtMarker(const MissileRecord& m, const LockMarkerRecord& marker) {
   return 0 <= rx && rx <= kReach && 0 <= ry && ry <= kReach;
 }
 
+}  // namespace
+
+void DrawMissiles(const KindInfo& kind) {
+  if (ShipType != 1) return;
+  for (int k = 0; k < kMissileTargets; ++k) {
+    for (const MissileRecord& m : kind.missiles.salvos[k]) {
+      if (m.active) engDraw::Put(TruncToInt(m.x), TruncToInt(m.y), ImgZeb10, 0, 0, kMissileSize, kMissileSize);
+    }
+  }
+}
+
+void ArmMissile(const KindInfo& kind, int k, int n) {
+  if (k < 0 || k >= kMissileTargets || n < 0 || n >= kMissilesPerTarget) return;
+  MissileRecord& m = kind.missiles.salvos[k][n];
+  if (m.active) return;
+  m.active = 1;
+  m.x = PlayerX + 20;
+  m.y = PlayerY + 10;
+  m.clock = 0;
+  if (kind.missiles.turn == ArmTurn::kTurnsRound) m.heading += kPi;
+}
+
+void FireMissileSalvo(const KindInfo& kind) {
+  for (int k = 0; k < kMissileTargets; ++k) {
+    if (!kind.pool[k].alive) continue;
+    int& counter = kind.missiles.salvoCounters[k];
+    counter += 1;
+    // Missile 0 is never launched: the counter is 1 on the first frame.
+    if (counter >= 1 && counter < kMissilesPerTarget) ArmMissile(kind, k, counter);
+    if (counter >= kSalvoCycle) counter = 0;
+  }
+}
+
 void MoveMissiles(const KindInfo& kind) {
   for (int k = 0; k < kMissileTargets; ++k) {
     const LockMarkerRecord& marker = kind.markers[k];
@@ -116,7 +112,7 @@ void MoveMissiles(const KindInfo& kind) {
       MissileRecord& m = kind.missiles.salvos[k][n];
       if (m.active) {
         m.clock += kClockRate * FrameSeconds;
-        StepLaunchCurve(m, kind.missiles.mirror);
+        StepLaunchCurve(m, kind.missiles.curve);
         if (m.clock >= kHomingFrom) Home(m, marker);
       }
       if (LeavesField(m)) FreeMissile(m);
@@ -127,37 +123,6 @@ void MoveMissiles(const KindInfo& kind) {
         kind.hitSlot(k);
         AddScore(kKillPoints);
       }
-    }
-  }
-}
-
-}  // namespace
-
-void DrawMissilesAtCrosserLeft() { DrawMissiles(kCrosserLeftInfo); }
-void DrawMissilesAtCrosserRight() { DrawMissiles(kCrosserRightInfo); }
-void DrawMissilesAtSweeperLeft() { DrawMissiles(kSweeperLeftInfo); }
-void DrawMissilesAtSweeperRight() { DrawMissiles(kSweeperRightInfo); }
-
-void ArmMissileAtCrosserLeft(int slot, int n) { ArmMissile(kCrosserLeftInfo, slot, n); }
-void ArmMissileAtCrosserRight(int slot, int n) { ArmMissile(kCrosserRightInfo, slot, n); }
-void ArmMissileAtSweeperLeft(int slot, int n) { ArmMissile(kSweeperLeftInfo, slot, n); }
-void ArmMissileAtSweeperRight(int slot, int n) { ArmMissile(kSweeperRightInfo, slot, n); }
-
-void FireMissileSalvoAtCrosserLeft() { FireSalvo(kCrosserLeftInfo); }
-void FireMissileSalvoAtCrosserRight() { FireSalvo(kCrosserRightInfo); }
-void FireMissileSalvoAtSweeperLeft() { FireSalvo(kSweeperLeftInfo); }
-void FireMissileSalvoAtSweeperRight() { FireSalvo(kSweeperRightInfo); }
-
-void MoveMissilesAtCrosserLeft() { MoveMissiles(kCrosserLeftInfo); }
-void MoveMissilesAtCrosserRight() { MoveMissiles(kCrosserRightInfo); }
-void MoveMissilesAtSweeperLeft() { MoveMissiles(kSweeperLeftInfo); }
-void MoveMissilesAtSweeperRight() { MoveMissiles(kSweeperRightInfo); }
-
-void ParkMissiles() {
-  for (const KindInfo* kind : kMissileKinds) {
-    for (int k = 0; k < kMissileTargets; ++k) {
-      for (MissileRecord& m : kind->missiles.salvos[k]) ResetHoming(m, false);
-      kind->missiles.salvoCounters[k] = 0;
     }
   }
 }

@@ -9,7 +9,6 @@
 #include "game/stage_reset.h"
 #include "game/unloaded_pictures.h"
 #include "stages/boss_reset.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -24,8 +23,8 @@ void PutCell(const BossPicture& picture, int cell, int x, int y) {
 }
 
 bool Holds(const BossKeyframe& key, float t) {
-  const bool afterFrom = key.from.open ? t > key.from.value : t >= key.from.value;
-  const bool beforeTo = key.to.open ? t < key.to.value : t <= key.to.value;
+  const bool afterFrom = key.from.end == EndValue::kOutside ? t > key.from.value : t >= key.from.value;
+  const bool beforeTo = key.to.end == EndValue::kOutside ? t < key.to.value : t <= key.to.value;
   return afterFrom && beforeTo;
 }
 
@@ -95,10 +94,10 @@ void Explode(BossExplosionRecord* records, int count, const ExplosionArea& area,
 
 // The capture is of the frame drawn so far, and the rest of this frame runs
 // on the reset pools.
-void EndStage(const BossDefeat& defeat) {
+void EndStage(const BossDefeat& defeat, int nextScene) {
   ResetStageObjects();
   ResetBosses();
-  engDraw::StartSceneTransition(kDefeatTransition, defeat.transitionSteps, StageNextScene);
+  engDraw::StartSceneTransition(kDefeatTransition, defeat.transitionSteps, nextScene);
 }
 
 }  // namespace
@@ -125,10 +124,9 @@ void DrawBoss(const BossBody& boss) {
   state.fireFrame += 1;
   if (state.fireFrame > 9) state.fireFrame = 0;
   DrawSights(boss);
-  RunBossDefeat(boss);
 }
 
-void RunBossDefeat(const BossBody& boss) {
+void RunBossDefeat(const BossBody& boss, int nextScene) {
   BossState& state = *boss.info->state;
   if (state.hitPoints > 0) return;
   const BossDefeat& defeat = boss.defeat;
@@ -137,5 +135,5 @@ void RunBossDefeat(const BossBody& boss) {
   engSound::Play(SndBom, -1);
   state.defeatClock += kClockRate * FrameSeconds;
   if (state.defeatClock > defeat.musicStopAfter && state.defeatClock < defeat.musicStopBefore) engSound::StopMidi();
-  if (state.defeatClock > defeat.endAfter) EndStage(defeat);
+  if (state.defeatClock > defeat.endAfter) EndStage(defeat, nextScene);
 }

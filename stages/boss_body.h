@@ -3,11 +3,11 @@
 // explosion records, lock points) holds the storage the row works on.
 //
 // Move runs the keyframe table on the clock's new value; Draw shows the body,
-// the burning spots and the lock sights and ends with the defeat, which runs
-// only once the hit points are 0 or less: explosions and the explosion sound
-// every call, the music stopped inside its window, and once the defeat clock
-// has passed its end both resets and the transition into the running stage
-// row's next scene.
+// the burning spots and the lock sights. The defeat, which the stage frame
+// runs right after Draw, acts only once the hit points are 0 or less:
+// explosions and the explosion sound every call, the music stopped inside its
+// window, and once the defeat clock has passed its end both resets and the
+// transition into the scene the stage hands it.
 #pragma once
 
 #include <cstddef>
@@ -29,14 +29,15 @@ constexpr BossPicture kNoFlyby = {nullptr, 0, 0};
 
 // One end of a keyframe's range of the move clock: AtLeast or Above below,
 // AtMost or Below above.
+enum class EndValue { kInside, kOutside };
 struct ClockEnd {
   float value;
-  bool open;  // the value itself is outside the range
+  EndValue end;  // whether the value itself lies in the range
 };
-constexpr ClockEnd AtLeast(float value) { return {value, false}; }
-constexpr ClockEnd Above(float value) { return {value, true}; }
-constexpr ClockEnd AtMost(float value) { return {value, false}; }
-constexpr ClockEnd Below(float value) { return {value, true}; }
+constexpr ClockEnd AtLeast(float value) { return {value, EndValue::kInside}; }
+constexpr ClockEnd Above(float value) { return {value, EndValue::kOutside}; }
+constexpr ClockEnd AtMost(float value) { return {value, EndValue::kInside}; }
+constexpr ClockEnd Below(float value) { return {value, EndValue::kOutside}; }
 
 enum class KeyAction {
   kFlybyAt,     // draw the flyby where it is, then put it at (x, y) rising at `speed`
@@ -105,29 +106,41 @@ struct BossDefeat {
   ExplosionArea big, small;
   float musicStopAfter, musicStopBefore;  // the music stops while the defeat clock lies strictly between
   float endAfter;                         // the scene changes once the defeat clock has passed it
-  int transitionSteps;                    // of the wipe into the running stage row's next scene
+  int transitionSteps;                    // of the wipe into the next scene
+
+  // Both explosions reach `depth` down from the boss's top.
+  constexpr BossDefeat ExplodingDown(int depth) const {
+    BossDefeat defeat = *this;
+    defeat.big.rangeY = depth;
+    defeat.small.rangeY = depth;
+    return defeat;
+  }
+  // The small explosions to another depth.
+  constexpr BossDefeat SmallExplodingDown(int depth) const {
+    BossDefeat defeat = *this;
+    defeat.small.rangeY = depth;
+    return defeat;
+  }
+  // A wipe of 60 steps.
+  constexpr BossDefeat SlowWipe() const {
+    BossDefeat defeat = *this;
+    defeat.transitionSteps = 60;
+    return defeat;
+  }
 };
 
 // The defeat every boss runs: big explosions (4 cells of 160) and small ones
 // (10 cells of 60) over the body's width, from 100 and 40 left of it, and
-// `depth` down from its top; the music stopped between 50 and 60; the scene
-// changed after 70 through a wipe of 30 steps.
-constexpr BossDefeat StandardDefeat(const BossPicture& body, int depth) {
-  return {{{&ImgBbak1b, 160, 160}, 4, body.width, -100, depth},
-          {{&ImgZbak1b, 60, 60}, 10, body.width, -40, depth},
+// down from its top as far as the body reaches (or ExplodingDown says); the
+// music stopped between 50 and 60; the scene changed after 70 through a wipe
+// of 30 steps.
+constexpr BossDefeat StandardDefeat(const BossPicture& body) {
+  return {{{&ImgBbak1b, 160, 160}, 4, body.width, -100, body.height},
+          {{&ImgZbak1b, 60, 60}, 10, body.width, -40, body.height},
           50,
           60,
           70,
           30};
-}
-// Its variations: the small explosions to another depth, a wipe of 60 steps.
-constexpr BossDefeat SmallExplosionsDown(BossDefeat defeat, int depth) {
-  defeat.small.rangeY = depth;
-  return defeat;
-}
-constexpr BossDefeat SlowWipe(BossDefeat defeat) {
-  defeat.transitionSteps = 60;
-  return defeat;
 }
 
 struct BossBody {
@@ -141,6 +154,6 @@ struct BossBody {
 };
 
 void MoveBoss(const BossBody& boss);
-// Ends with RunBossDefeat.
 void DrawBoss(const BossBody& boss);
-void RunBossDefeat(const BossBody& boss);
+// Ends the stage into `nextScene` once the defeat is over.
+void RunBossDefeat(const BossBody& boss, int nextScene);

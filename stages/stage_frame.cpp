@@ -5,7 +5,6 @@
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "engine/midi.h"
-#include "engine/state.h"
 #include "game/backdrop.h"
 #include "game/flow_state.h"
 #include "game/play_mode.h"
@@ -44,7 +43,7 @@ void RunCalls(const CallList& list) {
 void RunSteps(const StepList& list) {
   for (int i = 0; i < list.count; ++i) {
     const StageStep& step = list.steps[i];
-    if (!step.everyFrame && !InOpenWindow(StageTimeline, step.window)) continue;
+    if (step.runs == StepRuns::kInWindow && !InOpenWindow(StageTimeline, step.window)) continue;
     RunCalls(step.calls);
     RunSteps(step.block);
   }
@@ -81,15 +80,16 @@ void RunAttackStep(const StageBoss& boss, BossState& state) {
   if (state.attackCounter >= wrap) state.attackCounter = 0;
 }
 
-void RunBossPhase(const StageBoss& boss) {
+void RunBossPhase(const StageBoss& boss, int nextScene) {
   if (!boss.info || !boss.move || !InOpenWindow(StageTimeline, boss.window)) return;
   BossState& state = *boss.info->state;
   boss.move();
   boss.draw();
+  boss.defeat(nextScene);
   RunAttackStep(boss, state);
   if (InClosedWindow(StageTimeline, boss.forcedEnd)) {
     state.hitPoints = 0;
-    boss.defeat();
+    boss.defeat(nextScene);
   }
 }
 
@@ -131,10 +131,7 @@ void AdvanceStageMusic(const char* midiFile) {
   if (StageMusicCounter >= kMusicRestartCount) StageMusicCounter = 0;
 }
 
-GAME_STATE int StageNextScene = 0;
-
 void RunStageFrame(const StageRow& stage) {
-  StageNextScene = stage.nextScene;
   if (stage.firstFrame == FirstFrame::kSetUp && SceneChanged == 1) StartStageFrame();
   if (stage.musicStart == MusicStart::kOnSceneChange && SceneChanged == 1) engSound::PlayMidi(stage.music, 1);
   if (Paused != 0) {
@@ -146,7 +143,7 @@ void RunStageFrame(const StageRow& stage) {
   StageTimeline += FrameSeconds * stage.clockRate;
   DrawBackdrop(stage);
   DrawBombs();
-  RunBossPhase(stage.boss);
+  RunBossPhase(stage.boss, stage.nextScene);
   DrawPlayerShots();
   if (stage.bossShotLayer == BossShotLayer::kUnderShip) RunCalls(stage.bossShots);
   RunSteps(stage.enemies);

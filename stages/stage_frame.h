@@ -9,9 +9,6 @@
 // shots, panel and prompt, presentation; then the ship's move, the bomb, the
 // special weapon, the player's shots, the homing weapons and the lock-on block.
 void RunStageFrame(const StageRow& stage);
-// The running stage row's next scene, which its boss's defeat opens; set by
-// RunStageFrame.
-extern int StageNextScene;
 
 // First frame of a stage: no pause, no prompt, no time limit.
 void StartStageFrame();

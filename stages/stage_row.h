@@ -57,18 +57,19 @@ constexpr StepList kNoSteps = {nullptr, 0};
 // A list of calls run on every frame, or only inside an open window of the
 // stage clock, then the steps of a named block. A row that names two windows
 // is two steps over one list.
+enum class StepRuns { kEveryFrame, kInWindow };
 struct StageStep {
-  bool everyFrame;
-  StageWindow window;
+  StepRuns runs;
+  StageWindow window;  // kInWindow only
   CallList calls;
   StepList block = kNoSteps;
 };
-constexpr StageStep EveryFrame(CallList calls) { return {true, {0, 0}, calls}; }
-constexpr StageStep During(float from, float to, CallList calls) { return {false, {from, to}, calls}; }
+constexpr StageStep EveryFrame(CallList calls) { return {StepRuns::kEveryFrame, {0, 0}, calls}; }
+constexpr StageStep During(float from, float to, CallList calls) { return {StepRuns::kInWindow, {from, to}, calls}; }
 // A named block of steps that several scripts share, in its order.
 template <int N>
 constexpr StageStep StepBlock(const StageStep (&steps)[N]) {
-  return {true, {0, 0}, kNoCalls, {steps, N}};
+  return {StepRuns::kEveryFrame, {0, 0}, kNoCalls, {steps, N}};
 }
 template <int N>
 constexpr StepList Steps(const StageStep (&steps)[N]) {
@@ -91,14 +92,16 @@ constexpr AttackList Attacks(const AttackWindow (&windows)[N]) {
 }
 constexpr AttackList kNoAttacks = {nullptr, 0};
 
-// The boss phase: inside its window the boss is moved and drawn; while its
-// hit points lie above 0 and below `attackBelow` its attack counter advances
-// and the attack windows that hold the new value run, then the windows that
-// hold its hit points, then the counter wraps to 0 once it reaches its limit;
-// inside the forced end its hit points go to 0 and its defeat runs. A boss
-// whose body (`move`) is not there yet has no phase. Built by name:
-//   BossPhase(&kBoss1Info, MoveBoss1, DrawBoss1).In(1100, 10100).AttacksBelow(1010)
-//       .WrapsAt(4300).Attacks(kAttacks).ForcedEnd(10000, 10100, RunBoss1Defeat)
+// The boss phase: inside its window the boss is moved and drawn and its
+// defeat runs, handed the row's next scene (it acts once the hit points are
+// gone); while its hit points lie above 0 and below `attackBelow` its attack
+// counter advances and the attack windows that hold the new value run, then
+// the windows that hold its hit points, then the counter wraps to 0 once it
+// reaches its limit; inside the forced end its hit points go to 0 and its
+// defeat runs again. A boss whose body (`move`) is not there yet has no
+// phase. Built by name:
+//   BossPhase(&kBoss1Info, MoveBoss1, DrawBoss1, RunBoss1Defeat).In(1100, 10100).AttacksBelow(1010)
+//       .WrapsAt(4300).Attacks(kAttacks).ForcedEnd(10000, 10100)
 struct StageBoss {
   const BossInfo* info = nullptr;  // also what the trace's boss_hp reads
   StageWindow window = {0, 0};     // open
@@ -109,7 +112,7 @@ struct StageBoss {
   int attackWrapLevel3 = 0;  // the limit from PlayLevel attackWrapLevel3From to 3
   AttackList attacks = kNoAttacks;
   StageWindow forcedEnd = {0, 0};  // closed
-  void (*defeat)() = nullptr;
+  void (*defeat)(int nextScene) = nullptr;
   AttackList hitPointWindows = kNoAttacks;  // closed windows of the hit points, not of the counter
   int attackWrapLevel3From = 3;
 
@@ -143,10 +146,9 @@ struct StageBoss {
     b.attacks = {windows, N};
     return b;
   }
-  constexpr StageBoss ForcedEnd(float from, float to, void (*runDefeat)()) const {
+  constexpr StageBoss ForcedEnd(float from, float to) const {
     StageBoss b = *this;
     b.forcedEnd = {from, to};
-    b.defeat = runDefeat;
     return b;
   }
   constexpr StageBoss HitPointWindows(AttackList windows) const {
@@ -155,11 +157,12 @@ struct StageBoss {
     return b;
   }
 };
-constexpr StageBoss BossPhase(const BossInfo* info, void (*move)(), void (*draw)()) {
+constexpr StageBoss BossPhase(const BossInfo* info, void (*move)(), void (*draw)(), void (*defeat)(int nextScene)) {
   StageBoss b;
   b.info = info;
   b.move = move;
   b.draw = draw;
+  b.defeat = defeat;
   return b;
 }
 

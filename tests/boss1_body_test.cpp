@@ -43,8 +43,7 @@ class Boss1Body : public BossPicturesTest {
                   {"IMAGE/BBAK1B.BMP", {640, 160}},
                   {"IMAGE/ZBAK1B.BMP", {600, 60}}});
     SceneNumber = PreviousScene = 2;
-    StageNextScene = kStage1.nextScene;  // as stage 1's frame sets it
-    FrameSeconds = 0.1f;                 // one unit of the boss's clocks per call
+    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
   }
   static void HoldAt(float x, float y) {
     Boss1State.x = x;
@@ -168,10 +167,11 @@ TEST_F(Boss1Body, DrawsBodySpotsAndLockedSightsThenItsDefeat) {
   EXPECT_EQ(LogWords(name, sound), (Words{"body", "spot", "sight"}));
 
   Boss1State.hitPoints = 0;
-  RunBoss1Defeat();  // places the explosions, still unseen
+  RunBoss1Defeat(kStage1.nextScene);  // places the explosions, still unseen
   plat::headless::SetDrawLog(false);
   plat::headless::SetDrawLog(true);
-  DrawBoss1();
+  DrawBoss1();  // as the stage frame runs them: the draw, then the defeat
+  RunBoss1Defeat(kStage1.nextScene);
   EXPECT_EQ(LogWords(name, sound), (Words{"body", "sight", "big", "small", "sound:bom"}));
 }
 
@@ -183,7 +183,7 @@ TEST_F(Boss1Body, DefeatExplodesEveryCallAndStopsTheMusicOnlyInsideItsWindow) {
     plat::headless::ClearMciCommandLog();
     MidiOpen = 1;  // a piece playing, so that a stop shows
     plat::headless::SetDrawLog(true);
-    RunBoss1Defeat();
+    RunBoss1Defeat(kStage1.nextScene);
     EXPECT_EQ(Boss1State.defeatClock, static_cast<float>(call));
     EXPECT_EQ(SoundsOf(SndBom), 1);
     EXPECT_EQ(MusicStopped(), call > 50 && call < 60);
@@ -217,7 +217,7 @@ TEST_F(Boss1Body, ExplosionsDrawTheirPlacesXFirstOverTheBody) {
   for (int i = 2; i < 28; ++i) Rand();
   const int next = Rand();
   SeedRand(7);
-  RunBoss1Defeat();
+  RunBoss1Defeat(kStage1.nextScene);
   EXPECT_EQ(Boss1BigExplosions[0].x, static_cast<float>(FieldLeft + x0));
   EXPECT_EQ(Boss1BigExplosions[0].y, static_cast<float>(y0));
   EXPECT_EQ(Rand(), next);
@@ -231,7 +231,7 @@ TEST_F(Boss1Body, PastSeventyBothResetsRunAndStageTwoOpensOnTheCapturedFrame) {
   Boss1TwinDropNarrowPool[3].y = 300;
   StageTimeline = 10050;
   engDraw::FillRect(FieldLeft + 5, 590, FieldLeft + 6, 591, 0x07E0);
-  RunBoss1Defeat();
+  RunBoss1Defeat(kStage1.nextScene);
   EXPECT_EQ(SceneNumber, 3);
   EXPECT_EQ(PreviousScene, 0);
   EXPECT_EQ(TransitionState.type, 3);
@@ -250,7 +250,7 @@ TEST_F(Boss1Body, PastSeventyBothResetsRunAndStageTwoOpensOnTheCapturedFrame) {
   EXPECT_EQ(Boss1TwinDropNarrowPool[3].y, 2550);
   // The reset boss's next call does nothing.
   plat::headless::SetDrawLog(true);
-  RunBoss1Defeat();
+  RunBoss1Defeat(kStage1.nextScene);
   EXPECT_TRUE(DrawLog().empty());
 }
 

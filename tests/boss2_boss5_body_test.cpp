@@ -231,7 +231,7 @@ TEST_F(LaterBossBodies, Boss2ShowsOnlyItsRightSightsAndBoss5BothInTurn) {
 
 struct DefeatCase {
   const char* name;
-  void (*defeat)();
+  void (*defeat)(int nextScene);
   BossState* boss;
   BossExplosionRecord* big;
   BossExplosionRecord* small;
@@ -253,7 +253,6 @@ TEST_F(LaterBossBodies, DefeatsExplodeOverTheBodyStopTheMusicAndOpenTheNextScene
     SCOPED_TRACE(c.name);
     ResetBosses();
     SceneNumber = 3;
-    StageNextScene = c.stage->nextScene;  // as the stage's frame sets it
     StageTimeline = 10500;
     c.boss->x = FieldLeft + 20;
     c.boss->y = 10;
@@ -263,7 +262,7 @@ TEST_F(LaterBossBodies, DefeatsExplodeOverTheBodyStopTheMusicAndOpenTheNextScene
       SCOPED_TRACE(call);
       plat::headless::ClearMciCommandLog();
       MidiOpen = 1;
-      c.defeat();
+      c.defeat(c.stage->nextScene);
       EXPECT_EQ(c.boss->defeatClock, static_cast<float>(call));
       EXPECT_EQ(MusicStopped(), call > 50 && call < 60);
       for (int i = 0; i < kBossBigExplosions; ++i) {
@@ -278,7 +277,7 @@ TEST_F(LaterBossBodies, DefeatsExplodeOverTheBodyStopTheMusicAndOpenTheNextScene
       }
     }
     EXPECT_EQ(SceneNumber, 3);  // exactly 70 does not end it
-    c.defeat();
+    c.defeat(c.stage->nextScene);
     EXPECT_EQ(SceneNumber, c.nextScene);
     EXPECT_EQ(PreviousScene, 0);
     EXPECT_EQ(TransitionState.type, 3);
@@ -294,7 +293,7 @@ TEST_F(LaterBossBodies, DefeatsExplodeOverTheBodyStopTheMusicAndOpenTheNextScene
     EXPECT_EQ(c.pool[5].active, 0);
     EXPECT_EQ(c.pool[5].y, 2550);
     plat::headless::SetDrawLog(true);
-    c.defeat();  // back at full hit points: nothing
+    c.defeat(c.stage->nextScene);  // back at full hit points: nothing
     EXPECT_TRUE(DrawLog().empty());
     plat::headless::SetDrawLog(false);
   }

@@ -29,8 +29,7 @@ class Boss3Body : public BossPicturesTest {
                   {"IMAGE/BBAK1B.BMP", {640, 160}},
                   {"IMAGE/ZBAK1B.BMP", {600, 60}}});
     SceneNumber = PreviousScene = 5;
-    StageNextScene = kStage3.nextScene;  // as stage 3's frame sets it
-    FrameSeconds = 0.1f;                 // one unit of the boss's clocks per call
+    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
   }
 };
 
@@ -119,7 +118,7 @@ TEST_F(Boss3Body, DefeatScattersExplosionsOverItsBodyThenOpensStageFour) {
   Boss3State.y = 0;
   Boss3State.hitPoints = 0;
   for (int call = 1; call <= 70; ++call) {
-    RunBoss3Defeat();
+    RunBoss3Defeat(kStage3.nextScene);
     for (const BossExplosionRecord& e : Boss3BigExplosions) {
       EXPECT_GE(e.x, FieldLeft - 100);
       EXPECT_LE(e.x, FieldLeft + 339);
@@ -133,7 +132,7 @@ TEST_F(Boss3Body, DefeatScattersExplosionsOverItsBodyThenOpensStageFour) {
     }
   }
   EXPECT_EQ(SceneNumber, 5);
-  RunBoss3Defeat();
+  RunBoss3Defeat(kStage3.nextScene);
   EXPECT_EQ(SceneNumber, 6);
   EXPECT_EQ(PreviousScene, 0);
   EXPECT_EQ(TransitionState.steps, 30);

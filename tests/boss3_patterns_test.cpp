@@ -24,6 +24,7 @@
 #include "stages/stage3/boss3_streams.h"
 #include "stages/stage3/boss3_whips.h"
 #include "stages/stage3/stage3_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/boss_test_support.h"
 #include "tests/pixel_fixture.h"
 
@@ -69,7 +70,7 @@ TEST_F(Boss3Patterns, CurveStreamsLeaveInPairs140ApartAndHookOutToTheirSide) {
     EXPECT_EQ(r.pool[1].x, FieldLeft + 10 + r.x + r.firstDx);
     EXPECT_EQ(r.pool[1].y, r.y);
     EXPECT_EQ(r.group.picture.width, r.side);
-    EXPECT_FALSE(r.group.hitsShip);
+    EXPECT_EQ(r.group.ship, ShipContact::kPassesOver);
   }
 }
 
@@ -338,14 +339,14 @@ TEST_F(Boss3SpreadBands, FireEveryFamilyInsideTheBandsOnlyWhenDifficultyIsNot1) 
       Difficulty = difficulty;
       Boss3State.attackCounter = 0;
       Boss3State.hitPoints = c.hitPoints;
-      RunStage3Scene();
+      RunStageFrame(kStage3);
       EXPECT_EQ(ArmedSpreadShots(), difficulty != 1 && c.inBand ? 25 : 0);
       EXPECT_EQ(Boss3State.attackCounter, 1);
     }
   }
   // Fired from the boss's points: family 1 from x + 212, y + 200.
   Boss3State.hitPoints = 60;
-  RunStage3Scene();
+  RunStageFrame(kStage3);
   EXPECT_EQ(Boss3SmallSpread1Pool[1].x, FieldLeft + 212);
   EXPECT_EQ(Boss3SmallSpread1Pool[1].y, 200);
 }

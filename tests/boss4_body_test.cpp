@@ -30,8 +30,7 @@ class Boss4Body : public BossPicturesTest {
                   {"IMAGE/BBAK1B.BMP", {640, 160}},
                   {"IMAGE/ZBAK1B.BMP", {600, 60}}});
     SceneNumber = PreviousScene = 6;
-    StageNextScene = kStage4.nextScene;  // as stage 4's frame sets it
-    FrameSeconds = 0.1f;                 // one unit of the boss's clocks per call
+    FrameSeconds = 0.1f;  // one unit of the boss's clocks per call
   }
   static void HoldAt(float x, float y) {
     Boss4State.x = x;
@@ -137,7 +136,7 @@ TEST_F(Boss4Body, DefeatExplodesOverItsBodyAndOpensStageFive) {
   HoldAt(FieldLeft + 30, 0);
   Boss4State.hitPoints = 0;
   for (int call = 1; call <= 70; ++call) {
-    RunBoss4Defeat();
+    RunBoss4Defeat(kStage4.nextScene);
     for (const BossExplosionRecord& e : Boss4BigExplosions) {
       EXPECT_GE(e.x, FieldLeft + 30 - 100);
       EXPECT_LE(e.x, FieldLeft + 30 + 279);
@@ -151,7 +150,7 @@ TEST_F(Boss4Body, DefeatExplodesOverItsBodyAndOpensStageFive) {
     }
   }
   EXPECT_EQ(SceneNumber, 6);  // exactly 70 does not end the stage
-  RunBoss4Defeat();
+  RunBoss4Defeat(kStage4.nextScene);
   EXPECT_EQ(SceneNumber, 8);
   EXPECT_EQ(PreviousScene, 0);
   EXPECT_EQ(TransitionState.type, 3);

@@ -45,7 +45,7 @@ TEST_F(BossShotTemplates, WideVolleysMoveAsAWholeAndArmSideBySide) {
   // right at 90 px/s; set 1 has no key.
   constexpr SetDropGroup wide = SetDrops<5>(
       TestVolleyPool, {kOwner, {76, 98, 120, 142, 164}, {50, 73, 80, 73, 50}, SetWrite::kWholeSet, SetWrite::kWholeSet},
-      {150, 0, {10, kNoKey}}, {180, {-20, 0, 0, 0, 20}, 5, 90}, InPlaceOrder(Still(TestPicture, 20, 20)), true,
+      {150, 0, {10, kNoKey}}, {180, {-20, 0, 0, 0, 20}, 5, 90}, InPlaceOrder(Still(TestPicture, 20, 20)),
       SetRules({10, 30, 20, 30}, OnBomb::kClear));
   for (int i = 0; i < 149; ++i) ScheduleSetDrops(wide);
   for (int s = 0; s < 5; ++s) EXPECT_EQ(TestVolleyPool[s].x, 176 + 22 * s);
@@ -65,7 +65,8 @@ TEST_F(BossShotTemplates, WideVolleysMoveAsAWholeAndArmSideBySide) {
 TEST_F(BossShotTemplates, SlantBlocksDriftOverTheShipWithoutHarm) {
   constexpr SetDropGroup slant =
       SetDrops<1>(TestBlockPool, BlockAt(kOwner, 90, 400), {200, 10, {10, 20}}, {143, {}, 0, -143},
-                  InPlaceOrder(Still(TestPicture, 60, 60)), false, SetRules({-30, 30, -80, 30}, OnBomb::kClear));
+                  InPlaceOrder(Still(TestPicture, 60, 60)), SetRules({-30, 30, -80, 30}, OnBomb::kClear))
+          .PassesOverShip();
   for (int i = 0; i < 10; ++i) ScheduleSetDrops(slant);
   EXPECT_EQ(TestBlockPool[0].x, 190);
   PlayerX = TestBlockPool[0].x - 14.3f;
@@ -79,7 +80,7 @@ TEST_F(BossShotTemplates, SlantBlocksDriftOverTheShipWithoutHarm) {
 TEST_F(BossShotTemplates, ShipSpinStreamsFireEverySecondCallFromSlotOne) {
   constexpr SpinStreamGroup spin =
       SpinStream(TestSpinPool, TestSpinCounter, kOwner, 35, 100, 110, -1, {70, 0, 2, 0, 1}, Still(TestPicture, 30, 30),
-                 {{30, true, RightEdge::kScreen}, {0, 30, 10, 30}, OnBomb::kClear, kFrameRandom7});
+                 {LeavesAnySide(30, RightEdge::kScreen), {0, 30, 10, 30}, OnBomb::kClear, kFrameRandom7});
   ScheduleSpinStream(spin);
   EXPECT_EQ(TestSpinPool[1].active, 0);
   ScheduleSpinStream(spin);

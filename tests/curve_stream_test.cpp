@@ -29,10 +29,11 @@ constexpr CurveStep kDrop[] = {{0, 10, -4, 2}, {11, 15, -4, 4}, {16, 20, -4, 6},
 
 constexpr CurveStreamGroup Harmless(CurveHand hand) {
   return CurveStream(TestCurvePool, TestCurveCounter, BossOf(TestBoss), 135, 135, 3, 20, kShortHook, hand,
-                     Still(TestPicture, 30, 30), false);
+                     Still(TestPicture, 30, 30), ShipContact::kPassesOver);
 }
-constexpr CurveStreamGroup kKilling = CurveStream(TestCurvePool, TestCurveCounter, BossOf(TestBoss), 220, 60, 2, 50,
-                                                  StepTable(kDrop), CurveHand::kLeft, Still(TestPicture, 20, 20), true);
+constexpr CurveStreamGroup kKilling =
+    CurveStream(TestCurvePool, TestCurveCounter, BossOf(TestBoss), 220, 60, 2, 50, StepTable(kDrop), CurveHand::kLeft,
+                Still(TestPicture, 20, 20), ShipContact::kKills);
 
 class CurveStreamTest : public PixelTest {
  protected:
@@ -146,8 +147,9 @@ TEST_F(CurveStreamTest, TheThreeHooksRunTogetherUntilTwentyFourThenSwingBackApar
     const CurveTable tables[] = {kShortHook, kMiddleHook, kLongHook};
     const int dx[] = {r.shortDx, r.middleDx, r.longDx};
     for (int t = 0; t < 3; ++t) {
-      const CurveStreamGroup stream = CurveStream(TestCurvePool, TestCurveCounter, BossOf(TestBoss), 0, 0, 3, 20,
-                                                  tables[t], CurveHand::kLeft, Still(TestPicture, 20, 20), false);
+      const CurveStreamGroup stream =
+          CurveStream(TestCurvePool, TestCurveCounter, BossOf(TestBoss), 0, 0, 3, 20, tables[t], CurveHand::kLeft,
+                      Still(TestPicture, 20, 20), ShipContact::kPassesOver);
       Shot(1) = {200, 100, r.clock - 0.3125f, 1};
       MoveCurveStream(stream);
       EXPECT_EQ(Shot(1).x, 200 + dx[t]) << "table " << t;

@@ -33,11 +33,11 @@ StageRow KindStage() {
           FirstFrame::kLeftAsIs,
           3,
           {Backdrop(kStars), Backdrop(kStars)},
-          BossPhase(&kBoss1Info, nullptr, nullptr)
+          BossPhase(&kBoss1Info, nullptr, nullptr, nullptr)
               .In(1100, 10100)
               .AttacksBelow(1010)
               .WrapsAt(4300)
-              .ForcedEnd(10000, 10100, nullptr),
+              .ForcedEnd(10000, 10100),
           3,  // the next scene
           Steps(kSteps),
           {nullptr, 0},

@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include "enemies/enemy_pools.h"
+#include "enemies/homing_records.h"
 #include "engine/random.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
 #include "player/bomb_state.h"
 #include "player/homing.h"
-#include "player/laser_state.h"
+#include "stages/kind_weapons/divers_gunships.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
+#include "stages/kind_weapons/squadrons.h"
 #include "tests/homing_fixture.h"
 
 namespace {

@@ -104,8 +104,9 @@ CurlShotRecord TestWhipPool[7];
 
 TEST_F(EnemyShotDrawTest, TurnedWhipsAreRotatedToTheirHeading) {
   constexpr WhipLash lash = {+1, 280, 35, 36, {163, 171, 178, 184, 188, 191, 193}};
-  constexpr WhipGroup whip = Whip(TestWhipPool, ShipsOf(WhipShipRightPool), 85, 10, lash, Still(ImgVall3018, 30, 30),
-                                  Still(ImgVall3018, 30, 30), WhipDraw::kTurned, FreedShots::kParked);
+  constexpr WhipGroup whip = Whip(TestWhipPool, ShipsOf(WhipShipRightPool), lash, Still(ImgVall3018, 30, 30),
+                                  WhipDraw::kTurned, FreedShots::kParked)
+                                 .FiredFrom(85, 10);
   struct Case {
     float heading;
     int degrees;

@@ -323,8 +323,9 @@ TEST_F(TemplateVariantsTest, FreedShotsLeftInPlaceKeepTheirPositions) {
   EXPECT_EQ(TestLinePool[3].y, 300.0f);
 
   constexpr WhipLash lash = {+1, 280, 17, 18, {163, 171, 178, 184, 188, 191, 193}};
-  constexpr WhipGroup whip = Whip(TestWhipPool, BossOf(TestBoss), 205, 30, lash, Still(TestPicture, 30, 30),
-                                  Still(TestPicture, 30, 30), WhipDraw::kUpright, FreedShots::kLeftInPlace);
+  constexpr WhipGroup whip = Whip(TestWhipPool, BossOf(TestBoss), lash, Still(TestPicture, 30, 30), WhipDraw::kUpright,
+                                  FreedShots::kLeftInPlace)
+                                 .FiredFrom(205, 30);
   FireWhips(whip);
   TestWhipPool[0].x = -31;
   TestWhipPool[5].x = PlayerX + 5;

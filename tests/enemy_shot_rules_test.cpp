@@ -192,14 +192,14 @@ TEST(ShotRules, RightBoundsOfBothBuilds) {
   };
   for (const BoundCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(c.rules.exit.sides);
+    EXPECT_EQ(c.rules.exit.sides, SideBounds::kTested);
     EXPECT_EQ(RightBound(c.rules.exit.right, false), 440.0f);
     EXPECT_EQ(RightBound(c.rules.exit.right, true), c.full);
   }
   // Drops and columns have no side bound in either build.
   for (const ShotRules* rules : {&kJetCarrierDropShot1.rules, &kGunshipRightDropShot5.rules,
                                  &kJetBomberShotColumn4.rules, &kCornerDiverRightShotColumn1.rules})
-    EXPECT_FALSE(rules->exit.sides);
+    EXPECT_EQ(rules->exit.sides, SideBounds::kNone);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "stages/stage5/boss5_aimed.h"
 #include "stages/stage5/boss5_drops.h"
 #include "stages/stage5/stage5_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/boss_test_support.h"
 
 namespace {
@@ -77,20 +78,20 @@ class ExtraAttacksFrame : public BossPicturesTest {
     Boss4State.y = Boss5State.y = 0;
   }
   // How far the case's shot or ship falls in one frame of the scene.
-  static float Fall(const ExtraMoveCase& c, int scene, void (*frame)(), int extra) {
+  static float Fall(const ExtraMoveCase& c, int scene, const StageRow& stage, int extra) {
     Place(scene, extra);
     c.arm();
     const float before = *c.y;
-    frame();
+    RunStageFrame(stage);
     return *c.y - before;
   }
   template <std::size_t N>
-  static void ExpectMoves(const ExtraMoveCase (&cases)[N], int scene, void (*frame)()) {
+  static void ExpectMoves(const ExtraMoveCase (&cases)[N], int scene, const StageRow& stage) {
     for (const ExtraMoveCase& c : cases) {
       SCOPED_TRACE(c.name);
-      const float once = Fall(c, scene, frame, 0);
+      const float once = Fall(c, scene, stage, 0);
       ASSERT_GT(once, 0.0f);
-      EXPECT_NEAR(Fall(c, scene, frame, 1), c.moves * once, 1e-3f);
+      EXPECT_NEAR(Fall(c, scene, stage, 1), c.moves * once, 1e-3f);
     }
   }
 };
@@ -117,7 +118,7 @@ TEST_F(ExtraAttacksStage4, TheSecondMovePassTakesItsFamiliesAndNoOthers) {
       {"Boss4SmallSpread5", FireBoss4SmallSpread5, &Boss4SmallSpread5Pool[0].y, 2},
       {"Boss4SmallSpread9", FireBoss4SmallSpread9, &Boss4SmallSpread9Pool[3].y, 2},
   };
-  ExpectMoves(cases, 6, RunStage4Scene);
+  ExpectMoves(cases, 6, kStage4);
 }
 
 // Inside 640-900 both cruiser-B patterns are scheduled; with ExtraAttacks 1
@@ -137,7 +138,7 @@ TEST_F(ExtraAttacksStage4, CruiserBsFanIsScheduledButNeitherMovedNorDrawnBesideT
     CruiserBPool[0].y = 50;
     for (AimedShotRecord& shot : CruiserBAimedFan1Pool) shot.timer = 69;   // the first key, 70, comes now
     for (AimedShotRecord& shot : CruiserBAimedRing1Pool) shot.timer = 59;  // and the ring's, 60
-    RunStage4Scene();
+    RunStageFrame(kStage4);
     const AimedShotRecord& fan = CruiserBAimedFan1Pool[0];
     ASSERT_EQ(fan.active, 1);
     const float armedX = fan.x, armedY = fan.y;
@@ -145,8 +146,8 @@ TEST_F(ExtraAttacksStage4, CruiserBsFanIsScheduledButNeitherMovedNorDrawnBesideT
     EXPECT_EQ(CruiserBAimedRing1Pool[0].timer, c.ringScheduled ? 60 : 59);
 
     plat::headless::SetDrawLog(true);
-    RunStage4Scene();
-    RunStage4Scene();
+    RunStageFrame(kStage4);
+    RunStageFrame(kStage4);
     EXPECT_EQ(fan.active, 1);
     EXPECT_EQ(fan.x != armedX || fan.y != armedY, c.fanMovesAndShows);
     int shown = 0;
@@ -181,7 +182,7 @@ TEST_F(ExtraAttacksStage5, TheCarrierTheTrackerAndTheArcVolleysMoveTwice) {
       {"Boss5ArcVolley5", Repeated<ScheduleBoss5ArcVolley5, 80>, &Boss5ArcVolley5Pool[0].y, 2},
       {"Boss5AimedRing3", Repeated<ScheduleBoss5AimedRing3, 10>, &Boss5AimedRing3Pool[0].y, 1},
   };
-  ExpectMoves(cases, 8, RunStage5Scene);
+  ExpectMoves(cases, 8, kStage5);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The homing weapons' tests: a stage just reset, every target parked, no
 // points yet, and flying records made to measure.
 #pragma once
+#include "enemies/enemy_pools.h"
+#include "enemies/homing_records.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
-#include "player/missile_state.h"
 #include "tests/player_fixture.h"
 
 class HomingTest : public PlayerTest {

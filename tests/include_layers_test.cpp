@@ -1,9 +1,10 @@
 // The layers of the sources: every #include points down the chain
 // flow -> stages -> player -> enemies -> game -> engine -> platform, except
 // state headers (*_state.h, *_pools.h, *_records.h), which any folder may
-// include. Since no upward include is allowed, no two folders can include
-// each other's other headers. Only platform/ sees SDL, FluidSynth, FreeType
-// and fontconfig.
+// include; but of the player's, enemies/ reads only the ship's and the
+// bomb's state (the weapons' records lie beside their targets). Since no
+// upward include is allowed, no two folders can include each other's other
+// headers. Only platform/ sees SDL, FluidSynth, FreeType and fontconfig.
 //
 // Links follow the same chain, read from the built objects: a lower layer
 // may use a symbol defined in a higher one only if a state header of the
@@ -53,6 +54,16 @@ bool IsBackEndLibrary(const std::string& header) {
   return std::regex_search(header, library);
 }
 
+// The only player/ state headers that enemies/ may include.
+const char* const kPlayerStateForEnemies[] = {"player/ship_state.h", "player/bomb_state.h"};
+
+bool EnemiesMayInclude(const std::string& header) {
+  for (const char* allowed : kPlayerStateForEnemies) {
+    if (header == allowed) return true;
+  }
+  return false;
+}
+
 // What is wrong with one include line of `file` (a path from the source
 // root), or an empty string.
 std::string Violation(const std::string& file, const std::string& line) {
@@ -67,7 +78,11 @@ std::string Violation(const std::string& file, const std::string& line) {
   if (!std::regex_search(line, m, quoted)) return "";
   std::string header = m[1].str();
   int to = LayerOf(header);
-  if (from < 0 || to <= from || IsStateHeader(header)) return "";
+  if (from < 0 || to <= from) return "";
+  if (kLayers[from] == std::string("enemies") && kLayers[to] == std::string("player") && !EnemiesMayInclude(header)) {
+    return "enemies/ reads only the ship's and the bomb's state from player/ (" + header + ")";
+  }
+  if (IsStateHeader(header)) return "";
   return std::string("upward include: ") + kLayers[from] + "/ -> " + kLayers[to] + "/ (" + header + ")";
 }
 
@@ -80,7 +95,11 @@ TEST(IncludeLayers, TheRuleOnSampleLines) {
       {"player/missiles.cpp", "#include \"enemies/enemy_pools.h\"", false},
       {"game/stage_reset.cpp", "#include \"enemies/enemy_pools.h\"", false},  // a state header
       {"game/stage_reset.cpp", "#include \"player/missiles.h\"", true},
-      {"enemies/kinds/cruisers.cpp", "#include \"player/laser_state.h\"", false},
+      {"enemies/kinds/cruisers.cpp", "#include \"player/ship_state.h\"", false},
+      {"enemies/shots/shot_rules.cpp", "#include \"player/bomb_state.h\"", false},
+      {"enemies/kinds/cruisers.cpp", "#include \"player/lock_on_state.h\"", true},  // a state header, not the ship's
+      {"enemies/kinds/cruisers.cpp", "#include \"player/missiles.h\"", true},
+      {"game/stage_reset.cpp", "#include \"player/lock_on_state.h\"", false},
       {"enemies/kinds/cruisers.cpp", "#include \"stages/stage_frame.h\"", true},
       {"engine/blits.cpp", "#include \"game/score.h\"", true},
       {"flow/program.cpp", "#include \"engine/end_frame.h\"", false},
@@ -139,10 +158,10 @@ TEST(LinkLayers, TheRuleOnSampleLinks) {
   } cases[] = {
       {"stages/stage3/boss3_body.cpp", "player/boss_lasers.cpp", false, false},
       {"enemies/bosses/boss3_info.cpp", "enemies/bosses/boss3_state.cpp", false, false},
-      {"game/stage_reset.cpp", "player/boss_lasers.cpp", true, false},  // parking declared in player/laser_state.h
-      {"game/stage_reset.cpp", "player/ship.cpp", true, false},         // storage declared in player/ship_state.h
+      {"game/stage_reset.cpp", "player/ship_death.cpp", true, false},  // parking declared in player/ship_death_state.h
+      {"game/stage_reset.cpp", "player/ship.cpp", true, false},        // storage declared in player/ship_state.h
       {"enemies/bosses/boss3_info.cpp", "stages/stage3/boss3_shot_resets.cpp", false, true},
-      {"game/stage_reset.cpp", "player/boss_lasers.cpp", false, true},
+      {"game/stage_reset.cpp", "player/ship_death.cpp", false, true},
       {"engine/blits.cpp", "game/score.cpp", false, true},
       {"flow/program.cpp", "engine/end_frame.cpp", false, false},
       {"stages/stage_frame.cpp", "flow/scene_table.cpp", false, true},

@@ -27,11 +27,11 @@ TEST(InfoRows, EachKindRowIsWhole) {
     EXPECT_TRUE((kind->hitSlot != nullptr) != (kind->hit != nullptr));
     EXPECT_TRUE(kind->parkedY == kParkedBelow || kind->parkedY == kParkedAbove);
     // Marker k belongs to slot k; the homing weapons fly at the sights.
-    if (kind->lockable) {
+    if (kind->lockOn == LockOn::kByTheArea) {
       EXPECT_EQ(kind->markerCount, kind->slots);
     }
     if (kind->lasers.records || kind->missiles.salvos) {
-      EXPECT_TRUE(kind->lockable);
+      EXPECT_EQ(kind->lockOn, LockOn::kByTheArea);
     }
     if (kind->missiles.salvos) {
       EXPECT_GE(kind->slots, kMissileTargets);

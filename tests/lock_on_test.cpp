@@ -14,6 +14,7 @@
 #include "enemies/bosses/boss5_state.h"
 #include "enemies/enemy_pools.h"
 #include "enemies/kind_info.h"
+#include "enemies/kinds/risers_crossers_sweepers.h"
 #include "game/stage_reset.h"
 #include "player/boss_lock_points.h"
 #include "player/lock_on_state.h"
@@ -58,7 +59,7 @@ struct LockableCase {
   int left, right, top, bottom;
 };
 
-// The twelve lockable kinds in the lock-on's order, with their lock boxes
+// The lockable kinds in the lock-on's order, with their lock boxes
 // as described: left, right, top, bottom from the ship's truncated corner.
 const LockableCase kLockables[] = {
     {"RiserSmall", RiserSmallPool, RiserSmallLockMarkers, 3, 20, 60, 40, 60},
@@ -108,7 +109,7 @@ TEST_F(LockOnTest, EveryLockableKindAndNoOtherIsLocked) {
   LockAreaOrigin = {-100, -100};  // 640 x 500
   for (const KindInfo* kind : kEnemyKinds) {
     if (!kind->markers) {
-      EXPECT_FALSE(kind->lockable) << kind->name;
+      EXPECT_EQ(kind->lockOn, LockOn::kNever) << kind->name;
       continue;
     }
     ParkAllTargets();
@@ -116,7 +117,7 @@ TEST_F(LockOnTest, EveryLockableKindAndNoOtherIsLocked) {
     kind->pool[0].x = 150;
     kind->pool[0].y = 150;
     LockEnemiesInArea();
-    EXPECT_EQ(kind->markers[0].locked, kind->lockable ? 1 : 0) << kind->name;
+    EXPECT_EQ(kind->markers[0].locked, kind->lockOn == LockOn::kByTheArea ? 1 : 0) << kind->name;
   }
 }
 

@@ -37,7 +37,7 @@ class MainLoopTest : public HeadlessTest {
     ASSERT_EQ(StartProgram(1), 1);
     // Loading takes time on a real machine: the first pass finds a frame due.
     plat::headless::AdvanceMilliseconds(100);
-    for (auto& entry : SceneTable) entry.run = RecordingScene;
+    for (auto& entry : SceneTable) entry = {entry.listed, RecordingScene, nullptr};
   }
   // Runs passes until `frames` more scene frames have run.
   void RunFrames(long long frames) {

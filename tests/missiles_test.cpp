@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "enemies/enemy_pools.h"
+#include "enemies/homing_records.h"
 #include "game/score_state.h"
 #include "game/stage_reset.h"
 #include "player/bomb_state.h"
 #include "player/homing.h"
-#include "player/missile_state.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "tests/homing_fixture.h"
 
 namespace {

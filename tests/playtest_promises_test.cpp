@@ -287,19 +287,19 @@ TEST(PlaytestPromises, StartRefusesWhatIsNoStage) {
   EXPECT_NE(o.output.find("no stage"), std::string::npos) << o.output;
 }
 
-// Every stage the scene table lists is accepted once its scene function
-// exists, and entered (stage 1 by the test above, through the program); the
-// spare stages are refused while they are missing.
+// Every stage the scene table lists by its row is accepted, and entered
+// (stage 1 by the test above, through the program); the spare stages are
+// refused while their rows are missing.
 TEST(PlaytestPromises, StartAcceptsEveryStageThatExists) {
   for (int scene = 0; scene < kSceneCount; ++scene) {
     if (!SceneTable[scene].stage) continue;
     std::string error;
-    EXPECT_EQ(ParsesStart(std::to_string(scene), error), SceneTable[scene].run != nullptr) << scene << error;
+    EXPECT_TRUE(ParsesStart(std::to_string(scene), error)) << scene << error;
   }
   for (const SpareStageEntry& spare : kSpareStages) {
     std::string error;
-    EXPECT_EQ(ParsesStart(spare.name, error), spare.run != nullptr) << spare.name << error;
-    if (!spare.run) {
+    EXPECT_EQ(ParsesStart(spare.name, error), spare.stage != nullptr) << spare.name << error;
+    if (!spare.stage) {
       EXPECT_NE(error.find("does not exist yet"), std::string::npos) << error;
     }
   }

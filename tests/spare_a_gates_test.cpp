@@ -7,7 +7,7 @@
 #include "enemies/kinds/cruisers_single_ships.h"
 #include "enemies/kinds/falling_kinds.h"
 #include "enemies/kinds/jet_carrier_shots.h"
-#include "player/missiles.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/spare/alt_boss2_spreads.h"
 #include "stages/spare/alt_boss2_volleys.h"
 #include "stages/spare/spare_a_scene.h"

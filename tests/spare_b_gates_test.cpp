@@ -14,7 +14,7 @@
 #include "enemies/kinds/sweeper_shots.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
-#include "player/missiles.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/spare/alt_boss4_beams.h"
 #include "stages/spare/alt_boss4_drops.h"
 #include "stages/spare/alt_boss4_ring.h"

@@ -37,7 +37,7 @@ struct SpareBoss {
   BossState* state;
   void (*move)();
   void (*draw)();
-  void (*defeat)();
+  void (*defeat)(int nextScene);
 };
 const SpareBoss kAltBoss2 = {"AltBoss2", &kAltBoss2Info, &AltBoss2State, MoveAltBoss2, DrawAltBoss2, RunAltBoss2Defeat};
 const SpareBoss kAltBoss4 = {"AltBoss4", &kAltBoss4Info, &AltBoss4State, MoveAltBoss4, DrawAltBoss4, RunAltBoss4Defeat};
@@ -261,14 +261,13 @@ TEST_F(SpareBosses, DefeatsExplodeOverTheirBodiesAndOpenTheirNextScenes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.boss->name);
     SceneNumber = 7;
-    StageNextScene = c.stage->nextScene;  // as the stage's frame sets it
     BossState& state = *c.boss->state;
     state.x = FieldLeft + 10;
     state.y = 20;
     state.hitPoints = 0;
     const BossInfo& info = *c.boss->info;
     for (int call = 1; call <= 70; ++call) {
-      c.boss->defeat();
+      c.boss->defeat(c.stage->nextScene);
       for (int i = 0; i < kBossBigExplosions; ++i) {
         EXPECT_GE(info.bigExplosions[i].x, state.x - 100);
         EXPECT_LE(info.bigExplosions[i].x, state.x - 100 + c.rangeX - 1);
@@ -281,7 +280,7 @@ TEST_F(SpareBosses, DefeatsExplodeOverTheirBodiesAndOpenTheirNextScenes) {
       }
     }
     EXPECT_EQ(SceneNumber, 7);  // exactly 70 does not end the stage
-    c.boss->defeat();
+    c.boss->defeat(c.stage->nextScene);
     EXPECT_EQ(SceneNumber, c.nextScene);
     EXPECT_EQ(PreviousScene, 0);
     EXPECT_EQ(TransitionState.type, 3);

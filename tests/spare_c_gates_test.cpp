@@ -8,7 +8,7 @@
 #include "enemies/kinds/falling_kinds.h"
 #include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/jet_carrier_shots.h"
-#include "player/missiles.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/spare/alt_boss5_spreads.h"
 #include "stages/spare/alt_boss5_volleys.h"
 #include "stages/spare/spare_c_scene.h"

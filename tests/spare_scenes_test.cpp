@@ -24,6 +24,7 @@
 #include "stages/spare/spare_a_scene.h"
 #include "stages/spare/spare_b_scene.h"
 #include "stages/spare/spare_c_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/boss_test_support.h"
 
 namespace {
@@ -34,12 +35,12 @@ using plat::headless::LogKind;
 
 struct Spare {
   const char* name;
-  void (*run)();
+  const StageRow* stage;
   BossState* boss;
 };
-const Spare kA = {"A", RunSpareStageA, &AltBoss2State};
-const Spare kB = {"B", RunSpareStageB, &AltBoss4State};
-const Spare kC = {"C", RunSpareStageC, &AltBoss5State};
+const Spare kA = {"A", &kSpareStageA, &AltBoss2State};
+const Spare kB = {"B", &kSpareStageB, &AltBoss4State};
+const Spare kC = {"C", &kSpareStageC, &AltBoss5State};
 
 // A new game's state with every picture loaded, playing under an unused
 // scene number; frames take no time unless a test says so.
@@ -82,15 +83,15 @@ TEST_F(SpareScenes, MusicOpensOnTheScenesFirstFrameEvenPausedAndOnlyThen) {
     plat::headless::ClearMciCommandLog();
     SceneChanged = 1;
     Paused = 1;
-    c.spare->run();
+    RunStageFrame(*c.spare->stage);
     EXPECT_EQ(MusicOpens(), c.file ? 1 : 0);
     if (c.file) {
       EXPECT_EQ(Opened(c.file), 1);
     }
     SceneChanged = 0;
     Paused = 0;
-    c.spare->run();
-    c.spare->run();
+    RunStageFrame(*c.spare->stage);
+    RunStageFrame(*c.spare->stage);
     EXPECT_EQ(MusicOpens(), c.file ? 1 : 0);
     EXPECT_EQ(StageMusicCounter, 0);
   }
@@ -119,7 +120,7 @@ TEST_F(SpareScenes, AttackCountersAtTheirMeetingWindowsAndWraps) {
     ResetBosses();
     c.spare->boss->hitPoints = 500;  // below every spare boss's attack bound
     c.spare->boss->attackCounter = c.counterBefore;
-    c.spare->run();
+    RunStageFrame(*c.spare->stage);
     EXPECT_EQ(c.counted->timer, c.schedules);
     EXPECT_EQ(c.spare->boss->attackCounter, c.counterAfter);
   }
@@ -139,7 +140,7 @@ TEST_F(SpareScenes, TheCounterWaitsForTheHitPointsToFallBelowTheBound) {
     SCOPED_TRACE(std::string(c.spare->name) + " at " + std::to_string(c.hitPoints));
     ResetBosses();
     c.spare->boss->hitPoints = c.hitPoints;
-    c.spare->run();
+    RunStageFrame(*c.spare->stage);
     EXPECT_EQ(c.spare->boss->attackCounter, c.counterAfter);
   }
 }
@@ -155,7 +156,7 @@ TEST_F(SpareScenes, StageASmallSpreadsOnlyOffTheEasiestDifficulty) {
     AltBoss2State.moveClock = 80;
     AltBoss2State.hitPoints = 500;
     AltBoss2State.attackCounter = 49;  // the window 50 to 100 fires spreads 2 and 4
-    RunSpareStageA();
+    RunStageFrame(kSpareStageA);
     EXPECT_EQ(CountActive(AltBoss2SmallSpread2Pool), difficulty == 1 ? 0 : 2);
     EXPECT_EQ(CountActive(AltBoss2SmallSpread4Pool), difficulty == 1 ? 0 : 4);
     EXPECT_EQ(CountActive(AltBoss2SmallSpread3APool), 0);
@@ -173,7 +174,7 @@ TEST_F(SpareScenes, StageBSchedulesTheRightDipSquadronTwiceAFrameFrom200To250) {
     SCOPED_TRACE(c.t);
     ResetStageObjects();
     StageTimeline = c.t;
-    RunSpareStageB();
+    RunStageFrame(kSpareStageB);
     EXPECT_EQ(DipSquadronLeftPool[0].animFrame, c.left);
     EXPECT_EQ(DipSquadronRightPool[0].animFrame, c.right);
   }
@@ -193,7 +194,7 @@ TEST_F(SpareScenes, StageCDrawsItsBossShotsUnderTheShipAndStageAOver) {
     ResetBosses();
     *c.shot = {0, 0, 150, 250, 0, 0, 0, 1};
     plat::headless::SetDrawLog(true);
-    c.spare->run();
+    RunStageFrame(*c.spare->stage);
     int shotAt = -1, shipAt = -1, i = 0;
     for (const LogEntry& e : DrawLog()) {
       if (e.kind != LogKind::kBlit) continue;
@@ -218,7 +219,7 @@ TEST_F(SpareScenes, OnlyStageARunsNoSpecialBurst) {
     SCOPED_TRACE(c.spare->name);
     SpecialWeaponActive = 1;
     SpecialWeaponCounter = 0;
-    c.spare->run();
+    RunStageFrame(*c.spare->stage);
     EXPECT_EQ(SpecialWeaponCounter, c.counterAfter);
   }
 }
@@ -242,7 +243,7 @@ TEST_F(SpareScenes, TheForcedEndDefeatsTheBossIntoItsNextScene) {
     StageTimeline = 10999.5f;
     int frames = 0;
     while (SceneNumber == 0 && frames < 200) {
-      c.spare->run();
+      RunStageFrame(*c.spare->stage);
       ++frames;
       if (frames == 70) {
         EXPECT_FLOAT_EQ(c.spare->boss->defeatClock, 69.5f);

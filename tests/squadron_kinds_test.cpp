@@ -588,7 +588,7 @@ void FireB() { g_calls.push_back("B"); }
 void FireC() { g_calls.push_back("C"); }
 
 constexpr PathLeg kTestLegs[] = {
-    {0, 10, {true, 40}, {true, 50}, {}, {}, {Fires(FireA), Fires(FireB, PlayCondition::kExtraAttacks1), Fires(FireC)}},
+    {0, 10, Writes(40), Writes(50), {}, {}, {Fires(FireA), Fires(FireB, PlayCondition::kExtraAttacks1), Fires(FireC)}},
     SpeedLeg(11, 20, 1, 2, Fires(FireC, PlayCondition::kDifficulty2OrExtra)),
 };
 constexpr PhasePath kTestPath = PhaseScript(10, SpeedStep::kBeforeClock, 21, kTestLegs);

@@ -24,6 +24,7 @@
 #include "player/shot_state.h"
 #include "stages/boss_reset.h"
 #include "stages/stage1/stage1_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/draw_log.h"
 #include "tests/game_assets_fixture.h"
 #include "tests/pixel_fixture.h"
@@ -72,14 +73,14 @@ TEST_F(Stage1FrameOrder, DrawsInFrameOrderThenPresentsThenMovesTheShip) {
   // Right and C read pressed on the first frame, held from the second on.
   plat::DispatchMessage(plat::Msg{1, plat::WM_KEYDOWN, plat::VK_RIGHT, 0});
   plat::DispatchMessage(plat::Msg{1, plat::WM_KEYDOWN, 'C', 0});
-  RunStage1Scene();
+  RunStageFrame(kStage1);
   ASSERT_EQ(PlayerX, 190.0f);
   BombShotPool[0] = {100, 100, 0, 1, 0, 0, 0};
   ShotPoolB[0] = {200, 300, 0, 10, 1};
   PowerUp = {50, 50, 0, 1, 0};
   RepeatCounterA = 3;  // the next held-fire call fires a triplet
   plat::headless::SetDrawLog(true);
-  RunStage1Scene();
+  RunStageFrame(kStage1);
 
   const std::vector<std::string> expected = {
       "fill",                                       // clear

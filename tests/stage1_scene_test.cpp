@@ -1,5 +1,6 @@
 // The stage-1 frame: first frame, pause and continue, music, clock and power-up windows.
 #include "stages/stage1/stage1_scene.h"
+#include "stages/stage_frame.h"
 
 #include "engine/end_frame.h"
 #include "engine/frame_pacer.h"
@@ -34,7 +35,7 @@ TEST_F(Stage1Frame, FirstFrameClearsPauseAndStartsTheMusicAndClock) {
   SceneChanged = 1;
   FrameSeconds = 0.5f;
   int presents = plat::headless::PresentCount();
-  RunStage1Scene();
+  RunStageFrame(kStage1);
   EXPECT_EQ(Paused, 0);
   EXPECT_EQ(ContinuePromptUp, 0);
   EXPECT_EQ(TimeLimitMode, 0);
@@ -53,7 +54,7 @@ TEST_F(Stage1Frame, PausedFramesDrawNothingAndYContinuesOnlyFromThePrompt) {
   FrameSeconds = 1.0f;
   LastKey = 'Y';
   int presents = plat::headless::PresentCount();
-  RunStage1Scene();  // paused by S: Y does nothing
+  RunStageFrame(kStage1);  // paused by S: Y does nothing
   EXPECT_EQ(Paused, 1);
   EXPECT_FLOAT_EQ(StageTimeline, 40.0f);
   EXPECT_EQ(plat::headless::PresentCount(), presents);
@@ -62,7 +63,7 @@ TEST_F(Stage1Frame, PausedFramesDrawNothingAndYContinuesOnlyFromThePrompt) {
   Lives = 0;
   Score = 777;
   PlayerAlive = 0;
-  RunStage1Scene();  // the continue is itself a paused frame
+  RunStageFrame(kStage1);  // the continue is itself a paused frame
   EXPECT_EQ(Paused, 0);
   EXPECT_EQ(ContinuePromptUp, 0);
   EXPECT_EQ(Lives, 111);
@@ -84,7 +85,7 @@ TEST_F(Stage1Frame, PowerUpWindowsAreClosedAtBothEnds) {
     SCOPED_TRACE(c.t);
     PowerUp = {-500, 2550, 0, 0, 0};
     StageTimeline = c.t;
-    RunStage1Scene();
+    RunStageFrame(kStage1);
     EXPECT_EQ(PowerUp.active == 1, c.released);
   }
 }

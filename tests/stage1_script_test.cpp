@@ -18,6 +18,7 @@
 #include "player/ship_state.h"
 #include "stages/boss_reset.h"
 #include "stages/stage1/stage1_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/boss_test_support.h"
 
 namespace {
@@ -50,7 +51,7 @@ class Stage1Script : public BossPicturesTest {
   static void FrameFrom(float t, float seconds) {
     StageTimeline = t;
     FrameSeconds = seconds;
-    RunStage1Scene();
+    RunStageFrame(kStage1);
   }
   // Shots of the boss's patterns in flight.
   static int BossShotsFlying() {
@@ -113,7 +114,7 @@ TEST_F(Stage1Script, TheFirstFrameOfAWaveArmsEverySlotAtItsEntry) {
     plat::headless::SetDrawLog(false);
     plat::headless::SetDrawLog(true);
     FrameSeconds = 0.05f;  // every kind comes at least 2 px into view
-    RunStage1Scene();
+    RunStageFrame(kStage1);
     EXPECT_EQ(BlitsOf(*c.picture).size(), static_cast<size_t>(c.slots));
     plat::headless::SetDrawLog(false);
   }
@@ -172,8 +173,8 @@ TEST_F(Stage1Script, ABossAtFullHitPointsNeverAttacks) {
     Boss1State.hitPoints = hitPoints;
     StageTimeline = 1101;
     FrameSeconds = 0.1f;
-    for (int frame = 0; frame < 300; ++frame) RunStage1Scene();  // 30 s: entered, held, quiet
-    EXPECT_EQ(Boss1State.y, 0);                                  // at its hold
+    for (int frame = 0; frame < 300; ++frame) RunStageFrame(kStage1);  // 30 s: entered, held, quiet
+    EXPECT_EQ(Boss1State.y, 0);                                        // at its hold
     EXPECT_EQ(Boss1State.attackCounter, 0);
     EXPECT_EQ(BossShotsFlying(), 0);
     EXPECT_EQ(Boss1SpinStream3Counter, 0);
@@ -181,7 +182,7 @@ TEST_F(Stage1Script, ABossAtFullHitPointsNeverAttacks) {
   }
 
   Boss1State.hitPoints = 1009.5f;
-  RunStage1Scene();
+  RunStageFrame(kStage1);
   EXPECT_EQ(Boss1State.attackCounter, 1);
   EXPECT_TRUE(FanTimersAre(1));           // from the window "up to 200"
   EXPECT_EQ(Boss1SpinStream3Counter, 1);  // from the window "up to 3000"
@@ -206,7 +207,7 @@ TEST_F(Stage1Script, TheAttackCounterWrapsAt4300AndThePatternTimersRunOn) {
   EXPECT_EQ(Boss1SpinStream3Counter, 50);   // up to 3000: not at 4300
   EXPECT_TRUE(FanTimersAre(77));
 
-  RunStage1Scene();
+  RunStageFrame(kStage1);
   EXPECT_EQ(Boss1State.attackCounter, 1);
   EXPECT_EQ(Boss1SpinStream1Counter, 101);
   EXPECT_EQ(Boss1SpinStream3Counter, 51);
@@ -223,7 +224,7 @@ TEST_F(Stage1Script, TheForcedEndRunsTheDefeatTwiceAFrame) {
   EXPECT_FLOAT_EQ(Boss1State.defeatClock, 0.5f);
 
   plat::headless::SetDrawLog(true);
-  RunStage1Scene();
+  RunStageFrame(kStage1);
   EXPECT_FLOAT_EQ(Boss1State.defeatClock, 1.5f);
   EXPECT_EQ(SoundsOf(SndBom), 2);
 }
@@ -249,7 +250,7 @@ TEST_F(Stage1Script, FramesOfATenthOfASecondStillEndTheStage) {
     int frames = 0;
     float lastT = 0;
     while (SceneNumber == 2 && frames < 100) {
-      RunStage1Scene();
+      RunStageFrame(kStage1);
       ++frames;
       if (SceneNumber == 2) lastT = StageTimeline;
     }

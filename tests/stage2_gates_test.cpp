@@ -11,7 +11,7 @@
 #include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/jet_carrier_shots.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
-#include "player/missiles.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/stage2/boss2_aimed.h"
 #include "stages/stage2/boss2_blocks.h"
 #include "stages/stage2/boss2_drops.h"

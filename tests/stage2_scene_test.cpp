@@ -18,6 +18,7 @@
 #include "platform/headless_log.h"
 #include "stages/boss_reset.h"
 #include "stages/stage2/stage2_scene.h"
+#include "stages/stage_frame.h"
 #include "tests/pixel_fixture.h"
 
 namespace {
@@ -42,7 +43,7 @@ class Stage2Frame : public PixelTest {
     StageTimeline = 2000;
     Boss2State.hitPoints = hitPoints;
     Boss2State.attackCounter = counter;
-    RunStage2Scene();
+    RunStageFrame(kStage2);
   }
 
   static int MidiOpens() {
@@ -61,7 +62,7 @@ TEST_F(Stage2Frame, FirstFrameDoesNoSetUpAndTheMusicStartsOnTheFirstUnpausedFram
   Paused = 1;
   FrameSeconds = 0.5f;
   int presents = plat::headless::PresentCount();
-  RunStage2Scene();
+  RunStageFrame(kStage2);
   EXPECT_EQ(Paused, 1);
   EXPECT_EQ(StageMusicCounter, 0);
   EXPECT_FLOAT_EQ(StageTimeline, 0.0f);
@@ -69,12 +70,12 @@ TEST_F(Stage2Frame, FirstFrameDoesNoSetUpAndTheMusicStartsOnTheFirstUnpausedFram
   EXPECT_EQ(MidiOpens(), 0);
 
   Paused = 0;
-  RunStage2Scene();
+  RunStageFrame(kStage2);
   EXPECT_EQ(StageMusicCounter, 1);
   EXPECT_FLOAT_EQ(StageTimeline, 9.0f);  // 18 units a second
   EXPECT_EQ(plat::headless::PresentCount(), presents + 1);
   EXPECT_EQ(MidiOpens(), 1);
-  RunStage2Scene();
+  RunStageFrame(kStage2);
   EXPECT_EQ(StageMusicCounter, 2);
   EXPECT_EQ(MidiOpens(), 1);
 }
@@ -85,7 +86,7 @@ TEST_F(Stage2Frame, TheContinueGivesFiveBombs) {
   LastKey = 'Y';
   BombStock = 0;
   Lives = 0;
-  RunStage2Scene();
+  RunStageFrame(kStage2);
   EXPECT_EQ(Paused, 0);
   EXPECT_EQ(BombStock, 5);
   EXPECT_EQ(Lives, 111);
@@ -102,7 +103,7 @@ TEST_F(Stage2Frame, TheBossPhaseIsOpenAtBothEnds) {
     SCOPED_TRACE(c.t);
     ResetBosses();
     StageTimeline = c.t;
-    RunStage2Scene();
+    RunStageFrame(kStage2);
     EXPECT_EQ(Boss2Flyby.y, c.runs ? 600.0f : 2550.0f);
   }
 }
@@ -188,18 +189,18 @@ TEST_F(Stage2Frame, TheForcedEndRunsTheDefeatBesideTheBossDraw) {
   FrameSeconds = 0.1f;  // 1.8 stage units and 1 defeat unit a call
   StageTimeline = 10990;
   Boss2State.hitPoints = 500;
-  RunStage2Scene();
+  RunStageFrame(kStage2);
   EXPECT_EQ(Boss2State.hitPoints, 500);
 
   StageTimeline = 11000;
-  RunStage2Scene();
+  RunStageFrame(kStage2);
   EXPECT_EQ(Boss2State.hitPoints, 0);
   EXPECT_FLOAT_EQ(Boss2State.defeatClock, 1.0f);
-  RunStage2Scene();
+  RunStageFrame(kStage2);
   EXPECT_FLOAT_EQ(Boss2State.defeatClock, 3.0f);
 
   Boss2State.defeatClock = 69.5f;
-  RunStage2Scene();
+  RunStageFrame(kStage2);
   EXPECT_EQ(SceneNumber, 5);
   EXPECT_FLOAT_EQ(StageTimeline, 0.0f);
   EXPECT_FLOAT_EQ(Boss2State.defeatClock, 0.0f);
@@ -221,7 +222,7 @@ TEST_F(Stage2Frame, JetCarrierDropsAreDrawnBeforeTheyMove) {
     JetCarrierDropShot1Pool[0] = {0, 0, 123, 321, 0, 150, 0, 1};
     CrosserLeftDropShot1Pool[0] = {0, 0, 223, 321, 0, 150, 0, 1};
     plat::headless::SetDrawLog(true);
-    RunStage2Scene();
+    RunStageFrame(kStage2);
     bool carrierBefore = false, crosserBefore = false, crosserAfter = false;
     for (const plat::headless::LogEntry& e : plat::headless::DrawLog()) {
       if (e.kind != plat::headless::LogKind::kBlit) continue;

@@ -11,7 +11,7 @@
 #include "enemies/kinds/jet_bomber_shots.h"
 #include "enemies/kinds/risers_crossers_sweepers.h"
 #include "enemies/kinds/sweeper_shots.h"
-#include "player/missiles.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/stage3/boss3_curve_streams.h"
 #include "stages/stage3/boss3_drops.h"
 #include "stages/stage3/boss3_fans.h"

@@ -19,6 +19,7 @@
 #include "player/power_up_state.h"
 #include "player/ship_state.h"
 #include "stages/boss_reset.h"
+#include "stages/stage_frame.h"
 #include "tests/pixel_fixture.h"
 
 namespace {
@@ -48,15 +49,15 @@ TEST_F(Stage3Scene, TheFirstFrameSetsNothingUpThenMusicAndClockRunAtSixteen) {
   SceneChanged = 1;
   FrameSeconds = 0.5f;
   int presents = plat::headless::PresentCount();
-  RunStage3Scene();
+  RunStageFrame(kStage3);
   EXPECT_EQ(Paused, 1);
   EXPECT_EQ(StageTimeline, 0.0f);
   EXPECT_EQ(StageMusicCounter, 0);
   EXPECT_EQ(plat::headless::PresentCount(), presents);
 
   Paused = 0;
-  RunStage3Scene();
-  RunStage3Scene();
+  RunStageFrame(kStage3);
+  RunStageFrame(kStage3);
   EXPECT_FLOAT_EQ(StageTimeline, 16.0f);
   EXPECT_EQ(StageMusicCounter, 2);
   EXPECT_EQ(plat::headless::PresentCount(), presents + 2);
@@ -70,7 +71,7 @@ TEST_F(Stage3Scene, TheFirstFrameSetsNothingUpThenMusicAndClockRunAtSixteen) {
   Paused = 1;
   LastKey = 'Y';
   BombStock = 0;
-  RunStage3Scene();
+  RunStageFrame(kStage3);
   EXPECT_EQ(Paused, 0);
   EXPECT_EQ(BombStock, 5);
   EXPECT_EQ(Lives, 111);
@@ -86,7 +87,7 @@ TEST_F(Stage3Scene, PowerUpWindowsAreClosedAtBothEnds) {
     SCOPED_TRACE(c.t);
     PowerUp = {-500, 2550, 0, 0, 0};
     StageTimeline = c.t;
-    RunStage3Scene();
+    RunStageFrame(kStage3);
     EXPECT_EQ(PowerUp.active == 1, c.released);
   }
 }
@@ -123,7 +124,7 @@ TEST_F(Stage3Scene, TheBossRunsInsideItsWindowAttacksBelow780AndIsForcedDownFrom
     PlayLevel = c.level;
     Boss3State.hitPoints = c.hitPoints;
     Boss3State.attackCounter = c.counterBefore;
-    RunStage3Scene();
+    RunStageFrame(kStage3);
     EXPECT_EQ(Boss3State.moveClock > 0, c.moved);
     EXPECT_EQ(Boss3State.attackCounter, c.counterAfter);
     EXPECT_EQ(Boss3State.hitPoints, c.hitPointsAfter);
@@ -176,7 +177,7 @@ TEST_F(Stage3Scene, AttackWindowsHoldTheAdvancedCounterWithBothEndsIn) {
     Boss3State.attackCounter = c.counter - 1;
     StageTimeline = 2000;
     ExtraAttacks = c.extra;
-    RunStage3Scene();
+    RunStageFrame(kStage3);
     EXPECT_EQ(PatternsCalled(), c.called);
     EXPECT_EQ(Boss3State.attackCounter, c.counter == 4900 ? 0 : c.counter);
   }
@@ -202,7 +203,7 @@ TEST_F(Stage3Scene, FirstDropShotsFireAtDifficulty1ButOnlyExtraAttacksMoveThem) 
     StageTimeline = c.t;
     Difficulty = c.difficulty;
     ExtraAttacks = c.extra;
-    RunStage3Scene();
+    RunStageFrame(kStage3);
     const DropShotRecord* shots[] = {&CrosserLeftDropShot1Pool[0],  &CrosserLeftDropShot2Pool[0],
                                      &CrosserRightDropShot1Pool[0], &CrosserRightDropShot2Pool[0],
                                      &SweeperLeftDropShot1Pool[0],  &SweeperLeftDropShot2Pool[0]};
@@ -214,7 +215,7 @@ TEST_F(Stage3Scene, FirstDropShotsFireAtDifficulty1ButOnlyExtraAttacksMoveThem) 
     // attacks, and moves twice with them; a second drop moves once, or twice.
     const DropShotRecord before[] = {*shots[0], *shots[1], *shots[4], *shots[5]};
     const DropShotRecord* after[] = {shots[0], shots[1], shots[4], shots[5]};
-    RunStage3Scene();
+    RunStageFrame(kStage3);
     const int moves[] = {c.extra ? 2 : 0, c.extra ? 2 : 1, c.extra ? 2 : 0, c.extra ? 2 : 1};
     for (int k = 0; k < 4; ++k) {
       if (before[k].active == 0) continue;

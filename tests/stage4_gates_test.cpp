@@ -13,7 +13,7 @@
 #include "enemies/kinds/risers_crossers_sweepers.h"
 #include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/sweeper_shots.h"
-#include "player/missiles.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/stage4/boss4_aimed.h"
 #include "stages/stage4/boss4_arm_strikes.h"
 #include "stages/stage4/boss4_curve_streams.h"

@@ -16,6 +16,7 @@
 #include "game/stage_reset.h"
 #include "player/ship_state.h"
 #include "stages/boss_reset.h"
+#include "stages/stage_frame.h"
 #include "tests/pixel_fixture.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_F(Stage4Frame, AttackRowsRunOnTheNewCountAtTheirLevelsThenTheCounterWrapsAt
     PlayLevel = c.level;
     Boss4ArmStrikeLeftState.frame = 0;  // a strike started now still runs at the frame's end
     Boss4State.attackCounter = c.counterBefore;
-    RunStage4Scene();
+    RunStageFrame(kStage4);
     EXPECT_EQ(Observe(), c.calls);
     EXPECT_EQ(Boss4State.attackCounter, c.counterAfter);
   }
@@ -149,7 +150,7 @@ TEST_F(Stage4Frame, PlayScrollsLayersThreeAndOneAndNoStarField) {
     const BackdropTileRecord layer1 = BackdropLayer1Tiles[0], layer2 = BackdropLayer2Tiles[0],
                              layer3 = BackdropLayer3Tiles[0], layer8 = BackdropLayer8Tiles[0];
     StarField[0] = {0, 100, 100, 0, 200};
-    RunStage4Scene();
+    RunStageFrame(kStage4);
     EXPECT_EQ(BackdropLayer1Tiles[0].y != layer1.y, mode == 0);
     EXPECT_EQ(BackdropLayer3Tiles[0].y != layer3.y, mode == 0);
     EXPECT_EQ(BackdropLayer2Tiles[0].y, layer2.y);
@@ -163,7 +164,7 @@ TEST_F(Stage4Frame, StreamCountersGoOnFromWhereTheLastWindowLeftThem) {
   Boss4CurveStream1Counter = 100;
   Boss4CurveStream6Counter = 100;
   Boss4State.attackCounter = 1499;
-  RunStage4Scene();
+  RunStageFrame(kStage4);
   EXPECT_EQ(Boss4CurveStream1Counter, 101);
   EXPECT_EQ(Boss4CurveStream6Counter, 101);
 }
@@ -177,7 +178,7 @@ TEST_F(Stage4Frame, TheCounterAdvancesOnlyBelow980HitPointsAndAbove0) {
     SCOPED_TRACE(c.hitPoints);
     Boss4State.hitPoints = c.hitPoints;
     Boss4State.attackCounter = 0;
-    RunStage4Scene();
+    RunStageFrame(kStage4);
     EXPECT_EQ(Boss4State.attackCounter, c.counterAfter);
   }
 }
@@ -187,16 +188,16 @@ TEST_F(Stage4Frame, TheCounterAdvancesOnlyBelow980HitPointsAndAbove0) {
 TEST_F(Stage4Frame, TheForcedDefeatRunsTwicePerFrameFromItsSecondFrame) {
   FrameSeconds = 0.1f;
   StageTimeline = 10998.7f;  // 11000.1 once this frame's time is added
-  RunStage4Scene();
+  RunStageFrame(kStage4);
   EXPECT_EQ(Boss4State.hitPoints, 0);
   EXPECT_FLOAT_EQ(Boss4State.defeatClock, 1.0f);
-  RunStage4Scene();
+  RunStageFrame(kStage4);
   EXPECT_FLOAT_EQ(Boss4State.defeatClock, 3.0f);
 
   // The Draw's call that ends the sequence resets the stage and so closes
   // the window before the script's own call.
   Boss4State.defeatClock = 69.5f;
-  RunStage4Scene();
+  RunStageFrame(kStage4);
   EXPECT_EQ(SceneNumber, 8);
   EXPECT_EQ(StageTimeline, 0.0f);
   EXPECT_EQ(Boss4State.defeatClock, 0.0f);

@@ -10,7 +10,7 @@
 #include "enemies/kinds/squadrons.h"
 #include "enemies/kinds/tracker_a_shots.h"
 #include "enemies/kinds/tracker_b_shots.h"
-#include "player/missiles.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/stage5/boss5_aimed.h"
 #include "stages/stage5/boss5_blocks.h"
 #include "stages/stage5/boss5_curve_streams.h"

@@ -13,6 +13,7 @@
 #include "game/stage_clock.h"
 #include "player/ship_state.h"
 #include "stages/boss_reset.h"
+#include "stages/stage_frame.h"
 #include "tests/pixel_fixture.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(Stage5Frame, AttackWindowsFollowTheLevelAndTheCounterWrapsAt3000Or4390) {
     StageTimeline = 5000;
     Boss5State.hitPoints = 1000;
     Boss5State.attackCounter = c.counterBefore;
-    RunStage5Scene();
+    RunStageFrame(kStage5);
     EXPECT_EQ(Counts(), c.scheduled);
     EXPECT_EQ(Boss5State.attackCounter, c.counterAfter);
   }
@@ -90,7 +91,7 @@ TEST_F(Stage5Frame, TheBossAttacksOnlyBelow1480HitPointsAndInsideItsWindow) {
     ResetBosses();
     StageTimeline = c.t;
     Boss5State.hitPoints = c.hitPoints;
-    RunStage5Scene();
+    RunStageFrame(kStage5);
     EXPECT_EQ(Boss5State.attackCounter, c.counterAfter);
   }
 }
@@ -102,7 +103,7 @@ TEST_F(Stage5Frame, TheContinueGivesThreeBombs) {
   Lives = 0;
   Score = 1234;
   PlayerAlive = 0;
-  RunStage5Scene();
+  RunStageFrame(kStage5);
   EXPECT_EQ(Paused, 0);
   EXPECT_EQ(BombStock, 3);
   EXPECT_EQ(Lives, 111);
@@ -111,7 +112,7 @@ TEST_F(Stage5Frame, TheContinueGivesThreeBombs) {
 }
 
 TEST_F(Stage5Frame, SceneEightRunsTheStage) {
-  EXPECT_EQ(SceneTable[8].run, RunStage5Scene);
+  EXPECT_EQ(SceneTable[8].run, nullptr);
   EXPECT_EQ(SceneTable[8].stage, &kStage5);
   EXPECT_EQ(SceneTable[8].listed, 1);
 }

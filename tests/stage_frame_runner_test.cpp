@@ -23,10 +23,17 @@ void Note() {
   g_calls += C;
 }
 
+int g_defeatScene = -1;
+void NoteDefeat(int nextScene) {
+  g_calls += 'X';
+  g_defeatScene = nextScene;
+}
+
 constexpr PlayCondition kAlways = PlayCondition::kAlways;
 
 // M move, D draw, x extra move (ExtraAttacks 1), S spawn, f fire unless
-// ExtraAttacks 1; B boss move, W boss draw, a and c attacks, X defeat;
+// ExtraAttacks 1; B boss move, W boss draw, X defeat (after the draw and
+// again at the forced end), a and c attacks;
 // b boss shot, e enemy shot, d second enemy move (Difficulty not 1);
 // s salvo (PlayLevel 3), h homing move.
 constexpr StageCall kKinds[] = {
@@ -48,13 +55,13 @@ StageRow TestRow() {
       FirstFrame::kSetUp,
       3,
       {Backdrop(kNoBackdrop), Backdrop(kNoBackdrop)},
-      BossPhase(&kBoss1Info, Note<'B'>, Note<'W'>)
+      BossPhase(&kBoss1Info, Note<'B'>, Note<'W'>, NoteDefeat)
           .In(1100, 10100)
           .AttacksBelow(1010)
           .WrapsAt(4)
           .WrapsFromLevelAt(3, 5)
           .Attacks(kAttacks)
-          .ForcedEnd(10000, 10100, Note<'X'>),
+          .ForcedEnd(10000, 10100),
       3,  // the next scene
       Steps(kEnemies),
       {nullptr, 0},
@@ -101,17 +108,17 @@ TEST_F(StageFrameRunner, WalksTheRowInFrameOrderUnderItsWindowsAndConditions) {
       // The boss window is open; the attack step waits for the hit points to
       // fall below its bound and stops again at 0.
       {1100, 0, 1, 1, 1000, 0, "MMDbeh", 0, 1000},
-      {1100.5f, 0, 1, 1, 1010, 0, "BWMMDbeh", 0, 1010},
-      {2000, 0, 1, 1, 1009, 0, "BWaMMDbeh", 1, 1009},
-      {2000, 0, 1, 1, 0, 2, "BWMMDbeh", 2, 0},
+      {1100.5f, 0, 1, 1, 1010, 0, "BWXMMDbeh", 0, 1010},
+      {2000, 0, 1, 1, 1009, 0, "BWXaMMDbeh", 1, 1009},
+      {2000, 0, 1, 1, 0, 2, "BWXMMDbeh", 2, 0},
       // Closed attack windows on the new count, then the wrap (5 at level 3).
-      {2000, 0, 1, 1, 500, 2, "BWcMMDbeh", 3, 500},
-      {2000, 0, 1, 1, 500, 3, "BWcMMDbeh", 0, 500},
-      {2000, 0, 1, 3, 500, 3, "BWcMMDbesh", 4, 500},
-      {2000, 0, 1, 3, 500, 4, "BWMMDbesh", 0, 500},
-      // The forced end: hit points to 0 and the defeat, after the attack step.
-      {10000, 0, 1, 1, 500, 0, "BWaXMMDbeh", 1, 0},
-      {10099.9f, 0, 1, 1, 0, 0, "BWXMMDbeh", 0, 0},
+      {2000, 0, 1, 1, 500, 2, "BWXcMMDbeh", 3, 500},
+      {2000, 0, 1, 1, 500, 3, "BWXcMMDbeh", 0, 500},
+      {2000, 0, 1, 3, 500, 3, "BWXcMMDbesh", 4, 500},
+      {2000, 0, 1, 3, 500, 4, "BWXMMDbesh", 0, 500},
+      // The forced end: hit points to 0 and the defeat again, after the attack step.
+      {10000, 0, 1, 1, 500, 0, "BWXaXMMDbeh", 1, 0},
+      {10099.9f, 0, 1, 1, 0, 0, "BWXXMMDbeh", 0, 0},
       {10100, 0, 1, 1, 500, 0, "MMDbeh", 0, 500},
   };
   const StageRow row = TestRow();
@@ -124,8 +131,12 @@ TEST_F(StageFrameRunner, WalksTheRowInFrameOrderUnderItsWindowsAndConditions) {
     Boss1State.hitPoints = c.hitPoints;
     Boss1State.attackCounter = c.counterBefore;
     g_calls.clear();
+    g_defeatScene = -1;
     RunStageFrame(row);
     EXPECT_EQ(g_calls, c.calls);
+    if (g_calls.find('X') != std::string::npos) {
+      EXPECT_EQ(g_defeatScene, row.nextScene);
+    }
     EXPECT_EQ(Boss1State.attackCounter, c.counterAfter);
     EXPECT_EQ(Boss1State.hitPoints, c.hitPointsAfter);
   }
@@ -140,7 +151,7 @@ TEST_F(StageFrameRunner, HitPointWindowsRunAfterTheAttackWindowsAndBeforeTheWrap
   struct Case {
     float hitPoints;
     const char* calls;
-  } cases[] = {{500, "BWcpMMDbeh"}, {500.5f, "BWcMMDbeh"}, {400, "BWcpMMDbeh"}, {399.9f, "BWcMMDbeh"}};
+  } cases[] = {{500, "BWXcpMMDbeh"}, {500.5f, "BWXcMMDbeh"}, {400, "BWXcpMMDbeh"}, {399.9f, "BWXcMMDbeh"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hitPoints);
     Boss1State.hitPoints = c.hitPoints;

@@ -99,7 +99,7 @@ inline void Add(std::vector<Op>& out, const CallList& list) {
 inline void AddSteps(std::vector<Op>& out, const StepList& list, float at) {
   for (int i = 0; i < list.count; ++i) {
     const StageStep& step = list.steps[i];
-    if (!step.everyFrame && !InOpenWindow(at, step.window)) continue;
+    if (step.runs == StepRuns::kInWindow && !InOpenWindow(at, step.window)) continue;
     Add(out, step.calls);
     AddSteps(out, step.block, at);
   }
@@ -109,7 +109,7 @@ inline void AddSteps(std::vector<Op>& out, const StepList& list, float at) {
 inline void AddMiddles(std::vector<float>& out, const StepList& list) {
   for (int i = 0; i < list.count; ++i) {
     const StageStep& step = list.steps[i];
-    if (!step.everyFrame) out.push_back((step.window.from + step.window.to) / 2);
+    if (step.runs == StepRuns::kInWindow) out.push_back((step.window.from + step.window.to) / 2);
     AddMiddles(out, step.block);
   }
 }

@@ -183,7 +183,7 @@ int g_sceneCalls = 0;
 void CountingScene() { ++g_sceneCalls; }
 
 TEST_F(TransitionTest, ClosingTileFadeHandsOverToThePendingScene) {
-  for (auto& entry : SceneTable) entry.run = CountingScene;
+  for (auto& entry : SceneTable) entry = {entry.listed, CountingScene, nullptr};
   FramePacer.PacingOn = 0;
   WindowFlags = 3;  // the windowed build runs while inactive
   SceneNumber = PreviousScene = 1;

@@ -1,7 +1,6 @@
 // The info row of AltBoss2: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
 #include "enemies/bosses/alt_boss2_state.h"
-#include "player/laser_state.h"
 
 namespace {
 
@@ -9,22 +8,13 @@ constexpr PointOffset kPointsAt[] = {{190, 160}, {120, 120}, {260, 120}};
 
 }  // namespace
 
-const BossInfo kAltBoss2Info = {
-    "AltBoss2",
-    &AltBoss2State,
-    MarkAltBoss2Hit,
-    kAltBoss2StartHitPoints,
-    false,  // the boss reset keeps its hit flag
-    kBossBox.X({80, 300}, {80, 340}),
-    // Lock points: the lowest y tested, the reach of the box, where each point goes.
-    LockPoints(AltBoss2LeftLockPoints, AltBoss2RightLockPoints, -10, 400, 340, kPointsAt, kPointsAt),
-    // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.
-    Lasers(AltBoss2LeftLockPoints, AltBoss2LeftLasers, AltBoss2RightLasers, kSwingingLaser, 40, 150, kShip1, kShip1,
-           kShip1),
-    // Intro flyby and defeat explosions.
-    nullptr,
-    AltBoss2SmallExplosions,
-    AltBoss2BigExplosions,
-    // The stream Schedules' counters.
-    kNoCounters,
-};
+const BossInfo kAltBoss2Info =
+    Boss("AltBoss2", AltBoss2State, MarkAltBoss2Hit, kAltBoss2StartHitPoints)
+        .HitBox(kBossBox.X({80, 300}, {80, 340}))
+        .Explosions(AltBoss2SmallExplosions, AltBoss2BigExplosions)
+        .LockPoints(AltBoss2LeftLockPoints, AltBoss2RightLockPoints, kPointsAt, kPointsAt)
+        .TestedFromY(-10)
+        .LockReach(400, 340)
+        .Lasers(AltBoss2LeftLockPoints, AltBoss2LeftLasers, AltBoss2RightLasers, kSwingingLaser)
+        .BoltsSeenBy(kShip1, kShip1)
+        .LightningSeenBy(kShip1);

@@ -4,8 +4,8 @@
 
 #include "enemies/boss_state.h"
 #include "enemies/enemy_record.h"
+#include "enemies/homing_records.h"
 #include "enemies/shot_records.h"
-#include "player/missile_state.h"
 
 constexpr float kAltBoss2StartHitPoints = 600;
 constexpr int kAltBoss2LockPoints = 3;

@@ -1,7 +1,6 @@
 // The info row of AltBoss4: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
 #include "enemies/bosses/alt_boss4_state.h"
-#include "player/laser_state.h"
 
 namespace {
 
@@ -12,22 +11,13 @@ constexpr PointOffset kRightPointsAt[] = {{200, 170}, {110, 170}, {290, 170}, {3
 
 }  // namespace
 
-const BossInfo kAltBoss4Info = {
-    "AltBoss4",
-    &AltBoss4State,
-    MarkAltBoss4Hit,
-    kAltBoss4StartHitPoints,
-    false,  // the boss reset keeps its hit flag
-    kBossBox.X({50, 330}, {50, 370}).Pays(250, 50, 50).BombDrain(35),
-    // Lock points: the lowest y tested, the reach of the box, where each point goes.
-    LockPoints(AltBoss4LeftLockPoints, AltBoss4RightLockPoints, 0, 400, 340, kLeftPointsAt, kRightPointsAt),
-    // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.
-    Lasers(AltBoss4LeftLockPoints, AltBoss4LeftLasers, AltBoss4RightLasers, kStraightLaser, 40, 150, kShip1, kShip1,
-           kShip2),
-    // Intro flyby and defeat explosions.
-    nullptr,
-    AltBoss4SmallExplosions,
-    AltBoss4BigExplosions,
-    // The stream Schedules' counters.
-    kNoCounters,
-};
+const BossInfo kAltBoss4Info =
+    Boss("AltBoss4", AltBoss4State, MarkAltBoss4Hit, kAltBoss4StartHitPoints)
+        .HitBox(kBossBox.X({50, 330}, {50, 370}).Pays(250, 50, 50).BombDrain(35))
+        .Explosions(AltBoss4SmallExplosions, AltBoss4BigExplosions)
+        .LockPoints(AltBoss4LeftLockPoints, AltBoss4RightLockPoints, kLeftPointsAt, kRightPointsAt)
+        .TestedFromY(0)
+        .LockReach(400, 340)
+        .Lasers(AltBoss4LeftLockPoints, AltBoss4LeftLasers, AltBoss4RightLasers, kStraightLaser)
+        .BoltsSeenBy(kShip1, kShip1)
+        .LightningSeenBy(kShip2);

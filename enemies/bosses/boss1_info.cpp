@@ -1,7 +1,6 @@
 // The info row of Boss1: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
 #include "enemies/bosses/boss1_state.h"
-#include "player/laser_state.h"
 
 namespace {
 
@@ -15,21 +14,18 @@ constexpr PointOffset kPointsAt[] = {{190, 150}, {190, 150}, {190, 150}};
 
 }  // namespace
 
-const BossInfo kBoss1Info = {
-    "Boss1",
-    &Boss1State,
-    MarkBoss1Hit,
-    kBoss1StartHitPoints,
-    true,  // the boss reset clears its hit flag
-    kBossBox.X({80, 300}, {80, 340}),
-    // Lock points: the lowest y tested, the reach of the box, where each point goes.
-    LockPoints(Boss1LeftLockPoints, Boss1RightLockPoints, -10, 400, 320, kPointsAt, kPointsAt, true),
-    // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.
-    Lasers(Boss1LeftLockPoints, Boss1LeftLasers, Boss1RightLasers, kSwingingLaser, 5, 100, kShip1, kShip1, kShip1),
-    // Intro flyby and defeat explosions.
-    &Boss1Flyby,
-    Boss1SmallExplosions,
-    Boss1BigExplosions,
-    // The stream Schedules' counters.
-    CountersOf(kCounters),
-};
+const BossInfo kBoss1Info = Boss("Boss1", Boss1State, MarkBoss1Hit, kBoss1StartHitPoints)
+                                .HitBox(kBossBox.X({80, 300}, {80, 340}))
+                                .Explosions(Boss1SmallExplosions, Boss1BigExplosions)
+                                .ResetClearsHitFlag()
+                                .LockPoints(Boss1LeftLockPoints, Boss1RightLockPoints, kPointsAt, kPointsAt)
+                                .TestedFromY(-10)
+                                .LockReach(400, 320)
+                                .PlacesOnlyTheLockedPoint()
+                                .Lasers(Boss1LeftLockPoints, Boss1LeftLasers, Boss1RightLasers, kSwingingLaser)
+                                .LaunchedOut(5)
+                                .DrainPerHit(100)
+                                .BoltsSeenBy(kShip1, kShip1)
+                                .LightningSeenBy(kShip1)
+                                .Flyby(Boss1Flyby)
+                                .Counters(kCounters);

@@ -1,7 +1,6 @@
 // The info row of Boss4: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
 #include "enemies/bosses/boss4_state.h"
-#include "player/laser_state.h"
 
 namespace {
 
@@ -13,21 +12,14 @@ constexpr PointOffset kPointsAt[] = {{160, 100}, {110, 40}, {210, 40}, {40, 110}
 
 }  // namespace
 
-const BossInfo kBoss4Info = {
-    "Boss4",
-    &Boss4State,
-    MarkBoss4Hit,
-    kBoss4StartHitPoints,
-    false,  // the boss reset keeps its hit flag
-    kBossBox.X({50, 270}, {50, 310}),
-    // Lock points: the lowest y tested, the reach of the box, where each point goes.
-    LockPoints(Boss4LeftLockPoints, Boss4RightLockPoints, -10, 340, 340, kPointsAt, kPointsAt),
-    // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.
-    Lasers(Boss4LeftLockPoints, Boss4LeftLasers, Boss4RightLasers, kStraightLaser, 40, 150, kShip1, kShip1, kShip2),
-    // Intro flyby and defeat explosions.
-    &Boss4Flyby,
-    Boss4SmallExplosions,
-    Boss4BigExplosions,
-    // The stream Schedules' counters.
-    CountersOf(kCounters),
-};
+const BossInfo kBoss4Info = Boss("Boss4", Boss4State, MarkBoss4Hit, kBoss4StartHitPoints)
+                                .HitBox(kBossBox.X({50, 270}, {50, 310}))
+                                .Explosions(Boss4SmallExplosions, Boss4BigExplosions)
+                                .LockPoints(Boss4LeftLockPoints, Boss4RightLockPoints, kPointsAt, kPointsAt)
+                                .TestedFromY(-10)
+                                .LockReach(340, 340)
+                                .Lasers(Boss4LeftLockPoints, Boss4LeftLasers, Boss4RightLasers, kStraightLaser)
+                                .BoltsSeenBy(kShip1, kShip1)
+                                .LightningSeenBy(kShip2)
+                                .Flyby(Boss4Flyby)
+                                .Counters(kCounters);

@@ -1,7 +1,6 @@
 // The info row of Boss5: what the weapons, the lock-on and the boss reset need of it.
 #include "enemies/boss_info.h"
 #include "enemies/bosses/boss5_state.h"
-#include "player/laser_state.h"
 
 namespace {
 
@@ -16,21 +15,13 @@ constexpr PointOffset kPointsAt[] = {{200, 160}, {130, 90}, {270, 90}, {80, 110}
 
 }  // namespace
 
-const BossInfo kBoss5Info = {
-    "Boss5",
-    &Boss5State,
-    MarkBoss5Hit,
-    kBoss5StartHitPoints,
-    false,  // the boss reset keeps its hit flag
-    kBossBox.X({80, 320}, {80, 360}),
-    // Lock points: the lowest y tested, the reach of the box, where each point goes.
-    LockPoints(Boss5LeftLockPoints, Boss5RightLockPoints, -10, 420, 340, kPointsAt, kPointsAt),
-    // Lasers: form, launch offset, drain per hit, who sees the bolts and the lightning.
-    Lasers(Boss5LeftLockPoints, Boss5LeftLasers, Boss5RightLasers, kStraightLaser, 40, 150, kShip1, kShip1, kShip2),
-    // Intro flyby and defeat explosions.
-    nullptr,
-    Boss5SmallExplosions,
-    Boss5BigExplosions,
-    // The stream Schedules' counters.
-    CountersOf(kCounters),
-};
+const BossInfo kBoss5Info = Boss("Boss5", Boss5State, MarkBoss5Hit, kBoss5StartHitPoints)
+                                .HitBox(kBossBox.X({80, 320}, {80, 360}))
+                                .Explosions(Boss5SmallExplosions, Boss5BigExplosions)
+                                .LockPoints(Boss5LeftLockPoints, Boss5RightLockPoints, kPointsAt, kPointsAt)
+                                .TestedFromY(-10)
+                                .LockReach(420, 340)
+                                .Lasers(Boss5LeftLockPoints, Boss5LeftLasers, Boss5RightLasers, kStraightLaser)
+                                .BoltsSeenBy(kShip1, kShip1)
+                                .LightningSeenBy(kShip2)
+                                .Counters(kCounters);

@@ -16,12 +16,6 @@ struct CrosserShotSet {
   AimedFanGroup aimedFan1;
 };
 
-// Aimed streams: pool, gun (ships, ship, x, y, aim offset), speeds, freeing, freed shots, picture,
-// slots drawn, right edge, bomb, reset frame; per-ship lines: pool, ships, gun x, y, aim offset,
-// speeds, picture, right edge. Drop shots: pool, ships, picture, offset x, y, fall speed, drift,
-// box top, bomb, reset frame. Aimed fans: pool (waves of <shots>), start steps before the aim, gun
-// (owner, x, y, aim offset, turn order), speed, cycle (wrap, key step, waves), picture, slots drawn,
-// rules (exit margin, box left, box top, reset frame).
 constexpr CrosserShotSet CrosserShots(const EnemyRecord (&ships)[kCrosserSlots],
                                       AimedShotRecord (&stream1)[kCrosserSlots][kLineShots],
                                       AimedShotRecord (&stream2)[4], AimedShotRecord (&stream3)[5],
@@ -35,10 +29,9 @@ constexpr CrosserShotSet CrosserShots(const EnemyRecord (&ships)[kCrosserSlots],
       SingleLine(stream3, ShipGun(ships, 1, 30, 50, 22), {{120, 160, 200, 240, 280}}, LineFreeing::kEachShot,
                  FreedShots::kParked, kVal201Strip, DrawnSlots::kAll, RightEdge::kField, OnBomb::kClear,
                  kFrameRandom10),
-      DropShots(drop1, ships, kVal12Shot, 32, 50, FallFrom(100, 50), Straight(), 24, OnBomb::kClear, kFrameRandom10),
-      DropShots(drop2, ships, kVal12Shot, 32, 50, FallFrom(100, 50), DriftLeft(30), 24, OnBomb::kClear, kFrameRandom10),
-      DropShots(drop3, ships, kVal12Shot, 32, 50, FallFrom(100, 50), DriftRight(30), 24, OnBomb::kClear,
-                kFrameRandom10),
+      DropShots(drop1, ships, kVal12Shot, FallFrom(100, 50), Straight(), OnBomb::kClear).FiredFrom(32, 50),
+      DropShots(drop2, ships, kVal12Shot, FallFrom(100, 50), DriftLeft(30), OnBomb::kClear).FiredFrom(32, 50),
+      DropShots(drop3, ships, kVal12Shot, FallFrom(100, 50), DriftRight(30), OnBomb::kClear).FiredFrom(32, 50),
       AimedFan<5>(fan1, 2, {ShipsOf(ships), 32, 40, 20, TurnOrder::kAfterPi}, 180, EveryStep(250, 40, 5), kVal1Strip,
                   DrawnSlots::kAll, FanRules(16, 14, 24, kFrameZero)),
   };

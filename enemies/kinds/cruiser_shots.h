@@ -12,10 +12,8 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/squadron_shot_pools.h"
 
-// Aimed fans and rings: pool (waves of <shots>), start steps before the aim, gun (owner, x, y, aim
-// offset, turn order), speed, cycle (wrap, key step, waves), picture, slots drawn, rules (exit margin,
-// box left, box top, reset frame). The lower row's side guns stand 80 px either side of its centre
-// gun, the upper row's 110 px; the three-shot fans' fifth key is their wrap and never comes.
+// The fans' lower row's side guns stand 80 px either side of its centre gun, the upper row's 110 px;
+// the three-shot fans' fifth key is their wrap and never comes.
 inline constexpr AimedFanGroup kCruiserAAimedFan1 =
     AimedFan<5>(CruiserAAimedFan1Pool, 2, {ShipsOf(CruiserAPool), 105, 130, 15, TurnOrder::kAfterPi}, 220,
                 EveryStep(260, 40, 5), kVall302Shot, DrawnSlots::kFlying, FanRules(30, 0, 10, kFrameRandom7));
@@ -42,22 +40,20 @@ inline constexpr AimedFanGroup kCruiserBAimedRing1 =
     AimedRing<12>(CruiserBAimedRing1Pool, {ShipsOf(CruiserBPool), 92, 32, 20, TurnOrder::kAfterPi}, 150,
                   EveryStep(660, 60, 10), kVal3Strip, DrawnSlots::kAll, FanRules(16, 14, 24, kFrameRandom7));
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
-// rules (player box, bomb, reset frame). Each pair stands 40 px either side of a point 100 (CruiserA)
-// or 80 (CruiserB) px right of the cruiser's left edge.
+// Each pair of set drops stands 40 px either side of a point 100 (CruiserA) or 80 (CruiserB) px right of
+// the cruiser's left edge.
 inline constexpr SetDropGroup kCruiserATwinDrop1 =
     SetDrops<2>(CruiserATwinDrop1Pool, PairAt(ShipsOf(CruiserAPool), 100 - 40, 100 + 40, 130), kPairRuns, Falling(280),
-                kPairLook, true, OnBomb::kClear, kFrameRandom7);
+                kPairLook, OnBomb::kClear, kFrameRandom7);
 inline constexpr SetDropGroup kCruiserASplitDrop1 =
     SetDrops<2>(CruiserASplitDrop1Pool, PairAt(ShipsOf(CruiserAPool), 100 - 40, 100 + 40, 130), kPairRuns,
-                Spreading<2>(250, {-120, 120}, 1), kSplitLook, true, OnBomb::kClear, kFrameRandom7);
+                Spreading<2>(250, {-120, 120}, 1), kSplitLook, OnBomb::kClear, kFrameRandom7);
 inline constexpr SetDropGroup kCruiserBTwinDrop1 =
     SetDrops<2>(CruiserBTwinDrop1Pool, PairAt(ShipsOf(CruiserBPool), 80 - 40, 80 + 40, 130), kPairRuns, Falling(280),
-                kPairLook, true, OnBomb::kClear, kFrameRandom7);
+                kPairLook, OnBomb::kClear, kFrameRandom7);
 inline constexpr SetDropGroup kCruiserBSplitDrop1 =
     SetDrops<2>(CruiserBSplitDrop1Pool, PairAt(ShipsOf(CruiserBPool), 80 - 40, 80 + 40, 130), kPairRuns,
-                Spreading<2>(250, {-120, 120}, 1), kSplitLook, true, OnBomb::kClear, kFrameRandom7);
+                Spreading<2>(250, {-120, 120}, 1), kSplitLook, OnBomb::kClear, kFrameRandom7);
 
 void ScheduleCruiserAAimedFan1();
 void MoveCruiserAAimedFan1();

@@ -13,16 +13,15 @@ struct DiverDropSet {
   DropShotGroup dropShot1, dropShot2, dropShot3, dropShot4, dropShot5;
 };
 
-// Drop shots: pool, ships, picture, offset x, y, fall speed, drift, box top, bomb, reset frame.
 template <std::size_t N>
 constexpr DiverDropSet DiverDrops(const EnemyRecord (&ships)[N], DropShotRecord (&drop1)[N], DropShotRecord (&drop2)[N],
                                   DropShotRecord (&drop3)[N], DropShotRecord (&drop4)[N], DropShotRecord (&drop5)[N]) {
   return {
-      DropShots(drop1, ships, kVal13Shot, 37, 40, FallAt(130), Straight(), 24, OnBomb::kKeep, kFrameRandom10),
-      DropShots(drop2, ships, kVal13Shot, 37, 44, FallAt(130), DriftLeft(20), 24, OnBomb::kKeep, kFrameRandom10),
-      DropShots(drop3, ships, kVal13Shot, 37, 44, FallAt(130), DriftRight(20), 24, OnBomb::kKeep, kFrameRandom10),
-      DropShots(drop4, ships, kVal13Shot, 37, 30, FallAt(130), DriftLeft(40), 24, OnBomb::kKeep, kFrameRandom10),
-      DropShots(drop5, ships, kVal13Shot, 42, 30, FallAt(130), DriftRight(40), 20, OnBomb::kKeep, kFrameRandom10),
+      DropShots(drop1, ships, kVal13Shot, FallAt(130), Straight(), OnBomb::kKeep).FiredFrom(37, 40),
+      DropShots(drop2, ships, kVal13Shot, FallAt(130), DriftLeft(20), OnBomb::kKeep).FiredFrom(37, 44),
+      DropShots(drop3, ships, kVal13Shot, FallAt(130), DriftRight(20), OnBomb::kKeep).FiredFrom(37, 44),
+      DropShots(drop4, ships, kVal13Shot, FallAt(130), DriftLeft(40), OnBomb::kKeep).FiredFrom(37, 30),
+      DropShots(drop5, ships, kVal13Shot, FallAt(130), DriftRight(40), OnBomb::kKeep).FiredFrom(42, 30).KillingFrom(20),
   };
 }
 
@@ -39,12 +38,15 @@ struct DiverShotSet {
   DiverDropSet drops;
 };
 
-// Shot columns: pool, ships, picture, offset x, y, sideways speed base and step, exit margin, box left.
 template <std::size_t N>
 constexpr DiverShotSet DiverShots(const EnemyRecord (&ships)[N], const ColumnLean& lean,
                                   DropShotRecord (&column1)[N][kColumnShots], DropShotRecord (&drop1)[N],
                                   DropShotRecord (&drop2)[N], DropShotRecord (&drop3)[N], DropShotRecord (&drop4)[N],
                                   DropShotRecord (&drop5)[N]) {
-  return {ShotColumns(column1, ships, lean.picture, lean.offsetX, 50, lean.sideBase, lean.sideStep, 30, 0),
+  return {ShotColumns(column1, ships, lean.picture)
+              .FiredFrom(lean.offsetX, 50)
+              .Sideways(lean.sideBase, lean.sideStep)
+              .Leaving(30)
+              .KillingFrom(0),
           DiverDrops(ships, drop1, drop2, drop3, drop4, drop5)};
 }

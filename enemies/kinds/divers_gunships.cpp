@@ -16,7 +16,6 @@
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
 #include "game/shot_parking.h"
-#include "player/laser_state.h"
 
 namespace {
 constexpr int L = -1, R = 1;  // the side a swinging laser leaves to
@@ -139,13 +138,14 @@ const EnemyKindRow kCornerDiverLeftKind = {
     EveryFreeSlot({Fixed(FieldLeft - 90), Fixed(-90), PlusRand(60, 70), PlusRand(70, 70)}),
     Slides(kRightward),
     kDiverLeave,
-    OwnSights(kDiverSight, true, kDiverStraySight),
+    OwnSights(kDiverSight, SpawnSight::kUnlocks, kDiverStraySight),
     Guarded(Ship(ImgSzak21, 90, 90)),
     Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
 void SpawnCornerDiverLeft() { SpawnKind(kCornerDiverLeftKind); }
 void MoveCornerDiverLeft() { MoveKind(kCornerDiverLeftKind); }
 void DrawCornerDiverLeft() { DrawKind(kCornerDiverLeftKind); }
+void MarkLockedCornerDiverLeft(int slot) { LockSight(kCornerDiverLeftInfo, slot); }
 
 // SideDiverLeft
 void HitSideDiverLeft(int slot) { HitEnemySlot(SideDiverLeftPool, slot); }
@@ -164,7 +164,7 @@ const EnemyKindRow kSideDiverLeftKind = {
     EveryFreeSlot({Fixed(FieldLeft - 90), Fixed(60), PlusRand(70, 80), PlusRand(80, 80)}),
     Slides(kRightward),
     kDiverLeave,
-    SightsOf(kCornerDiverLeftInfo, kDiverSight, true, kDiverStraySight),
+    SightsOf(kCornerDiverLeftInfo, kDiverSight, SpawnSight::kUnlocks, kDiverStraySight),
     Guarded(Ship(ImgSzak21, 90, 90)),
     Explodes(Pieces(kSideDiverBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
@@ -217,13 +217,14 @@ const EnemyKindRow kCornerDiverRightKind = {
     EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(-90), PlusRand(60, 70), PlusRand(70, 70)}),
     Slides(kLeftward),
     kDiverLeave,
-    OwnSights(kDiverSight, true, kDiverStraySight),
+    OwnSights(kDiverSight, SpawnSight::kUnlocks, kDiverStraySight),
     Guarded(Ship(ImgSzak22, 90, 90)),
     Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };
 void SpawnCornerDiverRight() { SpawnKind(kCornerDiverRightKind); }
 void MoveCornerDiverRight() { MoveKind(kCornerDiverRightKind); }
 void DrawCornerDiverRight() { DrawKind(kCornerDiverRightKind); }
+void MarkLockedCornerDiverRight(int slot) { LockSight(kCornerDiverRightInfo, slot); }
 
 // SideDiverRight
 void HitSideDiverRight(int slot) { HitEnemySlot(SideDiverRightPool, slot); }
@@ -240,7 +241,7 @@ const EnemyKindRow kSideDiverRightKind = {
     EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(60), PlusRand(70, 80), PlusRand(80, 80)}),
     Slides(kLeftward),
     kDiverLeave,
-    SightsOf(kCornerDiverRightInfo, kDiverSight, true, kDiverStraySight),
+    SightsOf(kCornerDiverRightInfo, kDiverSight, SpawnSight::kUnlocks, kDiverStraySight),
     Guarded(Ship(ImgSzak22, 90, 90)),
     Explodes(Pieces(kSideDiverBlast), Pieces(kSingleBlast), 8, FreedGuard::kUntouched),
 };

@@ -42,3 +42,6 @@ void DrawDiagonalSquadronRight();
 // Unwired: nothing in play calls these; they complete their groups' named operations.
 void SpawnDiagonalSquadronLeftSlot(int slot);
 void SpawnDiagonalSquadronRightSlot(int slot);
+// Lock sight `slot` of the kind; where it stands is the kind's business.
+void MarkLockedCornerDiverLeft(int slot);
+void MarkLockedCornerDiverRight(int slot);

@@ -13,10 +13,6 @@ struct GunshipShotSet {
   DropShotGroup dropShot1, dropShot2, dropShot3, dropShot4, dropShot5;
 };
 
-// Aimed fans: pool (waves of <shots>), start steps before the aim, gun (owner, x, y, aim offset,
-// turn order), speed, cycle (wrap, key step, waves), picture, slots drawn, rules (exit margin,
-// box left, box top, reset frame). Drop shots: pool, ships, picture, offset x, y, fall speed,
-// drift, box top, bomb, reset frame.
 constexpr GunshipShotSet GunshipShots(const EnemyRecord (&ships)[kGunshipSlots], AimedShotRecord (&fan1)[25],
                                       AimedShotRecord (&fan2)[15], AimedShotRecord (&fan3)[15],
                                       DropShotRecord (&drop1)[kGunshipSlots], DropShotRecord (&drop2)[kGunshipSlots],
@@ -29,11 +25,11 @@ constexpr GunshipShotSet GunshipShots(const EnemyRecord (&ships)[kGunshipSlots],
                   kVall301Shot, DrawnSlots::kFlying, FanRules(30, 0, 10, kFrameRandom7)),
       AimedFan<3>(fan3, 2, {ShipsOf(ships), 85 + 80, 120, 15, TurnOrder::kAfterPi}, 220, EveryStep(100, 20, 5),
                   kVall301Shot, DrawnSlots::kFlying, FanRules(30, 0, 10, kFrameRandom7)),
-      DropShots(drop1, ships, kVal11Shot, 112, 50, FallAt(110), Straight(), 24, OnBomb::kKeep, kFrameRandom10),
-      DropShots(drop2, ships, kVal11Shot, 112, 50, FallAt(105), DriftLeft(10), 24, OnBomb::kKeep, kFrameRandom10),
-      DropShots(drop3, ships, kVal11Shot, 112, 50, FallAt(105), DriftRight(10), 24, OnBomb::kKeep, kFrameRandom10),
-      DropShots(drop4, ships, kVal11Shot, 112, 50, FallAt(96), DriftLeft(20), 24, OnBomb::kKeep, kFrameRandom10),
-      DropShots(drop5, ships, kVal11Shot, 112, 50, FallAt(96), DriftRight(20), 24, OnBomb::kKeep, kFrameRandom10),
+      DropShots(drop1, ships, kVal11Shot, FallAt(110), Straight(), OnBomb::kKeep).FiredFrom(112, 50),
+      DropShots(drop2, ships, kVal11Shot, FallAt(105), DriftLeft(10), OnBomb::kKeep).FiredFrom(112, 50),
+      DropShots(drop3, ships, kVal11Shot, FallAt(105), DriftRight(10), OnBomb::kKeep).FiredFrom(112, 50),
+      DropShots(drop4, ships, kVal11Shot, FallAt(96), DriftLeft(20), OnBomb::kKeep).FiredFrom(112, 50),
+      DropShots(drop5, ships, kVal11Shot, FallAt(96), DriftRight(20), OnBomb::kKeep).FiredFrom(112, 50),
   };
 }
 

@@ -9,34 +9,31 @@
 #include "enemies/shots/shot_columns.h"
 #include "enemies/shots/shot_pictures.h"
 
-// Drop shots: pool, ships, picture, offset x, y, fall speed, drift, box top, bomb, reset frame.
 inline constexpr DropShotGroup kJetBomberDropShot1 =
-    DropShots(JetBomberDropShot1Pool, JetBomberPool, kVal2Strip, 32, 70, FallFrom(100, 50), Straight(), 24,
-              OnBomb::kClear, kFrameRandom10);
+    DropShots(JetBomberDropShot1Pool, JetBomberPool, kVal2Strip, FallFrom(100, 50), Straight(), OnBomb::kClear)
+        .FiredFrom(32, 70);
 inline constexpr DropShotGroup kJetBomberDropShot2 =
-    DropShots(JetBomberDropShot2Pool, JetBomberPool, kVal2Strip, 32, 70, FallFrom(100, 50), DriftLeft(30), 24,
-              OnBomb::kClear, kFrameRandom10);
+    DropShots(JetBomberDropShot2Pool, JetBomberPool, kVal2Strip, FallFrom(100, 50), DriftLeft(30), OnBomb::kClear)
+        .FiredFrom(32, 70);
 inline constexpr DropShotGroup kJetBomberDropShot3 =
-    DropShots(JetBomberDropShot3Pool, JetBomberPool, kVal2Strip, 32, 70, FallFrom(100, 50), DriftRight(30), 24,
-              OnBomb::kClear, kFrameRandom10);
+    DropShots(JetBomberDropShot3Pool, JetBomberPool, kVal2Strip, FallFrom(100, 50), DriftRight(30), OnBomb::kClear)
+        .FiredFrom(32, 70);
 inline constexpr DropShotGroup kJetBomberDropShot4 =
-    DropShots(JetBomberDropShot4Pool, JetBomberPool, kVal2Strip, 32, 70, FallFrom(100, 50), DriftLeft(46), 24,
-              OnBomb::kClear, kFrameRandom10);
+    DropShots(JetBomberDropShot4Pool, JetBomberPool, kVal2Strip, FallFrom(100, 50), DriftLeft(46), OnBomb::kClear)
+        .FiredFrom(32, 70);
 inline constexpr DropShotGroup kJetBomberDropShot5 =
-    DropShots(JetBomberDropShot5Pool, JetBomberPool, kVal2Strip, 32, 70, FallFrom(100, 50), DriftRight(46), 24,
-              OnBomb::kClear, kFrameRandom10);
-// Shot columns: pool, ships, picture, offset x, y, sideways speed base and step per shot,
-// exit margin, box left.
+    DropShots(JetBomberDropShot5Pool, JetBomberPool, kVal2Strip, FallFrom(100, 50), DriftRight(46), OnBomb::kClear)
+        .FiredFrom(32, 70);
 inline constexpr ShotColumnGroup kJetBomberShotColumn1 =
-    ShotColumns(JetBomberShotColumn1Pool, JetBomberPool, kVal15lNeedle, 32, 70, 0, 0, 16, 14);
+    ShotColumns(JetBomberShotColumn1Pool, JetBomberPool, kVal15lNeedle).FiredFrom(32, 70);
 inline constexpr ShotColumnGroup kJetBomberShotColumn2 =
-    ShotColumns(JetBomberShotColumn2Pool, JetBomberPool, kVal15lNeedle, 32, 67, -8, 0, 16, 14);
+    ShotColumns(JetBomberShotColumn2Pool, JetBomberPool, kVal15lNeedle).FiredFrom(32, 67).Sideways(-8, 0);
 inline constexpr ShotColumnGroup kJetBomberShotColumn3 =
-    ShotColumns(JetBomberShotColumn3Pool, JetBomberPool, kVal15lNeedle, 32, 67, 8, 0, 16, 14);
+    ShotColumns(JetBomberShotColumn3Pool, JetBomberPool, kVal15lNeedle).FiredFrom(32, 67).Sideways(8, 0);
 inline constexpr ShotColumnGroup kJetBomberShotColumn4 =
-    ShotColumns(JetBomberShotColumn4Pool, JetBomberPool, kVal15lNeedle, 32, 63, -17, 0, 16, 14);
+    ShotColumns(JetBomberShotColumn4Pool, JetBomberPool, kVal15lNeedle).FiredFrom(32, 63).Sideways(-17, 0);
 inline constexpr ShotColumnGroup kJetBomberShotColumn5 =
-    ShotColumns(JetBomberShotColumn5Pool, JetBomberPool, kVal15lNeedle, 32, 63, 17, 0, 16, 14);
+    ShotColumns(JetBomberShotColumn5Pool, JetBomberPool, kVal15lNeedle).FiredFrom(32, 63).Sideways(17, 0);
 
 void FireJetBomberDropShot1();
 void MoveJetBomberDropShot1();

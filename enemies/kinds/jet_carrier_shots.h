@@ -8,20 +8,20 @@
 #include "enemies/shots/shot_columns.h"
 #include "enemies/shots/shot_pictures.h"
 
-// Shot columns: pool, ships, picture, offset x, y, sideways speed base and step per shot,
-// exit margin, box left.
 inline constexpr ShotColumnGroup kJetCarrierShotColumn1 =
-    ShotColumns(JetCarrierShotColumn1Pool, JetCarrierPool, kVal15lNeedle, 32, 54, 0, 0, 16, 14);
-// Drop shots: pool, ships, picture, offset x, y, fall speed, drift, box top, bomb, reset frame.
+    ShotColumns(JetCarrierShotColumn1Pool, JetCarrierPool, kVal15lNeedle).FiredFrom(32, 54);
 inline constexpr DropShotGroup kJetCarrierDropShot1 =
-    DropShots(JetCarrierDropShot1Pool, JetCarrierPool, kVal13Shot, 22, 50, FallFrom(140, 70), Straight(), 24,
-              OnBomb::kClear, kFrameZero);
+    DropShots(JetCarrierDropShot1Pool, JetCarrierPool, kVal13Shot, FallFrom(140, 70), Straight(), OnBomb::kClear)
+        .FiredFrom(22, 50)
+        .ResetFrame(kFrameZero);
 inline constexpr DropShotGroup kJetCarrierDropShot2 =
-    DropShots(JetCarrierDropShot2Pool, JetCarrierPool, kVal13Shot, 22, 50, FallAt(150), DriftLeft(20), 24,
-              OnBomb::kClear, kFrameZero);
+    DropShots(JetCarrierDropShot2Pool, JetCarrierPool, kVal13Shot, FallAt(150), DriftLeft(20), OnBomb::kClear)
+        .FiredFrom(22, 50)
+        .ResetFrame(kFrameZero);
 inline constexpr DropShotGroup kJetCarrierDropShot3 =
-    DropShots(JetCarrierDropShot3Pool, JetCarrierPool, kVal13Shot, 22, 50, FallAt(150), DriftRight(20), 24,
-              OnBomb::kClear, kFrameZero);
+    DropShots(JetCarrierDropShot3Pool, JetCarrierPool, kVal13Shot, FallAt(150), DriftRight(20), OnBomb::kClear)
+        .FiredFrom(22, 50)
+        .ResetFrame(kFrameZero);
 
 void FireJetCarrierShotColumn1();
 void MoveJetCarrierShotColumn1();

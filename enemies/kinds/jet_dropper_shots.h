@@ -12,17 +12,14 @@
 inline constexpr WhipLash kJetDropperLashLeft = {-1, 320, 17, 18, {223, 231, 238, 244, 248, 251, 253}};
 inline constexpr WhipLash kJetDropperLashRight = {+1, 320, 17, 18, {223, 231, 238, 244, 248, 251, 253}};
 
-// Whips: pool, ships, offset x, y, lash, body and tip pictures, drawing, freed segments.
-inline constexpr WhipGroup kJetDropperWhip1 =
-    Whips(JetDropperWhip1Pool, JetDropperPool, 20, 20, kJetDropperLashLeft, kVall3015Shot, kVall3015Shot,
-          WhipDraw::kUpright, FreedShots::kParked);
-inline constexpr WhipGroup kJetDropperWhip2 =
-    Whips(JetDropperWhip2Pool, JetDropperPool, 20, 20, kJetDropperLashRight, kVall3016Shot, kVall3016Shot,
-          WhipDraw::kUpright, FreedShots::kParked);
-// Shot columns: pool, ships, picture, offset x, y, sideways speed base and step per shot,
-// exit margin, box left.
+inline constexpr WhipGroup kJetDropperWhip1 = Whips(JetDropperWhip1Pool, JetDropperPool, kJetDropperLashLeft,
+                                                    kVall3015Shot, WhipDraw::kUpright, FreedShots::kParked)
+                                                  .FiredFrom(20, 20);
+inline constexpr WhipGroup kJetDropperWhip2 = Whips(JetDropperWhip2Pool, JetDropperPool, kJetDropperLashRight,
+                                                    kVall3016Shot, WhipDraw::kUpright, FreedShots::kParked)
+                                                  .FiredFrom(20, 20);
 inline constexpr ShotColumnGroup kJetDropperShotColumn1 =
-    ShotColumns(JetDropperShotColumn1Pool, JetDropperPool, kVal15lNeedle, 27, 66, 0, 0, 16, 14);
+    ShotColumns(JetDropperShotColumn1Pool, JetDropperPool, kVal15lNeedle).FiredFrom(27, 66);
 
 void FireJetDropperWhip1();
 void MoveJetDropperWhip1();

@@ -10,11 +10,9 @@ struct LaneDiverShotSet {
   AimedShotGroup aimedShot1;
 };
 
-// Aimed shots: pool, ships, picture, offset x, y, speed base and random range, aim offset,
-// exit margin, right edge, box left, box top, reset frame.
 constexpr LaneDiverShotSet LaneDiverShots(const EnemyRecord (&ships)[kLaneDiverSlots],
                                           AimedShotRecord (&aimed1)[kLaneDiverSlots]) {
-  return {AimedShots(aimed1, ships, kVall302Shot, 15, 50, 100, 100, 15, 30, RightEdge::kScreen, 0, 10, kFrameRandom10)};
+  return {AimedShots(aimed1, ships, kVall302Shot, SpeedFrom(100, 100)).FiredFrom(15, 50).AimedOff(15)};
 }
 
 inline constexpr LaneDiverShotSet kLaneDiverLeftShotSet =

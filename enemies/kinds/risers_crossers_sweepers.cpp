@@ -12,8 +12,6 @@
 #include "enemies/shots/shot_reset_rows.h"
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
-#include "player/laser_state.h"
-#include "player/missile_state.h"
 
 namespace {
 constexpr int L = -1, R = 1;  // the side a swinging laser leaves to
@@ -50,13 +48,14 @@ const EnemyKindRow kRiserSmallKind = {
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(480), Fixed(0), MinusRand(-120, 100)}),
     Slides(kLeftward),
     LeavesBox(FieldLeft - 80, FieldLeft + 440, -100, 600, FieldLeft + 180),
-    OwnSights({10, 20, 500}, true, kRiserStraySight),
+    OwnSights({10, 20, 500}, SpawnSight::kUnlocks, kRiserStraySight),
     Guarded(Ship(ImgSzak3, 80, 100)),
     Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnRiserSmall() { SpawnKind(kRiserSmallKind); }
 void MoveRiserSmall() { MoveKind(kRiserSmallKind); }
 void DrawRiserSmall() { DrawKind(kRiserSmallKind); }
+void MarkLockedRiserSmall(int slot) { LockSight(kRiserSmallInfo, slot); }
 
 // RiserLarge
 void HitRiserLarge(int slot) { HitEnemySlot(RiserLargePool, slot); }
@@ -70,13 +69,14 @@ const EnemyKindRow kRiserLargeKind = {
     EveryFreeSlot({PlusRand(FieldLeft + 0, 340), Fixed(480), Fixed(0), MinusRand(-120, 80)}),
     Slides(kLeftward),
     LeavesBox(FieldLeft - 100, FieldLeft + 440, -120, 600, FieldLeft + 170),
-    OwnSights({20, 30, 0}, true, kRiserStraySight),
+    OwnSights({20, 30, 0}, SpawnSight::kUnlocks, kRiserStraySight),
     Guarded(Ship(ImgSzak4, 100, 120)),
     Explodes(Pieces(kSingleBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnRiserLarge() { SpawnKind(kRiserLargeKind); }
 void MoveRiserLarge() { MoveKind(kRiserLargeKind); }
 void DrawRiserLarge() { DrawKind(kRiserLargeKind); }
+void MarkLockedRiserLarge(int slot) { LockSight(kRiserLargeInfo, slot); }
 
 // CrosserLeft
 void HitCrosserLeft(int slot) { HitEnemySlot(CrosserLeftPool, slot); }
@@ -94,20 +94,21 @@ const ShotPoolRow kCrosserLeftShots[] = {
 const KindInfo kCrosserLeftInfo =
     Kind("CrosserLeft", CrosserLeftPool, HitCrosserLeft, kParkedBelow, ShotsOf(kCrosserLeftShots), kCrosserBox)
         .Lockable(CrosserLeftLockMarkers, {20, 60, 20, 60})
-        .Missiles(CrosserLeftMissiles, CrosserLeftSalvoCounters, 1, true);
+        .Missiles(CrosserLeftMissiles, CrosserLeftSalvoCounters, LaunchCurve::kLeftward, ArmTurn::kTurnsRound);
 
 const EnemyKindRow kCrosserLeftKind = {
     &kCrosserLeftInfo,
     EveryFreeSlot({Fixed(FieldLeft - 90), PlusRand(0, 100), MinusRand(100, 50), MinusRand(90, 50)}),
     Slides(kRightward),
     kCrosserLeave,
-    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    OwnSights({10, 10, 0}, SpawnSight::kLeavesAsIs, kCrosserStraySight),
     Guarded(Ship(ImgSzak6, 80, 80)),
     Explodes(Pieces(kCrosserBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnCrosserLeft() { SpawnKind(kCrosserLeftKind); }
 void MoveCrosserLeft() { MoveKind(kCrosserLeftKind); }
 void DrawCrosserLeft() { DrawKind(kCrosserLeftKind); }
+void MarkLockedCrosserLeft(int slot) { LockSight(kCrosserLeftInfo, slot); }
 
 // CrosserRight
 void HitCrosserRight(int slot) { HitEnemySlot(CrosserRightPool, slot); }
@@ -125,20 +126,21 @@ const ShotPoolRow kCrosserRightShots[] = {
 const KindInfo kCrosserRightInfo =
     Kind("CrosserRight", CrosserRightPool, HitCrosserRight, kParkedBelow, ShotsOf(kCrosserRightShots), kCrosserBox)
         .Lockable(CrosserRightLockMarkers, {20, 60, 20, 60})
-        .Missiles(CrosserRightMissiles, CrosserRightSalvoCounters, -1, false);
+        .Missiles(CrosserRightMissiles, CrosserRightSalvoCounters, LaunchCurve::kRightward, ArmTurn::kKeepsHeading);
 
 const EnemyKindRow kCrosserRightKind = {
     &kCrosserRightInfo,
     EveryFreeSlot({Fixed(FieldLeft + 440), PlusRand(0, 100), MinusRand(100, 50), MinusRand(90, 50)}),
     Slides(kLeftward),
     kCrosserLeave,
-    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    OwnSights({10, 10, 0}, SpawnSight::kLeavesAsIs, kCrosserStraySight),
     Guarded(Ship(ImgSzak6, 80, 80)),
     Explodes(Pieces(kCrosserBlast), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnCrosserRight() { SpawnKind(kCrosserRightKind); }
 void MoveCrosserRight() { MoveKind(kCrosserRightKind); }
 void DrawCrosserRight() { DrawKind(kCrosserRightKind); }
+void MarkLockedCrosserRight(int slot) { LockSight(kCrosserRightInfo, slot); }
 
 // SweeperLeft
 void HitSweeperLeft(int slot) { HitEnemySlot(SweeperLeftPool, slot); }
@@ -149,20 +151,21 @@ const ShotPoolRow kSweeperLeftShots[] = {
 const KindInfo kSweeperLeftInfo =
     Kind("SweeperLeft", SweeperLeftPool, HitSweeperLeft, kParkedBelow, ShotsOf(kSweeperLeftShots), kSweeperBox)
         .Lockable(SweeperLeftLockMarkers, {20, 60, 0, 60})
-        .Missiles(SweeperLeftMissiles, SweeperLeftSalvoCounters, 1, false);
+        .Missiles(SweeperLeftMissiles, SweeperLeftSalvoCounters, LaunchCurve::kLeftward, ArmTurn::kKeepsHeading);
 
 const EnemyKindRow kSweeperLeftKind = {
     &kSweeperLeftInfo,
     EveryFreeSlot({Fixed(FieldLeft - 90), PlusRand(0, 200), PlusRand(50, 50), Unwritten()}),
     Sweeps(kRightward),
     kCrosserLeave,
-    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    OwnSights({10, 10, 0}, SpawnSight::kLeavesAsIs, kCrosserStraySight),
     Guarded(Ship(ImgSzak13, 80, 60)),
     Explodes(Pieces(kFiveBlastCluster), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnSweeperLeft() { SpawnKind(kSweeperLeftKind); }
 void MoveSweeperLeft() { MoveKind(kSweeperLeftKind); }
 void DrawSweeperLeft() { DrawKind(kSweeperLeftKind); }
+void MarkLockedSweeperLeft(int slot) { LockSight(kSweeperLeftInfo, slot); }
 
 // SweeperRight
 void HitSweeperRight(int slot) { HitEnemySlot(SweeperRightPool, slot); }
@@ -173,17 +176,18 @@ const ShotPoolRow kSweeperRightShots[] = {
 const KindInfo kSweeperRightInfo =
     Kind("SweeperRight", SweeperRightPool, HitSweeperRight, kParkedBelow, ShotsOf(kSweeperRightShots), kSweeperBox)
         .Lockable(SweeperRightLockMarkers, {20, 60, 0, 60})
-        .Missiles(SweeperRightMissiles, SweeperRightSalvoCounters, -1, false);
+        .Missiles(SweeperRightMissiles, SweeperRightSalvoCounters, LaunchCurve::kRightward, ArmTurn::kKeepsHeading);
 
 const EnemyKindRow kSweeperRightKind = {
     &kSweeperRightInfo,
     EveryFreeSlot({Fixed(FieldLeft + 440), PlusRand(0, 200), PlusRand(50, 50), Unwritten()}),
     Sweeps(kLeftward),
     kCrosserLeave,
-    OwnSights({10, 10, 0}, false, kCrosserStraySight),
+    OwnSights({10, 10, 0}, SpawnSight::kLeavesAsIs, kCrosserStraySight),
     Guarded(Ship(ImgSzak13, 80, 60)),
     Explodes(Pieces(kFiveBlastCluster), Pieces(kSingleBlast), 8, FreedGuard::kCleared),
 };
 void SpawnSweeperRight() { SpawnKind(kSweeperRightKind); }
 void MoveSweeperRight() { MoveKind(kSweeperRightKind); }
 void DrawSweeperRight() { DrawKind(kSweeperRightKind); }
+void MarkLockedSweeperRight(int slot) { LockSight(kSweeperRightInfo, slot); }

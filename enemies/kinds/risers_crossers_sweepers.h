@@ -31,3 +31,10 @@ void DrawSweeperRight();
 // Unwired: nothing in play calls these; they complete their groups' named operations.
 void SpawnRiserSmall();
 void SpawnRiserLarge();
+// Lock sight `slot` of the kind; where it stands is the kind's business.
+void MarkLockedRiserSmall(int slot);
+void MarkLockedRiserLarge(int slot);
+void MarkLockedCrosserLeft(int slot);
+void MarkLockedCrosserRight(int slot);
+void MarkLockedSweeperLeft(int slot);
+void MarkLockedSweeperRight(int slot);

@@ -40,56 +40,60 @@ inline constexpr WhipLash kWhipShipRightLashRight = {+1, 280, 35, 36, {263, 271,
 // threshold and never comes, and slot 0 has none.
 inline constexpr SpinKeys kHoverSpinKeys = {70, 0, 2, 0, 1};
 inline constexpr ShotRules kHoverSpinRules = {
-    {30, true, RightEdge::kScreen}, {0, 30, 10, 30}, OnBomb::kClear, kFrameRandom7};
+    LeavesAnySide(30, RightEdge::kScreen), {0, 30, 10, 30}, OnBomb::kClear, kFrameRandom7};
 
 }  // namespace single_ships
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle, motion (fall, sideways drift, additions
-// a frame), look (picture), kills the ship, rules (player box, bomb).
 inline constexpr SetDropGroup kHoverShipLeftQuadDrop1 = SetDrops<4>(
     HoverShipLeftQuadDrop1Pool, RowAt(ShipsOf(HoverShipLeftPool), single_ships::kQuadX, single_ships::kQuadY),
-    kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
+    kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kHoverShipRightQuadDrop1 = SetDrops<4>(
     HoverShipRightQuadDrop1Pool, RowAt(ShipsOf(HoverShipRightPool), single_ships::kQuadX, single_ships::kQuadY),
-    kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
+    kFiredByOwner, Falling(140), InPlaceOrder(kVal20241Strip), SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kWhipShipLeftQuadDrop1 =
     SetDrops<4>(WhipShipLeftQuadDrop1Pool, RowAt(ShipsOf(WhipShipLeftPool), single_ships::kQuadX, single_ships::kQuadY),
                 kFiredByOwner, Spreading(150, single_ships::kQuadOpening, kOncePerArmedShot),
-                InPlaceOrder(kVal20241Strip), true, SetRules(single_ships::kDropBox, OnBomb::kClear));
+                InPlaceOrder(kVal20241Strip), SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kWhipShipRightQuadDrop1 = SetDrops<4>(
     WhipShipRightQuadDrop1Pool, RowAt(ShipsOf(WhipShipRightPool), single_ships::kQuadX, single_ships::kQuadY),
-    kFiredByOwner, Spreading(140, single_ships::kQuadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip), true,
+    kFiredByOwner, Spreading(140, single_ships::kQuadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip),
     SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kDiveShipLeftSpreadDrop1 = SetDrops<6>(
     DiveShipLeftSpreadDrop1Pool, RowAt(ShipsOf(DiveShipLeftPool), single_ships::kDiveSpreadX, single_ships::kSpreadY),
-    kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip), true,
+    kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip),
     SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kDiveShipRightSpreadDrop1 = SetDrops<6>(
     DiveShipRightSpreadDrop1Pool, RowAt(ShipsOf(DiveShipRightPool), single_ships::kDiveSpreadX, single_ships::kSpreadY),
-    kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip), true,
+    kFiredByOwner, Spreading(150, single_ships::kSpreadOpening, kOncePerArmedShot), InPlaceOrder(kVal20241Strip),
     SetRules(single_ships::kDropBox, OnBomb::kClear));
 inline constexpr SetDropGroup kHeavyHoverShipSpreadDrop1 =
     SetDrops<6>(HeavyHoverShipSpreadDrop1Pool,
                 RowAt(ShipsOf(HeavyHoverShipPool), single_ships::kHeavySpreadX, single_ships::kSpreadY), kFiredByOwner,
-                Spreading(180, single_ships::kSpreadClosing, kOncePerArmedShot), InPlaceOrder(kVal201Strip), true,
+                Spreading(180, single_ships::kSpreadClosing, kOncePerArmedShot), InPlaceOrder(kVal201Strip),
                 SetRules(single_ships::kDropBox, OnBomb::kClear));
 
-// Whips: pool, ships, offset x, y, lash, body and tip pictures, drawing, freed segments.
 inline constexpr WhipGroup kWhipShipLeftWhip1 =
-    Whips(WhipShipLeftWhip1Pool, WhipShipLeftPool, 85, 10, single_ships::kWhipShipLeftLashLeft, kVal3017aShot,
-          kVall3017Shot, WhipDraw::kUpright, FreedShots::kParked);
+    Whips(WhipShipLeftWhip1Pool, WhipShipLeftPool, single_ships::kWhipShipLeftLashLeft, kVal3017aShot,
+          WhipDraw::kUpright, FreedShots::kParked)
+        .FiredFrom(85, 10)
+        .TipShowing(kVall3017Shot);
 inline constexpr WhipGroup kWhipShipLeftWhip2 =
-    Whips(WhipShipLeftWhip2Pool, WhipShipLeftPool, 85, 10, single_ships::kWhipShipLeftLashRight, kVal3018aShot,
-          kVall3018Shot, WhipDraw::kTurned, FreedShots::kParked);
+    Whips(WhipShipLeftWhip2Pool, WhipShipLeftPool, single_ships::kWhipShipLeftLashRight, kVal3018aShot,
+          WhipDraw::kTurned, FreedShots::kParked)
+        .FiredFrom(85, 10)
+        .TipShowing(kVall3018Shot);
 inline constexpr WhipGroup kWhipShipRightWhip1 =
-    Whips(WhipShipRightWhip1Pool, WhipShipRightPool, 85, 10, single_ships::kWhipShipRightLashLeft, kVal3017aShot,
-          kVall3017Shot, WhipDraw::kUpright, FreedShots::kParked);
+    Whips(WhipShipRightWhip1Pool, WhipShipRightPool, single_ships::kWhipShipRightLashLeft, kVal3017aShot,
+          WhipDraw::kUpright, FreedShots::kParked)
+        .FiredFrom(85, 10)
+        .TipShowing(kVall3017Shot);
 inline constexpr WhipGroup kWhipShipRightWhip2 =
-    Whips(WhipShipRightWhip2Pool, WhipShipRightPool, 85, 10, single_ships::kWhipShipRightLashRight, kVal3018aShot,
-          kVall3018Shot, WhipDraw::kTurned, FreedShots::kParked);
+    Whips(WhipShipRightWhip2Pool, WhipShipRightPool, single_ships::kWhipShipRightLashRight, kVal3018aShot,
+          WhipDraw::kTurned, FreedShots::kParked)
+        .FiredFrom(85, 10)
+        .TipShowing(kVall3018Shot);
 
-// Spin streams: pool, counter, owner, gun x, y, speed, turn sign, keys, picture, rules. The guns stand
-// 50 px either side of x 85.
+// The spin streams' guns stand 50 px either side of x 85.
 inline constexpr SpinStreamGroup kHoverShipLeftSpinStream1 =
     SpinStream(HoverShipLeftSpinStream1Pool, HoverShipLeftPool[0].streamCounter1, ShipsOf(HoverShipLeftPool), 85 - 50,
                100, 110, -1, single_ships::kHoverSpinKeys, kVall3013Shot, single_ships::kHoverSpinRules);

@@ -7,11 +7,11 @@
 #include "enemies/shots/aimed_shots.h"
 #include "enemies/shots/shot_pictures.h"
 
-// Aimed shots: pool, ships, picture, offset x, y, speed base and random range, aim offset,
-// exit margin, right edge, box left, box top, reset frame.
 inline constexpr AimedShotGroup kSlowDropperAimedShot1 =
-    AimedShots(SlowDropperAimedShot1Pool, SlowDropperPool, kVall302Shot, 25, 50, 150, 50, 15, 30, RightEdge::kScreen, 0,
-               10, kFrameZero);
+    AimedShots(SlowDropperAimedShot1Pool, SlowDropperPool, kVall302Shot, SpeedFrom(150, 50))
+        .FiredFrom(25, 50)
+        .AimedOff(15)
+        .ResetFrame(kFrameZero);
 
 void FireSlowDropperAimedShot1();
 void MoveSlowDropperAimedShot1();

@@ -8,20 +8,30 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/squadron_shot_pools.h"
 
-// Aimed shots: pool, ships, picture, offset x, y, speed base and random range, aim offset,
-// exit margin, right edge, box left, box top, reset frame.
 inline constexpr AimedShotGroup kDipSquadronLeftAimedShot1 =
-    AimedShots(DipSquadronLeftAimedShot1Pool, DipSquadronLeftPool, kVal16241Strip, 42, 50, 210, 100, 22, 16,
-               RightEdge::kField, 14, 24, kFrameRandom10);
+    AimedShots(DipSquadronLeftAimedShot1Pool, DipSquadronLeftPool, kVal16241Strip, SpeedFrom(210, 100))
+        .FiredFrom(42, 50)
+        .AimedOff(22)
+        .Leaving(16, RightEdge::kField)
+        .KillingFrom(14, 24);
 inline constexpr AimedShotGroup kDipSquadronRightAimedShot1 =
-    AimedShots(DipSquadronRightAimedShot1Pool, DipSquadronRightPool, kVal16241Strip, 42, 50, 210, 100, 22, 16,
-               RightEdge::kField, 14, 24, kFrameRandom10);
+    AimedShots(DipSquadronRightAimedShot1Pool, DipSquadronRightPool, kVal16241Strip, SpeedFrom(210, 100))
+        .FiredFrom(42, 50)
+        .AimedOff(22)
+        .Leaving(16, RightEdge::kField)
+        .KillingFrom(14, 24);
 inline constexpr AimedShotGroup kClimbSquadronLeftAimedShot1 =
-    AimedShots(ClimbSquadronLeftAimedShot1Pool, ClimbSquadronLeftPool, kVal16241Strip, 42, 50, 210, 100, 22, 16,
-               RightEdge::kField, 14, 24, kFrameRandom10);
+    AimedShots(ClimbSquadronLeftAimedShot1Pool, ClimbSquadronLeftPool, kVal16241Strip, SpeedFrom(210, 100))
+        .FiredFrom(42, 50)
+        .AimedOff(22)
+        .Leaving(16, RightEdge::kField)
+        .KillingFrom(14, 24);
 inline constexpr AimedShotGroup kClimbSquadronRightAimedShot1 =
-    AimedShots(ClimbSquadronRightAimedShot1Pool, ClimbSquadronRightPool, kVal16241Strip, 42, 50, 210, 100, 22, 16,
-               RightEdge::kField, 14, 24, kFrameRandom10);
+    AimedShots(ClimbSquadronRightAimedShot1Pool, ClimbSquadronRightPool, kVal16241Strip, SpeedFrom(210, 100))
+        .FiredFrom(42, 50)
+        .AimedOff(22)
+        .Leaving(16, RightEdge::kField)
+        .KillingFrom(14, 24);
 
 void FireDipSquadronLeftAimedShot1();
 void MoveDipSquadronLeftAimedShot1();

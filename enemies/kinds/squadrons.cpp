@@ -15,7 +15,6 @@
 #include "enemies/squadron_shot_pools.h"
 #include "engine/layout.h"
 #include "game/shot_parking.h"
-#include "player/laser_state.h"
 
 namespace {
 
@@ -326,7 +325,7 @@ const EnemyKindRow kLockSquadronTopLeftKind = {
     BySchedule(StartAt(FieldLeft + 25, -120), kRestartingEntries),
     Follows(kLockSquadronTopLeftPath),
     kLockSquadronLeave,
-    OwnSights(kLockSquadronSight, true, LockArea(440)),
+    OwnSights(kLockSquadronSight, SpawnSight::kUnlocks, LockArea(440)),
     Guarded(Ship(ImgSzak40, kLockShipSize, kLockShipSize)),
     kLockExplosion,
 };
@@ -334,6 +333,7 @@ void SpawnLockSquadronTopLeftSlot(int slot) { SpawnKindSlot(kLockSquadronTopLeft
 void ScheduleLockSquadronTopLeft() { ScheduleKind(kLockSquadronTopLeftKind); }
 void MoveLockSquadronTopLeft() { MoveKind(kLockSquadronTopLeftKind); }
 void DrawLockSquadronTopLeft() { DrawKind(kLockSquadronTopLeftKind); }
+void MarkLockedLockSquadronTopLeft(int slot) { LockSight(kLockSquadronTopLeftInfo, slot); }
 
 // LockSquadronTopRight
 void HitLockSquadronTopRight(int slot) { HitEnemySlot(LockSquadronTopRightPool, slot); }
@@ -360,7 +360,7 @@ const EnemyKindRow kLockSquadronTopRightKind = {
     BySchedule(StartAt(FieldLeft + 315, -120), kRestartingEntries),
     Follows(kLockSquadronTopRightPath),
     kLockSquadronLeave,
-    OwnSights(kLockSquadronSight, true, LockArea(441)),
+    OwnSights(kLockSquadronSight, SpawnSight::kUnlocks, LockArea(441)),
     Guarded(Ship(ImgSzak41, kLockShipSize, kLockShipSize)),
     kLockExplosion,
 };
@@ -368,6 +368,7 @@ void SpawnLockSquadronTopRightSlot(int slot) { SpawnKindSlot(kLockSquadronTopRig
 void ScheduleLockSquadronTopRight() { ScheduleKind(kLockSquadronTopRightKind); }
 void MoveLockSquadronTopRight() { MoveKind(kLockSquadronTopRightKind); }
 void DrawLockSquadronTopRight() { DrawKind(kLockSquadronTopRightKind); }
+void MarkLockedLockSquadronTopRight(int slot) { LockSight(kLockSquadronTopRightInfo, slot); }
 
 // LockSquadronBottomLeft: never fires.
 void HitLockSquadronBottomLeft(int slot) { HitEnemySlot(LockSquadronBottomLeftPool, slot); }
@@ -386,7 +387,7 @@ const EnemyKindRow kLockSquadronBottomLeftKind = {
     BySchedule(StartAt(FieldLeft + 5, 600), kRunningEntries),
     Follows(kLockSquadronBottomLeftPath),
     kLockSquadronLeave,
-    OwnSights(kLockSquadronSight, true, LockArea(442)),
+    OwnSights(kLockSquadronSight, SpawnSight::kUnlocks, LockArea(442)),
     Guarded(Ship(ImgSzak40, kLockShipSize, kLockShipSize)),
     kLockExplosion,
 };
@@ -394,6 +395,7 @@ void SpawnLockSquadronBottomLeftSlot(int slot) { SpawnKindSlot(kLockSquadronBott
 void ScheduleLockSquadronBottomLeft() { ScheduleKind(kLockSquadronBottomLeftKind); }
 void MoveLockSquadronBottomLeft() { MoveKind(kLockSquadronBottomLeftKind); }
 void DrawLockSquadronBottomLeft() { DrawKind(kLockSquadronBottomLeftKind); }
+void MarkLockedLockSquadronBottomLeft(int slot) { LockSight(kLockSquadronBottomLeftInfo, slot); }
 
 // LockSquadronBottomRight: never fires.
 void HitLockSquadronBottomRight(int slot) { HitEnemySlot(LockSquadronBottomRightPool, slot); }
@@ -412,7 +414,7 @@ const EnemyKindRow kLockSquadronBottomRightKind = {
     BySchedule(StartAt(FieldLeft + 335, 600), kRunningEntries),
     Follows(kLockSquadronBottomRightPath),
     kLockSquadronLeave,
-    OwnSights(kLockSquadronSight, true, LockArea(443)),
+    OwnSights(kLockSquadronSight, SpawnSight::kUnlocks, LockArea(443)),
     Guarded(Ship(ImgSzak41, kLockShipSize, kLockShipSize)),
     kLockExplosion,
 };
@@ -420,3 +422,4 @@ void SpawnLockSquadronBottomRightSlot(int slot) { SpawnKindSlot(kLockSquadronBot
 void ScheduleLockSquadronBottomRight() { ScheduleKind(kLockSquadronBottomRightKind); }
 void MoveLockSquadronBottomRight() { MoveKind(kLockSquadronBottomRightKind); }
 void DrawLockSquadronBottomRight() { DrawKind(kLockSquadronBottomRightKind); }
+void MarkLockedLockSquadronBottomRight(int slot) { LockSight(kLockSquadronBottomRightInfo, slot); }

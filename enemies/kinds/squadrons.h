@@ -69,3 +69,8 @@ void SpawnLockSquadronTopLeftSlot(int slot);
 void SpawnLockSquadronTopRightSlot(int slot);
 void SpawnLockSquadronBottomLeftSlot(int slot);
 void SpawnLockSquadronBottomRightSlot(int slot);
+// Lock sight `slot` of the kind; where it stands is the kind's business.
+void MarkLockedLockSquadronTopLeft(int slot);
+void MarkLockedLockSquadronTopRight(int slot);
+void MarkLockedLockSquadronBottomLeft(int slot);
+void MarkLockedLockSquadronBottomRight(int slot);

@@ -15,26 +15,21 @@ struct SweeperShotSet {
   DropShotGroup dropShot1, dropShot2, dropShot3;
 };
 
-// Aimed shots: pool, ships, picture, offset x, y, speed base and random range, aim offset, exit
-// margin, right edge, box left, box top, reset frame. Aimed streams: pool, gun (ships, ship, x, y,
-// aim offset), speeds, freeing, freed shots, picture, slots drawn, right edge, bomb, reset frame.
-// Drop shots: pool, ships, picture, offset x, y, fall speed, drift, box top, bomb, reset frame.
 constexpr SweeperShotSet SweeperShots(const EnemyRecord (&ships)[kSweeperSlots],
                                       AimedShotRecord (&aimed1)[kSweeperSlots], AimedShotRecord (&stream1)[4],
                                       AimedShotRecord (&stream2)[5], DropShotRecord (&drop1)[kSweeperSlots],
                                       DropShotRecord (&drop2)[kSweeperSlots], DropShotRecord (&drop3)[kSweeperSlots]) {
   return {
-      AimedShots(aimed1, ships, kVall302Shot, 25, 30, 150, 50, 15, 30, RightEdge::kScreen, 0, 10, kFrameRandom10),
+      AimedShots(aimed1, ships, kVall302Shot, SpeedFrom(150, 50)).FiredFrom(25, 30).AimedOff(15),
       SingleLine(stream1, ShipGun(ships, 0, 30, 40, 22), {{120, 160, 200, 240}}, LineFreeing::kEachShot,
                  FreedShots::kParked, kVal201Strip, DrawnSlots::kAll, RightEdge::kField, OnBomb::kClear,
                  kFrameRandom10),
       SingleLine(stream2, ShipGun(ships, 1, 30, 40, 22), {{120, 160, 200, 240, 280}}, LineFreeing::kEachShot,
                  FreedShots::kParked, kVal201Strip, DrawnSlots::kAll, RightEdge::kField, OnBomb::kClear,
                  kFrameRandom10),
-      DropShots(drop1, ships, kVal13Shot, 32, 50, FallFrom(100, 30), Straight(), 24, OnBomb::kClear, kFrameRandom10),
-      DropShots(drop2, ships, kVal13Shot, 32, 50, FallFrom(100, 30), DriftLeft(30), 24, OnBomb::kClear, kFrameRandom10),
-      DropShots(drop3, ships, kVal13Shot, 32, 50, FallFrom(100, 30), DriftRight(30), 24, OnBomb::kClear,
-                kFrameRandom10),
+      DropShots(drop1, ships, kVal13Shot, FallFrom(100, 30), Straight(), OnBomb::kClear).FiredFrom(32, 50),
+      DropShots(drop2, ships, kVal13Shot, FallFrom(100, 30), DriftLeft(30), OnBomb::kClear).FiredFrom(32, 50),
+      DropShots(drop3, ships, kVal13Shot, FallFrom(100, 30), DriftRight(30), OnBomb::kClear).FiredFrom(32, 50),
   };
 }
 

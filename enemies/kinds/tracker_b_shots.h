@@ -7,10 +7,11 @@
 #include "enemies/shots/aimed_shots.h"
 #include "enemies/shots/shot_pictures.h"
 
-// Aimed shots: pool, ships, picture, offset x, y, speed base and random range, aim offset,
-// exit margin, right edge, box left, box top, reset frame.
-inline constexpr AimedShotGroup kTrackerBAimedShot1 = AimedShots(
-    TrackerBAimedShot1Pool, TrackerBPool, kVall302Shot, 25, 50, 140, 50, 15, 30, RightEdge::kScreen, 0, 10, kFrameZero);
+inline constexpr AimedShotGroup kTrackerBAimedShot1 =
+    AimedShots(TrackerBAimedShot1Pool, TrackerBPool, kVall302Shot, SpeedFrom(140, 50))
+        .FiredFrom(25, 50)
+        .AimedOff(15)
+        .ResetFrame(kFrameZero);
 
 void FireTrackerBAimedShot1();
 void MoveTrackerBAimedShot1();

@@ -37,7 +37,7 @@ struct AimedBeamGroup {
 // right edge, outlives the bomb, and kills with a point 10 to 30 by 20 to 30
 // from the ship; the reset gives every point a random frame.
 inline constexpr ShotRules kBeamRules = {
-    {20, true, RightEdge::kScreen}, {10, 30, 20, 30}, OnBomb::kKeep, kFrameRandom10};
+    LeavesAnySide(20, RightEdge::kScreen), {10, 30, 20, 30}, OnBomb::kKeep, kFrameRandom10};
 
 // One beam of S points from a gun; the freed points stay where they were.
 template <std::size_t S>

@@ -31,7 +31,8 @@ constexpr WaveCycle EveryStep(int wrap, int step, int waves) {
   return cycle;
 }
 
-// Where the waves leave from and how they aim.
+// Where the waves leave from and how they aim: owner, x and y from its
+// corner, aim offset, turn order.
 struct FanGun {
   ShotOwner owner;  // slot 0 of a kind, or a boss
   float x, y;
@@ -57,14 +58,16 @@ struct AimedFanGroup {
 // bomb; its exit margin and the low ends of its box follow its shot.
 constexpr ShotRules FanRules(float margin, float boxLeft, float boxTop, FrameRule resetFrame,
                              HeadingRule resetHeading = kHeadingThreeDegrees) {
-  return {{margin, true, RightEdge::kScreen}, {boxLeft, 30, boxTop, 30}, OnBomb::kClear, resetFrame, resetHeading};
+  return {
+      LeavesAnySide(margin, RightEdge::kScreen), {boxLeft, 30, boxTop, 30}, OnBomb::kClear, resetFrame, resetHeading};
 }
 
 // A fan centred on the aim: its middle shot flies at the aim point.
 constexpr int Centred(int waveShots) { return (waveShots - 1) / 2; }
 
 // Waves of `Shots` 12 degrees apart, shot 0 of each `startSteps` steps before
-// the aim.
+// the aim (Centred puts the middle shot on it): pool (waves of Shots), start
+// steps, gun, speed in px/s, cycle, picture, the slots drawn, rules.
 template <int Shots, std::size_t N>
 constexpr AimedFanGroup AimedFan(AimedShotRecord (&shots)[N], int startSteps, const FanGun& gun, float speed,
                                  const WaveCycle& cycle, ShotPicture picture, DrawnSlots drawn,
@@ -74,7 +77,8 @@ constexpr AimedFanGroup AimedFan(AimedShotRecord (&shots)[N], int startSteps, co
           rules};
 }
 
-// Rings of `Shots` over the full circle.
+// Rings of `Shots` over the full circle: pool (rings of Shots), gun, speed in
+// px/s, cycle, picture, the slots drawn, rules.
 template <int Shots, std::size_t N>
 constexpr AimedFanGroup AimedRing(AimedShotRecord (&shots)[N], const FanGun& gun, float speed, const WaveCycle& cycle,
                                   ShotPicture picture, DrawnSlots drawn, const ShotRules& rules) {

@@ -67,12 +67,13 @@ struct AimedStreamGroup {
 // x + 30 < 0 or y + 30 < 0 and kills with 0 to 30 by 10 to 30; a 20 px shot
 // leaves at x + 20 < 0 or y + 20 < 0 and kills with 10 to 30 by 20 to 30.
 constexpr ShotRules StreamRules(const ShotPicture& picture, RightEdge right, OnBomb bomb, FrameRule resetFrame) {
-  return picture.width >= 30 ? ShotRules{{30, true, right}, {0, 30, 10, 30}, bomb, resetFrame}
-                             : ShotRules{{20, true, right}, {10, 30, 20, 30}, bomb, resetFrame};
+  return picture.width >= 30 ? ShotRules{LeavesAnySide(30, right), {0, 30, 10, 30}, bomb, resetFrame}
+                             : ShotRules{LeavesAnySide(20, right), {10, 30, 20, 30}, bomb, resetFrame};
 }
 
 // One line of five per ship of a kind, drawn only while it flies and cleared
-// by the bomb.
+// by the bomb: pool, ships, gun x and y, aim offset, speeds, picture, right
+// edge.
 template <std::size_t N, std::size_t S>
 constexpr AimedStreamGroup PerShipLines(AimedShotRecord (&shots)[N][S], const EnemyRecord (&ships)[N], float gunX,
                                         float gunY, float aimOffset, LineSpeeds speeds, ShotPicture picture,
@@ -90,7 +91,9 @@ constexpr AimedStreamGroup PerShipLines(AimedShotRecord (&shots)[N][S], const En
           StreamRules(picture, right, OnBomb::kClear, kFrameRandom10)};
 }
 
-// A single line from one fixed ship of a kind or from a boss.
+// A single line from one fixed ship of a kind or from a boss: pool, gun,
+// speeds, freeing, freed shots, picture, slots drawn, right edge, bomb, reset
+// frame (and bend).
 template <std::size_t S>
 constexpr AimedStreamGroup SingleLine(AimedShotRecord (&shots)[S], const LineGun& gun, LineSpeeds speeds,
                                       LineFreeing freeing, FreedShots freed, ShotPicture picture, DrawnSlots drawn,
@@ -110,7 +113,8 @@ constexpr AimedStreamGroup SingleLine(AimedShotRecord (&shots)[S], const LineGun
           bend};
 }
 
-// A line from ship `ship` of a kind that fires no turned lines.
+// A line from ship `ship` of a kind that fires no turned lines, from (x, y)
+// of its corner, aimed at the ship's corner plus `aimOffset`.
 constexpr LineGun ShipGun(const EnemyRecord* ships, int ship, float x, float y, float aimOffset) {
   return {ShipsOf(ships), ship, x, y, aimOffset, 0.0, TurnOrder::kAfterPi};
 }

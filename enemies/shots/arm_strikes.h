@@ -11,6 +11,7 @@
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
 
+// Written as {state, owner, strip corner x and y, picture, box, reset frame}.
 struct ArmStrikeGroup {
   ArmStrikeState* state;
   ShotOwner owner;

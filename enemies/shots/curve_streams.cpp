@@ -50,7 +50,8 @@ void MoveCurveStream(const CurveStreamGroup& group) {
         s.phaseClock = 0;
       }
     }
-    if (group.hitsShip) HitShipIfTouching(static_cast<float>(s.x), static_cast<float>(s.y), group.rules.box);
+    if (group.ship == ShipContact::kKills)
+      HitShipIfTouching(static_cast<float>(s.x), static_cast<float>(s.y), group.rules.box);
   }
 }
 

@@ -48,22 +48,23 @@ struct CurveStreamGroup {
   CurveTable table;
   CurveHand hand;
   ShotPicture picture;  // drawn for the flying shots only
-  bool hitsShip;        // only some bosses' streams kill
+  ShipContact ship;     // only some bosses' streams kill
   ShotRules rules;
 };
 
 // They leave only below y 600 and outlive the bomb; the ship is hit with 10
 // to 30 across by 20 to 30 down; the records carry no frame.
-inline constexpr ShotRules kCurveRules = {
-    {0, false, RightEdge::kField, false}, {10, 30, 20, 30}, OnBomb::kKeep, kFrameRandom10};
+inline constexpr ShotRules kCurveRules = {kLeavesOnlyBelow, {10, 30, 20, 30}, OnBomb::kKeep, kFrameRandom10};
 
+// Fifty slots: pool, counter, owner, spawn point, period, clock rate, hook
+// table, hand, picture, contact with the ship.
 template <std::size_t N>
 constexpr CurveStreamGroup CurveStream(CurveShotRecord (&shots)[N], int& counter, ShotOwner owner, int x, int y,
                                        int period, float clockRate, CurveTable table, CurveHand hand,
-                                       ShotPicture picture, bool hitsShip) {
+                                       ShotPicture picture, ShipContact ship) {
   static_assert(N == kCurveStreamSlots, "fifty slots");
-  return {shots,    static_cast<int>(N), &counter, owner, x, y, period, clockRate, table, hand, picture,
-          hitsShip, kCurveRules};
+  return {shots, static_cast<int>(N), &counter, owner, x, y, period, clockRate, table, hand, picture,
+          ship,  kCurveRules};
 }
 
 void ScheduleCurveStream(const CurveStreamGroup& group);

@@ -7,6 +7,7 @@
 
 #include "enemies/enemy_record.h"
 #include "enemies/shot_records.h"
+#include "enemies/shots/fire_point.h"
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
 
@@ -27,7 +28,7 @@ constexpr DropDrift Straight() { return {Drift::kStraight, 0}; }
 constexpr DropDrift DriftLeft(float speed) { return {Drift::kLeft, speed}; }
 constexpr DropDrift DriftRight(float speed) { return {Drift::kRight, speed}; }
 
-struct DropShotGroup {
+struct DropShotGroup : FirePointStep<DropShotGroup> {
   DropShotRecord* shots;
   const EnemyRecord* ships;
   int count;
@@ -36,17 +37,32 @@ struct DropShotGroup {
   DropDrift drift;
   ShotPicture picture;  // 16 x 16: a still cell, or a 16-cell strip
   ShotRules rules;
+
+  // Killing from `boxTop` down (to 30).
+  constexpr DropShotGroup KillingFrom(float boxTop) const {
+    DropShotGroup group = *this;
+    group.rules.box.top = boxTop;
+    return group;
+  }
+  constexpr DropShotGroup ResetFrame(FrameRule frame) const {
+    DropShotGroup group = *this;
+    group.rules.resetFrame = frame;
+    return group;
+  }
 };
 
 // Every drop shot leaves at y + 16 < 0 or y > 600, with no side bound, and
-// kills with 14 <= x - PlayerX <= 30 and boxTop <= y - PlayerY <= 30.
+// kills with 14 <= x - PlayerX <= 30 and boxTop <= y - PlayerY <= 30, boxTop
+// 24 unless KillingFrom says otherwise; the stage reset gives each a random
+// frame unless ResetFrame says otherwise.
 template <std::size_t N>
 constexpr DropShotGroup DropShots(DropShotRecord (&shots)[N], const EnemyRecord (&ships)[N], ShotPicture picture,
-                                  float offsetX, float offsetY, FallSpeed fall, DropDrift drift, float boxTop,
-                                  OnBomb bomb, FrameRule resetFrame) {
-  return {shots,   ships,   static_cast<int>(N),
-          offsetX, offsetY, fall,
-          drift,   picture, {{16, false, RightEdge::kField}, {14, 30, boxTop, 30}, bomb, resetFrame}};
+                                  FallSpeed fall, DropDrift drift, OnBomb bomb) {
+  return {{},      shots,
+          ships,   static_cast<int>(N),
+          0,       0,
+          fall,    drift,
+          picture, {LeavesAboveOrBelow(16), {14, 30, 24, 30}, bomb, kFrameRandom10}};
 }
 
 void FireDropShots(const DropShotGroup& group);

@@ -31,6 +31,8 @@ struct GunVolleyGroup {
   ShotRules rules;
 };
 
+// Volleys of one shot per gun: pool (volleys of Guns), owner, guns, wrap, the
+// volleys' keys, speed, aim offset, picture, rules.
 template <int Guns, std::size_t N>
 constexpr GunVolleyGroup GunVolleys(AimedShotRecord (&shots)[N], ShotOwner owner, const GunPoint (&at)[Guns],
                                     int wrap, const int (&keys)[N / Guns], FallSpeed speed, float aimOffset,

@@ -60,7 +60,7 @@ void MoveSetDrops(const SetDropGroup& group) {
       r.x += r.vx * FrameSeconds;
     }
     if (Cleared(r.x, r.y, group.rules)) ParkShot(r);
-    if (group.hitsShip) HitShipIfTouching(r.x, r.y, group.rules.box);
+    if (group.ship == ShipContact::kKills) HitShipIfTouching(r.x, r.y, group.rules.box);
   }
 }
 

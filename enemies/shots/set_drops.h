@@ -70,21 +70,32 @@ struct SetDropGroup {
   SetCycle cycle;
   SetMotion motion;
   SetLook look;
-  bool hitsShip;  // the slant drops pass over the ship
+  ShipContact ship;
   ShotRules rules;
+
+  // The slant drops pass over the ship.
+  constexpr SetDropGroup PassesOverShip() const {
+    SetDropGroup group = *this;
+    group.ship = ShipContact::kPassesOver;
+    return group;
+  }
 };
 
 // They leave only below y 600; the reset gives every slot a random frame.
 constexpr ShotRules SetRules(const PlayerBox& box, OnBomb bomb, FrameRule resetFrame = kFrameRandom10) {
-  return {{0, false, RightEdge::kField, false}, box, bomb, resetFrame};
+  return {kLeavesOnlyBelow, box, bomb, resetFrame};
 }
 
-// Sets of `Shots` shots over a whole pool.
+// Sets of `Shots` shots over a whole pool: where a set is armed (PairAt,
+// VolleyAt, RowAt, BlockAt), its beat (KeysEvery and the named cycles), how
+// it moves (Falling, Spreading, SlidingOpen, Slanting), its look (InPlaceOrder,
+// InReverseOrder and the named looks), and the rules or just the bomb's. They
+// kill the ship unless PassesOverShip says otherwise.
 template <int Shots, std::size_t N>
 constexpr SetDropGroup SetDrops(DropShotRecord (&shots)[N], const SetArming& arming, const SetCycle& cycle,
-                                const SetMotion& motion, const SetLook& look, bool hitsShip, const ShotRules& rules) {
+                                const SetMotion& motion, const SetLook& look, const ShotRules& rules) {
   static_assert(Shots > 0 && Shots <= kMaxSetShots && N % Shots == 0 && N / Shots <= kMaxSets, "whole sets");
-  return {shots, static_cast<int>(N / Shots), Shots, arming, cycle, motion, look, hitsShip, rules};
+  return {shots, static_cast<int>(N / Shots), Shots, arming, cycle, motion, look, ShipContact::kKills, rules};
 }
 
 // The ship's box against a set's shot follows its picture: a 20 px shot kills
@@ -98,10 +109,9 @@ inline constexpr PlayerBox kWideSetBox = {-10, 30, 0, 30};
 // A group whose box follows its look's picture.
 template <int Shots, std::size_t N>
 constexpr SetDropGroup SetDrops(DropShotRecord (&shots)[N], const SetArming& arming, const SetCycle& cycle,
-                                const SetMotion& motion, const SetLook& look, bool hitsShip, OnBomb bomb,
+                                const SetMotion& motion, const SetLook& look, OnBomb bomb,
                                 FrameRule resetFrame = kFrameRandom10) {
-  return SetDrops<Shots>(shots, arming, cycle, motion, look, hitsShip,
-                         SetRules(SetBoxFor(look.picture), bomb, resetFrame));
+  return SetDrops<Shots>(shots, arming, cycle, motion, look, SetRules(SetBoxFor(look.picture), bomb, resetFrame));
 }
 
 // A pair side by side: every arming puts both shots of the pair back at their

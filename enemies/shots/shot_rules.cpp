@@ -4,8 +4,8 @@
 #include "player/ship_state.h"
 
 bool LeftField(float x, float y, const FieldExit& exit) {
-  if (y > FieldHeight || (exit.top && y + exit.margin < 0)) return true;
-  return exit.sides && (x + exit.margin < 0 || x > RightBound(exit.right, kFullScreenBuild));
+  if (y > FieldHeight || (exit.top == TopBound::kTested && y + exit.margin < 0)) return true;
+  return exit.sides == SideBounds::kTested && (x + exit.margin < 0 || x > RightBound(exit.right, kFullScreenBuild));
 }
 
 bool Cleared(float x, float y, const ShotRules& rules) {

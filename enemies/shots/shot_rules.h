@@ -16,16 +16,30 @@ constexpr float RightBound(RightEdge edge, bool fullScreen) {
   return edge == RightEdge::kScreen ? 800.0f : 620.0f;
 }
 
+// Which bounds a group tests besides the bottom one.
+enum class SideBounds { kTested, kNone };  // kNone: drops and columns fall on unseen beside the field
+enum class TopBound { kTested, kNone };    // kNone: the boss's falling sets and spreads leave only at the bottom
+
 // A shot is gone once its top-left corner lies strictly beyond a bound: below
 // y 600, above y + margin < 0 and, in groups with side bounds, left of
 // x + margin < 0 or right of the group's right bound. The left and top bounds
 // are the same in both builds.
 struct FieldExit {
   float margin;
-  bool sides;  // drops and columns have none: they fall on unseen beside the field
+  SideBounds sides;
   RightEdge right;
-  bool top = true;  // the boss's falling sets and spreads leave only at the bottom
+  TopBound top;
 };
+// Below, above or to either side.
+constexpr FieldExit LeavesAnySide(float margin, RightEdge right) {
+  return {margin, SideBounds::kTested, right, TopBound::kTested};
+}
+// Below or above only.
+constexpr FieldExit LeavesAboveOrBelow(float margin) {
+  return {margin, SideBounds::kNone, RightEdge::kField, TopBound::kTested};
+}
+// Below only.
+constexpr FieldExit kLeavesOnlyBelow = {0, SideBounds::kNone, RightEdge::kField, TopBound::kNone};
 
 // The ship is hit when x - PlayerX lies in [left, right] and y - PlayerY in
 // [top, bottom], all four bounds inclusive, (x, y) being the shot's corner.
@@ -34,6 +48,9 @@ struct PlayerBox {
 };
 
 enum class OnBomb { kClear, kKeep };
+
+// Whether a group's shots are tested against the ship at all.
+enum class ShipContact { kKills, kPassesOver };
 
 // Where a freed shot goes: to the parked position, or (some boss families)
 // nowhere: it stays where it was freed, undrawn but still tested.

@@ -7,8 +7,8 @@ void FireSmallSpread(const SmallSpreadGroup& group) {
     DropShotRecord& r = group.shots[i];
     if (r.active != 0) continue;
     r.active = 1;
-    r.x = OwnerX(group.owner, 0) + group.x;
-    r.y = OwnerY(group.owner, 0) + group.y;
+    r.x = OwnerX(group.owner, 0) + group.offsetX;
+    r.y = OwnerY(group.owner, 0) + group.offsetY;
   }
 }
 

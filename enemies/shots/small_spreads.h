@@ -8,17 +8,18 @@
 #include <cstddef>
 
 #include "enemies/shot_records.h"
+#include "enemies/shots/fire_point.h"
 #include "enemies/shots/shot_owner.h"
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
 
 constexpr int kMaxSpreadShots = 4;
 
-struct SmallSpreadGroup {
+struct SmallSpreadGroup : FirePointStep<SmallSpreadGroup> {
   DropShotRecord* shots;
   int count;
   ShotOwner owner;
-  float x, y;                   // the fire point, from the owner's corner
+  float offsetX, offsetY;       // the fire point, from the owner's corner
   float fall;                   // px/s
   float part[kMaxSpreadShots];  // by slot: the sideways px/s of one pass
   ShotPicture picture;          // every slot drawn; a strip steps every frame
@@ -27,37 +28,36 @@ struct SmallSpreadGroup {
 
 // They leave below y 600 only, are cleared by the bomb and kill with 14 to 30
 // by 24 to 30; the reset gives every slot a random frame.
-inline constexpr ShotRules kSmallSpreadRules = {
-    {0, false, RightEdge::kField, false}, {14, 30, 24, 30}, OnBomb::kClear, kFrameRandom10};
+inline constexpr ShotRules kSmallSpreadRules = {kLeavesOnlyBelow, {14, 30, 24, 30}, OnBomb::kClear, kFrameRandom10};
 
+// How a spread of N falls (px/s) and parts: by slot, the sideways px/s of one
+// pass, so that a slot drifts its part times N a frame.
 template <std::size_t N>
-constexpr SmallSpreadGroup SmallSpread(DropShotRecord (&shots)[N], ShotOwner owner, float x, float y, float fall,
-                                       const float (&part)[N], ShotPicture picture) {
+struct SpreadMotion {
+  float fall;
+  float part[N];
+};
+template <std::size_t N>
+constexpr SpreadMotion<N> FallsApart(float fall, const float (&part)[N]) {
   static_assert(N <= kMaxSpreadShots, "spread size");
-  SmallSpreadGroup group = {shots, static_cast<int>(N), owner, x, y, fall, {}, picture, kSmallSpreadRules};
-  for (std::size_t i = 0; i < N; ++i) group.part[i] = part[i];
-  return group;
+  SpreadMotion<N> motion = {fall, {}};
+  for (std::size_t i = 0; i < N; ++i) motion.part[i] = part[i];
+  return motion;
 }
 
 // The spreads most bosses fire: a pair falling at 140 px/s, a trio at 120 and
 // a four at 110, each on its own parts.
-inline constexpr float kPairSpreadParts[] = {-15, 15};
-inline constexpr float kTrioSpreadParts[] = {-13, 0, 13};
-inline constexpr float kFourSpreadParts[] = {-7, 7, -20, 20};
+inline constexpr SpreadMotion<2> kPairSpread = FallsApart<2>(140, {-15, 15});
+inline constexpr SpreadMotion<3> kTrioSpread = FallsApart<3>(120, {-13, 0, 13});
+inline constexpr SpreadMotion<4> kFourSpread = FallsApart<4>(110, {-7, 7, -20, 20});
+
+// One slot a shot, fired from (0, 0) of the owner until FiredFrom says where.
 template <std::size_t N>
-constexpr SmallSpreadGroup PairSpread(DropShotRecord (&shots)[N], ShotOwner owner, float x, float y,
-                                      ShotPicture picture) {
-  return SmallSpread(shots, owner, x, y, 140, kPairSpreadParts, picture);
-}
-template <std::size_t N>
-constexpr SmallSpreadGroup TrioSpread(DropShotRecord (&shots)[N], ShotOwner owner, float x, float y,
-                                      ShotPicture picture) {
-  return SmallSpread(shots, owner, x, y, 120, kTrioSpreadParts, picture);
-}
-template <std::size_t N>
-constexpr SmallSpreadGroup FourSpread(DropShotRecord (&shots)[N], ShotOwner owner, float x, float y,
-                                      ShotPicture picture) {
-  return SmallSpread(shots, owner, x, y, 110, kFourSpreadParts, picture);
+constexpr SmallSpreadGroup SmallSpread(DropShotRecord (&shots)[N], ShotOwner owner, const SpreadMotion<N>& motion,
+                                       ShotPicture picture) {
+  SmallSpreadGroup group = {{}, shots, static_cast<int>(N), owner, 0, 0, motion.fall, {}, picture, kSmallSpreadRules};
+  for (std::size_t i = 0; i < N; ++i) group.part[i] = motion.part[i];
+  return group;
 }
 
 void FireSmallSpread(const SmallSpreadGroup& group);

@@ -50,7 +50,8 @@ struct SpinStreamGroup {
   ShotRules rules;
 };
 
-// One turn of 36 shots.
+// One turn of 36 shots: pool, counter, owner, gun x and y, speed, turn sign,
+// keys, picture, rules.
 template <std::size_t N>
 constexpr SpinStreamGroup SpinStream(AimedShotRecord (&shots)[N], int& counter, ShotOwner owner, float x, float y,
                                      float speed, int sign, const SpinKeys& keys, ShotPicture picture,

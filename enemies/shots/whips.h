@@ -9,6 +9,7 @@
 
 #include "enemies/enemy_record.h"
 #include "enemies/shot_records.h"
+#include "enemies/shots/fire_point.h"
 #include "enemies/shots/shot_owner.h"
 #include "enemies/shots/shot_picture.h"
 #include "enemies/shots/shot_rules.h"
@@ -26,7 +27,7 @@ struct WhipLash {
 
 enum class WhipDraw { kUpright, kTurned };  // turned: rotated to the heading
 
-struct WhipGroup {
+struct WhipGroup : FirePointStep<WhipGroup> {
   CurlShotRecord* segments;
   int whips;
   ShotOwner owner;
@@ -36,27 +37,36 @@ struct WhipGroup {
   WhipDraw draw;
   FreedShots freed;
   ShotRules rules;
+
+  // Segment 6 shows its own picture.
+  constexpr WhipGroup TipShowing(ShotPicture picture) const {
+    WhipGroup group = *this;
+    group.tip = picture;
+    return group;
+  }
 };
 
 // Every whip leaves with the 30 px margin at the screen's right edge, keeps
 // flying while the bomb runs and kills with 0 to 30 across by 10 to 30 down.
-constexpr ShotRules kWhipRules = {{30, true, RightEdge::kScreen}, {0, 30, 10, 30}, OnBomb::kKeep, kFrameRandom10};
+constexpr ShotRules kWhipRules = {
+    LeavesAnySide(30, RightEdge::kScreen), {0, 30, 10, 30}, OnBomb::kKeep, kFrameRandom10};
 
-// One whip per ship of a kind.
+// One whip per ship of a kind, every segment showing `body` unless
+// TipShowing says otherwise, fired from the ship's corner until FiredFrom
+// says where.
 template <std::size_t N, std::size_t S>
-constexpr WhipGroup Whips(CurlShotRecord (&segments)[N][S], const EnemyRecord (&ships)[N], float offsetX, float offsetY,
-                          const WhipLash& lash, ShotPicture body, ShotPicture tip, WhipDraw draw, FreedShots freed) {
+constexpr WhipGroup Whips(CurlShotRecord (&segments)[N][S], const EnemyRecord (&ships)[N], const WhipLash& lash,
+                          ShotPicture body, WhipDraw draw, FreedShots freed) {
   static_assert(S == kWhipSegments, "seven segments per whip");
-  return {&segments[0][0], static_cast<int>(N), ShipsOf(ships), offsetX, offsetY, lash, body, tip, draw,
-          freed,           kWhipRules};
+  return {{}, &segments[0][0], static_cast<int>(N), ShipsOf(ships), 0, 0, lash, body, body, draw, freed, kWhipRules};
 }
 
 // One whip from a single owner: a single ship or a boss.
 template <std::size_t S>
-constexpr WhipGroup Whip(CurlShotRecord (&segments)[S], ShotOwner owner, float offsetX, float offsetY,
-                         const WhipLash& lash, ShotPicture body, ShotPicture tip, WhipDraw draw, FreedShots freed) {
+constexpr WhipGroup Whip(CurlShotRecord (&segments)[S], ShotOwner owner, const WhipLash& lash, ShotPicture body,
+                         WhipDraw draw, FreedShots freed) {
   static_assert(S == kWhipSegments, "seven segments per whip");
-  return {segments, 1, owner, offsetX, offsetY, lash, body, tip, draw, freed, kWhipRules};
+  return {{}, segments, 1, owner, 0, 0, lash, body, body, draw, freed, kWhipRules};
 }
 
 void FireWhips(const WhipGroup& group);

@@ -1,8 +1,9 @@
 // Call blocks of the homing weapons that several stage scripts run alike, named once.
 #pragma once
 
-#include "player/enemy_lasers.h"
-#include "player/missiles.h"
+#include "stages/kind_weapons/divers_gunships.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
+#include "stages/kind_weapons/squadrons.h"
 #include "stages/script_conditions.h"
 #include "stages/stage_row.h"
 

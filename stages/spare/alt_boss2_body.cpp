@@ -44,13 +44,12 @@ const BossBody kAltBoss2Body = {
     Keyframes(kKeyframes, 281, 0),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth.
-    StandardDefeat(assets::kAltBoss2Body, 280),
+    StandardDefeat(assets::kAltBoss2Body).ExplodingDown(280),
 };
 
 void MoveAltBoss2() { MoveBoss(kAltBoss2Body); }
 void DrawAltBoss2() { DrawBoss(kAltBoss2Body); }
-void RunAltBoss2Defeat() { RunBossDefeat(kAltBoss2Body); }
+void RunAltBoss2Defeat(int nextScene) { RunBossDefeat(kAltBoss2Body, nextScene); }
 
 void DrawLeftHomingLaserAtAltBoss2() { DrawBossLaser(kAltBoss2Info, kLeftSide); }
 void DrawRightHomingLaserAtAltBoss2() { DrawBossLaser(kAltBoss2Info, kRightSide); }

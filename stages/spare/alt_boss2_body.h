@@ -8,7 +8,7 @@ extern const BossBody kAltBoss2Body;
 
 void MoveAltBoss2();
 void DrawAltBoss2();
-void RunAltBoss2Defeat();
+void RunAltBoss2Defeat(int nextScene);
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.

@@ -15,8 +15,6 @@ inline constexpr WaveCycle kRingBeat = EveryStep(140, 20, 6);
 
 }  // namespace alt_boss2
 
-// Aimed rings: pool (rings of <shots>), gun, speed, cycle, picture, every slot drawn, rules (exit
-// margin, box left, box top, reset frame).
 inline constexpr AimedFanGroup kAltBoss2AimedRingLeft =
     AimedRing<12>(AltBoss2AimedRingLeftPool, alt_boss2::RingGunAt(110), 140, alt_boss2::kRingBeat, kVal20241Strip,
                   DrawnSlots::kAll, FanRules(20, 10, 20, kFrameRandom10));

@@ -6,18 +6,21 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, fall, sideways px/s of one pass per slot, picture. A
-// slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kAltBoss2SmallSpread2 =
-    SmallSpread(AltBoss2SmallSpread2Pool, BossOf(AltBoss2State), 212, 200, 140, {-20, 20}, kVal12Shot);
+    SmallSpread(AltBoss2SmallSpread2Pool, BossOf(AltBoss2State), FallsApart(140, {-20, 20}), kVal12Shot)
+        .FiredFrom(212, 200);
 inline constexpr SmallSpreadGroup kAltBoss2SmallSpread3A =
-    SmallSpread(AltBoss2SmallSpread3APool, BossOf(AltBoss2State), 212, 200, 220, {-33, 0, 33}, kVal12Shot);
+    SmallSpread(AltBoss2SmallSpread3APool, BossOf(AltBoss2State), FallsApart(220, {-33, 0, 33}), kVal12Shot)
+        .FiredFrom(212, 200);
 inline constexpr SmallSpreadGroup kAltBoss2SmallSpread3B =
-    SmallSpread(AltBoss2SmallSpread3BPool, BossOf(AltBoss2State), 182, 150, 220, {-23, 0, 23}, kVal12Shot);
+    SmallSpread(AltBoss2SmallSpread3BPool, BossOf(AltBoss2State), FallsApart(220, {-23, 0, 23}), kVal12Shot)
+        .FiredFrom(182, 150);
 inline constexpr SmallSpreadGroup kAltBoss2SmallSpread3C =
-    SmallSpread(AltBoss2SmallSpread3CPool, BossOf(AltBoss2State), 282, 150, 220, {-23, 0, 23}, kVal12Shot);
+    SmallSpread(AltBoss2SmallSpread3CPool, BossOf(AltBoss2State), FallsApart(220, {-23, 0, 23}), kVal12Shot)
+        .FiredFrom(282, 150);
 inline constexpr SmallSpreadGroup kAltBoss2SmallSpread4 =
-    SmallSpread(AltBoss2SmallSpread4Pool, BossOf(AltBoss2State), 232, 200, 210, {-17, 17, -30, 30}, kVal12Shot);
+    SmallSpread(AltBoss2SmallSpread4Pool, BossOf(AltBoss2State), FallsApart(210, {-17, 17, -30, 30}), kVal12Shot)
+        .FiredFrom(232, 200);
 
 void DrawAltBoss2SmallSpread2();
 void FireAltBoss2SmallSpread2();

@@ -15,23 +15,21 @@ inline constexpr float kSlowOpening[] = {-16, -8, 0, 8, 16};
 
 }  // namespace alt_boss2
 
-// Arc volleys: pool (sets of <shots>), arming (owner, x, heights), cycle (key step, sets, wrap), motion
-// (fall, drift per addition, additions a frame, sideways slide), look, kills the ship, rules.
 inline constexpr SetDropGroup kAltBoss2ArcVolley1 =
     SetDrops<5>(AltBoss2ArcVolley1Pool, VolleyAt(alt_boss2::kOwner, 210, ArcFrom(170)), KeysEvery(30, 10, 340),
-                Spreading(176, alt_boss2::kSlowOpening, 5), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                Spreading(176, alt_boss2::kSlowOpening, 5), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss2ArcVolley2 =
     SetDrops<5>(AltBoss2ArcVolley2Pool, VolleyAt(alt_boss2::kOwner, 150, ArcFrom(90)), ThreeRuns(170),
-                SlidingOpen(100, 90), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                SlidingOpen(100, 90), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss2ArcVolley3 =
     SetDrops<5>(AltBoss2ArcVolley3Pool, VolleyAt(alt_boss2::kOwner, 270, ArcFrom(90)), ThreeRuns(170),
-                SlidingOpen(100, -90), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                SlidingOpen(100, -90), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss2ArcVolley4 =
     SetDrops<5>(AltBoss2ArcVolley4Pool, VolleyAt(alt_boss2::kOwner, 90, ArcFrom(50)), KeysEvery(30, 10, 370),
-                SlidingOpen(180, 45), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                SlidingOpen(180, 45), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss2ArcVolley5 =
     SetDrops<5>(AltBoss2ArcVolley5Pool, VolleyAt(alt_boss2::kOwner, 330, ArcFrom(50)), KeysEvery(30, 10, 370),
-                SlidingOpen(180, -45), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                SlidingOpen(180, -45), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 
 void DrawAltBoss2ArcVolley1();
 void ScheduleAltBoss2ArcVolley1();

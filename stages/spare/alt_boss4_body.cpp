@@ -35,13 +35,12 @@ const BossBody kAltBoss4Body = {
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth.
-    StandardDefeat(assets::kAltBoss4Body, 330),
+    StandardDefeat(assets::kAltBoss4Body).ExplodingDown(330),
 };
 
 void MoveAltBoss4() { MoveBoss(kAltBoss4Body); }
 void DrawAltBoss4() { DrawBoss(kAltBoss4Body); }
-void RunAltBoss4Defeat() { RunBossDefeat(kAltBoss4Body); }
+void RunAltBoss4Defeat(int nextScene) { RunBossDefeat(kAltBoss4Body, nextScene); }
 
 void DrawLeftHomingLaserAtAltBoss4() { DrawBossLaser(kAltBoss4Info, kLeftSide); }
 void DrawRightHomingLaserAtAltBoss4() { DrawBossLaser(kAltBoss4Info, kRightSide); }

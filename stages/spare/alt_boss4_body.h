@@ -8,7 +8,7 @@ extern const BossBody kAltBoss4Body;
 
 void MoveAltBoss4();
 void DrawAltBoss4();
-void RunAltBoss4Defeat();
+void RunAltBoss4Defeat(int nextScene);
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.

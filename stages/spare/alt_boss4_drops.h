@@ -23,38 +23,34 @@ inline constexpr ShotRules kTwinRules = SetRules(kWideSetBox, OnBomb::kClear);
 
 }  // namespace alt_boss4
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
-// rules (player box, bomb).
 inline constexpr SetDropGroup kAltBoss4TwinDropInner =
     SetDrops<2>(AltBoss4TwinDropInnerPool, PairAt(alt_boss4::kOwner, 210 - 100, 210 + 100, 200), kFivePairBeat,
-                Falling(200), kPairLook, true, alt_boss4::kTwinRules);
+                Falling(200), kPairLook, alt_boss4::kTwinRules);
 inline constexpr SetDropGroup kAltBoss4TwinDropOuter =
     SetDrops<2>(AltBoss4TwinDropOuterPool, PairAt(alt_boss4::kOwner, 210 - 140, 210 + 140, 180), kFivePairBeat,
-                Falling(200), kPairLook, true, alt_boss4::kTwinRules);
+                Falling(200), kPairLook, alt_boss4::kTwinRules);
 inline constexpr SetDropGroup kAltBoss4ArcVolley1 =
     SetDrops<5>(AltBoss4ArcVolley1Pool, VolleyAt(alt_boss4::kOwner, 220, ArcFrom(110)), KeysEvery(30, 10, 330),
-                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4ArcVolley2 =
     SetDrops<5>(AltBoss4ArcVolley2Pool, VolleyAt(alt_boss4::kOwner, 170, ArcFrom(60)), KeysEvery(80, 10, 860),
-                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4ArcVolley3 =
     SetDrops<5>(AltBoss4ArcVolley3Pool, VolleyAt(alt_boss4::kOwner, 250, ArcFrom(60)), KeysEvery(80, 10, 860),
-                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4ArcVolley4 =
     SetDrops<5>(AltBoss4ArcVolley4Pool, VolleyAt(alt_boss4::kOwner, 90, ArcFrom(60)), KeysEvery(80, 10, 860),
-                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4ArcVolley5 =
     SetDrops<5>(AltBoss4ArcVolley5Pool, VolleyAt(alt_boss4::kOwner, 330, ArcFrom(60)), KeysEvery(80, 10, 860),
-                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), alt_boss4::kLargePieces, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss4WideArcVolleyLeft =
     SetDrops<5>(AltBoss4WideArcVolleyLeftPool, RowAt(alt_boss4::kOwner, alt_boss4::kWideLeftAt, ArcFrom(50).heights),
                 KeysEvery(10, 10, 150), Spreading(180, alt_boss4::kWideOpeningFast, 5), InPlaceOrder(kVal20241Strip),
-                true, OnBomb::kClear);
-inline constexpr SetDropGroup kAltBoss4WideArcVolleyRight =
-    SetDrops<5>(AltBoss4WideArcVolleyRightPool, RowAt(alt_boss4::kOwner, alt_boss4::kWideRightAt, ArcFrom(50).heights),
-                KeysEvery(10, 10, 150), Spreading(180, alt_boss4::kWideOpening, 5), InPlaceOrder(kVal20241Strip), true,
                 OnBomb::kClear);
+inline constexpr SetDropGroup kAltBoss4WideArcVolleyRight = SetDrops<5>(
+    AltBoss4WideArcVolleyRightPool, RowAt(alt_boss4::kOwner, alt_boss4::kWideRightAt, ArcFrom(50).heights),
+    KeysEvery(10, 10, 150), Spreading(180, alt_boss4::kWideOpening, 5), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 
 void DrawAltBoss4TwinDropInner();
 void ScheduleAltBoss4TwinDropInner();

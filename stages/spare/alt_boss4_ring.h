@@ -6,8 +6,6 @@
 #include "enemies/shots/aimed_fans.h"
 #include "enemies/shots/shot_pictures.h"
 
-// Aimed ring: pool (rings of <shots>), gun (owner, x, y, aim offset, turn order), speed, cycle (wrap,
-// keys), picture, every slot drawn, rules (exit margin, box left, box top, reset frame and heading).
 inline constexpr AimedFanGroup kAltBoss4AimedRing =
     AimedRing<30>(AltBoss4AimedRingPool, {BossOf(AltBoss4State), 220, 190, 20, TurnOrder::kBeforePi}, 100,
                   {390, {30, 60, 120, 150, 180, 210, 240, 300, 330, 360}}, kVal20241Strip, DrawnSlots::kAll,

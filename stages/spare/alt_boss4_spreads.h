@@ -7,26 +7,24 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
-// template names them. A slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread1 =
-    PairSpread(AltBoss4SmallSpread1Pool, BossOf(AltBoss4State), 222, 200, kVal1Strip);
+    SmallSpread(AltBoss4SmallSpread1Pool, BossOf(AltBoss4State), kPairSpread, kVal1Strip).FiredFrom(222, 200);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread2 =
-    PairSpread(AltBoss4SmallSpread2Pool, BossOf(AltBoss4State), 182, 110, kVal1Strip);
+    SmallSpread(AltBoss4SmallSpread2Pool, BossOf(AltBoss4State), kPairSpread, kVal1Strip).FiredFrom(182, 110);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread3 =
-    PairSpread(AltBoss4SmallSpread3Pool, BossOf(AltBoss4State), 242, 110, kVal1Strip);
+    SmallSpread(AltBoss4SmallSpread3Pool, BossOf(AltBoss4State), kPairSpread, kVal1Strip).FiredFrom(242, 110);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread4 =
-    TrioSpread(AltBoss4SmallSpread4Pool, BossOf(AltBoss4State), 222, 200, kVal1Strip);
+    SmallSpread(AltBoss4SmallSpread4Pool, BossOf(AltBoss4State), kTrioSpread, kVal1Strip).FiredFrom(222, 200);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread5 =
-    TrioSpread(AltBoss4SmallSpread5Pool, BossOf(AltBoss4State), 172, 150, kVal1Strip);
+    SmallSpread(AltBoss4SmallSpread5Pool, BossOf(AltBoss4State), kTrioSpread, kVal1Strip).FiredFrom(172, 150);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread6 =
-    TrioSpread(AltBoss4SmallSpread6Pool, BossOf(AltBoss4State), 272, 150, kVal1Strip);
+    SmallSpread(AltBoss4SmallSpread6Pool, BossOf(AltBoss4State), kTrioSpread, kVal1Strip).FiredFrom(272, 150);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread7 =
-    TrioSpread(AltBoss4SmallSpread7Pool, BossOf(AltBoss4State), 142, 110, kVal1Strip);
+    SmallSpread(AltBoss4SmallSpread7Pool, BossOf(AltBoss4State), kTrioSpread, kVal1Strip).FiredFrom(142, 110);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread8 =
-    TrioSpread(AltBoss4SmallSpread8Pool, BossOf(AltBoss4State), 302, 110, kVal1Strip);
+    SmallSpread(AltBoss4SmallSpread8Pool, BossOf(AltBoss4State), kTrioSpread, kVal1Strip).FiredFrom(302, 110);
 inline constexpr SmallSpreadGroup kAltBoss4SmallSpread9 =
-    FourSpread(AltBoss4SmallSpread9Pool, BossOf(AltBoss4State), 222, 200, kVal1Strip);
+    SmallSpread(AltBoss4SmallSpread9Pool, BossOf(AltBoss4State), kFourSpread, kVal1Strip).FiredFrom(222, 200);
 
 void DrawAltBoss4SmallSpread1();
 void MoveAltBoss4SmallSpread1();

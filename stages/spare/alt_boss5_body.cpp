@@ -10,12 +10,9 @@ namespace {
 // It waits above the field, slides down, rests and sways, then goes back to
 // its rest and sways again.
 constexpr BossKeyframe kKeyframes[] = {
-    {Above(0), AtMost(30), PlaceAt(FieldLeft - 20, -400)},
-    {AtLeast(31), AtMost(74), Velocity(0, 86)},
-    {AtLeast(75), AtMost(100), PlaceAt(FieldLeft - 20, 0)},
-    {AtLeast(101), AtMost(130), Velocity(40, 0)},
-    {AtLeast(131), AtMost(190), Velocity(-40, 0)},
-    {AtLeast(191), AtMost(220), Velocity(40, 0)},
+    {Above(0), AtMost(30), PlaceAt(FieldLeft - 20, -400)},  {AtLeast(31), AtMost(74), Velocity(0, 86)},
+    {AtLeast(75), AtMost(100), PlaceAt(FieldLeft - 20, 0)}, {AtLeast(101), AtMost(130), Velocity(40, 0)},
+    {AtLeast(131), AtMost(190), Velocity(-40, 0)},          {AtLeast(191), AtMost(220), Velocity(40, 0)},
 };
 
 constexpr BossPicture kSpot = {&ImgZbak3b, 80, 80};
@@ -38,13 +35,12 @@ const BossBody kAltBoss5Body = {
     Keyframes(kKeyframes, 221, 80),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth.
-    SlowWipe(StandardDefeat(assets::kAltBoss5Body, 320)),
+    StandardDefeat(assets::kAltBoss5Body).ExplodingDown(320).SlowWipe(),
 };
 
 void MoveAltBoss5() { MoveBoss(kAltBoss5Body); }
 void DrawAltBoss5() { DrawBoss(kAltBoss5Body); }
-void RunAltBoss5Defeat() { RunBossDefeat(kAltBoss5Body); }
+void RunAltBoss5Defeat(int nextScene) { RunBossDefeat(kAltBoss5Body, nextScene); }
 
 void DrawLeftHomingLaserAtAltBoss5() { DrawBossLaser(kAltBoss5Info, kLeftSide); }
 void DrawRightHomingLaserAtAltBoss5() { DrawBossLaser(kAltBoss5Info, kRightSide); }

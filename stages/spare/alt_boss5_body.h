@@ -8,7 +8,7 @@ extern const BossBody kAltBoss5Body;
 
 void MoveAltBoss5();
 void DrawAltBoss5();
-void RunAltBoss5Defeat();
+void RunAltBoss5Defeat(int nextScene);
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.

@@ -6,26 +6,24 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
-// template names them. A slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread1 =
-    PairSpread(AltBoss5SmallSpread1Pool, BossOf(AltBoss5State), 232, 200, kVal1Strip);
+    SmallSpread(AltBoss5SmallSpread1Pool, BossOf(AltBoss5State), kPairSpread, kVal1Strip).FiredFrom(232, 200);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread2 =
-    PairSpread(AltBoss5SmallSpread2Pool, BossOf(AltBoss5State), 202, 110, kVal1Strip);
+    SmallSpread(AltBoss5SmallSpread2Pool, BossOf(AltBoss5State), kPairSpread, kVal1Strip).FiredFrom(202, 110);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread3 =
-    PairSpread(AltBoss5SmallSpread3Pool, BossOf(AltBoss5State), 262, 110, kVal1Strip);
+    SmallSpread(AltBoss5SmallSpread3Pool, BossOf(AltBoss5State), kPairSpread, kVal1Strip).FiredFrom(262, 110);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread4 =
-    TrioSpread(AltBoss5SmallSpread4Pool, BossOf(AltBoss5State), 232, 200, kVal1Strip);
+    SmallSpread(AltBoss5SmallSpread4Pool, BossOf(AltBoss5State), kTrioSpread, kVal1Strip).FiredFrom(232, 200);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread5 =
-    TrioSpread(AltBoss5SmallSpread5Pool, BossOf(AltBoss5State), 182, 150, kVal1Strip);
+    SmallSpread(AltBoss5SmallSpread5Pool, BossOf(AltBoss5State), kTrioSpread, kVal1Strip).FiredFrom(182, 150);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread6 =
-    TrioSpread(AltBoss5SmallSpread6Pool, BossOf(AltBoss5State), 282, 150, kVal1Strip);
+    SmallSpread(AltBoss5SmallSpread6Pool, BossOf(AltBoss5State), kTrioSpread, kVal1Strip).FiredFrom(282, 150);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread7 =
-    TrioSpread(AltBoss5SmallSpread7Pool, BossOf(AltBoss5State), 152, 110, kVal1Strip);
+    SmallSpread(AltBoss5SmallSpread7Pool, BossOf(AltBoss5State), kTrioSpread, kVal1Strip).FiredFrom(152, 110);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread8 =
-    TrioSpread(AltBoss5SmallSpread8Pool, BossOf(AltBoss5State), 312, 110, kVal1Strip);
+    SmallSpread(AltBoss5SmallSpread8Pool, BossOf(AltBoss5State), kTrioSpread, kVal1Strip).FiredFrom(312, 110);
 inline constexpr SmallSpreadGroup kAltBoss5SmallSpread9 =
-    FourSpread(AltBoss5SmallSpread9Pool, BossOf(AltBoss5State), 232, 200, kVal1Strip);
+    SmallSpread(AltBoss5SmallSpread9Pool, BossOf(AltBoss5State), kFourSpread, kVal1Strip).FiredFrom(232, 200);
 
 void DrawAltBoss5SmallSpread1();
 void FireAltBoss5SmallSpread1();

@@ -16,23 +16,21 @@ inline constexpr SetLook kLargePieces = CellPerPiece(Still(ImgVal402B, 40, 40));
 
 }  // namespace alt_boss5
 
-// Arc volleys: pool (sets of <shots>), arming (owner, x, heights), cycle (key step, sets, wrap), motion
-// (fall, drift per addition, additions a frame), look, kills the ship, rules.
 inline constexpr SetDropGroup kAltBoss5ArcVolley1 =
     SetDrops<5>(AltBoss5ArcVolley1Pool, VolleyAt(alt_boss5::kOwner, 230, ArcFrom(110)), KeysEvery(20, 10, 230),
-                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss5ArcVolley2 =
     SetDrops<5>(AltBoss5ArcVolley2Pool, VolleyAt(alt_boss5::kOwner, 180, ArcFrom(60)), KeysEvery(60, 10, 660),
-                Spreading(120, kOpeningDrift, 5), alt_boss5::kLargePieces, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), alt_boss5::kLargePieces, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss5ArcVolley3 =
     SetDrops<5>(AltBoss5ArcVolley3Pool, VolleyAt(alt_boss5::kOwner, 260, ArcFrom(60)), KeysEvery(60, 10, 660),
-                Spreading(120, kOpeningDrift, 5), alt_boss5::kLargePieces, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), alt_boss5::kLargePieces, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss5ArcVolley4 =
     SetDrops<5>(AltBoss5ArcVolley4Pool, VolleyAt(alt_boss5::kOwner, 100, ArcFrom(60)), KeysEvery(60, 10, 660),
-                Spreading(120, kOpeningDrift, 5), alt_boss5::kLargePieces, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), alt_boss5::kLargePieces, OnBomb::kClear);
 inline constexpr SetDropGroup kAltBoss5ArcVolley5 =
     SetDrops<5>(AltBoss5ArcVolley5Pool, VolleyAt(alt_boss5::kOwner, 340, ArcFrom(60)), KeysEvery(60, 10, 660),
-                Spreading(120, kOpeningDrift, 5), alt_boss5::kLargePieces, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), alt_boss5::kLargePieces, OnBomb::kClear);
 
 void DrawAltBoss5ArcVolley1();
 void ScheduleAltBoss5ArcVolley1();

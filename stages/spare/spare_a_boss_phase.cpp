@@ -70,10 +70,10 @@ constexpr StageCall kBossShots[] = {
 
 }  // namespace
 
-extern constexpr StageBoss kSpareStageABoss = BossPhase(&kAltBoss2Info, MoveAltBoss2, DrawAltBoss2)
+extern constexpr StageBoss kSpareStageABoss = BossPhase(&kAltBoss2Info, MoveAltBoss2, DrawAltBoss2, RunAltBoss2Defeat)
                                                   .In(1050, 11100)
                                                   .AttacksBelow(590)
                                                   .WrapsAt(1100)
                                                   .Attacks(kAttacks)
-                                                  .ForcedEnd(11000, 11100, RunAltBoss2Defeat);
+                                                  .ForcedEnd(11000, 11100);
 const CallList kSpareStageABossShots = Calls(kBossShots);

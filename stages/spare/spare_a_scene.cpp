@@ -7,7 +7,6 @@
 #include "stages/spare/alt_boss2_body.h"
 #include "stages/spare/spare_a_boss_phase.h"
 #include "stages/spare/spare_a_waves.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -49,5 +48,3 @@ const StageRow kSpareStageA = {
     SpecialWeapon::kNone,
     BossShotLayer::kOverShip,
 };
-
-void RunSpareStageA() { RunStageFrame(kSpareStageA); }

@@ -5,6 +5,3 @@
 #include "stages/stage_row.h"
 
 extern const StageRow kSpareStageA;
-
-// One whole frame of spare stage A.
-void RunSpareStageA();

@@ -66,10 +66,10 @@ constexpr StageCall kBossShots[] = {
 
 }  // namespace
 
-extern constexpr StageBoss kSpareStageBBoss = BossPhase(&kAltBoss4Info, MoveAltBoss4, DrawAltBoss4)
+extern constexpr StageBoss kSpareStageBBoss = BossPhase(&kAltBoss4Info, MoveAltBoss4, DrawAltBoss4, RunAltBoss4Defeat)
                                                   .In(1250, 11100)
                                                   .AttacksBelow(1380)
                                                   .WrapsAt(1610)
                                                   .Attacks(kAttacks)
-                                                  .ForcedEnd(11000, 11100, RunAltBoss4Defeat);
+                                                  .ForcedEnd(11000, 11100);
 const CallList kSpareStageBBossShots = Calls(kBossShots);

@@ -2,13 +2,12 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/enemy_lasers.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/script_conditions.h"
 #include "stages/spare/alt_boss4_body.h"
 #include "stages/spare/spare_b_boss_phase.h"
 #include "stages/spare/spare_b_waves.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -52,5 +51,3 @@ const StageRow kSpareStageB = {
     SpecialWeapon::kRuns,
     BossShotLayer::kOverShip,
 };
-
-void RunSpareStageB() { RunStageFrame(kSpareStageB); }

@@ -5,6 +5,3 @@
 #include "stages/stage_row.h"
 
 extern const StageRow kSpareStageB;
-
-// One whole frame of spare stage B.
-void RunSpareStageB();

@@ -62,10 +62,10 @@ constexpr StageCall kBossShots[] = {
 
 }  // namespace
 
-extern constexpr StageBoss kSpareStageCBoss = BossPhase(&kAltBoss5Info, MoveAltBoss5, DrawAltBoss5)
+extern constexpr StageBoss kSpareStageCBoss = BossPhase(&kAltBoss5Info, MoveAltBoss5, DrawAltBoss5, RunAltBoss5Defeat)
                                                   .In(1800, 11100)
                                                   .AttacksBelow(1200)
                                                   .WrapsAt(1220)
                                                   .Attacks(kAttacks)
-                                                  .ForcedEnd(11000, 11100, RunAltBoss5Defeat);
+                                                  .ForcedEnd(11000, 11100);
 const CallList kSpareStageCBossShots = Calls(kBossShots);

@@ -7,7 +7,6 @@
 #include "stages/spare/alt_boss5_body.h"
 #include "stages/spare/spare_c_boss_phase.h"
 #include "stages/spare/spare_c_waves.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -48,5 +47,3 @@ const StageRow kSpareStageC = {
     SpecialWeapon::kRuns,
     BossShotLayer::kUnderShip,
 };
-
-void RunSpareStageC() { RunStageFrame(kSpareStageC); }

@@ -5,6 +5,3 @@
 #include "stages/stage_row.h"
 
 extern const StageRow kSpareStageC;
-
-// One whole frame of spare stage C.
-void RunSpareStageC();

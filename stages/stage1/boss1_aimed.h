@@ -53,8 +53,6 @@ inline constexpr AimedStreamGroup kBoss1AimedStream8 =
 inline constexpr AimedStreamGroup kBoss1AimedStream9 = boss1::Column(Boss1AimedStream9Pool, 105, 15, 0, kVall301Shot);
 inline constexpr AimedStreamGroup kBoss1AimedStream10 = boss1::Column(Boss1AimedStream10Pool, 305, 15, 0, kVall301Shot);
 
-// Aimed fans: pool (waves of <shots>), centred on the aim, gun (x, aim offset), speed, cycle (wrap,
-// key step, waves), picture, every slot drawn, rules (exit margin, box left, box top, reset frame).
 // The fifth key of fan 3 equals its wrap: its slots 28 to 34 are never armed.
 inline constexpr AimedFanGroup kBoss1AimedFan1 =
     AimedFan<5>(Boss1AimedFan1Pool, Centred(5), boss1::FanGunAt(200, 10), 220, EveryStep(260, 40, 5),
@@ -69,10 +67,9 @@ inline constexpr AimedFanGroup kBoss1AimedFan4 =
     AimedFan<7>(Boss1AimedFan4Pool, Centred(7), boss1::FanGunAt(210, 20), 200, EveryStep(130, 20, 5), kVal20241Strip,
                 DrawnSlots::kAll, FanRules(20, 10, 20, kFrameRandom7));
 
-// Gun volley: pool (volleys of <guns>), owner, guns, wrap, keys, speed, aim offset, picture, rules.
-inline constexpr GunVolleyGroup kBoss1GunVolley =
-    GunVolleys<4>(Boss1GunVolleyPool, BossOf(Boss1State), boss1::kVolleyGuns, 630, boss1::kVolleyKeys, FallFrom(180, 30),
-                  20, kVall20Shot, {{20, true, RightEdge::kScreen}, {10, 30, 20, 30}, OnBomb::kClear, kFrameRandom7});
+inline constexpr GunVolleyGroup kBoss1GunVolley = GunVolleys<4>(
+    Boss1GunVolleyPool, BossOf(Boss1State), boss1::kVolleyGuns, 630, boss1::kVolleyKeys, FallFrom(180, 30), 20,
+    kVall20Shot, {LeavesAnySide(20, RightEdge::kScreen), {10, 30, 20, 30}, OnBomb::kClear, kFrameRandom7});
 
 void FireBoss1AimedStream1();
 void MoveBoss1AimedStream1();

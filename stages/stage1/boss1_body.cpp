@@ -34,13 +34,12 @@ const BossBody kBoss1Body = {
     Keyframes(kKeyframes, 160, 138),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth.
-    StandardDefeat(assets::kBoss1Body, 360),
+    StandardDefeat(assets::kBoss1Body).ExplodingDown(360),
 };
 
 void MoveBoss1() { MoveBoss(kBoss1Body); }
 void DrawBoss1() { DrawBoss(kBoss1Body); }
-void RunBoss1Defeat() { RunBossDefeat(kBoss1Body); }
+void RunBoss1Defeat(int nextScene) { RunBossDefeat(kBoss1Body, nextScene); }
 
 void DrawLeftHomingLaserAtBoss1() { DrawBossLaser(kBoss1Info, kLeftSide); }
 void DrawRightHomingLaserAtBoss1() { DrawBossLaser(kBoss1Info, kRightSide); }

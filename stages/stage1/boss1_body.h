@@ -8,7 +8,7 @@ extern const BossBody kBoss1Body;
 
 void MoveBoss1();
 void DrawBoss1();
-void RunBoss1Defeat();
+void RunBoss1Defeat(int nextScene);
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.

@@ -19,45 +19,42 @@ inline constexpr float kTrioDriftLeft[] = {-10, -20, -30};
 
 }  // namespace boss1
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
-// rules (player box, bomb).
 inline constexpr SetDropGroup kBoss1TwinDropNarrow =
     SetDrops<2>(Boss1TwinDropNarrowPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns, Falling(280),
-                kPairLook, true, OnBomb::kClear);
+                kPairLook, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss1SplitDrop =
     SetDrops<2>(Boss1SplitDropPool, PairAt(boss1::kOwner, 200 - 80, 200 + 80, 130), kPairRuns,
-                Spreading<2>(250, {-120, 120}, 1), kSplitLook, true, OnBomb::kClear);
+                Spreading<2>(250, {-120, 120}, 1), kSplitLook, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss1TwinDropInner =
     SetDrops<2>(Boss1TwinDropInnerPool, PairAt(boss1::kOwner, 210 - 100, 210 + 100, 170), kFivePairBeat, Falling(200),
-                InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss1TwinDropOuter =
     SetDrops<2>(Boss1TwinDropOuterPool, PairAt(boss1::kOwner, 210 - 135, 210 + 135, 150), kFivePairBeat, Falling(200),
-                InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                InPlaceOrder(kVall20Shot), OnBomb::kClear);
 // One block every 10 calls; the timers restart at 10, and slot 19's key, 200, never comes.
 inline constexpr SetDropGroup kBoss1HeavyDropLeft =
     SetDrops<1>(Boss1HeavyDropLeftPool, BlockAt(boss1::kOwner, 0, 100), KeysEvery(10, 20, 200, 10), Falling(150),
-                InPlaceOrder(Still(ImgValarm11, 150, 180)), true, SetRules({-120, 30, -140, 30}, OnBomb::kClear));
+                InPlaceOrder(Still(ImgValarm11, 150, 180)), SetRules({-120, 30, -140, 30}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1HeavyDropRight =
     SetDrops<1>(Boss1HeavyDropRightPool, BlockAt(boss1::kOwner, 290, 100), KeysEvery(10, 20, 200, 10), Falling(150),
-                InPlaceOrder(Still(ImgValarm12, 150, 180)), true, SetRules({-120, 30, -140, 30}, OnBomb::kClear));
+                InPlaceOrder(Still(ImgValarm12, 150, 180)), SetRules({-120, 30, -140, 30}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1TrioDropLeft =
     SetDrops<3>(Boss1TrioDropLeftPool, VolleyAt(boss1::kOwner, 210 - 120, boss1::kTrioHeights), KeysEvery(60, 10, 800),
-                Spreading(120, boss1::kTrioDriftRight, 3), InPlaceOrder(kVall20Shot), true, OnBomb::kKeep);
+                Spreading(120, boss1::kTrioDriftRight, 3), InPlaceOrder(kVall20Shot), OnBomb::kKeep);
 inline constexpr SetDropGroup kBoss1TrioDropRight =
     SetDrops<3>(Boss1TrioDropRightPool, VolleyAt(boss1::kOwner, 210 + 120, boss1::kTrioHeights), KeysEvery(60, 10, 800),
-                Spreading(120, boss1::kTrioDriftLeft, 3), InPlaceOrder(kVall20Shot), true, OnBomb::kKeep);
+                Spreading(120, boss1::kTrioDriftLeft, 3), InPlaceOrder(kVall20Shot), OnBomb::kKeep);
 // Shot i of a volley shows cell i of its picture.
 inline constexpr SetDropGroup kBoss1ArcVolley = SetDrops<7>(
     Boss1ArcVolleyPool, VolleyAt(boss1::kOwner, 200, boss1::kArcHeights), KeysEvery(25, 5, 140),
-    Spreading(200, boss1::kArcDrift, 7), InPlaceOrder(Still(ImgVal404, 40, 40), {0, 40, 80, 120, 160, 200, 240}), true,
+    Spreading(200, boss1::kArcDrift, 7), InPlaceOrder(Still(ImgVal404, 40, 40), {0, 40, 80, 120, 160, 200, 240}),
     SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss1ArcVolleyLeft =
     SetDrops<5>(Boss1ArcVolleyLeftPool, VolleyAt(boss1::kOwner, 210 - 60, ArcFrom(90)), KeysEvery(30, 10, 340),
-                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss1ArcVolleyRight =
     SetDrops<5>(Boss1ArcVolleyRightPool, VolleyAt(boss1::kOwner, 210 + 60, ArcFrom(90)), KeysEvery(30, 10, 340),
-                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 
 void DrawBoss1TwinDropNarrow();
 void ScheduleBoss1TwinDropNarrow();

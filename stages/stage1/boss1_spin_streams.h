@@ -19,7 +19,7 @@ inline constexpr float kRightGun = 210 + 90;
 inline constexpr SpinKeys kSpinKeys = {360, 10, 10, 1, 0};
 // The triple streams' outer rings leave at the first ring's bounds too.
 inline constexpr ShotRules kSpinRules = {
-    {20, true, RightEdge::kScreen}, {10, 30, 20, 30}, OnBomb::kClear, kFrameRandom7};
+    LeavesAnySide(20, RightEdge::kScreen), {10, 30, 20, 30}, OnBomb::kClear, kFrameRandom7};
 
 // Every stream leaves its gun 130 below the boss's top edge at 110 px/s (the
 // triple streams' rings at 110, 120 and 130), in animated 20 px shots.

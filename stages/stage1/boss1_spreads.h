@@ -6,14 +6,14 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, fall, sideways px/s of one pass per slot, picture. A
-// slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kBoss1SmallSpread2 =
-    SmallSpread(Boss1SmallSpread2Pool, BossOf(Boss1State), 212, 200, 190, {-30, 30}, kVal12Shot);
+    SmallSpread(Boss1SmallSpread2Pool, BossOf(Boss1State), FallsApart(190, {-30, 30}), kVal12Shot).FiredFrom(212, 200);
 inline constexpr SmallSpreadGroup kBoss1SmallSpread3 =
-    SmallSpread(Boss1SmallSpread3Pool, BossOf(Boss1State), 212, 200, 220, {-23, 0, 23}, kVal12Shot);
+    SmallSpread(Boss1SmallSpread3Pool, BossOf(Boss1State), FallsApart(220, {-23, 0, 23}), kVal12Shot)
+        .FiredFrom(212, 200);
 inline constexpr SmallSpreadGroup kBoss1SmallSpread4 =
-    SmallSpread(Boss1SmallSpread4Pool, BossOf(Boss1State), 212, 200, 260, {-7, 7, -20, 20}, kVal12Shot);
+    SmallSpread(Boss1SmallSpread4Pool, BossOf(Boss1State), FallsApart(260, {-7, 7, -20, 20}), kVal12Shot)
+        .FiredFrom(212, 200);
 
 void DrawBoss1SmallSpread2();
 void MoveBoss1SmallSpread2();

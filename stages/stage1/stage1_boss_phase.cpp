@@ -124,10 +124,10 @@ constexpr StageCall kShots[] = {
 
 // Boss1 in its window; from T 10000 its hit points go to 0 and the defeat runs
 // from here too, twice a frame with the body's own.
-extern constexpr StageBoss kStage1Boss = BossPhase(&kBoss1Info, MoveBoss1, DrawBoss1)
+extern constexpr StageBoss kStage1Boss = BossPhase(&kBoss1Info, MoveBoss1, DrawBoss1, RunBoss1Defeat)
                                              .In(1100, 10100)
                                              .AttacksBelow(1010)
                                              .WrapsAt(4300)
                                              .Attacks(kAttacks)
-                                             .ForcedEnd(10000, 10100, RunBoss1Defeat);
+                                             .ForcedEnd(10000, 10100);
 const CallList kStage1BossShots = Calls(kShots);

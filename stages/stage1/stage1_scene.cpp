@@ -2,13 +2,12 @@
 
 #include "game/backdrop.h"
 #include "game/score.h"
-#include "player/enemy_lasers.h"
 #include "stages/kind_blocks/homing.h"
+#include "stages/kind_weapons/risers_crossers_sweepers.h"
 #include "stages/script_conditions.h"
 #include "stages/stage1/boss1_body.h"
 #include "stages/stage1/stage1_boss_phase.h"
 #include "stages/stage1/stage1_waves.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -47,5 +46,3 @@ const StageRow kStage1 = {
     Calls(kHoming),
     LockOnBlock::kRuns,
 };
-
-void RunStage1Scene() { RunStageFrame(kStage1); }

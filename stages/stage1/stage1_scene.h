@@ -4,6 +4,3 @@
 #include "stages/stage_row.h"
 
 extern const StageRow kStage1;
-
-// One whole frame of stage 1.
-void RunStage1Scene();

@@ -41,8 +41,6 @@ inline constexpr float kLeftGun = 115, kRightGun = 355;
 
 }  // namespace boss2
 
-// Aimed fans: pool (fans of <shots>), centred on the aim, gun (x, aim offset), speed, cycle, picture,
-// every slot drawn, rules.
 inline constexpr AimedFanGroup kBoss2AimedFan1 =
     AimedFan<3>(Boss2AimedFan1Pool, Centred(3), boss2::FanGunAt(130, 10), 220, boss2::kFanBeat, boss2::kLargeShot,
                 DrawnSlots::kAll, boss2::kLargeShotRules);
@@ -64,7 +62,6 @@ inline constexpr AimedFanGroup kBoss2AimedFan6 =
 inline constexpr AimedFanGroup kBoss2AimedFan7 =
     AimedFan<11>(Boss2AimedFan7Pool, Centred(11), boss2::FanGunAt(360, 10), 220, boss2::kFanBeat, boss2::kLargeShot,
                  DrawnSlots::kAll, boss2::kLargeShotRules);
-// Aimed rings: pool (rings of <shots>), gun, speed, cycle, picture, every slot drawn, rules.
 inline constexpr AimedFanGroup kBoss2AimedRingLeft =
     AimedRing<12>(Boss2AimedRingLeftPool, boss2::FanGunAt(140, 20), 140, boss2::kRingBeat, kVal20241Strip,
                   DrawnSlots::kAll, boss2::kSmallShotRules);

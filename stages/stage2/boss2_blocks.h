@@ -15,35 +15,42 @@ inline constexpr PlayerBox kNoBox = {};
 
 }  // namespace boss2
 
-// Blocks: pool (one a set), arming (owner, x, y), cycle, motion (fall, or fall and sideways speed),
-// look (picture), kills the ship, rules (player box, bomb).
 inline constexpr SetDropGroup kBoss2HeavyDrop1 =
     SetDrops<1>(Boss2HeavyDrop1Pool, BlockAt(boss2::kBlockOwner, 190, 126), kBlockBeat, Falling(boss2::kBlockFall),
-                InPlaceOrder(Still(ImgValarm70, 120, 120)), true, SetRules({-90, 30, -80, 30}, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2SlantDrop1 = SetDrops<1>(
-    Boss2SlantDrop1Pool, BlockAt(boss2::kBlockOwner, 190, 150), kBlockBeat, Slanting(boss2::kBlockFall, -143),
-    InPlaceOrder(Still(ImgValarm71, 120, 120)), false, SetRules(boss2::kNoBox, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2SlantDrop2 = SetDrops<1>(
-    Boss2SlantDrop2Pool, BlockAt(boss2::kBlockOwner, 190, 150), kBlockBeat, Slanting(boss2::kBlockFall, 143),
-    InPlaceOrder(Still(ImgValarm72, 120, 120)), false, SetRules(boss2::kNoBox, OnBomb::kClear));
+                InPlaceOrder(Still(ImgValarm70, 120, 120)), SetRules({-90, 30, -80, 30}, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2SlantDrop1 =
+    SetDrops<1>(Boss2SlantDrop1Pool, BlockAt(boss2::kBlockOwner, 190, 150), kBlockBeat,
+                Slanting(boss2::kBlockFall, -143), InPlaceOrder(Still(ImgValarm71, 120, 120)),
+                SetRules(boss2::kNoBox, OnBomb::kClear))
+        .PassesOverShip();
+inline constexpr SetDropGroup kBoss2SlantDrop2 =
+    SetDrops<1>(Boss2SlantDrop2Pool, BlockAt(boss2::kBlockOwner, 190, 150), kBlockBeat,
+                Slanting(boss2::kBlockFall, 143), InPlaceOrder(Still(ImgValarm72, 120, 120)),
+                SetRules(boss2::kNoBox, OnBomb::kClear))
+        .PassesOverShip();
 inline constexpr SetDropGroup kBoss2HeavyDrop2 =
     SetDrops<1>(Boss2HeavyDrop2Pool, BlockAt(boss2::kBlockOwner, 30, 66), kBlockBeat, Falling(boss2::kBlockFall),
-                InPlaceOrder(Still(ImgValarm73, 60, 120)), true, SetRules({-30, 30, -80, 30}, OnBomb::kClear));
+                InPlaceOrder(Still(ImgValarm73, 60, 120)), SetRules({-30, 30, -80, 30}, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss2SlantDrop3 =
     SetDrops<1>(Boss2SlantDrop3Pool, BlockAt(boss2::kBlockOwner, 30, 90), kBlockBeat, Slanting(boss2::kBlockFall, -143),
-                InPlaceOrder(Still(ImgValarm74, 60, 60)), false, SetRules(boss2::kNoBox, OnBomb::kClear));
+                InPlaceOrder(Still(ImgValarm74, 60, 60)), SetRules(boss2::kNoBox, OnBomb::kClear))
+        .PassesOverShip();
 inline constexpr SetDropGroup kBoss2SlantDrop4 =
     SetDrops<1>(Boss2SlantDrop4Pool, BlockAt(boss2::kBlockOwner, 30, 90), kBlockBeat, Slanting(boss2::kBlockFall, 143),
-                InPlaceOrder(Still(ImgValarm75, 60, 60)), false, SetRules(boss2::kNoBox, OnBomb::kClear));
+                InPlaceOrder(Still(ImgValarm75, 60, 60)), SetRules(boss2::kNoBox, OnBomb::kClear))
+        .PassesOverShip();
 inline constexpr SetDropGroup kBoss2HeavyDrop3 =
     SetDrops<1>(Boss2HeavyDrop3Pool, BlockAt(boss2::kBlockOwner, 410, 66), kBlockBeat, Falling(boss2::kBlockFall),
-                InPlaceOrder(Still(ImgValarm73, 60, 120)), true, SetRules({-30, 30, -80, 30}, OnBomb::kClear));
-inline constexpr SetDropGroup kBoss2SlantDrop5 = SetDrops<1>(
-    Boss2SlantDrop5Pool, BlockAt(boss2::kBlockOwner, 410, 90), kBlockBeat, Slanting(boss2::kBlockFall, -143),
-    InPlaceOrder(Still(ImgValarm74, 60, 60)), false, SetRules(boss2::kNoBox, OnBomb::kClear));
+                InPlaceOrder(Still(ImgValarm73, 60, 120)), SetRules({-30, 30, -80, 30}, OnBomb::kClear));
+inline constexpr SetDropGroup kBoss2SlantDrop5 =
+    SetDrops<1>(Boss2SlantDrop5Pool, BlockAt(boss2::kBlockOwner, 410, 90), kBlockBeat,
+                Slanting(boss2::kBlockFall, -143), InPlaceOrder(Still(ImgValarm74, 60, 60)),
+                SetRules(boss2::kNoBox, OnBomb::kClear))
+        .PassesOverShip();
 inline constexpr SetDropGroup kBoss2SlantDrop6 =
     SetDrops<1>(Boss2SlantDrop6Pool, BlockAt(boss2::kBlockOwner, 410, 90), kBlockBeat, Slanting(boss2::kBlockFall, 143),
-                InPlaceOrder(Still(ImgValarm75, 60, 60)), false, SetRules(boss2::kNoBox, OnBomb::kClear));
+                InPlaceOrder(Still(ImgValarm75, 60, 60)), SetRules(boss2::kNoBox, OnBomb::kClear))
+        .PassesOverShip();
 
 void DrawBoss2HeavyDrop1();
 void ScheduleBoss2HeavyDrop1();

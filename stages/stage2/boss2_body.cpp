@@ -45,13 +45,12 @@ const BossBody kBoss2Body = {
     Keyframes(kKeyframes, 331, 145),
     Spots(kSpots),
     SightOrder::kRightOnly,
-    // The standard defeat: the explosions' depth.
-    SlowWipe(StandardDefeat(assets::kBoss2Body, 350)),
+    StandardDefeat(assets::kBoss2Body).ExplodingDown(350).SlowWipe(),
 };
 
 void MoveBoss2() { MoveBoss(kBoss2Body); }
 void DrawBoss2() { DrawBoss(kBoss2Body); }
-void RunBoss2Defeat() { RunBossDefeat(kBoss2Body); }
+void RunBoss2Defeat(int nextScene) { RunBossDefeat(kBoss2Body, nextScene); }
 
 void DrawLeftHomingLaserAtBoss2() { DrawBossLaser(kBoss2Info, kLeftSide); }
 void DrawRightHomingLaserAtBoss2() { DrawBossLaser(kBoss2Info, kRightSide); }

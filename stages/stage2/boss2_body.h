@@ -8,7 +8,7 @@ extern const BossBody kBoss2Body;
 
 void MoveBoss2();
 void DrawBoss2();
-void RunBoss2Defeat();
+void RunBoss2Defeat(int nextScene);
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.

@@ -26,50 +26,47 @@ inline constexpr SetCycle kSideVolleyBeat = {260, 0, {10, 20, 30, 40, 100, 110, 
 
 }  // namespace boss2
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame), look (picture, cell of each place, draw order), kills the ship,
-// rules (player box, bomb).
 inline constexpr SetDropGroup kBoss2TwinDropInner =
     SetDrops<2>(Boss2TwinDropInnerPool, PairAt(boss2::kOwner, 230 - 140, 230 + 140, 180), kFivePairBeat, Falling(200),
-                kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
+                kPairLook, SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss2TwinDropOuter =
     SetDrops<2>(Boss2TwinDropOuterPool, PairAt(boss2::kOwner, 230 - 170, 230 + 170, 160), kFivePairBeat, Falling(200),
-                kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
+                kPairLook, SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss2TwinDropMid =
     SetDrops<2>(Boss2TwinDropMidPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), kPairRuns, Falling(280),
-                kPairLook, true, OnBomb::kClear);
+                kPairLook, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss2SplitDrop =
     SetDrops<2>(Boss2SplitDropPool, PairAt(boss2::kOwner, 230 - 80, 230 + 80, 130), kPairRuns,
-                Spreading<2>(250, {-120, 120}, 1), kSplitLook, true, OnBomb::kClear);
+                Spreading<2>(250, {-120, 120}, 1), kSplitLook, OnBomb::kClear);
 // The trios outlive the bomb; the right one draws its places last to first.
-inline constexpr SetDropGroup kBoss2TrioDropLeft = SetDrops<3>(
-    Boss2TrioDropLeftPool, VolleyAt(boss2::kOwner, 110, boss2::kTrioHeights), boss2::kTrioBeat,
-    Spreading(190, boss2::kTrioDriftRight, 3), InPlaceOrder(kVal405Cell, {160, 200, 240}), true, OnBomb::kKeep);
-inline constexpr SetDropGroup kBoss2TrioDropRight = SetDrops<3>(
-    Boss2TrioDropRightPool, VolleyAt(boss2::kOwner, 350, boss2::kTrioHeights), boss2::kTrioBeat,
-    Spreading(190, boss2::kTrioDriftLeft, 3), InReverseOrder<3>(kVal405Cell, {80, 40, 0}), true, OnBomb::kKeep);
+inline constexpr SetDropGroup kBoss2TrioDropLeft =
+    SetDrops<3>(Boss2TrioDropLeftPool, VolleyAt(boss2::kOwner, 110, boss2::kTrioHeights), boss2::kTrioBeat,
+                Spreading(190, boss2::kTrioDriftRight, 3), InPlaceOrder(kVal405Cell, {160, 200, 240}), OnBomb::kKeep);
+inline constexpr SetDropGroup kBoss2TrioDropRight =
+    SetDrops<3>(Boss2TrioDropRightPool, VolleyAt(boss2::kOwner, 350, boss2::kTrioHeights), boss2::kTrioBeat,
+                Spreading(190, boss2::kTrioDriftLeft, 3), InReverseOrder<3>(kVal405Cell, {80, 40, 0}), OnBomb::kKeep);
 inline constexpr SetDropGroup kBoss2ArcVolley1 =
     SetDrops<5>(Boss2ArcVolley1Pool, VolleyAt(boss2::kOwner, 240, ArcFrom(110)), KeysEvery(20, 10, 230),
-                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                Spreading(130, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss2ArcVolley2 =
     SetDrops<5>(Boss2ArcVolley2Pool, VolleyAt(boss2::kOwner, 200, ArcFrom(60)), KeysEvery(80, 10, 860),
-                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss2ArcVolley3 =
     SetDrops<5>(Boss2ArcVolley3Pool, VolleyAt(boss2::kOwner, 260, ArcFrom(60)), KeysEvery(80, 10, 860),
-                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss2ArcVolley4 =
     SetDrops<5>(Boss2ArcVolley4Pool, VolleyAt(boss2::kOwner, 110, ArcFrom(60)), boss2::kSideVolleyBeat,
-                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss2ArcVolley5 =
     SetDrops<5>(Boss2ArcVolley5Pool, VolleyAt(boss2::kOwner, 350, ArcFrom(60)), boss2::kSideVolleyBeat,
-                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), boss2::kLargeVolley, OnBomb::kClear);
 // Rows of five side by side, 22 px apart, put back whole at every arming.
 inline constexpr SetDropGroup kBoss2WideArcVolleyLeft = SetDrops<5>(
     Boss2WideArcVolleyLeftPool, RowAt<5>(boss2::kOwner, {76, 98, 120, 142, 164}, ArcFrom(50).heights),
-    KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+    KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss2WideArcVolleyRight = SetDrops<5>(
     Boss2WideArcVolleyRightPool, RowAt<5>(boss2::kOwner, {316, 338, 360, 382, 404}, ArcFrom(50).heights),
-    KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+    KeysEvery(10, 10, 150), Spreading(180, boss2::kWideDrift, 5), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 
 void DrawBoss2TwinDropInner();
 void ScheduleBoss2TwinDropInner();

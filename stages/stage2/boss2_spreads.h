@@ -7,26 +7,24 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
-// template names them. A slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kBoss2SmallSpread1 =
-    PairSpread(Boss2SmallSpread1Pool, BossOf(Boss2State), 242, 200, kVal1Strip);
+    SmallSpread(Boss2SmallSpread1Pool, BossOf(Boss2State), kPairSpread, kVal1Strip).FiredFrom(242, 200);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread2 =
-    PairSpread(Boss2SmallSpread2Pool, BossOf(Boss2State), 212, 110, kVal1Strip);
+    SmallSpread(Boss2SmallSpread2Pool, BossOf(Boss2State), kPairSpread, kVal1Strip).FiredFrom(212, 110);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread3 =
-    PairSpread(Boss2SmallSpread3Pool, BossOf(Boss2State), 272, 110, kVal1Strip);
+    SmallSpread(Boss2SmallSpread3Pool, BossOf(Boss2State), kPairSpread, kVal1Strip).FiredFrom(272, 110);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread4 =
-    TrioSpread(Boss2SmallSpread4Pool, BossOf(Boss2State), 242, 200, kVal1Strip);
+    SmallSpread(Boss2SmallSpread4Pool, BossOf(Boss2State), kTrioSpread, kVal1Strip).FiredFrom(242, 200);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread5 =
-    TrioSpread(Boss2SmallSpread5Pool, BossOf(Boss2State), 192, 150, kVal1Strip);
+    SmallSpread(Boss2SmallSpread5Pool, BossOf(Boss2State), kTrioSpread, kVal1Strip).FiredFrom(192, 150);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread6 =
-    TrioSpread(Boss2SmallSpread6Pool, BossOf(Boss2State), 292, 150, kVal1Strip);
+    SmallSpread(Boss2SmallSpread6Pool, BossOf(Boss2State), kTrioSpread, kVal1Strip).FiredFrom(292, 150);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread7 =
-    TrioSpread(Boss2SmallSpread7Pool, BossOf(Boss2State), 162, 110, kVal1Strip);
+    SmallSpread(Boss2SmallSpread7Pool, BossOf(Boss2State), kTrioSpread, kVal1Strip).FiredFrom(162, 110);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread8 =
-    TrioSpread(Boss2SmallSpread8Pool, BossOf(Boss2State), 322, 110, kVal1Strip);
+    SmallSpread(Boss2SmallSpread8Pool, BossOf(Boss2State), kTrioSpread, kVal1Strip).FiredFrom(322, 110);
 inline constexpr SmallSpreadGroup kBoss2SmallSpread9 =
-    FourSpread(Boss2SmallSpread9Pool, BossOf(Boss2State), 242, 200, kVal1Strip);
+    SmallSpread(Boss2SmallSpread9Pool, BossOf(Boss2State), kFourSpread, kVal1Strip).FiredFrom(242, 200);
 
 void DrawBoss2SmallSpread1();
 void FireBoss2SmallSpread1();

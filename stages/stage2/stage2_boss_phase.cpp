@@ -138,11 +138,11 @@ constexpr StageCall kBossShots[] = {
 
 }  // namespace
 
-extern constexpr StageBoss kStage2Boss = BossPhase(&kBoss2Info, MoveBoss2, DrawBoss2)
+extern constexpr StageBoss kStage2Boss = BossPhase(&kBoss2Info, MoveBoss2, DrawBoss2, RunBoss2Defeat)
                                              .In(1060, 11100)
                                              .AttacksBelow(980)
                                              .WrapsAt(2300)
                                              .WrapsFromLevelAt(3, 3710)
                                              .Attacks(kAttacks)
-                                             .ForcedEnd(11000, 11100, RunBoss2Defeat);
+                                             .ForcedEnd(11000, 11100);
 const CallList kStage2BossShots = Calls(kBossShots);

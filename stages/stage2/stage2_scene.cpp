@@ -8,7 +8,6 @@
 #include "stages/stage2/stage2_boss_phase.h"
 #include "stages/stage2/stage2_waves.h"
 #include "stages/stage5/boss5_body.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -51,5 +50,3 @@ const StageRow kStage2 = {
     Calls(kHoming),
     LockOnBlock::kNone,
 };
-
-void RunStage2Scene() { RunStageFrame(kStage2); }

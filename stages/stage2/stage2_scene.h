@@ -4,6 +4,3 @@
 #include "stages/stage_row.h"
 
 extern const StageRow kStage2;
-
-// One whole frame of stage 2.
-void RunStage2Scene();

@@ -43,13 +43,12 @@ const BossBody kBoss3Body = {
     Keyframes(kKeyframes, 331, 80),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth.
-    SmallExplosionsDown(StandardDefeat(assets::kBoss3Body, 320), 310),
+    StandardDefeat(assets::kBoss3Body).ExplodingDown(320).SmallExplodingDown(310),
 };
 
 void MoveBoss3() { MoveBoss(kBoss3Body); }
 void DrawBoss3() { DrawBoss(kBoss3Body); }
-void RunBoss3Defeat() { RunBossDefeat(kBoss3Body); }
+void RunBoss3Defeat(int nextScene) { RunBossDefeat(kBoss3Body, nextScene); }
 
 void DrawLeftHomingLaserAtBoss3() { DrawBossLaser(kBoss3Info, kLeftSide); }
 void DrawRightHomingLaserAtBoss3() { DrawBossLaser(kBoss3Info, kRightSide); }

@@ -8,7 +8,7 @@ extern const BossBody kBoss3Body;
 
 void MoveBoss3();
 void DrawBoss3();
-void RunBoss3Defeat();
+void RunBoss3Defeat(int nextScene);
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.

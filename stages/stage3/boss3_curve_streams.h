@@ -9,25 +9,24 @@
 #include "enemies/shots/curve_streams.h"
 #include "game/asset_handles.h"
 
-// Curving streams: pool, counter, owner, spawn point, period, clock rate, hook, hand, picture, hits the ship.
 inline constexpr CurveStreamGroup kBoss3CurveStream1 =
     CurveStream(Boss3CurveStream1Pool, Boss3CurveStream1Counter, BossOf(Boss3State), 135, 135, 3, 20, kShortHook,
-                CurveHand::kLeft, Still(ImgZeb4, 30, 30), false);
+                CurveHand::kLeft, Still(ImgZeb4, 30, 30), ShipContact::kPassesOver);
 inline constexpr CurveStreamGroup kBoss3CurveStream2 =
     CurveStream(Boss3CurveStream2Pool, Boss3CurveStream2Counter, BossOf(Boss3State), 275, 135, 3, 20, kShortHook,
-                CurveHand::kRight, Still(ImgZeb4, 30, 30), false);
+                CurveHand::kRight, Still(ImgZeb4, 30, 30), ShipContact::kPassesOver);
 inline constexpr CurveStreamGroup kBoss3CurveStream3 =
     CurveStream(Boss3CurveStream3Pool, Boss3CurveStream3Counter, BossOf(Boss3State), 130, 130, 3, 20, kMiddleHook,
-                CurveHand::kLeft, Still(ImgZeb5, 40, 40), false);
+                CurveHand::kLeft, Still(ImgZeb5, 40, 40), ShipContact::kPassesOver);
 inline constexpr CurveStreamGroup kBoss3CurveStream4 =
     CurveStream(Boss3CurveStream4Pool, Boss3CurveStream4Counter, BossOf(Boss3State), 270, 130, 3, 20, kMiddleHook,
-                CurveHand::kRight, Still(ImgZeb5, 40, 40), false);
+                CurveHand::kRight, Still(ImgZeb5, 40, 40), ShipContact::kPassesOver);
 inline constexpr CurveStreamGroup kBoss3CurveStream5 =
     CurveStream(Boss3CurveStream5Pool, Boss3CurveStream5Counter, BossOf(Boss3State), 125, 105, 3, 20, kLongHook,
-                CurveHand::kLeft, Still(ImgZeb6, 50, 50), false);
+                CurveHand::kLeft, Still(ImgZeb6, 50, 50), ShipContact::kPassesOver);
 inline constexpr CurveStreamGroup kBoss3CurveStream6 =
     CurveStream(Boss3CurveStream6Pool, Boss3CurveStream6Counter, BossOf(Boss3State), 265, 105, 3, 20, kLongHook,
-                CurveHand::kRight, Still(ImgZeb6, 50, 50), false);
+                CurveHand::kRight, Still(ImgZeb6, 50, 50), ShipContact::kPassesOver);
 
 void ScheduleBoss3CurveStream1();
 void DrawBoss3CurveStream1();

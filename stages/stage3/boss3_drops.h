@@ -12,42 +12,40 @@ inline constexpr ShotOwner kOwner = BossOf(Boss3State);
 
 }  // namespace boss3
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame, common sideways speed), look (picture, cell of each place), kills
-// the ship, rules (player box, bomb). The twin drops share one beat and drop three nested pairs about
-// x + 200; the outer pair parts at 20 px/s.
+// The twin drops share one beat and drop three nested pairs about x + 200; the outer pair parts at
+// 20 px/s.
 inline constexpr SetDropGroup kBoss3TwinDrop1 =
     SetDrops<2>(Boss3TwinDrop1Pool, PairAt(boss3::kOwner, 200 - 80, 200 + 80, 200), kFivePairBeat, Falling(200),
-                kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
+                kPairLook, SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss3TwinDrop2 =
     SetDrops<2>(Boss3TwinDrop2Pool, PairAt(boss3::kOwner, 200 - 100, 200 + 100, 180), kFivePairBeat, Falling(200),
-                kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
+                kPairLook, SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss3TwinDrop3 =
     SetDrops<2>(Boss3TwinDrop3Pool, PairAt(boss3::kOwner, 200 - 120, 200 + 120, 180), kFivePairBeat,
-                Spreading<2>(200, {-10, 10}, 2), kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
+                Spreading<2>(200, {-10, 10}, 2), kPairLook, SetRules(kWideSetBox, OnBomb::kClear));
 // Arc volleys in mirrored pairs about x + 210, with the single volley 1 at x + 210 itself.
 inline constexpr SetDropGroup kBoss3ArcVolley1 =
     SetDrops<5>(Boss3ArcVolley1Pool, VolleyAt(boss3::kOwner, 210, ArcFrom(60)),
                 {150, 0, {10, 20, 30, 40, 50, 80, 90, 100, 120, 130}}, SlidingOpen(210, 0), InPlaceOrder(kVall20Shot),
-                true, OnBomb::kClear);
+                OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley2 =
     SetDrops<5>(Boss3ArcVolley2Pool, VolleyAt(boss3::kOwner, 180, ArcFrom(30)), FivePairRuns(200), SlidingOpen(250, 30),
-                InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley3 =
     SetDrops<5>(Boss3ArcVolley3Pool, VolleyAt(boss3::kOwner, 240, ArcFrom(30)), FivePairRuns(200),
-                SlidingOpen(250, -30), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                SlidingOpen(250, -30), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley4 =
     SetDrops<5>(Boss3ArcVolley4Pool, VolleyAt(boss3::kOwner, 150, ArcFrom(60)), ThreeRuns(200), SlidingOpen(110, 90),
-                InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley5 =
     SetDrops<5>(Boss3ArcVolley5Pool, VolleyAt(boss3::kOwner, 270, ArcFrom(60)), ThreeRuns(200), SlidingOpen(110, -90),
-                InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley6 =
     SetDrops<5>(Boss3ArcVolley6Pool, VolleyAt(boss3::kOwner, 90, ArcFrom(30)), KeysEvery(60, 10, 720),
-                SlidingOpen(280, 0), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                SlidingOpen(280, 0), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss3ArcVolley7 =
     SetDrops<5>(Boss3ArcVolley7Pool, VolleyAt(boss3::kOwner, 330, ArcFrom(30)), KeysEvery(60, 10, 720),
-                SlidingOpen(280, 0), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                SlidingOpen(280, 0), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 
 void DrawBoss3TwinDrop1();
 void ScheduleBoss3TwinDrop1();

@@ -9,26 +9,24 @@
 #include "enemies/shots/small_spreads.h"
 #include "stages/stage_row.h"
 
-// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
-// template names them. A slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kBoss3SmallSpread1 =
-    PairSpread(Boss3SmallSpread1Pool, BossOf(Boss3State), 212, 200, kVal13Shot);
+    SmallSpread(Boss3SmallSpread1Pool, BossOf(Boss3State), kPairSpread, kVal13Shot).FiredFrom(212, 200);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread2 =
-    PairSpread(Boss3SmallSpread2Pool, BossOf(Boss3State), 182, 110, kVal13Shot);
+    SmallSpread(Boss3SmallSpread2Pool, BossOf(Boss3State), kPairSpread, kVal13Shot).FiredFrom(182, 110);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread3 =
-    PairSpread(Boss3SmallSpread3Pool, BossOf(Boss3State), 242, 110, kVal13Shot);
+    SmallSpread(Boss3SmallSpread3Pool, BossOf(Boss3State), kPairSpread, kVal13Shot).FiredFrom(242, 110);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread4 =
-    TrioSpread(Boss3SmallSpread4Pool, BossOf(Boss3State), 212, 200, kVal13Shot);
+    SmallSpread(Boss3SmallSpread4Pool, BossOf(Boss3State), kTrioSpread, kVal13Shot).FiredFrom(212, 200);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread5 =
-    TrioSpread(Boss3SmallSpread5Pool, BossOf(Boss3State), 162, 150, kVal13Shot);
+    SmallSpread(Boss3SmallSpread5Pool, BossOf(Boss3State), kTrioSpread, kVal13Shot).FiredFrom(162, 150);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread6 =
-    TrioSpread(Boss3SmallSpread6Pool, BossOf(Boss3State), 262, 150, kVal13Shot);
+    SmallSpread(Boss3SmallSpread6Pool, BossOf(Boss3State), kTrioSpread, kVal13Shot).FiredFrom(262, 150);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread7 =
-    TrioSpread(Boss3SmallSpread7Pool, BossOf(Boss3State), 132, 110, kVal13Shot);
+    SmallSpread(Boss3SmallSpread7Pool, BossOf(Boss3State), kTrioSpread, kVal13Shot).FiredFrom(132, 110);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread8 =
-    TrioSpread(Boss3SmallSpread8Pool, BossOf(Boss3State), 292, 110, kVal13Shot);
+    SmallSpread(Boss3SmallSpread8Pool, BossOf(Boss3State), kTrioSpread, kVal13Shot).FiredFrom(292, 110);
 inline constexpr SmallSpreadGroup kBoss3SmallSpread9 =
-    FourSpread(Boss3SmallSpread9Pool, BossOf(Boss3State), 212, 200, kVal13Shot);
+    SmallSpread(Boss3SmallSpread9Pool, BossOf(Boss3State), kFourSpread, kVal13Shot).FiredFrom(212, 200);
 
 void DrawBoss3SmallSpread1();
 void FireBoss3SmallSpread1();

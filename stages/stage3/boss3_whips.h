@@ -18,20 +18,22 @@ constexpr WhipLash Lash(float hand, int turnDivisor) {
 
 }  // namespace boss3
 
-// Whips: pool, owner, arming point, lash (hand, turn divisor, curl limit and hold, speeds), segment
-// and tip pictures, drawn upright, freed where they stand.
-inline constexpr WhipGroup kBoss3Whip1 =
-    Whip(Boss3Whip1Pool, BossOf(Boss3State), 205, 30, boss3::Lash(-1, 280), kVal3017aShot, kVall3017Shot,
-         WhipDraw::kUpright, FreedShots::kLeftInPlace);
-inline constexpr WhipGroup kBoss3Whip2 =
-    Whip(Boss3Whip2Pool, BossOf(Boss3State), 205, 30, boss3::Lash(+1, 280), kVal3018aShot, kVall3018Shot,
-         WhipDraw::kUpright, FreedShots::kLeftInPlace);
-inline constexpr WhipGroup kBoss3Whip3 =
-    Whip(Boss3Whip3Pool, BossOf(Boss3State), 165, 20, boss3::Lash(-1, 320), kVal3017aShot, kVall3017Shot,
-         WhipDraw::kUpright, FreedShots::kLeftInPlace);
-inline constexpr WhipGroup kBoss3Whip4 =
-    Whip(Boss3Whip4Pool, BossOf(Boss3State), 245, 20, boss3::Lash(+1, 320), kVal3018aShot, kVall3018Shot,
-         WhipDraw::kUpright, FreedShots::kLeftInPlace);
+inline constexpr WhipGroup kBoss3Whip1 = Whip(Boss3Whip1Pool, BossOf(Boss3State), boss3::Lash(-1, 280), kVal3017aShot,
+                                              WhipDraw::kUpright, FreedShots::kLeftInPlace)
+                                             .FiredFrom(205, 30)
+                                             .TipShowing(kVall3017Shot);
+inline constexpr WhipGroup kBoss3Whip2 = Whip(Boss3Whip2Pool, BossOf(Boss3State), boss3::Lash(+1, 280), kVal3018aShot,
+                                              WhipDraw::kUpright, FreedShots::kLeftInPlace)
+                                             .FiredFrom(205, 30)
+                                             .TipShowing(kVall3018Shot);
+inline constexpr WhipGroup kBoss3Whip3 = Whip(Boss3Whip3Pool, BossOf(Boss3State), boss3::Lash(-1, 320), kVal3017aShot,
+                                              WhipDraw::kUpright, FreedShots::kLeftInPlace)
+                                             .FiredFrom(165, 20)
+                                             .TipShowing(kVall3017Shot);
+inline constexpr WhipGroup kBoss3Whip4 = Whip(Boss3Whip4Pool, BossOf(Boss3State), boss3::Lash(+1, 320), kVal3018aShot,
+                                              WhipDraw::kUpright, FreedShots::kLeftInPlace)
+                                             .FiredFrom(245, 20)
+                                             .TipShowing(kVall3018Shot);
 
 void DrawBoss3Whip1();
 void FireBoss3Whip1();

@@ -222,11 +222,11 @@ constexpr AttackWindow kSpreadBands[] = {
 
 }  // namespace
 
-extern constexpr StageBoss kStage3Boss = BossPhase(&kBoss3Info, MoveBoss3, DrawBoss3)
+extern constexpr StageBoss kStage3Boss = BossPhase(&kBoss3Info, MoveBoss3, DrawBoss3, RunBoss3Defeat)
                                              .In(1470, 11100)
                                              .AttacksBelow(780)
                                              .WrapsAt(4900)
                                              .Attacks(kAttacks)
-                                             .ForcedEnd(11000, 11100, RunBoss3Defeat)
+                                             .ForcedEnd(11000, 11100)
                                              .HitPointWindows(Attacks(kSpreadBands));
 const CallList kStage3BossShots = Calls(kBossShots);

@@ -7,7 +7,6 @@
 #include "stages/stage3/boss3_body.h"
 #include "stages/stage3/stage3_boss_phase.h"
 #include "stages/stage3/stage3_waves.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -44,5 +43,3 @@ const StageRow kStage3 = {
     Calls(kHoming),
     LockOnBlock::kRuns,
 };
-
-void RunStage3Scene() { RunStageFrame(kStage3); }

@@ -4,6 +4,3 @@
 #include "stages/stage_row.h"
 
 extern const StageRow kStage3;
-
-// One whole frame of stage 3.
-void RunStage3Scene();

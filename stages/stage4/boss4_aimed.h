@@ -18,8 +18,6 @@ inline constexpr WaveCycle kFiveBeat = {200, {20, 40, 90, 110, 160}};
 
 }  // namespace boss4
 
-// Aimed fans: pool (waves of <shots>), centred on the aim, gun, speed, cycle, picture, every slot
-// drawn, rules (exit margin, box left, box top, reset frame and heading).
 inline constexpr AimedFanGroup kBoss4AimedFan1 =
     AimedFan<7>(Boss4AimedFan1Pool, Centred(7), boss4::FanGunAt(50, 80), 200, boss4::kSevenBeat, kVal20241Strip,
                 DrawnSlots::kAll, FanRules(20, 10, 20, kFrameRandom7));

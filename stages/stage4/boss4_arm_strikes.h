@@ -15,7 +15,6 @@ inline constexpr PlayerBox kArmBox = {-60, 30, -220, 30};
 
 }  // namespace boss4
 
-// Arm strikes: state, owner, strip corner, picture, box, reset frame.
 inline constexpr ArmStrikeGroup kBoss4ArmStrikeLeft = {
     &Boss4ArmStrikeLeftState, BossOf(Boss4State), 36, 205, boss4::kArmStrip, boss4::kArmBox, kFrameRandom10};
 inline constexpr ArmStrikeGroup kBoss4ArmStrikeRight = {

@@ -39,13 +39,12 @@ const BossBody kBoss4Body = {
     Keyframes(kKeyframes, 241, 151),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth.
-    StandardDefeat(assets::kBoss4Body, 320),
+    StandardDefeat(assets::kBoss4Body).ExplodingDown(320),
 };
 
 void MoveBoss4() { MoveBoss(kBoss4Body); }
 void DrawBoss4() { DrawBoss(kBoss4Body); }
-void RunBoss4Defeat() { RunBossDefeat(kBoss4Body); }
+void RunBoss4Defeat(int nextScene) { RunBossDefeat(kBoss4Body, nextScene); }
 
 void DrawLeftHomingLaserAtBoss4() { DrawBossLaser(kBoss4Info, kLeftSide); }
 void DrawRightHomingLaserAtBoss4() { DrawBossLaser(kBoss4Info, kRightSide); }

@@ -8,7 +8,7 @@ extern const BossBody kBoss4Body;
 
 void MoveBoss4();
 void DrawBoss4();
-void RunBoss4Defeat();
+void RunBoss4Defeat(int nextScene);
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.

@@ -13,7 +13,8 @@ namespace boss4 {
 // One shot every third Schedule call, its clock at 20 phase units a second.
 constexpr CurveStreamGroup CurveFrom(CurveShotRecord (&shots)[kCurveStreamSlots], int& counter, int x, CurveTable table,
                                      CurveHand hand) {
-  return CurveStream(shots, counter, BossOf(Boss4State), x, 140, 3, 20, table, hand, Still(ImgZeb3, 20, 20), false);
+  return CurveStream(shots, counter, BossOf(Boss4State), x, 140, 3, 20, table, hand, Still(ImgZeb3, 20, 20),
+                     ShipContact::kPassesOver);
 }
 
 }  // namespace boss4

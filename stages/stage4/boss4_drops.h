@@ -14,29 +14,27 @@ inline constexpr SetLook kLargePieces = CellPerPiece(Still(ImgVal402, 40, 40));
 
 }  // namespace boss4
 
-// Set drops: pool (sets of <shots>), arming (owner, x, heights), cycle (key step, sets, wrap), motion
-// (fall, sideways drift, additions a frame), look, kills the ship, rules (player box, bomb).
 inline constexpr SetDropGroup kBoss4ArcVolley1 =
     SetDrops<5>(Boss4ArcVolley1Pool, VolleyAt(boss4::kOwner, 170, ArcFrom(90)), KeysEvery(10, 10, 140),
-                Spreading(155, kOpeningDrift, 5), boss4::kLargePieces, true, OnBomb::kClear);
+                Spreading(155, kOpeningDrift, 5), boss4::kLargePieces, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss4ArcVolley2 =
     SetDrops<5>(Boss4ArcVolley2Pool, VolleyAt(boss4::kOwner, 110, ArcFrom(60)), KeysEvery(10, 10, 150),
-                Spreading(155, kOpeningDrift, 5), boss4::kLargePieces, true, OnBomb::kClear);
+                Spreading(155, kOpeningDrift, 5), boss4::kLargePieces, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss4ArcVolley3 =
     SetDrops<5>(Boss4ArcVolley3Pool, VolleyAt(boss4::kOwner, 230, ArcFrom(60)), KeysEvery(10, 10, 150),
-                Spreading(155, kOpeningDrift, 5), boss4::kLargePieces, true, OnBomb::kClear);
+                Spreading(155, kOpeningDrift, 5), boss4::kLargePieces, OnBomb::kClear);
 inline constexpr SetDropGroup kBoss4ArcVolley4 =
     SetDrops<5>(Boss4ArcVolley4Pool, VolleyAt(boss4::kOwner, 160, ArcFrom(60)), KeysEvery(10, 10, 150),
-                SlidingOpen(120, +100), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                SlidingOpen(120, +100), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss4ArcVolley5 =
     SetDrops<5>(Boss4ArcVolley5Pool, VolleyAt(boss4::kOwner, 200, ArcFrom(60)), KeysEvery(10, 10, 150),
-                SlidingOpen(120, -100), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                SlidingOpen(120, -100), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss4ArcVolley6 =
     SetDrops<5>(Boss4ArcVolley6Pool, VolleyAt(boss4::kOwner, 130, ArcFrom(60)), KeysEvery(30, 10, 330),
-                Spreading(120, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss4ArcVolley7 =
     SetDrops<5>(Boss4ArcVolley7Pool, VolleyAt(boss4::kOwner, 230, ArcFrom(60)), KeysEvery(30, 10, 330),
-                Spreading(120, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 
 void DrawBoss4ArcVolley1();
 void ScheduleBoss4ArcVolley1();

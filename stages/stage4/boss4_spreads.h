@@ -5,27 +5,25 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
-// template names them. A slot's drift per frame is its part times the slot count. Seven fire points about the boss's x
-// + 182.
+// Seven fire points about the boss's x + 182.
 inline constexpr SmallSpreadGroup kBoss4SmallSpread1 =
-    PairSpread(Boss4SmallSpread1Pool, BossOf(Boss4State), 182, 200, kVal13Shot);
+    SmallSpread(Boss4SmallSpread1Pool, BossOf(Boss4State), kPairSpread, kVal13Shot).FiredFrom(182, 200);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread2 =
-    PairSpread(Boss4SmallSpread2Pool, BossOf(Boss4State), 152, 110, kVal13Shot);
+    SmallSpread(Boss4SmallSpread2Pool, BossOf(Boss4State), kPairSpread, kVal13Shot).FiredFrom(152, 110);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread3 =
-    PairSpread(Boss4SmallSpread3Pool, BossOf(Boss4State), 212, 110, kVal13Shot);
+    SmallSpread(Boss4SmallSpread3Pool, BossOf(Boss4State), kPairSpread, kVal13Shot).FiredFrom(212, 110);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread4 =
-    TrioSpread(Boss4SmallSpread4Pool, BossOf(Boss4State), 182, 200, kVal13Shot);
+    SmallSpread(Boss4SmallSpread4Pool, BossOf(Boss4State), kTrioSpread, kVal13Shot).FiredFrom(182, 200);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread5 =
-    TrioSpread(Boss4SmallSpread5Pool, BossOf(Boss4State), 132, 150, kVal13Shot);
+    SmallSpread(Boss4SmallSpread5Pool, BossOf(Boss4State), kTrioSpread, kVal13Shot).FiredFrom(132, 150);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread6 =
-    TrioSpread(Boss4SmallSpread6Pool, BossOf(Boss4State), 232, 150, kVal13Shot);
+    SmallSpread(Boss4SmallSpread6Pool, BossOf(Boss4State), kTrioSpread, kVal13Shot).FiredFrom(232, 150);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread7 =
-    TrioSpread(Boss4SmallSpread7Pool, BossOf(Boss4State), 102, 110, kVal13Shot);
+    SmallSpread(Boss4SmallSpread7Pool, BossOf(Boss4State), kTrioSpread, kVal13Shot).FiredFrom(102, 110);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread8 =
-    TrioSpread(Boss4SmallSpread8Pool, BossOf(Boss4State), 262, 110, kVal13Shot);
+    SmallSpread(Boss4SmallSpread8Pool, BossOf(Boss4State), kTrioSpread, kVal13Shot).FiredFrom(262, 110);
 inline constexpr SmallSpreadGroup kBoss4SmallSpread9 =
-    FourSpread(Boss4SmallSpread9Pool, BossOf(Boss4State), 182, 200, kVal13Shot);
+    SmallSpread(Boss4SmallSpread9Pool, BossOf(Boss4State), kFourSpread, kVal13Shot).FiredFrom(182, 200);
 
 void DrawBoss4SmallSpread1();
 void FireBoss4SmallSpread1();

@@ -14,13 +14,14 @@ constexpr WhipLash BossLash(float hand) { return {hand, 280, 17, 18, {163, 171, 
 
 }  // namespace boss4
 
-// Whips: segments, owner, arming point, lash (hand), segment and tip pictures, upright, freed in place.
-inline constexpr WhipGroup kBoss4Whip1 =
-    Whip(Boss4Whip1Pool, BossOf(Boss4State), 175, 30, boss4::BossLash(-1), kVal3017aShot, kVall3017Shot,
-         WhipDraw::kUpright, FreedShots::kLeftInPlace);
-inline constexpr WhipGroup kBoss4Whip2 =
-    Whip(Boss4Whip2Pool, BossOf(Boss4State), 175, 30, boss4::BossLash(+1), kVal3018aShot, kVall3018Shot,
-         WhipDraw::kUpright, FreedShots::kLeftInPlace);
+inline constexpr WhipGroup kBoss4Whip1 = Whip(Boss4Whip1Pool, BossOf(Boss4State), boss4::BossLash(-1), kVal3017aShot,
+                                              WhipDraw::kUpright, FreedShots::kLeftInPlace)
+                                             .FiredFrom(175, 30)
+                                             .TipShowing(kVall3017Shot);
+inline constexpr WhipGroup kBoss4Whip2 = Whip(Boss4Whip2Pool, BossOf(Boss4State), boss4::BossLash(+1), kVal3018aShot,
+                                              WhipDraw::kUpright, FreedShots::kLeftInPlace)
+                                             .FiredFrom(175, 30)
+                                             .TipShowing(kVall3018Shot);
 
 void DrawBoss4Whip1();
 void FireBoss4Whip1();

@@ -111,10 +111,10 @@ constexpr StageCall kBossShots[] = {
 
 }  // namespace
 
-extern constexpr StageBoss kStage4Boss = BossPhase(&kBoss4Info, MoveBoss4, DrawBoss4)
+extern constexpr StageBoss kStage4Boss = BossPhase(&kBoss4Info, MoveBoss4, DrawBoss4, RunBoss4Defeat)
                                              .In(1300, 11100)
                                              .AttacksBelow(980)
                                              .WrapsAt(1770)
                                              .Attacks(kAttacks)
-                                             .ForcedEnd(11000, 11100, RunBoss4Defeat);
+                                             .ForcedEnd(11000, 11100);
 const CallList kStage4BossShots = Calls(kBossShots);

@@ -7,7 +7,6 @@
 #include "stages/stage4/boss4_body.h"
 #include "stages/stage4/stage4_boss_phase.h"
 #include "stages/stage4/stage4_waves.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -45,5 +44,3 @@ const StageRow kStage4 = {
     Calls(kHoming),
     LockOnBlock::kRuns,
 };
-
-void RunStage4Scene() { RunStageFrame(kStage4); }

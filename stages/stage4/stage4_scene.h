@@ -4,6 +4,3 @@
 #include "stages/stage_row.h"
 
 extern const StageRow kStage4;
-
-// One whole frame of stage 4.
-void RunStage4Scene();

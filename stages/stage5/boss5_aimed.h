@@ -15,8 +15,7 @@ inline constexpr ShotRules kRingRules = FanRules(20, 10, 20, kFrameRandom10);
 
 }  // namespace boss5
 
-// Aimed rings: pool (rings of <shots>), gun, speed, cycle (wrap, key step, rings), picture, every
-// slot drawn, rules. Ring 4's last key equals its wrap: its slots 270 to 299 are never armed.
+// Ring 4's last key equals its wrap: its slots 270 to 299 are never armed.
 inline constexpr AimedFanGroup kBoss5AimedRing1 =
     AimedRing<20>(Boss5AimedRing1Pool, boss5::RingGunAt(220), 140, EveryStep(340, 30, 10), kVal20241Strip,
                   DrawnSlots::kAll, boss5::kRingRules);

@@ -17,20 +17,18 @@ inline constexpr ShotRules kSlantRules = SetRules({-90, 30, -80, 30}, OnBomb::kC
 
 }  // namespace boss5
 
-// Blocks: pool (one a set), arming (owner, x, y), cycle, motion (fall, or fall and sideways speed),
-// look (picture), kills the ship, rules (player box, bomb).
 inline constexpr SetDropGroup kBoss5HeavyDropLeft =
     SetDrops<1>(Boss5HeavyDropLeftPool, BlockAt(boss5::kBlockOwner, 20, 110), kBlockBeat, Falling(boss5::kBlockFall),
-                InPlaceOrder(Still(ImgValarm31, 80, 120)), true, boss5::kHeavyRules);
+                InPlaceOrder(Still(ImgValarm31, 80, 120)), boss5::kHeavyRules);
 inline constexpr SetDropGroup kBoss5HeavyDropRight =
     SetDrops<1>(Boss5HeavyDropRightPool, BlockAt(boss5::kBlockOwner, 360, 110), kBlockBeat, Falling(boss5::kBlockFall),
-                InPlaceOrder(Still(ImgValarm32, 80, 120)), true, boss5::kHeavyRules);
+                InPlaceOrder(Still(ImgValarm32, 80, 120)), boss5::kHeavyRules);
 inline constexpr SetDropGroup kBoss5SlantDropLeft =
     SetDrops<1>(Boss5SlantDropLeftPool, BlockAt(boss5::kBlockOwner, 38, 30), kBlockBeat,
-                Slanting(boss5::kBlockFall, 150), InPlaceOrder(Still(ImgValarm33, 120, 120)), true, boss5::kSlantRules);
-inline constexpr SetDropGroup kBoss5SlantDropRight = SetDrops<1>(
-    Boss5SlantDropRightPool, BlockAt(boss5::kBlockOwner, 342, 30), kBlockBeat, Slanting(boss5::kBlockFall, -150),
-    InPlaceOrder(Still(ImgValarm34, 120, 120)), true, boss5::kSlantRules);
+                Slanting(boss5::kBlockFall, 150), InPlaceOrder(Still(ImgValarm33, 120, 120)), boss5::kSlantRules);
+inline constexpr SetDropGroup kBoss5SlantDropRight =
+    SetDrops<1>(Boss5SlantDropRightPool, BlockAt(boss5::kBlockOwner, 342, 30), kBlockBeat,
+                Slanting(boss5::kBlockFall, -150), InPlaceOrder(Still(ImgValarm34, 120, 120)), boss5::kSlantRules);
 
 void DrawBoss5HeavyDropLeft();
 void ScheduleBoss5HeavyDropLeft();

@@ -37,13 +37,12 @@ const BossBody kBoss5Body = {
     Keyframes(kKeyframes, 241, 160),
     Spots(kSpots),
     SightOrder::kLeftAndRight,
-    // The standard defeat: the explosions' depth.
-    StandardDefeat(assets::kBoss5Body, 320),
+    StandardDefeat(assets::kBoss5Body).ExplodingDown(320),
 };
 
 void MoveBoss5() { MoveBoss(kBoss5Body); }
 void DrawBoss5() { DrawBoss(kBoss5Body); }
-void RunBoss5Defeat() { RunBossDefeat(kBoss5Body); }
+void RunBoss5Defeat(int nextScene) { RunBossDefeat(kBoss5Body, nextScene); }
 
 void DrawLeftHomingLaserAtBoss5() { DrawBossLaser(kBoss5Info, kLeftSide); }
 void DrawRightHomingLaserAtBoss5() { DrawBossLaser(kBoss5Info, kRightSide); }

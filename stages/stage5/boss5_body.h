@@ -8,7 +8,7 @@ extern const BossBody kBoss5Body;
 
 void MoveBoss5();
 void DrawBoss5();
-void RunBoss5Defeat();
+void RunBoss5Defeat(int nextScene);
 
 // Its weapon bindings: the player's homing lasers at its left and right lock
 // points, and the locking of one point.

@@ -28,7 +28,7 @@ inline constexpr CurveStep kDropSteps[] = {{0, 10, -4, 2}, {11, 15, -4, 4}, {16,
 constexpr CurveStreamGroup CurveFrom(CurveShotRecord (&shots)[kCurveStreamSlots], int& counter, int period,
                                      float clockRate, CurveTable table, CurveHand hand) {
   return CurveStream(shots, counter, BossOf(Boss5State), 220, 60, period, clockRate, table, hand,
-                     Still(ImgZeb7, 20, 20), true);
+                     Still(ImgZeb7, 20, 20), ShipContact::kKills);
 }
 
 }  // namespace boss5

@@ -13,30 +13,28 @@ inline constexpr ShotOwner kOwner = BossOf(Boss5State);
 
 }  // namespace boss5
 
-// Set drops: pool (sets of <shots>), arming (owner, x, y), cycle (wrap, restart, keys), motion (fall,
-// sideways drift, additions a frame), look (picture, cell of each place), kills the ship, rules
-// (player box, bomb). The pairs nest about x + 210.
+// The pairs nest about x + 210.
 inline constexpr SetDropGroup kBoss5TwinDropInner =
     SetDrops<2>(Boss5TwinDropInnerPool, PairAt(boss5::kOwner, 210 - 97, 210 + 97, 200), kFivePairBeat, Falling(200),
-                kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
+                kPairLook, SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss5TwinDropOuter =
     SetDrops<2>(Boss5TwinDropOuterPool, PairAt(boss5::kOwner, 210 - 147, 210 + 147, 180), kFivePairBeat, Falling(200),
-                kPairLook, true, SetRules(kWideSetBox, OnBomb::kClear));
+                kPairLook, SetRules(kWideSetBox, OnBomb::kClear));
 inline constexpr SetDropGroup kBoss5ArcVolley1 =
     SetDrops<5>(Boss5ArcVolley1Pool, VolleyAt(boss5::kOwner, 220, ArcFrom(110)), KeysEvery(30, 10, 360),
-                Spreading(230, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                Spreading(230, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss5ArcVolley2 =
     SetDrops<5>(Boss5ArcVolley2Pool, VolleyAt(boss5::kOwner, 170, ArcFrom(90)), KeysEvery(30, 10, 350),
-                Spreading(90, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                Spreading(90, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss5ArcVolley3 =
     SetDrops<5>(Boss5ArcVolley3Pool, VolleyAt(boss5::kOwner, 270, ArcFrom(90)), KeysEvery(30, 10, 350),
-                Spreading(90, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), true, OnBomb::kClear);
+                Spreading(90, kOpeningDrift, 5), InPlaceOrder(kVal20241Strip), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss5ArcVolley4 =
     SetDrops<5>(Boss5ArcVolley4Pool, VolleyAt(boss5::kOwner, 140, ArcFrom(170)), KeysEvery(80, 10, 900),
-                Spreading(120, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 inline constexpr SetDropGroup kBoss5ArcVolley5 =
     SetDrops<5>(Boss5ArcVolley5Pool, VolleyAt(boss5::kOwner, 300, ArcFrom(170)), KeysEvery(80, 10, 900),
-                Spreading(120, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), true, OnBomb::kClear);
+                Spreading(120, kOpeningDrift, 5), InPlaceOrder(kVall20Shot), OnBomb::kClear);
 
 void DrawBoss5TwinDropInner();
 void ScheduleBoss5TwinDropInner();

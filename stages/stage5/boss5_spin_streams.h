@@ -26,9 +26,9 @@ inline constexpr ShotPicture kVal21wShot = Still(ImgVal21w, 19, 19);
 // Leaving 20 (small) or 30 (large) beyond the top or left, or past the right
 // bound of the screen.
 inline constexpr ShotRules kSmallSpinRules = {
-    {20, true, RightEdge::kScreen}, {10, 30, 20, 30}, OnBomb::kClear, kFrameRandom7};
+    LeavesAnySide(20, RightEdge::kScreen), {10, 30, 20, 30}, OnBomb::kClear, kFrameRandom7};
 inline constexpr ShotRules kLargeSpinRules = {
-    {30, true, RightEdge::kScreen}, {0, 30, 10, 30}, OnBomb::kClear, kFrameRandom7};
+    LeavesAnySide(30, RightEdge::kScreen), {0, 30, 10, 30}, OnBomb::kClear, kFrameRandom7};
 
 // Every gun lies 130 below the boss's top edge; the shots fly at 110 px/s.
 constexpr float kGunY = 130;

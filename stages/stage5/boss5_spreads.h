@@ -6,22 +6,20 @@
 #include "enemies/shots/shot_pictures.h"
 #include "enemies/shots/small_spreads.h"
 
-// Small spreads: pool, owner, fire point, picture; the pair, trio and four fall and part as the
-// template names them. A slot's drift per frame is its part times the slot count.
 inline constexpr SmallSpreadGroup kBoss5SmallSpread2 =
-    PairSpread(Boss5SmallSpread2Pool, BossOf(Boss5State), 222, 200, kVal12Shot);
+    SmallSpread(Boss5SmallSpread2Pool, BossOf(Boss5State), kPairSpread, kVal12Shot).FiredFrom(222, 200);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread3A =
-    TrioSpread(Boss5SmallSpread3APool, BossOf(Boss5State), 222, 200, kVal12Shot);
+    SmallSpread(Boss5SmallSpread3APool, BossOf(Boss5State), kTrioSpread, kVal12Shot).FiredFrom(222, 200);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread3B =
-    TrioSpread(Boss5SmallSpread3BPool, BossOf(Boss5State), 172, 150, kVal12Shot);
+    SmallSpread(Boss5SmallSpread3BPool, BossOf(Boss5State), kTrioSpread, kVal12Shot).FiredFrom(172, 150);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread3C =
-    TrioSpread(Boss5SmallSpread3CPool, BossOf(Boss5State), 272, 150, kVal12Shot);
+    SmallSpread(Boss5SmallSpread3CPool, BossOf(Boss5State), kTrioSpread, kVal12Shot).FiredFrom(272, 150);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread3D =
-    TrioSpread(Boss5SmallSpread3DPool, BossOf(Boss5State), 142, 110, kVal12Shot);
+    SmallSpread(Boss5SmallSpread3DPool, BossOf(Boss5State), kTrioSpread, kVal12Shot).FiredFrom(142, 110);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread3E =
-    TrioSpread(Boss5SmallSpread3EPool, BossOf(Boss5State), 302, 110, kVal12Shot);
+    SmallSpread(Boss5SmallSpread3EPool, BossOf(Boss5State), kTrioSpread, kVal12Shot).FiredFrom(302, 110);
 inline constexpr SmallSpreadGroup kBoss5SmallSpread4 =
-    FourSpread(Boss5SmallSpread4Pool, BossOf(Boss5State), 222, 200, kVal12Shot);
+    SmallSpread(Boss5SmallSpread4Pool, BossOf(Boss5State), kFourSpread, kVal12Shot).FiredFrom(222, 200);
 
 void DrawBoss5SmallSpread2();
 void MoveBoss5SmallSpread2();

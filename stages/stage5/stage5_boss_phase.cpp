@@ -206,11 +206,11 @@ constexpr StageCall kBossShots[] = {
 
 }  // namespace
 
-extern constexpr StageBoss kStage5Boss = BossPhase(&kBoss5Info, MoveBoss5, DrawBoss5)
+extern constexpr StageBoss kStage5Boss = BossPhase(&kBoss5Info, MoveBoss5, DrawBoss5, RunBoss5Defeat)
                                              .In(1260, 11100)
                                              .AttacksBelow(1480)
                                              .WrapsAt(3000)
                                              .WrapsFromLevelAt(2, 4390)
                                              .Attacks(kAttacks)
-                                             .ForcedEnd(11000, 11100, RunBoss5Defeat);
+                                             .ForcedEnd(11000, 11100);
 const CallList kStage5BossShots = Calls(kBossShots);

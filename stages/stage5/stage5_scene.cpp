@@ -8,7 +8,6 @@
 #include "stages/stage5/boss5_body.h"
 #include "stages/stage5/stage5_boss_phase.h"
 #include "stages/stage5/stage5_waves.h"
-#include "stages/stage_frame.h"
 
 namespace {
 
@@ -46,5 +45,3 @@ const StageRow kStage5 = {
     Calls(kHoming),
     LockOnBlock::kRuns,
 };
-
-void RunStage5Scene() { RunStageFrame(kStage5); }

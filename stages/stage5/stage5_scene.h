@@ -5,6 +5,3 @@
 #include "stages/stage_row.h"
 
 extern const StageRow kStage5;
-
-// One whole frame of stage 5.
-void RunStage5Scene();

@@ -85,7 +85,7 @@ std::string StageNames() {
 bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error) {
   for (int i = 0; i < kSpareStageCount; ++i) {
     if (where != kSpareStages[i].name) continue;
-    if (!kSpareStages[i].run) {
+    if (!kSpareStages[i].stage) {
       error = "--start " + where + ": that spare stage does not exist yet";
       return false;
     }
@@ -93,7 +93,7 @@ bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error
     return true;
   }
   long long n = 0;
-  if (!ParseWhole(where.c_str(), n) || n < 0 || n >= kSceneCount || !SceneTable[n].stage || !SceneTable[n].run) {
+  if (!ParseWhole(where.c_str(), n) || n < 0 || n >= kSceneCount || !SceneTable[n].stage) {
     error = "--start " + where + ": no stage that exists yet; give one of " + StageNames();
     return false;
   }
