@@ -19,7 +19,7 @@ bool OpenedByADefeat(int scene) {
 }  // namespace
 
 bool PlayEnters(int scene) {
-  if (scene < 0 || scene >= kSceneCount || !SceneTable[scene].run) return false;
+  if (scene < 0 || scene >= kSceneCount || !SceneTable[scene].listed) return false;
   // The program starts on the title and every game ends there.
   return SceneTable[scene].run == RunTitleScene || SceneTable[scene].stage || OpenedByADefeat(scene);
 }
