@@ -19,6 +19,12 @@
 #include "platform/plat.h"
 #include "x_input.h"
 
+const char* ManagerName(OwnDisplay::Manager manager) {
+  return manager == OwnDisplay::Manager::kNone ? "NoWindowManager" : "Twm";
+}
+// gtest's name for the case in its list, found by its type.
+void PrintTo(OwnDisplay::Manager manager, std::ostream* out) { *out << ManagerName(manager); }
+
 namespace {
 
 constexpr int kBoxes = 80;
@@ -110,7 +116,7 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
 INSTANTIATE_TEST_SUITE_P(Managers, MessageBoxRun,
                          ::testing::Values(OwnDisplay::Manager::kNone, OwnDisplay::Manager::kTwm),
                          [](const ::testing::TestParamInfo<OwnDisplay::Manager>& info) {
-                           return info.param == OwnDisplay::Manager::kNone ? "NoWindowManager" : "Twm";
+                           return std::string(ManagerName(info.param));
                          });
 
 }  // namespace
