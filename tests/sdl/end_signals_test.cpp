@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "child_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,6 +25,7 @@ struct Program {
   pid_t pid = -1;
   int output = -1;  // its stderr
   std::string seen;
+  bool closed = false;  // its stderr, at its end
 };
 
 // Starts `path` on SDL's stand-in drivers, in a runtime folder of its own, with
@@ -44,7 +47,7 @@ Program Start(const fs::path& path, const fs::path& runtime) {
     _exit(127);
   }
   close(err[1]);
-  return {pid, err[0], ""};
+  return {pid, err[0], "", false};
 }
 
 // Reads the program's stderr until `mark` shows (true), or it closes or `ms` pass.
@@ -56,7 +59,8 @@ bool ReadUntil(Program& p, const char* mark, int ms) {
     if (left <= 0 || poll(&ready, 1, left) != 1) return false;
     char buffer[4096];
     ssize_t n = read(p.output, buffer, sizeof buffer);
-    if (n <= 0) return false;
+    p.closed = n <= 0;
+    if (p.closed) return false;
     p.seen.append(buffer, static_cast<size_t>(n));
   }
   return true;
@@ -68,10 +72,11 @@ struct Place {
   const char* mark;  // what the program writes once it is there; none: it runs on for 3 s
 };
 
-// Waits for the program to reach `place`; false when it ended first.
+// Waits for the program to reach `place`; false when it ended first (its
+// output closed).
 bool Reach(Program& p, const Place& place) {
   if (place.mark) return ReadUntil(p, place.mark, 30000);
-  return !ReadUntil(p, nullptr, 3000) && waitpid(p.pid, nullptr, WNOHANG) == 0;
+  return !ReadUntil(p, nullptr, 3000) && !p.closed;
 }
 
 TEST(EndSignals, TheProgramsEndAsOnAWindowClose) {
@@ -104,18 +109,15 @@ TEST(EndSignals, TheProgramsEndAsOnAWindowClose) {
         const Clock::time_point sent = Clock::now();
         kill(p.pid, s.number);
         ReadUntil(p, nullptr, 5000);  // to its end
-        int status = 0;
-        for (int i = 0; i < 500 && waitpid(p.pid, &status, WNOHANG) == 0; ++i)
-          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        int status = ReapWithin(p.pid, 5000);
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
-        if (kill(p.pid, SIGKILL) == 0) waitpid(p.pid, &status, 0);
         close(p.output);
         EXPECT_TRUE(there) << what << ": never got there\n" << p.seen;
         if (!WIFEXITED(status)) {
           ADD_FAILURE() << what << ": ended by signal " << WTERMSIG(status);
           continue;
         }
-        EXPECT_EQ(WEXITSTATUS(status), 0) << what;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << what;  // a close's: its quit message carries 0
         EXPECT_LT(ms, 5000) << what;
         std::printf("%s: ended %.0f ms after the signal\n", what.c_str(), ms);
       }

@@ -1,18 +1,18 @@
 // A run of the drawn message box under a real X server, with and without a
-// window manager: each box answered with Return the moment it shows, as a
+// window manager: each box answered with Return within 50 ms of showing, as a
 // player presses through start-up's run of load errors. The key comes from
 // another X client (as xdotool's would), and the server gets the CPU only
 // when the program waits, as on a busy machine. Every box must be answered,
 // and no X error may end the program.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "child_process.h"
 #include "engine/layout.h"
 #include "own_display.h"
 #include "platform/messages.h"
@@ -80,7 +80,7 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   XKeyboard keyboard(server.Name());
   ASSERT_TRUE(keyboard.Open());
   // Each box is answered as it shows, and again each second it stays up.
-  int count = 0;
+  int count = 0, shownCount = 0;
   std::uint64_t box = 0;
   pollfd fds[2] = {{shown[0], POLLIN, 0}, {answered[0], POLLIN, 0}};
   for (int quiet = 0; quiet < 20 && count < kBoxes;) {
@@ -92,8 +92,10 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
     quiet = 0;
     if (fds[0].revents & POLLIN) {
       if (read(shown[0], &box, sizeof box) != sizeof box) break;
-      // A quick user: the box is up and waiting by then.
-      usleep(30000);
+      // A quick user, now and then quicker: the race with the box's close
+      // shows at some of these moments and not at others.
+      static const int kAfterUs[] = {0, 2000, 5000, 10000, 20000, 30000, 40000, 50000};
+      usleep(kAfterUs[shownCount++ % (sizeof kAfterUs / sizeof kAfterUs[0])]);
       keyboard.PressReturn(box);
     }
     char c;
@@ -105,9 +107,7 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   }
   close(shown[0]);
   close(answered[0]);
-  int status = 0;
-  for (int i = 0; i < 200 && waitpid(child, &status, WNOHANG) == 0; ++i) usleep(50000);
-  if (kill(child, SIGKILL) == 0) waitpid(child, &status, 0);
+  int status = ReapWithin(child, 10000);
   EXPECT_EQ(count, kBoxes);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1 is Xlib's exit on an X error";

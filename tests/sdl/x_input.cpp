@@ -28,13 +28,17 @@ int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 void ReportShownWindows(int* fd) { SDL_AddEventWatch(ReportShown, fd); }
 
+using ErrorHandler = int (*)(Display*, XErrorEvent*);
+
 XKeyboard::XKeyboard(const std::string& display) {
-  XSetErrorHandler(IgnoreError);
+  before_ = reinterpret_cast<void*>(XSetErrorHandler(IgnoreError));
   display_ = XOpenDisplay(display.c_str());
 }
 
 XKeyboard::~XKeyboard() {
   if (display_) XCloseDisplay(static_cast<Display*>(display_));
+  // A program forked later must meet X's own handler, which ends it on an error.
+  XSetErrorHandler(reinterpret_cast<ErrorHandler>(before_));
 }
 
 void XKeyboard::PressReturn(std::uint64_t window) {

@@ -22,4 +22,5 @@ class XKeyboard {
 
  private:
   void* display_ = nullptr;
+  void* before_ = nullptr;  // the process's X error handler before ours
 };
