@@ -77,7 +77,8 @@ std::string OwnDisplay::Start(Manager manager) {
   int number[2];
   if (pipe(number) != 0) return "no pipe";
   std::string fd = std::to_string(number[1]);
-  const char* server[] = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24", nullptr};
+  const char* server[] = {"Xvfb",    "-displayfd", fd.c_str(),     "-nolisten", "tcp",
+                          "-screen", "0",          "1280x1024x24", nullptr};
   cpu_ = FirstCpu();
   server_ = Spawn(server, number[1], "", cpu_);
   close(number[1]);

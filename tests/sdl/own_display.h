@@ -1,7 +1,7 @@
 // An X server of a test's own: Xvfb on a free display, twm on it when asked.
-// The server runs on one CPU, at the lowest priority: a client pinned there
-// too (PinToCpu) runs on while its requests wait, as on a busy machine, so
-// races between a client's connections show.
+// The server and its manager run on one CPU, at the lowest priority: a client
+// pinned there too (PinToCpu) runs on while its requests wait, as on a busy
+// machine, so races between a client's two connections show.
 #pragma once
 #include <sys/types.h>
 
