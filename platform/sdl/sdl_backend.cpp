@@ -16,6 +16,8 @@
 #include "platform/backend.h"
 #include "platform/instance_lock.h"
 #include "platform/pixel_expand.h"
+#include "platform/sdl/end_signals.h"
+#include "platform/sdl/event_wait.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_keys.h"
@@ -62,6 +64,8 @@ class SdlBackend final : public Backend {
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Ours instead: SDL's turn a signal into SDL_QUIT, which a box would take as its own.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       std::fprintf(stderr, "%s: cannot start the display (%s): %s\n", program_invocation_short_name,
                    MissingDisplay().c_str(), SDL_GetError());
@@ -76,6 +80,7 @@ class SdlBackend final : public Backend {
       return false;
     }
     SDL_StopTextInput();
+    CatchEndSignals();
     return true;
   }
 
@@ -85,6 +90,7 @@ class SdlBackend final : public Backend {
     ResetAudio();
     lock_.Release();
     SDL_Quit();
+    ReleaseEndSignals();
   }
 
   bool OpenWindow(const WindowDesc& desc, int& x, int& y) override {
@@ -182,6 +188,8 @@ class SdlBackend final : public Backend {
   }
 
   void PumpEvents() override {
+    // A signal to end closes the window as its close box does.
+    if (EndSignalled() && !closeAsked_) PostClose();
     // Pumped already while the frame came due.
     if (pumpedForFrame_) {
       pumpedForFrame_ = false;
@@ -201,7 +209,10 @@ class SdlBackend final : public Backend {
   void WaitEvents(int timeoutMs) override {
     // Wake now and then so a second copy's raise request is seen.
     int wait = timeoutMs < 0 ? kSignalCheckMs : std::min<int>(timeoutMs, kSignalCheckMs);
-    SDL_WaitEventTimeout(nullptr, wait);
+    // Not SDL_WaitEventTimeout (see event_wait.h): its wake-up targets this
+    // window too, which goes when the close or Esc that woke it is read. The
+    // naps end when its wait would have.
+    WaitForEvent(wait);
   }
 
   void IdlePass(int maxSleepMs, int dueUs) override {
@@ -233,6 +244,8 @@ class SdlBackend final : public Backend {
   int MessageBox(const char* text, const char* caption, unsigned type) override {
     std::fprintf(stderr, "[%s] %s\n", caption, text);
     bool question = (type & 0xF) == MB_YESNO;
+    // The program is ending: no box holds it up, and a question gets No.
+    if (EndSignalled()) return question ? IDNO : IDOK;
     int answer = ShowDrawnMessageBox(window_, text, caption, question, ForwardToGame, this);
     if (answer > 0) return answer;
     // No window for our own box: the system's plain one.

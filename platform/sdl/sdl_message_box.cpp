@@ -9,6 +9,8 @@
 #include "platform/font/font_internal.h"
 #include "platform/gdi.h"
 #include "platform/messages.h"
+#include "platform/sdl/end_signals.h"
+#include "platform/sdl/event_wait.h"
 #include "platform/surface.h"
 
 namespace plat::detail {
@@ -127,8 +129,18 @@ int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption
       SDL_RenderPresent(renderer);
       redraw = false;
     }
+    // A signal to end the program closes the box as its cancel would.
+    if (EndSignalled()) {
+      result = cancel;
+      continue;
+    }
+    // Not SDL_WaitEventTimeout: its wake-up is sent to this window, which goes
+    // as soon as the key that woke it is read (see event_wait.h).
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, 100)) continue;
+    if (!SDL_PollEvent(&e)) {
+      WaitForEvent(100);
+      continue;
+    }
     Uint32 eventWindow = 0;
     switch (e.type) {
       case SDL_KEYDOWN:
@@ -146,6 +158,8 @@ int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption
         eventWindow = e.window.windowID;
         break;
       case SDL_QUIT:
+        // The game's to end as well.
+        if (forward) forward(e, user);
         result = cancel;
         continue;
       default:

@@ -1,0 +1,114 @@
+#include "own_display.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+int FirstCpu() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &set)) return cpu;
+  return 0;
+}
+
+// Runs `argv` with its output thrown away; `keepFd` stays open in it. Given a
+// CPU, it runs there only, behind every other process on it.
+pid_t Spawn(const char* const argv[], int keepFd, const std::string& display, int cpu) {
+  pid_t child = fork();
+  if (child != 0) return child;
+  if (cpu >= 0) {
+    PinToCpu(cpu);
+    setpriority(PRIO_PROCESS, 0, 19);
+  }
+  int null = open("/dev/null", O_WRONLY);
+  dup2(null, STDOUT_FILENO);
+  dup2(null, STDERR_FILENO);
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+  for (int fd = 3; fd < 256; ++fd)
+    if (fd != keepFd) close(fd);
+  execvp(argv[0], const_cast<char* const*>(argv));
+  _exit(127);
+}
+
+void End(pid_t& child) {
+  if (child <= 0) return;
+  kill(child, SIGTERM);
+  waitpid(child, nullptr, 0);
+  child = -1;
+}
+
+bool Running(pid_t child) { return waitpid(child, nullptr, WNOHANG) == 0; }
+
+}  // namespace
+
+OwnDisplay::~OwnDisplay() {
+  End(manager_);
+  End(server_);
+  if (!rc_.empty()) unlink(rc_.c_str());
+}
+
+bool OwnDisplay::Installed(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  for (size_t start = 0; start <= dirs.size();) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string file = dirs.substr(start, end - start) + "/" + program;
+    if (access(file.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::string OwnDisplay::Start(Manager manager) {
+  // Xvfb picks a free display itself and writes its number to the pipe.
+  int number[2];
+  if (pipe(number) != 0) return "no pipe";
+  std::string fd = std::to_string(number[1]);
+  const char* server[] = {"Xvfb",    "-displayfd", fd.c_str(),     "-nolisten", "tcp",
+                          "-screen", "0",          "1280x1024x24", nullptr};
+  cpu_ = FirstCpu();
+  server_ = Spawn(server, number[1], "", cpu_);
+  close(number[1]);
+  std::string digits;
+  pollfd ready{number[0], POLLIN, 0};
+  char c = 0;
+  while (poll(&ready, 1, 20000) == 1 && read(number[0], &c, 1) == 1 && c != '\n') digits += c;
+  close(number[0]);
+  if (digits.empty()) return "Xvfb did not start";
+  name_ = ":" + digits;
+  if (manager == Manager::kNone) return "";
+  // twm's own fonts may be missing; the server's built-in one is not.
+  rc_ = "/tmp/shooter-twmrc-" + std::to_string(getpid());
+  if (FILE* f = std::fopen(rc_.c_str(), "w")) {
+    for (const char* font : {"TitleFont", "ResizeFont", "MenuFont", "IconFont", "IconManagerFont"})
+      std::fprintf(f, "%s \"fixed\"\n", font);
+    std::fclose(f);
+  }
+  const char* twm[] = {"env", "LC_ALL=C", "twm", "-f", rc_.c_str(), nullptr};
+  manager_ = Spawn(twm, -1, name_, cpu_);
+  // twm takes the screen within a moment; one that cannot has ended by then.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  if (Running(manager_)) return "";
+  manager_ = -1;
+  return "twm ended at its start";
+}
+
+void PinToCpu(int cpu) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  sched_setaffinity(0, sizeof set, &set);
+}

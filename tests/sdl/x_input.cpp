@@ -1,0 +1,58 @@
+#include "x_input.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <unistd.h>
+
+namespace {
+
+int ReportShown(void* fd, SDL_Event* e) {
+  if (e->type != SDL_WINDOWEVENT || e->window.event != SDL_WINDOWEVENT_SHOWN) return 1;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  SDL_Window* window = SDL_GetWindowFromID(e->window.windowID);
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    std::uint64_t id = info.info.x11.window;
+    (void)!write(*static_cast<int*>(fd), &id, sizeof id);
+  }
+  return 1;
+}
+
+// The user's client may meet a window that is going already. The handler is
+// the process's: the program under test runs in another one.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+void ReportShownWindows(int* fd) { SDL_AddEventWatch(ReportShown, fd); }
+
+using ErrorHandler = int (*)(Display*, XErrorEvent*);
+
+XKeyboard::XKeyboard(const std::string& display) {
+  before_ = reinterpret_cast<void*>(XSetErrorHandler(IgnoreError));
+  display_ = XOpenDisplay(display.c_str());
+}
+
+XKeyboard::~XKeyboard() {
+  if (display_) XCloseDisplay(static_cast<Display*>(display_));
+  // A program forked later must meet X's own handler, which ends it on an error.
+  XSetErrorHandler(reinterpret_cast<ErrorHandler>(before_));
+}
+
+void XKeyboard::PressReturn(std::uint64_t window) {
+  Display* display = static_cast<Display*>(display_);
+  Window target = static_cast<Window>(window);
+  XSetInputFocus(display, target, RevertToParent, CurrentTime);
+  XKeyEvent key{};
+  key.type = KeyPress;
+  key.display = display;
+  key.window = target;
+  key.root = DefaultRootWindow(display);
+  key.time = CurrentTime;
+  key.same_screen = True;
+  key.keycode = XKeysymToKeycode(display, XK_Return);
+  XSendEvent(display, target, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
+  XFlush(display);
+}
