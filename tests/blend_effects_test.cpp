@@ -1,4 +1,4 @@
-#include "engine/blend_effects.h"
+#include "engine/effects/blend_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/blend_effects.h"
 #include "engine/convert.h"
-#include "platform/cpu_lanes.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/blend_effects.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/rotate.h"
+#include "engine/effects/weight_tables.h"
 #include "engine/pixel_tables.h"
-#include "engine/rotate.h"
 #include "engine/screen.h"
-#include "engine/weight_tables.h"
+#include "platform/cpu_lanes.h"
 #include "tests/effects_definitions.h"
 #include "tests/effects_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/smear_effects.h"
+#include "engine/effects/smear_effects.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "engine/blits.h"
+#include "engine/effects/polar_map.h"
 #include "engine/pixel_tables.h"
-#include "engine/polar_map.h"
 #include "engine/screen.h"
 #include "tests/effects_fixture.h"
 

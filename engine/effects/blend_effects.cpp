@@ -1,12 +1,12 @@
-#include "engine/blend_effects.h"
+#include "engine/effects/blend_effects.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/blend_walk.h"
 #include "engine/convert.h"
-#include "engine/effect_frame.h"
-#include "engine/keyed_walk.h"
+#include "engine/effects/blend_walk.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/keyed_walk.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 

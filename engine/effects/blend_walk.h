@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/effect_frame.h"
-#include "engine/keyed_walk.h"
-#include "engine/wide_walk.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/keyed_walk.h"
+#include "engine/effects/wide_walk.h"
 
 #if defined(__x86_64__)
 // Rules with a WideRow take the wide walk where it runs.

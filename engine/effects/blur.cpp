@@ -6,9 +6,9 @@
 #include <immintrin.h>
 #endif
 
-#include "engine/blend_effects.h"
-#include "engine/box_divisor.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/blend_effects.h"
+#include "engine/effects/box_divisor.h"
+#include "engine/effects/effect_frame.h"
 #include "platform/cpu_lanes.h"
 
 namespace {
@@ -38,16 +38,16 @@ struct Box {
 // once for AVX-512 (word lanes).
 #define BLUR_LANES blur_base
 #define BLUR_LANE_BYTES 16
-#include "engine/blur_lanes.h"
+#include "engine/effects/blur_lanes.h"
 #if defined(__x86_64__)
 #define BLUR_LANES blur_avx2
 #define BLUR_LANE_BYTES 32
 #define BLUR_LANES_TARGET "avx2"
-#include "engine/blur_lanes.h"
+#include "engine/effects/blur_lanes.h"
 #define BLUR_LANES blur_wide
 #define BLUR_LANE_BYTES 64
 #define BLUR_LANES_TARGET "avx512f,avx512bw"
-#include "engine/blur_lanes.h"
+#include "engine/effects/blur_lanes.h"
 #endif
 
 namespace {

@@ -1,14 +1,14 @@
 // The displacement lens of smear_effects.h: under each opaque pixel the
 // background `red - k` rows lower.
-#include "engine/smear_effects.h"
+#include "engine/effects/smear_effects.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "engine/convert.h"
-#include "engine/effect_frame.h"
-#include "engine/pixel_gather.h"
-#include "engine/wide_walk.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/pixel_gather.h"
+#include "engine/effects/wide_walk.h"
 #include "platform/cpu_lanes.h"
 
 namespace {

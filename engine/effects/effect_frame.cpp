@@ -1,4 +1,4 @@
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
 
 #include <algorithm>
 

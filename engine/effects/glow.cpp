@@ -12,10 +12,10 @@
 #endif
 
 #include "platform/cpu_lanes.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
-#include "engine/smear_effects.h"
+#include "engine/effects/smear_effects.h"
 #include "engine/state.h"
 #include "platform/surface_blit.h"
 
@@ -73,7 +73,7 @@ LANE_INLINE std::uint32_t OpaqueBits(Words p) {
   return bits;
 #endif
 }
-#include "engine/glow_lanes.h"
+#include "engine/effects/glow_lanes.h"
 }  // namespace glow_base
 
 #if defined(__x86_64__)
@@ -97,7 +97,7 @@ LANE_INLINE std::uint32_t OpaqueBits(Words p) {
   const std::uint32_t m = ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(zero, zero)));
   return (m & 0xFF) | (m >> 8 & 0xFF00);
 }
-#include "engine/glow_lanes.h"
+#include "engine/effects/glow_lanes.h"
 }  // namespace glow_avx2
 LANES_END
 
@@ -118,7 +118,7 @@ LANE_INLINE void StoreFirst(std::uint16_t* to, Words v, int n) { _mm512_mask_sto
 LANE_INLINE void StoreFirst(std::uint8_t* to, Half v, int n) {
   _mm512_mask_storeu_epi8(to, (1ull << n) - 1, _mm512_castsi256_si512((__m256i)v));
 }
-#include "engine/glow_lanes.h"
+#include "engine/effects/glow_lanes.h"
 }  // namespace glow_wide
 #undef GLOW_LANES_MASKED
 LANES_END

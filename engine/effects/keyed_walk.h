@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
 
 typedef std::uint16_t Lanes __attribute__((vector_size(16)));
 typedef std::uint32_t Pairs __attribute__((vector_size(16)));  // two pixels per lane

@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "engine/wide_walk.h"
+#include "engine/effects/wide_walk.h"
 #include "platform/surface.h"
 
 // Offsets into a surface's pixels, and their count, ride in 32-bit lanes.

@@ -1,4 +1,4 @@
-#include "engine/polar_map.h"
+#include "engine/effects/polar_map.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "engine/convert.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/pixel_gather.h"
 #include "engine/object_table.h"
-#include "engine/pixel_gather.h"
 #include "engine/screen.h"
 #include "engine/state.h"
 #include "platform/cpu_lanes.h"

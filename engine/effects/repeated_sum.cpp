@@ -1,4 +1,4 @@
-#include "engine/repeated_sum.h"
+#include "engine/effects/repeated_sum.h"
 
 #include <algorithm>
 #include <cstdint>

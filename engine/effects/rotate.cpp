@@ -1,4 +1,4 @@
-#include "engine/rotate.h"
+#include "engine/effects/rotate.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,14 +13,14 @@
 #endif
 
 #include "engine/convert.h"
-#include "platform/cpu_lanes.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/pixel_gather.h"
+#include "engine/effects/repeated_sum.h"
+#include "engine/effects/wide_walk.h"
 #include "engine/object_table.h"
-#include "engine/pixel_gather.h"
 #include "engine/pixel_tables.h"
-#include "engine/repeated_sum.h"
 #include "engine/screen.h"
-#include "engine/wide_walk.h"
+#include "platform/cpu_lanes.h"
 #include "platform/surface.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/smear_effects.h"
+#include "engine/effects/smear_effects.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
 #include "engine/screen.h"
 #include "platform/surface_blit.h"
 

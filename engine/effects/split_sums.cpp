@@ -1,4 +1,4 @@
-#include "engine/split_sums.h"
+#include "engine/effects/split_sums.h"
 
 #include <algorithm>
 #include <cmath>

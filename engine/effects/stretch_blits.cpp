@@ -1,4 +1,4 @@
-#include "engine/stretch_blits.h"
+#include "engine/effects/stretch_blits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 
 #include "engine/blits.h"
 #include "engine/convert.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/line_span.h"
 #include "engine/frame_pacer.h"
-#include "engine/line_span.h"
 #include "engine/object_table.h"
 #include "engine/random.h"
 #include "engine/screen.h"

@@ -1,10 +1,10 @@
-#include "engine/surface_effects.h"
+#include "engine/effects/surface_effects.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/blits.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
 #include "engine/object_table.h"
 #include "engine/pixel_tables.h"
 #include "engine/random.h"

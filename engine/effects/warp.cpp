@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "engine/blend_effects.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/blend_effects.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/warp_terms.h"
 #include "engine/screen.h"
-#include "engine/warp_terms.h"
 
 namespace {
 

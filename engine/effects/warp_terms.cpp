@@ -1,4 +1,4 @@
-#include "engine/warp_terms.h"
+#include "engine/effects/warp_terms.h"
 
 #include <algorithm>
 #include <climits>
@@ -83,7 +83,7 @@ LANE_INLINE Doubles Widen(Floats v) { return (Doubles)_mm256_cvtps_pd((__m128)v)
 LANE_INLINE Floats Narrow(Doubles v) { return (Floats)_mm256_cvtpd_ps((__m256d)v); }
 LANE_INLINE unsigned DoubleBits(LongMask m) { return static_cast<unsigned>(_mm256_movemask_pd((__m256d)m)); }
 LANE_INLINE Ints TruncOrMin(Floats v) { return (Ints)_mm_cvttps_epi32((__m128)v); }
-#include "engine/warp_lanes.h"
+#include "engine/effects/warp_lanes.h"
 }  // namespace warp_avx2
 LANES_END
 
@@ -99,7 +99,7 @@ LANE_INLINE unsigned DoubleBits(LongMask m) {
   return static_cast<unsigned>(_mm512_test_epi64_mask((__m512i)m, (__m512i)m));
 }
 LANE_INLINE Ints TruncOrMin(Floats v) { return (Ints)_mm256_cvttps_epi32((__m256)v); }
-#include "engine/warp_lanes.h"
+#include "engine/effects/warp_lanes.h"
 }  // namespace warp_wide
 LANES_END
 #undef WARP_LANE_TYPES

@@ -1,4 +1,4 @@
-#include "engine/wave_blits.h"
+#include "engine/effects/wave_blits.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,9 +6,9 @@
 
 #include "engine/blits.h"
 #include "engine/convert.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/line_span.h"
 #include "engine/frame_pacer.h"
-#include "engine/line_span.h"
 #include "engine/screen.h"
 #include "engine/state.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/keyed_walk.h"
+#include "engine/effects/keyed_walk.h"
 
 // Each channel's lowest bit in a pixel and its largest value (green keeps its
 // six bits here).

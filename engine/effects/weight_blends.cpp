@@ -9,12 +9,12 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/blend_effects.h"
-#include "engine/blend_walk.h"
-#include "engine/keyed_walk.h"
-#include "engine/weigh_lanes.h"
-#include "engine/weight_tables.h"
-#include "engine/wide_walk.h"
+#include "engine/effects/blend_effects.h"
+#include "engine/effects/blend_walk.h"
+#include "engine/effects/keyed_walk.h"
+#include "engine/effects/weigh_lanes.h"
+#include "engine/effects/weight_tables.h"
+#include "engine/effects/wide_walk.h"
 
 namespace {
 

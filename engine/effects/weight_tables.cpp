@@ -1,10 +1,10 @@
-#include "engine/weight_tables.h"
+#include "engine/effects/weight_tables.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/split_sums.h"
-#include "engine/wide_walk.h"
+#include "engine/effects/split_sums.h"
+#include "engine/effects/wide_walk.h"
 
 // Only the wide walks use the tables.
 #if defined(__x86_64__)

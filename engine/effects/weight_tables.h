@@ -2,8 +2,8 @@
 // float weighing itself and walked 32 lanes at a time with look-ups: exact by
 // construction. Only where HasWideLanes() says yes.
 #pragma once
-#include "engine/effect_frame.h"
-#include "engine/weigh_lanes.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/weigh_lanes.h"
 
 // Making the sum tables below costs about what the tables then save over
 // weighing this many pixels in float: they are made once weights have drawn

@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/effects/effect_frame.h"
 #include "platform/cpu_lanes.h"
-#include "engine/effect_frame.h"
 
 constexpr int kWideLanes = 32;
 
