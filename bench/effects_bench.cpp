@@ -11,10 +11,15 @@
 #include "bench/bench_fixture.h"
 #include "engine/blits.h"
 #include "engine/effects/blend_effects.h"
+#include "engine/effects/blur.h"
+#include "engine/effects/displace.h"
+#include "engine/effects/glow.h"
 #include "engine/effects/polar_map.h"
 #include "engine/effects/rotate.h"
-#include "engine/effects/smear_effects.h"
+#include "engine/effects/smear.h"
+#include "engine/effects/warp.h"
 #include "engine/effects/wave_blits.h"
+#include "engine/effects/weight_blends.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "engine/convert.h"
-#include "engine/effects/blend_effects.h"
+#include "engine/effects/blur.h"
 #include "engine/effects/box_divisor.h"
+#include "engine/effects/displace.h"
 #include "engine/effects/effect_frame.h"
 #include "engine/effects/polar_map.h"
 #include "engine/effects/rotate.h"
-#include "engine/effects/smear_effects.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 #include "platform/cpu_lanes.h"

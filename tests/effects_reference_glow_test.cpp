@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/effects/effect_frame.h"
-#include "engine/effects/smear_effects.h"
+#include "engine/effects/glow.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 #include "tests/effects_fixture.h"

@@ -17,8 +17,10 @@
 
 #include "engine/convert.h"
 #include "engine/effects/blend_effects.h"
+#include "engine/effects/blur.h"
 #include "engine/effects/effect_frame.h"
 #include "engine/effects/rotate.h"
+#include "engine/effects/weight_blends.h"
 #include "engine/effects/weight_tables.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/convert.h"
-#include "engine/effects/blend_effects.h"
 #include "engine/effects/effect_frame.h"
+#include "engine/effects/warp.h"
 #include "engine/effects/warp_terms.h"
 #include "engine/screen.h"
 #include "platform/cpu_lanes.h"

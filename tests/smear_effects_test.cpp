@@ -1,4 +1,6 @@
-#include "engine/effects/smear_effects.h"
+#include "engine/effects/displace.h"
+#include "engine/effects/glow.h"
+#include "engine/effects/smear.h"
 
 #include <gtest/gtest.h>
 

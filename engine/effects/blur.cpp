@@ -1,3 +1,5 @@
+#include "engine/effects/blur.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -6,7 +8,6 @@
 #include <immintrin.h>
 #endif
 
-#include "engine/effects/blend_effects.h"
 #include "engine/effects/box_divisor.h"
 #include "engine/effects/effect_frame.h"
 #include "platform/cpu_lanes.h"

@@ -1,6 +1,4 @@
-// The displacement lens of smear_effects.h: under each opaque pixel the
-// background `red - k` rows lower.
-#include "engine/effects/smear_effects.h"
+#include "engine/effects/displace.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,6 +2,8 @@
 // noise entry and sends its light (its channels shifted down, less the noise)
 // out along the chosen rays, one less at each step; a pixel drawing itself
 // overwrites the light that reached it before.
+#include "engine/effects/glow.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -15,7 +17,6 @@
 #include "engine/effects/effect_frame.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
-#include "engine/effects/smear_effects.h"
 #include "engine/state.h"
 #include "platform/surface_blit.h"
 

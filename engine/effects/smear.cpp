@@ -1,4 +1,4 @@
-#include "engine/effects/smear_effects.h"
+#include "engine/effects/smear.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,11 @@
+#include "engine/effects/warp.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
 
-#include "engine/effects/blend_effects.h"
 #include "engine/effects/effect_frame.h"
 #include "engine/effects/warp_terms.h"
 #include "engine/screen.h"

@@ -4,12 +4,13 @@
 // give 0. The float arithmetic of the eight-lane walk is the definition; the
 // wide walks either repeat it lane for lane or look its results up in tables
 // filled by running it over every channel value.
+#include "engine/effects/weight_blends.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "engine/effects/blend_effects.h"
 #include "engine/effects/blend_walk.h"
 #include "engine/effects/keyed_walk.h"
 #include "engine/effects/weigh_lanes.h"
