@@ -12,15 +12,29 @@ void AllowAvx2(bool allow);
 bool HasWideLanes();
 void AllowWideLanes(bool allow);
 
-// Compiles the functions between LANES_BEGIN("avx2") and LANES_END for that
-// instruction set; they run only where the checks above say yes.
-#define LANES_PRAGMA(text) _Pragma(#text)
-// The small helpers of a lane walk, inlined into the set they are built for.
+// Lane paths are written in lane regions: the code between LANES_AVX2 (or
+// LANES_WIDE: AVX-512 F and BW) and LANES_END is compiled for that set, and
+// runs only where the checks above say yes. See "Lane paths" in
+// CONTRIBUTING.md. GCC 12's AVX-512 intrinsics start from self-initialised
+// "undefined" vectors and then warn that they may be used uninitialised: in a
+// wide region, and only there, that warning is off.
+#if defined(__clang__)
+#define LANES_AVX2 _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define LANES_WIDE _Pragma("clang attribute push(__attribute__((target(\"avx512f,avx512bw\"))), apply_to = function)")
+#define LANES_END _Pragma("clang attribute pop")
+#else
+#define LANES_AVX2 _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")") _Pragma("GCC diagnostic push")
+#define LANES_WIDE                                                                                       \
+  _Pragma("GCC push_options") _Pragma("GCC target(\"avx512f,avx512bw\")") _Pragma("GCC diagnostic push") \
+      _Pragma("GCC diagnostic ignored \"-Wmaybe-uninitialized\"")
+#define LANES_END _Pragma("GCC diagnostic pop") _Pragma("GCC pop_options")
+#endif
+// The small helpers of a lane walk, inlined so that its vectors stay in registers.
 #define LANE_INLINE __attribute__((always_inline)) inline
+// For the files not yet written in lane regions.
+#define LANES_PRAGMA(text) _Pragma(#text)
 #if defined(__clang__)
 #define LANES_BEGIN(isa) LANES_PRAGMA(clang attribute push(__attribute__((target(isa))), apply_to = function))
-#define LANES_END LANES_PRAGMA(clang attribute pop)
 #else
-#define LANES_BEGIN(isa) LANES_PRAGMA(GCC push_options) LANES_PRAGMA(GCC target(isa))
-#define LANES_END LANES_PRAGMA(GCC pop_options)
+#define LANES_BEGIN(isa) LANES_PRAGMA(GCC push_options) LANES_PRAGMA(GCC target(isa)) LANES_PRAGMA(GCC diagnostic push)
 #endif

@@ -26,12 +26,17 @@ void DisplacePixels(const EffectFrame& f, int r, int from, int to, int k) {
   }
 }
 
+}  // namespace
+
 #if defined(__x86_64__)
+LANES_AVX2
+namespace {
+
 // Eight columns at a time: the rows to read per lane, gathered. Gives the
 // columns done, the same on every row; the rest of each row is left to
 // DisplacePixels afterwards (it reads and writes only those columns), so
 // that no plain code runs inside this one.
-__attribute__((target("avx2"))) int DisplaceLanes(const EffectFrame& f, int k) {
+int DisplaceLanes(const EffectFrame& f, int k) {
   const std::uint16_t* surface = f.dst->pixels;
   const int pitch = f.dst->pitch;
   const long long count = static_cast<long long>(pitch) * f.dst->height;
@@ -57,11 +62,17 @@ __attribute__((target("avx2"))) int DisplaceLanes(const EffectFrame& f, int k) {
   return blocks;
 }
 
+}  // namespace
+LANES_END
+
+LANES_WIDE
+namespace {
+
 // Thirty-two columns at a time without a gather: a block reads one row for
 // each red value its opaque pixels have, the lanes of that value under a
 // mask. Red values whose row is the pixel's own or outside the frame leave
 // the pixel as it is, so they are left out of `reach`.
-WIDE_LANES void DisplaceWide(const EffectFrame& f, int k) {
+void DisplaceWide(const EffectFrame& f, int k) {
   const long long pitch = f.dst->pitch;
   const __m512i one = _mm512_set1_epi32(1), none = WideSplat(32);
   for (int r = 0; r < f.h; ++r) {
@@ -93,7 +104,12 @@ WIDE_LANES void DisplaceWide(const EffectFrame& f, int k) {
     }
   }
 }
+
+}  // namespace
+LANES_END
 #endif
+
+namespace {
 
 void Displace(const EffectFrame& f, int k) {
   int done = 0;

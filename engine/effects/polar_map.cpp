@@ -117,10 +117,17 @@ struct PolarPairs {
 static_assert(plat::kMaxSurfaceSide <= INT16_MAX, "a picture's sides and pitch fit the pairs' 16-bit halves");
 static_assert(static_cast<long long>(INT16_MAX) * plat::kMaxSurfaceSide + INT16_MAX <= INT32_MAX,
               "a texel's offset fits the multiply-add's 32-bit sum");
+#endif
+
+}  // namespace
+
+#if defined(__x86_64__)
+LANES_AVX2
+namespace {
 
 // Eight cells at a time; gives the first column left for PolarCells.
-__attribute__((target("avx2"))) int PolarLanes(const PolarBlit& b, const PolarPairs& pairs, const PolarMapEntry* cells,
-                                               std::uint16_t* out, int from, int to) {
+int PolarLanes(const PolarBlit& b, const PolarPairs& pairs, const PolarMapEntry* cells, std::uint16_t* out, int from,
+               int to) {
   const __m256i offset = _mm256_set1_epi32(pairs.offset), wrap = _mm256_set1_epi32(pairs.wrap);
   const __m256i inside = _mm256_set1_epi32(pairs.inside), index = _mm256_set1_epi32(pairs.index);
   int j = from;
@@ -138,9 +145,15 @@ __attribute__((target("avx2"))) int PolarLanes(const PolarBlit& b, const PolarPa
   return j;
 }
 
+}  // namespace
+LANES_END
+
+LANES_WIDE
+namespace {
+
 // Sixteen cells at a time, the last ones under a mask.
-WIDE_LANES void PolarWide(const PolarBlit& b, const PolarPairs& pairs, const PolarMapEntry* cells, std::uint16_t* out,
-                          int from, int to) {
+void PolarWide(const PolarBlit& b, const PolarPairs& pairs, const PolarMapEntry* cells, std::uint16_t* out, int from,
+               int to) {
   const __m512i offset = _mm512_set1_epi32(pairs.offset), wrap = _mm512_set1_epi32(pairs.wrap);
   const __m512i inside = _mm512_set1_epi32(pairs.inside), index = _mm512_set1_epi32(pairs.index);
 #pragma GCC unroll 2
@@ -155,9 +168,10 @@ WIDE_LANES void PolarWide(const PolarBlit& b, const PolarPairs& pairs, const Pol
     _mm512_mask_storeu_epi16(out + j, keep, _mm512_zextsi256_si512(value));
   }
 }
-#endif
 
 }  // namespace
+LANES_END
+#endif
 
 namespace engDraw {
 

@@ -1,7 +1,7 @@
-// Thirty-two RGB565 pixels at a time for processors with AVX-512 (byte and
-// word lanes, byte permutes), chosen when the program runs: functions marked
-// WIDE_LANES run only after HasWideLanes() said yes. They exist only on
-// x86-64; elsewhere the effects take their eight-lane walks.
+// Thirty-two RGB565 pixels at a time for processors with AVX-512 (word
+// lanes): the keyed walk of keyed_walk.h and the 5-bit channels of a lane.
+// They run only after HasWideLanes() said yes, and exist only on x86-64;
+// elsewhere the effects take their eight-lane walks.
 #pragma once
 #include <cstdint>
 
@@ -13,22 +13,22 @@ constexpr int kWideLanes = 32;
 #if defined(__x86_64__)
 #include <immintrin.h>
 
-// GCC 12's AVX-512 intrinsics start from self-initialised "undefined"
-// vectors: the files that use them go without this warning.
+// For the files not yet written in lane regions.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-
-#define WIDE_LANES __attribute__((target("avx512f,avx512bw,avx512vbmi")))
-// For the kernels, so that the walk keeps their constants in registers.
+#define WIDE_LANES __attribute__((target("avx512f,avx512bw")))
 #define WIDE_KERNEL WIDE_LANES __attribute__((always_inline))
 
-WIDE_KERNEL inline __m512i WideSplat(unsigned v) { return _mm512_set1_epi16(static_cast<short>(v)); }
+LANES_WIDE
+namespace {
+
+LANE_INLINE __m512i WideSplat(unsigned v) { return _mm512_set1_epi16(static_cast<short>(v)); }
 
 // One step of the walk below: the lanes outside `inside` are neither read nor written.
 template <class Kernel>
-WIDE_KERNEL inline void WideStep(const Kernel& kernel, const std::uint16_t* src, std::uint16_t* dst, int c,
-                                 __mmask32 inside) {
+LANE_INLINE void WideStep(const Kernel& kernel, const std::uint16_t* src, std::uint16_t* dst, int c,
+                          __mmask32 inside) {
   const __m512i s = _mm512_maskz_loadu_epi16(inside, src + c);
   const __m512i d = _mm512_maskz_loadu_epi16(inside, dst + c);
   _mm512_mask_storeu_epi16(dst + c, _mm512_test_epi16_mask(s, s), kernel(s, d, c));
@@ -39,7 +39,7 @@ WIDE_KERNEL inline void WideStep(const Kernel& kernel, const std::uint16_t* src,
 // they are stored where the source is opaque. The last lanes of a row are
 // loaded and stored under a mask, so nothing outside the row is touched.
 template <class Rule>
-WIDE_LANES void WideKeyedWalk(const EffectFrame& f, Rule& rule) {
+void WideKeyedWalk(const EffectFrame& f, Rule& rule) {
   const int w = f.w;
   for (int r = 0; r < f.h; ++r) {
     const auto kernel = rule.WideRow(f, r);
@@ -57,14 +57,17 @@ struct WideTop5 {
   __m512i c[3];
 };
 
-WIDE_KERNEL inline WideTop5 WideSplitTop(__m512i p) {
+LANE_INLINE WideTop5 WideSplitTop(__m512i p) {
   const __m512i top = WideSplat(0xF800);
   return {{_mm512_and_si512(p, top), _mm512_and_si512(_mm512_slli_epi16(p, 5), top), _mm512_slli_epi16(p, 11)}};
 }
 
-WIDE_KERNEL inline __m512i WideJoinTop(__m512i red, __m512i green, __m512i blue) {
+LANE_INLINE __m512i WideJoinTop(__m512i red, __m512i green, __m512i blue) {
   return _mm512_ternarylogic_epi32(_mm512_and_si512(red, WideSplat(0xF800)),
                                    _mm512_and_si512(_mm512_srli_epi16(green, 5), WideSplat(0x07C0)),
                                    _mm512_srli_epi16(blue, 11), 0xFE);
 }
+
+}  // namespace
+LANES_END
 #endif  // __x86_64__
