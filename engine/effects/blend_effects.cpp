@@ -1,14 +1,16 @@
 #include "engine/effects/blend_effects.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/convert.h"
 #include "engine/effects/blend_walk.h"
 #include "engine/effects/effect_frame.h"
 #include "engine/effects/keyed_walk.h"
+#include "engine/effects/wide_walk.h"
 #include "engine/pixel_tables.h"
-#include "engine/screen.h"
+#include "platform/cpu_lanes.h"
 
 namespace {
 
@@ -37,42 +39,35 @@ struct CrossfadeKernel {
     }
     return out;
   }
-#if defined(__x86_64__)
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int c) const {
-    const int at = perColumn ? c : 0;
-    return _mm512_ternarylogic_epi32(Fade(s, d, 0, at), Fade(s, d, 1, at), Fade(s, d, 2, at), 0xFE);
-  }
-  WIDE_KERNEL __m512i Fade(__m512i s, __m512i d, int ch, int at) const {
-    const __m512i bits = WideSplat(kFiveBits[ch]);
-    return _mm512_add_epi16(_mm512_subs_epu16(_mm512_and_si512(s, bits), _mm512_loadu_si512(k[ch] + at)),
-                            _mm512_subs_epu16(_mm512_and_si512(d, bits), _mm512_loadu_si512(rest[ch] + at)));
-  }
-#endif
 };
 
 // k lowered by ramp steps (beyond 31 steps every k is down to 0).
 struct CrossfadeRule {
   int k[3];
   Ramp ramp;
-  // k and 31 - k where each channel stands, per column padded to whole wide
-  // lanes, or for every column of the row.
-  std::vector<std::uint16_t> row;
+  // k and 31 - k where each channel stands, the same for every column of the
+  // row, as many as the wide lanes load (whole cache lines: see Fill).
+  alignas(64) std::uint16_t row[6 * kWideLanes];
 
   // Levels along the columns, kept for the next call with the same levels,
   // ramp and width.
   const std::uint16_t* ColumnLevels(int w, std::size_t stride) const {
-    static std::vector<std::uint16_t> levels;
+    static std::vector<std::uint16_t> buffer;
+    static std::uint16_t* levels = nullptr;
     static int last[6] = {-1};
     const int key[6] = {k[0], k[1], k[2], ramp.start, ramp.every, w};
-    if (std::equal(key, key + 6, last)) return levels.data();
+    if (std::equal(key, key + 6, last)) return levels;
     static std::vector<int> columnSteps;
     ColumnSteps(ramp, static_cast<int>(stride), columnSteps);
+    // From a 64-byte boundary on, so that every wide load stays in one cache line.
+    buffer.assign(6 * stride + kWideLanes, 0);
+    levels = buffer.data() + (64 - reinterpret_cast<std::uintptr_t>(buffer.data()) % 64) % 64 / sizeof(std::uint16_t);
     Fill(levels, stride, columnSteps.data());
     std::copy(key, key + 6, last);
-    return levels.data();
+    return levels;
   }
-  void Fill(std::vector<std::uint16_t>& levels, std::size_t stride, const int* steps) const {
-    levels.assign(6 * stride, 0);
+  // The six rows of `stride` levels from `levels` on, by the steps of each column.
+  void Fill(std::uint16_t* levels, std::size_t stride, const int* steps) const {
     for (std::size_t c = 0; c < stride; ++c) {
       const int n = std::min(steps[c], 32);
       for (int ch = 0; ch < 3; ++ch) {
@@ -85,7 +80,9 @@ struct CrossfadeRule {
 
   CrossfadeKernel Row(const EffectFrame& f, int r) {
     const bool perColumn = ramp.on && !ramp.vertical;
-    const std::size_t stride = perColumn ? static_cast<std::size_t>(f.w + kWideLanes) : kWideLanes;
+    // Rows of whole wide lanes: with the levels from a 64-byte boundary, no load splits a cache line.
+    const std::size_t stride =
+        static_cast<std::size_t>(perColumn ? (f.w + kWideLanes - 1) / kWideLanes : 1) * kWideLanes;
     const std::uint16_t* l = nullptr;
     if (perColumn) {
       l = ColumnLevels(f.w, stride);
@@ -94,26 +91,19 @@ struct CrossfadeRule {
         const std::vector<int> steps(stride, ramp.Steps(0, r));
         Fill(row, stride, steps.data());
       }
-      l = row.data();
+      l = row;
     }
     return CrossfadeKernel{
         {l, l + stride, l + 2 * stride}, {l + 3 * stride, l + 4 * stride, l + 5 * stride}, perColumn};
   }
-  CrossfadeKernel WideRow(const EffectFrame& f, int r) { return Row(f, r); }
 };
 
 CrossfadeRule Crossfade(int red, int green, int blue) {
   return CrossfadeRule{{31 - Level(red), 31 - Level(green), 31 - Level(blue)}, NoRamp(), {}};
 }
 
-// A rule whose wide kernel is the rule itself, the same on every row.
-template <class Self>
-struct SameEveryWideRow : SameEveryRow<Self> {
-  const Self& WideRow(const EffectFrame&, int) const { return static_cast<const Self&>(*this); }
-};
-
 // Per channel min(max(s - k, 0) + d, 31).
-struct AddRule : SameEveryWideRow<AddRule> {
+struct AddRule : SameEveryRow<AddRule> {
   unsigned kTop;
   explicit AddRule(int k) : kTop(static_cast<unsigned>(k) << 11) {}
   Lanes operator()(Lanes s, Lanes d, int) const {
@@ -122,38 +112,19 @@ struct AddRule : SameEveryWideRow<AddRule> {
     for (int ch = 0; ch < 3; ++ch) out[ch] = AddSaturated(SubSaturated(sc.c[ch], Splat(kTop)), dc.c[ch]);
     return JoinTop(out[0], out[1], out[2]);
   }
-#if defined(__x86_64__)
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
-    const WideTop5 sc = WideSplitTop(s), dc = WideSplitTop(d);
-    const __m512i k = WideSplat(kTop);
-    return WideJoinTop(_mm512_adds_epu16(_mm512_subs_epu16(sc.c[0], k), dc.c[0]),
-                       _mm512_adds_epu16(_mm512_subs_epu16(sc.c[1], k), dc.c[1]),
-                       _mm512_adds_epu16(_mm512_subs_epu16(sc.c[2], k), dc.c[2]));
-  }
-#endif
 };
 
 // The source's red taken from every destination channel.
-struct SubRule : SameEveryWideRow<SubRule> {
+struct SubRule : SameEveryRow<SubRule> {
   Lanes operator()(Lanes s, Lanes d, int) const {
     const Top5 dc = SplitTop(d);
     const Lanes red = SplitTop(s).c[0];
     return JoinTop(SubSaturated(dc.c[0], red), SubSaturated(dc.c[1], red), SubSaturated(dc.c[2], red));
   }
-#if defined(__x86_64__)
-  // Worked where each channel stands, the red moved to each.
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
-    const __m512i red = _mm512_and_si512(s, WideSplat(kFiveBits[0]));
-    const __m512i r = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[0])), red);
-    const __m512i g = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[1])), _mm512_srli_epi16(red, 5));
-    const __m512i b = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[2])), _mm512_srli_epi16(red, 11));
-    return _mm512_ternarylogic_epi32(r, g, b, 0xFE);
-  }
-#endif
 };
 
 // The source darkened by an amount per channel.
-struct SubLevelRule : SameEveryWideRow<SubLevelRule> {
+struct SubLevelRule : SameEveryRow<SubLevelRule> {
   unsigned amountTop[3];
   SubLevelRule(int red, int green, int blue)
       : amountTop{static_cast<unsigned>(red) << 11, static_cast<unsigned>(green) << 11,
@@ -164,39 +135,22 @@ struct SubLevelRule : SameEveryWideRow<SubLevelRule> {
     for (int ch = 0; ch < 3; ++ch) out[ch] = SubSaturated(sc.c[ch], Splat(amountTop[ch]));
     return JoinTop(out[0], out[1], out[2]);
   }
-#if defined(__x86_64__)
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
-    const WideTop5 sc = WideSplitTop(s);
-    return WideJoinTop(_mm512_subs_epu16(sc.c[0], WideSplat(amountTop[0])),
-                       _mm512_subs_epu16(sc.c[1], WideSplat(amountTop[1])),
-                       _mm512_subs_epu16(sc.c[2], WideSplat(amountTop[2])));
-  }
-#endif
 };
 
 SubLevelRule SubLevels(int red, int green, int blue) {
   return SubLevelRule(31 - Level(red), 31 - Level(green), 31 - Level(blue));
 }
 
-struct MaskRule : SameEveryWideRow<MaskRule> {
+struct MaskRule : SameEveryRow<MaskRule> {
   unsigned mask;
   explicit MaskRule(unsigned m) : mask(m) {}
   Lanes operator()(Lanes s, Lanes, int) const { return s & Splat(mask); }
-#if defined(__x86_64__)
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const { return _mm512_and_si512(s, WideSplat(mask)); }
-#endif
 };
 
-struct HalfRule : SameEveryWideRow<HalfRule> {
+struct HalfRule : SameEveryRow<HalfRule> {
   unsigned half;
   explicit HalfRule(unsigned h) : half(h) {}
   Lanes operator()(Lanes s, Lanes d, int) const { return ((s >> 1) & Splat(half)) + ((d >> 1) & Splat(half)); }
-#if defined(__x86_64__)
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
-    const __m512i h = WideSplat(half);
-    return _mm512_add_epi16(_mm512_and_si512(_mm512_srli_epi16(s, 1), h), _mm512_and_si512(_mm512_srli_epi16(d, 1), h));
-  }
-#endif
 };
 
 // x / 3 for every sum of three components (0 to 93) as x * 171 >> 9.
@@ -208,100 +162,100 @@ constexpr bool ThirdsExact() {
 }
 static_assert(ThirdsExact(), "the grey level is the components' mean");
 
-struct GreyRule : SameEveryWideRow<GreyRule> {
+struct GreyRule : SameEveryRow<GreyRule> {
   Lanes operator()(Lanes s, Lanes, int) const {
     const Lanes sum = (s >> 11) + ((s >> 6) & 31) + (s & 31);
     // The same level at the three 5-bit places: bits 11, 6 and 0.
     return ((sum * 171) >> 9) * 0x0841;
   }
+};
+
+}  // namespace
+
 #if defined(__x86_64__)
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
+LANES_WIDE
+namespace {
+
+// Each kernel's twin on 32 lanes, Wide(kernel): the same arithmetic on 32
+// pixels.
+struct WideCrossfade {
+  CrossfadeKernel k;
+  LANE_INLINE __m512i Fade(__m512i s, __m512i d, int ch, int at) const {
+    const __m512i bits = WideSplat(kFiveBits[ch]);
+    return _mm512_add_epi16(_mm512_subs_epu16(_mm512_and_si512(s, bits), _mm512_loadu_si512(k.k[ch] + at)),
+                            _mm512_subs_epu16(_mm512_and_si512(d, bits), _mm512_loadu_si512(k.rest[ch] + at)));
+  }
+  LANE_INLINE __m512i operator()(__m512i s, __m512i d, int c) const {
+    const int at = k.perColumn ? c : 0;
+    return _mm512_ternarylogic_epi32(Fade(s, d, 0, at), Fade(s, d, 1, at), Fade(s, d, 2, at), 0xFE);
+  }
+};
+WideCrossfade Wide(const CrossfadeKernel& k) { return {k}; }
+
+struct WideAdd {
+  AddRule k;
+  LANE_INLINE __m512i operator()(__m512i s, __m512i d, int) const {
+    const WideTop5 sc = WideSplitTop(s), dc = WideSplitTop(d);
+    const __m512i top = WideSplat(k.kTop);
+    return WideJoinTop(_mm512_adds_epu16(_mm512_subs_epu16(sc.c[0], top), dc.c[0]),
+                       _mm512_adds_epu16(_mm512_subs_epu16(sc.c[1], top), dc.c[1]),
+                       _mm512_adds_epu16(_mm512_subs_epu16(sc.c[2], top), dc.c[2]));
+  }
+};
+WideAdd Wide(const AddRule& k) { return {k}; }
+
+// Worked where each channel stands, the red moved to each.
+struct WideSub {
+  LANE_INLINE __m512i operator()(__m512i s, __m512i d, int) const {
+    const __m512i red = _mm512_and_si512(s, WideSplat(kFiveBits[0]));
+    const __m512i r = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[0])), red);
+    const __m512i g = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[1])), _mm512_srli_epi16(red, 5));
+    const __m512i b = _mm512_subs_epu16(_mm512_and_si512(d, WideSplat(kFiveBits[2])), _mm512_srli_epi16(red, 11));
+    return _mm512_ternarylogic_epi32(r, g, b, 0xFE);
+  }
+};
+WideSub Wide(const SubRule&) { return {}; }
+
+struct WideSubLevel {
+  SubLevelRule k;
+  LANE_INLINE __m512i operator()(__m512i s, __m512i, int) const {
+    const WideTop5 sc = WideSplitTop(s);
+    return WideJoinTop(_mm512_subs_epu16(sc.c[0], WideSplat(k.amountTop[0])),
+                       _mm512_subs_epu16(sc.c[1], WideSplat(k.amountTop[1])),
+                       _mm512_subs_epu16(sc.c[2], WideSplat(k.amountTop[2])));
+  }
+};
+WideSubLevel Wide(const SubLevelRule& k) { return {k}; }
+
+struct WideMask {
+  MaskRule k;
+  LANE_INLINE __m512i operator()(__m512i s, __m512i, int) const { return _mm512_and_si512(s, WideSplat(k.mask)); }
+};
+WideMask Wide(const MaskRule& k) { return {k}; }
+
+struct WideHalf {
+  HalfRule k;
+  LANE_INLINE __m512i operator()(__m512i s, __m512i d, int) const {
+    const __m512i h = WideSplat(k.half);
+    return _mm512_add_epi16(_mm512_and_si512(_mm512_srli_epi16(s, 1), h), _mm512_and_si512(_mm512_srli_epi16(d, 1), h));
+  }
+};
+WideHalf Wide(const HalfRule& k) { return {k}; }
+
+struct WideGrey {
+  LANE_INLINE __m512i operator()(__m512i s, __m512i, int) const {
     const __m512i five = WideSplat(31);
     const __m512i sum = _mm512_add_epi16(_mm512_add_epi16(_mm512_srli_epi16(s, 11), _mm512_and_si512(s, five)),
                                          _mm512_and_si512(_mm512_srli_epi16(s, 6), five));
     const __m512i level = _mm512_srli_epi16(_mm512_mullo_epi16(sum, WideSplat(171)), 9);
     return _mm512_mullo_epi16(level, WideSplat(0x0841));
   }
-#endif
 };
-
-// Outline pixels averaged with the destination beside their transparent
-// neighbours: only outlines change, and rarely. Lanes are tested for
-// outlines together; the few found are done one pixel at a time.
-struct SmoothRule {
-  const EffectFrame* f = nullptr;
-  int r = 0;
-  // The source rows above, at and below r (null past the frame).
-  const std::uint16_t *up = nullptr, *here = nullptr, *down = nullptr;
-
-  SmoothRule Row(const EffectFrame& frame, int row) const {
-    return SmoothRule{&frame, row, row > 0 ? frame.SrcRow(row - 1) : nullptr, frame.SrcRow(row),
-                      row < frame.h - 1 ? frame.SrcRow(row + 1) : nullptr};
-  }
-  SmoothRule WideRow(const EffectFrame& frame, int row) const { return Row(frame, row); }
-  std::uint16_t Pixel(int c, std::uint16_t s) const {
-    const std::uint8_t* sc = ComponentTable[s];
-    unsigned sum[3] = {sc[0], sc[1], sc[2]};
-    unsigned count = 1;
-    const int dc[4] = {-1, 1, 0, 0}, dr[4] = {0, 0, -1, 1};
-    const bool present[4] = {c > 0, c<f->w - 1, r> 0, r < f->h - 1};
-    for (int i = 0; i < 4; ++i) {
-      if (!present[i] || f->SrcRow(r + dr[i])[c + dc[i]] != 0) continue;
-      const std::uint8_t* n = ComponentTable[f->DstRow(r + dr[i])[c + dc[i]]];
-      for (int ch = 0; ch < 3; ++ch) sum[ch] += n[ch];
-      ++count;
-    }
-    if (count == 1) return s;
-    return Pack5(sum[0] / count, sum[1] / count, sum[2] / count);
-  }
-  // Whether some opaque lane from column c, away from the row's ends, has a
-  // transparent neighbour.
-  bool InnerOutline(Lanes s, int c) const {
-    const Lanes none = Splat(0);
-    Lanes near = (Lanes)(LoadLanes(here + c - 1) == none) | (Lanes)(LoadLanes(here + c + 1) == none);
-    if (up) near |= (Lanes)(LoadLanes(up + c) == none);
-    if (down) near |= (Lanes)(LoadLanes(down + c) == none);
-    return AnyLane(near & (Lanes)(s != none));
-  }
-  Lanes operator()(Lanes s, Lanes d, int c) const {
-    if (c > 0 && c + kLanes < f->w && !InnerOutline(s, c)) return s;
-    std::uint16_t source[kLanes], out[kLanes];
-    StoreLanes(source, s);
-    StoreLanes(out, d);
-    for (int k = 0; k < kLanes; ++k) {
-      if (source[k] != 0) out[k] = Pixel(c + k, source[k]);
-    }
-    return LoadLanes(out);
-  }
-#if defined(__x86_64__)
-  // The first n lanes.
-  static __mmask32 Below(int n) { return n >= kWideLanes ? ~__mmask32{0} : n <= 0 ? 0 : (__mmask32{1} << n) - 1; }
-  // The present lanes whose pixel from `at` on is transparent; the others are not read.
-  WIDE_KERNEL static __mmask32 Transparent(__mmask32 present, const std::uint16_t* at) {
-    const __m512i v = _mm512_maskz_loadu_epi16(present, at);
-    return _mm512_mask_testn_epi16_mask(present, v, v);
-  }
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int c) const {
-    // The lanes whose neighbour on each side lies inside the frame.
-    const __mmask32 inside = Below(f->w - c);
-    const __mmask32 left = c > 0 ? inside : inside & ~__mmask32{1}, right = Below(f->w - c - 1);
-    __mmask32 near = Transparent(left, here + c - 1) | Transparent(right, here + c + 1);
-    if (up) near |= Transparent(inside, up + c);
-    if (down) near |= Transparent(inside, down + c);
-    __mmask32 outline = near & _mm512_test_epi16_mask(s, s);
-    if (outline == 0) return s;
-    alignas(64) std::uint16_t out[kWideLanes];
-    _mm512_store_si512(out, s);
-    for (; outline != 0; outline &= outline - 1) {
-      const int k = __builtin_ctz(outline);
-      out[k] = Pixel(c + k, out[k]);
-    }
-    return _mm512_load_si512(out);
-  }
-#endif
-};
+WideGrey Wide(const GreyRule&) { return {}; }
 
 }  // namespace
+LANES_END
+#endif
 
 namespace engDraw {
 
@@ -336,10 +290,6 @@ int PutAddLevel(int x, int y, float level, int object, int sx1, int sy1, int sx2
 
 int PutSub(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
   return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, SubRule{});
-}
-
-int PutSmooth(int x, int y, int object, int sx1, int sy1, int sx2, int sy2) {
-  return BlendWalk({x, y, object, sx1, sy1, sx2, sy2}, SmoothRule{});
 }
 
 int PutChannels(int x, int y, int keepRed, int keepGreen, int keepBlue, int object, int sx1, int sy1, int sx2,

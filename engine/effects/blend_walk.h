@@ -1,5 +1,4 @@
-// What the blend effects share: the walk a rule takes and the steps of the
-// ramps.
+// What the blends share: the walk a rule takes and the steps of the ramps.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -8,28 +7,41 @@
 #include "engine/effects/effect_frame.h"
 #include "engine/effects/keyed_walk.h"
 #include "engine/effects/wide_walk.h"
+#include "platform/cpu_lanes.h"
 
 #if defined(__x86_64__)
-// Rules with a WideRow take the wide walk where it runs.
+LANES_WIDE
+namespace {
+
+// A rule's rows for the wide walk: each row's kernel (see KeyedWalk) as its
+// twin on 32 lanes, Wide(kernel), which the rule's file gives beside it.
 template <class Rule>
-auto WalkRule(const EffectFrame& f, Rule& rule, int) -> decltype(rule.WideRow(f, 0), void()) {
-  if (HasWideLanes()) {
-    WideKeyedWalk(f, rule);
-  } else {
-    KeyedWalk(f, rule);
-  }
-}
+struct WideRows {
+  Rule& rule;
+  auto WideRow(const EffectFrame& f, int r) { return Wide(rule.Row(f, r)); }
+};
+
+}  // namespace
+LANES_END
 #endif
 
-template <class Rule>
-void WalkRule(const EffectFrame& f, Rule& rule, long) {
-  KeyedWalk(f, rule);
-}
+namespace {
 
+// The rule's eight-lane walk, or its kernels' wide twins where they run.
 template <class Rule>
 int BlendWalk(const SourceRect& a, Rule rule) {
-  return OnFrame(a, [&rule](const EffectFrame& f) { WalkRule(f, rule, 0); });
+  return OnFrame(a, [&rule](const EffectFrame& f) {
+#if defined(__x86_64__)
+    if (HasWideLanes()) {
+      WideRows<Rule> rows{rule};
+      return WideKeyedWalk(f, rows);
+    }
+#endif
+    KeyedWalk(f, rule);
+  });
 }
+
+}  // namespace
 
 // Ramp steps: one every `every` rows (vertical) or columns past `start`.
 struct Ramp {

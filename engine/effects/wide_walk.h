@@ -27,8 +27,7 @@ LANE_INLINE __m512i WideSplat(unsigned v) { return _mm512_set1_epi16(static_cast
 
 // One step of the walk below: the lanes outside `inside` are neither read nor written.
 template <class Kernel>
-LANE_INLINE void WideStep(const Kernel& kernel, const std::uint16_t* src, std::uint16_t* dst, int c,
-                          __mmask32 inside) {
+LANE_INLINE void WideStep(const Kernel& kernel, const std::uint16_t* src, std::uint16_t* dst, int c, __mmask32 inside) {
   const __m512i s = _mm512_maskz_loadu_epi16(inside, src + c);
   const __m512i d = _mm512_maskz_loadu_epi16(inside, dst + c);
   _mm512_mask_storeu_epi16(dst + c, _mm512_test_epi16_mask(s, s), kernel(s, d, c));
