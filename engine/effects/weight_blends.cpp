@@ -16,6 +16,7 @@
 #include "engine/effects/weigh_lanes.h"
 #include "engine/effects/weight_tables.h"
 #include "engine/effects/wide_walk.h"
+#include "platform/cpu_lanes.h"
 
 namespace {
 
@@ -158,7 +159,12 @@ class NarrowWeightRule {
   std::vector<LaneWeights> blocks_;
 };
 
+}  // namespace
+
 #if defined(__x86_64__)
+LANES_WIDE
+namespace {
+
 // --- thirty-two lanes -------------------------------------------------------
 
 // Weights of 32 columns as the wide kernel reads them: per source (0) and
@@ -196,7 +202,7 @@ void FillWideBlock(WideWeightBlock& b, const Weights& w) {
 }
 
 template <int ch, int half, bool readsDest, bool clamp>
-WIDE_KERNEL inline __m512i WideChannel(__m512i s, __m512i d, const WideWeightBlock& b) {
+LANE_INLINE __m512i WideChannel(__m512i s, __m512i d, const WideWeightBlock& b) {
   constexpr int place = kChannelPlace[ch] + 16 * half;
   const __m512i bits = _mm512_set1_epi32(static_cast<int>(kChannelTop[ch] << place));
   __m512 mix = _mm512_mul_ps(_mm512_cvtepu32_ps(_mm512_and_si512(s, bits)), _mm512_load_ps(b.w[0][ch][half]));
@@ -214,7 +220,7 @@ template <bool readsDest, bool clamp>
 struct WideWeighKernel {
   const WideWeightBlock* blocks;  // one per 32 columns, or one for every column
   bool perColumn;
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int c) const {
+  LANE_INLINE __m512i operator()(__m512i s, __m512i d, int c) const {
     const WideWeightBlock& b = blocks[perColumn ? c / kWideLanes : 0];
     const __m512i red = b.copy[0] ? _mm512_and_si512(s, WideSplat(0xF800))
                                   : _mm512_or_si512(WideChannel<0, 0, readsDest, clamp>(s, d, b),
@@ -233,7 +239,7 @@ template <bool readsDest, bool clamp>
 class WideWeightRule {
  public:
   WideWeightRule(const WeightSource& source, const WideWeightBlock* columns) : source_(source), columns_(columns) {}
-  WIDE_LANES WideWeighKernel<readsDest, clamp> WideRow(const EffectFrame&, int r) {
+  WideWeighKernel<readsDest, clamp> WideRow(const EffectFrame&, int r) {
     if (columns_) return WideWeighKernel<readsDest, clamp>{columns_, true};
     if (source_.NewRow(r)) FillWideBlock(row_, source_.At(0, r));
     return WideWeighKernel<readsDest, clamp>{&row_, false};
@@ -246,7 +252,7 @@ class WideWeightRule {
 };
 
 template <bool readsDest, bool clamp>
-WIDE_LANES void WideWeighWalk(const EffectFrame& f, const WeightSource& source, const WideWeightBlock* columns) {
+void WideWeighWalk(const EffectFrame& f, const WeightSource& source, const WideWeightBlock* columns) {
   WideWeightRule<readsDest, clamp> rule(source, columns);
   WideKeyedWalk(f, rule);
 }
@@ -283,7 +289,11 @@ void WideWeigh(const EffectFrame& f, const WeightSource& source, bool clamp) {
   if (!readsDest && !clamp) WideWeighWalk<false, false>(f, source, columns);
 }
 
-#endif  // __x86_64__
+}  // namespace
+LANES_END
+#endif
+
+namespace {
 
 void WeightWalk(const EffectFrame& f, const WeightSource& source) {
   bool clamp, prescalable;

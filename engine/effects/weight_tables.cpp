@@ -5,6 +5,7 @@
 
 #include "engine/effects/split_sums.h"
 #include "engine/effects/wide_walk.h"
+#include "platform/cpu_lanes.h"
 
 // Only the wide walks use the tables.
 #if defined(__x86_64__)
@@ -111,15 +112,20 @@ const SumTables* FindSumTables(const Weights& w, long pixels) {
   return e->state == SumCacheEntry::State::Found ? &e->tables : nullptr;
 }
 
+}  // namespace
+
+LANES_WIDE
+namespace {
+
 // --- thirty-two lanes -------------------------------------------------------
 
-WIDE_KERNEL inline __m512i Select(__m512i mask, __m512i a, __m512i b) {
+LANE_INLINE __m512i Select(__m512i mask, __m512i a, __m512i b) {
   return _mm512_ternarylogic_epi32(a, b, mask, 0xE4);  // mask ? a : b, bit by bit
 }
 
 struct WideScaleKernel {
   __m512i red, greenLow, greenHigh, blue;
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i, int) const {
+  LANE_INLINE __m512i operator()(__m512i s, __m512i, int) const {
     // The permutes read the low five (six) bits of each index lane.
     const __m512i r = _mm512_permutexvar_epi16(_mm512_srli_epi16(s, 11), red);
     const __m512i g = _mm512_permutex2var_epi16(greenLow, _mm512_srli_epi16(s, 5), greenHigh);
@@ -130,7 +136,7 @@ struct WideScaleKernel {
 
 struct WideSumKernel {
   __m512i red[2], greenLow[2], greenHigh[2], blue[2];  // source, destination
-  WIDE_KERNEL __m512i operator()(__m512i s, __m512i d, int) const {
+  LANE_INLINE __m512i operator()(__m512i s, __m512i d, int) const {
     const __m512i r = _mm512_add_epi16(_mm512_permutexvar_epi16(_mm512_srli_epi16(s, 11), red[0]),
                                        _mm512_permutexvar_epi16(_mm512_srli_epi16(d, 11), red[1]));
     const __m512i g = _mm512_add_epi16(_mm512_permutex2var_epi16(greenLow[0], _mm512_srli_epi16(s, 5), greenHigh[0]),
@@ -145,18 +151,18 @@ struct WideSumKernel {
 template <class Kernel>
 struct SameWideKernel {
   Kernel kernel;
-  WIDE_LANES Kernel WideRow(const EffectFrame&, int) const { return kernel; }
+  Kernel WideRow(const EffectFrame&, int) const { return kernel; }
 };
 
-WIDE_LANES __m512i LoadTable(const std::uint16_t* t) { return _mm512_loadu_si512(t); }
+LANE_INLINE __m512i LoadTable(const std::uint16_t* t) { return _mm512_loadu_si512(t); }
 
-WIDE_LANES void WideScaleWalk(const EffectFrame& f, const ScaleTables& t) {
+void WideScaleWalk(const EffectFrame& f, const ScaleTables& t) {
   SameWideKernel<WideScaleKernel> rule{
       {LoadTable(t.red), LoadTable(t.green), LoadTable(t.green + 32), LoadTable(t.blue)}};
   WideKeyedWalk(f, rule);
 }
 
-WIDE_LANES void WideSumWalk(const EffectFrame& f, const SumTables& t) {
+void WideSumWalk(const EffectFrame& f, const SumTables& t) {
   SameWideKernel<WideSumKernel> rule;
   for (int side = 0; side < 2; ++side) {
     const std::uint16_t(*tables)[64] = side == 0 ? t.source : t.dest;
@@ -169,6 +175,7 @@ WIDE_LANES void WideSumWalk(const EffectFrame& f, const SumTables& t) {
 }
 
 }  // namespace
+LANES_END
 
 void ScaleWalk(const EffectFrame& f, const Weights& w) { WideScaleWalk(f, MakeScaleTables(w)); }
 
