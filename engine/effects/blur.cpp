@@ -1,79 +1,59 @@
 #include "engine/effects/blur.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 #include <vector>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
+#include "engine/effects/blur_box.h"
 #include "engine/effects/box_divisor.h"
 #include "engine/effects/effect_frame.h"
+#include "engine/effects/lane_sets.h"
 #include "platform/cpu_lanes.h"
+
+// The rows' walks for each lane set: plainly first, then for AVX2 and
+// AVX-512 in their regions (see "Lane paths" in CONTRIBUTING.md).
+#include "engine/effects/blur_lanes.h"
+#if defined(__x86_64__)
+LANES_AVX2
+namespace avx2 {
+#include "engine/effects/blur_lanes.h"
+}  // namespace avx2
+LANES_END
+LANES_WIDE
+namespace wide {
+#include "engine/effects/blur_lanes.h"
+}  // namespace wide
+LANES_END
+#endif
 
 namespace {
 
 constexpr int kBlurLimit = 45;
-// The widest lanes below (AVX-512: 32 of 16 bits).
-constexpr int kMostLanes = 32;
-
-// The n x n box from (c, r), moved back to end at the visible edge; a box
-// larger than the visible part is cut to it and averaged over what it holds.
-// Every box then holds the same count of pixels, so one divisor serves. Per
-// channel, the sums of the box's rows down each column are kept from row to
-// row (16-bit lanes hold 31 x 45 x 45): one row in, one row out.
-struct Box {
-  const EffectFrame* f;
-  int n, boxW, boxH;
-  int moving;  // the columns whose box starts at them; the others take the box at `last`
-  int last;
-  std::uint16_t* sums[3];  // room for a box and two blocks of the widest lanes past the last column
-  BoxDivisor divide;
-  const std::uint16_t* sourceEnd;  // the end of the picture's pixels
-};
-
-}  // namespace
-
-// The row walks once for the baseline (SSE2 on x86-64), once for AVX2 and
-// once for AVX-512 (word lanes).
-#define BLUR_LANES blur_base
-#define BLUR_LANE_BYTES 16
-#include "engine/effects/blur_lanes.h"
-#if defined(__x86_64__)
-#define BLUR_LANES blur_avx2
-#define BLUR_LANE_BYTES 32
-#define BLUR_LANES_TARGET "avx2"
-#include "engine/effects/blur_lanes.h"
-#define BLUR_LANES blur_wide
-#define BLUR_LANE_BYTES 64
-#define BLUR_LANES_TARGET "avx512f,avx512bw"
-#include "engine/effects/blur_lanes.h"
-#endif
-
-namespace {
 
 void Blur(const EffectFrame& f, int n) {
   if (f.w == 0 || f.h == 0) return;
   const int boxW = std::min(n, f.w), boxH = std::min(n, f.h);
-  const std::size_t stride = static_cast<std::size_t>(f.w) + static_cast<std::size_t>(n) + 2 * kMostLanes;
+  // Rows of sums on whole cache lines, from a 64-byte boundary on.
+  const std::size_t stride = (static_cast<std::size_t>(f.w) + static_cast<std::size_t>(n) + 3 * kBlurMostLanes - 1) /
+                             kBlurMostLanes * kBlurMostLanes;
   static std::vector<std::uint16_t> columns;
-  std::uint16_t* sums = Scratch(columns, 3 * stride);
+  std::uint16_t* sums = Scratch(columns, 3 * stride + kBlurMostLanes);
+  sums += (64 - reinterpret_cast<std::uintptr_t>(sums) % 64) % 64 / sizeof(std::uint16_t);
   std::fill(sums, sums + 3 * stride, std::uint16_t{0});
-  const Box b{&f,
-              n,
-              boxW,
-              boxH,
-              f.w >= n ? f.w - n + 1 : 0,
-              std::max(f.w - n, 0),
-              {sums, sums + stride, sums + 2 * stride},
-              BoxDivisor(static_cast<unsigned>(boxW * boxH)),
-              f.src->pixels + static_cast<std::size_t>(f.src->pitch) * f.src->height};
+  const BlurBox b{&f,
+                  n,
+                  boxW,
+                  boxH,
+                  f.w >= n ? f.w - n + 1 : 0,
+                  std::max(f.w - n, 0),
+                  {sums, sums + stride, sums + 2 * stride},
+                  BoxDivisor(static_cast<unsigned>(boxW * boxH)),
+                  f.src->pixels + static_cast<std::size_t>(f.src->pitch) * f.src->height};
 #if defined(__x86_64__)
-  if (HasWideLanes()) return blur_wide::BlurRows(b);
-  if (HasAvx2()) return blur_avx2::BlurRows(b);
+  if (HasWideLanes()) return wide::BlurWalk<WideSet>::Rows(b);
+  if (HasAvx2()) return avx2::BlurWalk<Avx2Set>::Rows(b);
 #endif
-  blur_base::BlurRows(b);
+  BlurWalk<PlainSet>::Rows(b);
 }
 
 }  // namespace
