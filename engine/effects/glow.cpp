@@ -9,139 +9,53 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
-#include "platform/cpu_lanes.h"
 #include "engine/effects/effect_frame.h"
+#include "engine/effects/lane_sets.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
 #include "engine/state.h"
+#include "platform/cpu_lanes.h"
 #include "platform/surface_blit.h"
 
 GAME_STATE int GlowNoiseIndex = 0;
 
-namespace {
-
-// One ray step's light gathered by a row of targets: a row of faded light,
-// read from this byte on.
-typedef const std::uint8_t* GlowTerm;
-
-}  // namespace
-
-// The row walks once for the baseline (SSE2 on x86-64), once for AVX2 and
-// once for AVX-512.
-// Bytes, and as many bytes of 16-bit Words; Half is half the Bytes.
-#define GLOW_LANE_TYPES(bytes)                                    \
-  typedef std::uint8_t Bytes __attribute__((vector_size(bytes))); \
-  typedef std::uint16_t Words __attribute__((vector_size(bytes))); \
-  typedef std::uint8_t Half __attribute__((vector_size((bytes) / 2)))
-namespace glow_base {
-GLOW_LANE_TYPES(16);
-LANE_INLINE Bytes AddSat(Bytes a, Bytes b) {
-#if defined(__SSE2__)
-  return (Bytes)_mm_adds_epu8((__m128i)a, (__m128i)b);
-#else
-  const Bytes s = a + b;
-  return s < a ? Bytes{} + 255 : s;
-#endif
-}
-LANE_INLINE Bytes SubSat(Bytes a, Bytes b) {
-#if defined(__SSE2__)
-  return (Bytes)_mm_subs_epu8((__m128i)a, (__m128i)b);
-#else
-  return a > b ? a - b : Bytes{};
-#endif
-}
-LANE_INLINE Words Widen(Half h) { return __builtin_convertvector(h, Words); }
-LANE_INLINE Half Narrow(Words w) {
-#if defined(__SSE2__)
-  Half h;
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(&h), _mm_packs_epi16((__m128i)w, (__m128i)w));
-  return h;
-#else
-  return __builtin_convertvector(w, Half);
-#endif
-}
-LANE_INLINE std::uint32_t OpaqueBits(Words p) {
-#if defined(__SSE2__)
-  const __m128i zero = (__m128i)(p == 0);
-  return ~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(zero, zero))) & 0xFF;
-#else
-  std::uint32_t bits = 0;
-  for (int i = 0; i < 8; ++i) bits |= (p[i] != 0 ? 1u : 0u) << i;
-  return bits;
-#endif
-}
+// The row walks for each lane set: plainly first, then for AVX2 and AVX-512
+// in their regions (see "Lane paths" in CONTRIBUTING.md).
 #include "engine/effects/glow_lanes.h"
-}  // namespace glow_base
-
 #if defined(__x86_64__)
-// GCC 12's AVX-512 intrinsics start from self-initialised "undefined" vectors.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-LANES_BEGIN("avx2")
-namespace glow_avx2 {
-GLOW_LANE_TYPES(32);
-LANE_INLINE Bytes AddSat(Bytes a, Bytes b) { return (Bytes)_mm256_adds_epu8((__m256i)a, (__m256i)b); }
-LANE_INLINE Bytes SubSat(Bytes a, Bytes b) { return (Bytes)_mm256_subs_epu8((__m256i)a, (__m256i)b); }
-LANE_INLINE Words Widen(Half h) { return (Words)_mm256_cvtepu8_epi16((__m128i)h); }
-LANE_INLINE Half Narrow(Words w) {
-  const __m256i packed = _mm256_packs_epi16((__m256i)w, (__m256i)w);
-  return (Half)_mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08));
-}
-LANE_INLINE std::uint32_t OpaqueBits(Words p) {
-  // Packing keeps each 128-bit half apart: words 0-7 land in bits 0-7, 8-15 in bits 16-23.
-  const __m256i zero = (__m256i)(p == 0);
-  const std::uint32_t m = ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(zero, zero)));
-  return (m & 0xFF) | (m >> 8 & 0xFF00);
-}
+LANES_AVX2
+namespace avx2 {
 #include "engine/effects/glow_lanes.h"
-}  // namespace glow_avx2
+}  // namespace avx2
 LANES_END
-
-LANES_BEGIN("avx512f,avx512bw,avx512vbmi")
-#define GLOW_LANES_MASKED
-namespace glow_wide {
-GLOW_LANE_TYPES(64);
-LANE_INLINE Bytes AddSat(Bytes a, Bytes b) { return (Bytes)_mm512_adds_epu8((__m512i)a, (__m512i)b); }
-LANE_INLINE Bytes SubSat(Bytes a, Bytes b) { return (Bytes)_mm512_subs_epu8((__m512i)a, (__m512i)b); }
-LANE_INLINE Words Widen(Half h) { return (Words)_mm512_cvtepu8_epi16((__m256i)h); }
-LANE_INLINE Half Narrow(Words w) { return (Half)_mm512_cvtepi16_epi8((__m512i)w); }
-LANE_INLINE std::uint32_t OpaqueBits(Words p) { return _mm512_test_epi16_mask((__m512i)p, (__m512i)p); }
-template <class V>
-LANE_INLINE V LoadFirst(const std::uint16_t* from, int n) {
-  return (V)_mm512_maskz_loadu_epi16((1u << n) - 1, from);
-}
-LANE_INLINE void StoreFirst(std::uint16_t* to, Words v, int n) { _mm512_mask_storeu_epi16(to, (1u << n) - 1, (__m512i)v); }
-LANE_INLINE void StoreFirst(std::uint8_t* to, Half v, int n) {
-  _mm512_mask_storeu_epi8(to, (1ull << n) - 1, _mm512_castsi256_si512((__m256i)v));
-}
+LANES_WIDE
+namespace wide {
 #include "engine/effects/glow_lanes.h"
-}  // namespace glow_wide
-#undef GLOW_LANES_MASKED
+}  // namespace wide
 LANES_END
 #endif
-#undef GLOW_LANE_TYPES
 
 namespace {
 
 // The walks of one instruction set.
 struct GlowWalks {
-  decltype(&glow_base::LightRow) light;
-  decltype(&glow_base::SumRow) sum;
-  decltype(&glow_base::AddRow) add;
-  decltype(&glow_base::FadeRow) fade;
+  decltype(&GlowWalk<PlainSet>::LightRow) light;
+  decltype(&GlowWalk<PlainSet>::SumRow) sum;
+  decltype(&GlowWalk<PlainSet>::AddRow) add;
+  decltype(&GlowWalk<PlainSet>::FadeRow) fade;
 };
+
+template <class Walk>
+GlowWalks WalksOf() {
+  return {Walk::LightRow, Walk::SumRow, Walk::AddRow, Walk::FadeRow};
+}
 
 GlowWalks ChooseWalks() {
 #if defined(__x86_64__)
-  if (HasWideLanes()) return {glow_wide::LightRow, glow_wide::SumRow, glow_wide::AddRow, glow_wide::FadeRow};
-  if (HasAvx2()) return {glow_avx2::LightRow, glow_avx2::SumRow, glow_avx2::AddRow, glow_avx2::FadeRow};
+  if (HasWideLanes()) return WalksOf<wide::GlowWalk<WideSet>>();
+  if (HasAvx2()) return WalksOf<avx2::GlowWalk<Avx2Set>>();
 #endif
-  return {glow_base::LightRow, glow_base::SumRow, glow_base::AddRow, glow_base::FadeRow};
+  return WalksOf<GlowWalk<PlainSet>>();
 }
 
 constexpr int kBlock = 64;  // the widest lanes' bytes
@@ -317,11 +231,11 @@ void Glow(const EffectFrame& f, const int shift[3], int rays, bool drawSelf) {
   // Only what lies inside the view, the surface and the rays' reach takes
   // light; the picture lies inside all three.
   const long long left = std::max({0LL, static_cast<long long>(ViewRect.left), f.x - 1LL * margin});
-  const long long right = std::min({static_cast<long long>(f.dst->width), static_cast<long long>(ViewRect.right),
-                                    f.x + f.w + 1LL * margin});
+  const long long right = std::min(
+      {static_cast<long long>(f.dst->width), static_cast<long long>(ViewRect.right), f.x + f.w + 1LL * margin});
   const long long top = std::max({0LL, static_cast<long long>(ViewRect.top), f.y - 1LL * reach});
-  const long long bottom = std::min({static_cast<long long>(f.dst->height), static_cast<long long>(ViewRect.bottom),
-                                     f.y + f.h + 1LL * reach});
+  const long long bottom = std::min(
+      {static_cast<long long>(f.dst->height), static_cast<long long>(ViewRect.bottom), f.y + f.h + 1LL * reach});
   const int n = static_cast<int>(std::max(right - left, 0LL)), drawnAt = static_cast<int>(f.x - left);
   // A picture row to draw, as wide as the row of targets (0 beside the picture).
   static std::vector<std::uint16_t> drawnBuffer;
