@@ -31,10 +31,3 @@ void AllowWideLanes(bool allow);
 #endif
 // The small helpers of a lane walk, inlined so that its vectors stay in registers.
 #define LANE_INLINE __attribute__((always_inline)) inline
-// For the files not yet written in lane regions.
-#define LANES_PRAGMA(text) _Pragma(#text)
-#if defined(__clang__)
-#define LANES_BEGIN(isa) LANES_PRAGMA(clang attribute push(__attribute__((target(isa))), apply_to = function))
-#else
-#define LANES_BEGIN(isa) LANES_PRAGMA(GCC push_options) LANES_PRAGMA(GCC target(isa)) LANES_PRAGMA(GCC diagnostic push)
-#endif

@@ -13,13 +13,6 @@ constexpr int kWideLanes = 32;
 #if defined(__x86_64__)
 #include <immintrin.h>
 
-// For the files not yet written in lane regions.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#define WIDE_LANES __attribute__((target("avx512f,avx512bw")))
-#define WIDE_KERNEL WIDE_LANES __attribute__((always_inline))
-
 LANES_WIDE
 namespace {
 
