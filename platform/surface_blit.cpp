@@ -21,11 +21,33 @@ bool Inside(const Surface& s, int left, int top, int right, int bottom) {
   return left >= 0 && top >= 0 && left <= right && top <= bottom && right <= s.width && bottom <= s.height;
 }
 
+// The plain path: the row's pixels from x on that are not the key, eight a step.
+void CopyRowKeyedFrom(int x, std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
+  Pixels8 keys = {key, key, key, key, key, key, key, key};
+  for (; x + 8 <= n; x += 8) {
+    Pixels8 s, d;
+    std::memcpy(&s, src + x, sizeof s);
+    Pixels8 keep = (Pixels8)(s == keys);  // all ones where the source is the key
+    std::memcpy(&d, dst + x, sizeof d);
+    d = (d & keep) | (s & ~keep);
+    std::memcpy(dst + x, &d, sizeof d);
+  }
+  for (; x < n; ++x) {
+    if (src[x] != key) dst[x] = src[x];
+  }
+}
+
+}  // namespace
+}  // namespace plat
+
 #if defined(__x86_64__)
+LANES_WIDE
+namespace plat {
+namespace {
+
 // 32 pixels a step: only the pixels that are not the key are stored, so the
 // destination is never read; the row's tail is one masked step.
-__attribute__((target("avx512f,avx512bw"))) void CopyRowKeyedWide(std::uint16_t* dst, const std::uint16_t* src, int n,
-                                                                  std::uint16_t key) {
+void CopyRowKeyedWide(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
   const __m512i keys = _mm512_set1_epi16(static_cast<short>(key));
   int x = 0;
   for (; x + 32 <= n; x += 32) {
@@ -39,10 +61,17 @@ __attribute__((target("avx512f,avx512bw"))) void CopyRowKeyedWide(std::uint16_t*
   }
 }
 
+}  // namespace
+}  // namespace plat
+LANES_END
+
+LANES_AVX2
+namespace plat {
+namespace {
+
 // 16 pixels a step, kept destination pixels blended back; returns how many
 // pixels it did.
-__attribute__((target("avx2"))) int CopyRowKeyedAvx2(std::uint16_t* dst, const std::uint16_t* src, int n,
-                                                     std::uint16_t key) {
+int CopyRowKeyedAvx2(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
   const __m256i keys = _mm256_set1_epi16(static_cast<short>(key));
   int x = 0;
   for (; x + 16 <= n; x += 16) {
@@ -53,7 +82,14 @@ __attribute__((target("avx2"))) int CopyRowKeyedAvx2(std::uint16_t* dst, const s
   }
   return x;
 }
+
+}  // namespace
+}  // namespace plat
+LANES_END
 #endif
+
+namespace plat {
+namespace {
 
 enum class RowLanes { kBaseline, kAvx2, kWide };
 
@@ -79,18 +115,7 @@ void CopyRowKeyedWith(RowLanes lanes, std::uint16_t* dst, const std::uint16_t* s
 #else
   (void)lanes;
 #endif
-  Pixels8 keys = {key, key, key, key, key, key, key, key};
-  for (; x + 8 <= n; x += 8) {
-    Pixels8 s, d;
-    std::memcpy(&s, src + x, sizeof s);
-    Pixels8 keep = (Pixels8)(s == keys);  // all ones where the source is the key
-    std::memcpy(&d, dst + x, sizeof d);
-    d = (d & keep) | (s & ~keep);
-    std::memcpy(dst + x, &d, sizeof d);
-  }
-  for (; x < n; ++x) {
-    if (src[x] != key) dst[x] = src[x];
-  }
+  CopyRowKeyedFrom(x, dst, src, n, key);
 }
 
 }  // namespace
