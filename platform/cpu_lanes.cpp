@@ -9,8 +9,7 @@ bool MachineAvx2() {
 }
 bool MachineWideLanes() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("avx512vbmi");
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
 }
 #else
 bool MachineAvx2() { return false; }

@@ -8,7 +8,8 @@
 bool HasAvx2();
 void AllowAvx2(bool allow);
 
-// AVX-512 F, BW and VBMI: keyed rows and the 32-pixel walks of wide_walk.h.
+// AVX-512 F and BW, all that wide regions are compiled for (LANES_WIDE
+// below): keyed rows and the effects' 16- and 32-lane walks.
 bool HasWideLanes();
 void AllowWideLanes(bool allow);
 

@@ -68,13 +68,15 @@ struct BlurWalk {
     // used, so a whole block is read where the picture has the pixels, else
     // padded copies.
     std::uint16_t in8[kWidth] = {}, out8[kWidth] = {};
-    if (in + c + kWidth > b.sourceEnd) {
+    const std::uint16_t* from = in + c;
+    const std::uint16_t* less = kOut ? out + c : nullptr;
+    if (b.sourceEnd - from < kWidth) {
       const std::size_t bytes = static_cast<std::size_t>(w - c) * sizeof(std::uint16_t);
-      std::memcpy(in8, in + c, bytes);
-      if (kOut) std::memcpy(out8, out + c, bytes);
-      in = in8 - c, out = out8 - c;
+      std::memcpy(in8, from, bytes);
+      if (kOut) std::memcpy(out8, less, bytes);
+      from = in8, less = out8;
     }
-    const Lanes p = Load(in + c), q = kOut ? Load(out + c) : Lanes{};
+    const Lanes p = Load(from), q = kOut ? Load(less) : Lanes{};
     const Lanes moved[3] = {(p >> 11) - (q >> 11), ((p >> 6) & 31) - ((q >> 6) & 31), (p & 31) - (q & 31)};
     Store(b.sums[0] + c, Load(b.sums[0] + c) + moved[0]);
     Store(b.sums[1] + c, Load(b.sums[1] + c) + moved[1]);

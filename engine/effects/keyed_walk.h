@@ -12,6 +12,8 @@
 
 #include "engine/effects/effect_frame.h"
 
+namespace {
+
 typedef std::uint16_t Lanes __attribute__((vector_size(16)));
 typedef std::uint32_t Pairs __attribute__((vector_size(16)));  // two pixels per lane
 typedef std::int32_t Ints __attribute__((vector_size(16)));
@@ -115,3 +117,5 @@ void KeyedWalk(const EffectFrame& f, Rule& rule) {
     }
   }
 }
+
+}  // namespace

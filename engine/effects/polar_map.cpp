@@ -237,20 +237,23 @@ int PutPolarMap(int x, int y, int du, int dv, int object) {
   const bool wide = HasWideLanes(), lanes = HasAvx2() && b.count >= 2;
   const PolarPairs pairs(b);
 #endif
+  if (jBeg == jEnd) return 1;
+  // Each row's cells from column jBeg on, drawn from the back surface's column x + jBeg on.
+  const int n = jEnd - jBeg;
   for (int i = 0; i < PolarMapRows; ++i) {
     long long py = static_cast<long long>(y) + i;
     if (py < 0 || py >= BackSurface->height) continue;
-    const PolarMapEntry* row = PolarMapTable + static_cast<long>(i) * PolarMapColumns;
-    std::uint16_t* out = &PixelAt(BackSurface, 0, py) + x;
-    int j = jBeg;
+    const PolarMapEntry* row = PolarMapTable + static_cast<long>(i) * PolarMapColumns + jBeg;
+    std::uint16_t* out = &PixelAt(BackSurface, static_cast<long long>(x) + jBeg, py);
+    int j = 0;
 #if defined(__x86_64__)
     if (wide && b.count >= 2) {
-      PolarWide(b, pairs, row, out, jBeg, jEnd);
+      PolarWide(b, pairs, row, out, 0, n);
       continue;
     }
-    if (lanes) j = PolarLanes(b, pairs, row, out, jBeg, jEnd);
+    if (lanes) j = PolarLanes(b, pairs, row, out, 0, n);
 #endif
-    PolarCells(b, row, out, j, jEnd);
+    PolarCells(b, row, out, j, n);
   }
   return 1;
 }

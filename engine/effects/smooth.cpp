@@ -83,7 +83,10 @@ struct WideSmooth {
     // The lanes whose neighbour on each side lies inside the frame.
     const __mmask32 inside = Below(k.f->w - c);
     const __mmask32 left = c > 0 ? inside : inside & ~__mmask32{1}, right = Below(k.f->w - c - 1);
-    __mmask32 near = Transparent(left, k.here + c - 1) | Transparent(right, k.here + c + 1);
+    // Lane 0's left neighbour at column 0 lies outside the frame: there the
+    // row is read from its start, the lanes one on.
+    __mmask32 near = (c > 0 ? Transparent(left, k.here + c - 1) : Transparent(left >> 1, k.here) << 1) |
+                     Transparent(right, k.here + c + 1);
     if (k.up) near |= Transparent(inside, k.up + c);
     if (k.down) near |= Transparent(inside, k.down + c);
     __mmask32 outline = near & _mm512_test_epi16_mask(s, s);

@@ -39,6 +39,8 @@ inline Weights MakeWeights(const float source[3], const float dest[3], bool read
   return w;
 }
 
+namespace {
+
 inline Floats SplatFloat(float v) { return Floats{v, v, v, v}; }
 
 // One channel of the even (half 0) or odd (half 1) pixels of p.
@@ -103,3 +105,5 @@ inline LaneWeights ColumnLaneWeights(const std::vector<Weights>& columns, int c)
   }
   return w;
 }
+
+}  // namespace
