@@ -1,17 +1,33 @@
-// What this processor's vector lanes can do, asked once when the program
-// runs: the keyed blits and the effects take a faster path only where these
-// say yes, and give the same pixels either way. Tests switch a path off to check the baseline one
-// on the same machine. Elsewhere than x86-64 every answer is no.
+// The vector lanes a program may use, asked once when it runs: the keyed
+// blits and the effects take a wider path only where these say yes, and give
+// the same pixels either way. Elsewhere than x86-64 there is only the plain
+// path.
 #pragma once
 
-// AVX2: eight 32-bit lanes (keyed rows, blur, rotate, displace).
+// The lane paths, each wider than the one before: plain code (SSE2 on
+// x86-64), AVX2, and AVX-512 F and BW ("wide": all that wide regions are
+// compiled for, see LANES_WIDE below).
+enum class LanePath { kPlain, kAvx2, kWide };
+// "plain", "avx2", "wide": the names SHOOTER_LANES takes.
+const char* LanePathName(LanePath path);
+
+// The widest path this machine and its operating system offer.
+LanePath MachineLanePath();
+// The widest path this program may take: the machine's, narrowed (never
+// widened) by SHOOTER_LANES=plain|avx2|wide, which is read once, the first
+// time a path is asked for. A name it does not know is said on stderr and
+// changes nothing.
+LanePath ProgramLanePath();
+
+// Whether the effects may take the AVX2 and the AVX-512 paths now: the
+// program's paths, less those the tests switch off to check a narrower one on
+// the same machine.
 bool HasAvx2();
 void AllowAvx2(bool allow);
-
-// AVX-512 F and BW, all that wide regions are compiled for (LANES_WIDE
-// below): keyed rows and the effects' 16- and 32-lane walks.
 bool HasWideLanes();
 void AllowWideLanes(bool allow);
+// The widest of them.
+LanePath LanePathInUse();
 
 // Lane paths are written in lane regions: the code between LANES_AVX2 (or
 // LANES_WIDE: AVX-512 F and BW) and LANES_END is compiled for that set, and

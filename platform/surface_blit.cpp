@@ -91,22 +91,16 @@ LANES_END
 namespace plat {
 namespace {
 
-enum class RowLanes { kBaseline, kAvx2, kWide };
-
-// Asked once per blit, not per row: small pictures are mostly short rows.
-RowLanes KeyedRowLanes() {
-  return HasWideLanes() ? RowLanes::kWide : HasAvx2() ? RowLanes::kAvx2 : RowLanes::kBaseline;
-}
-
-void CopyRowKeyedWith(RowLanes lanes, std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
+// The lanes are asked once per blit, not per row: small pictures are mostly short rows.
+void CopyRowKeyedWith(LanePath lanes, std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
   int x = 0;
 #if defined(__x86_64__)
   // Rows that overlap keep the eight-pixel order below: a wider step would
   // read pixels it had already written.
   const auto d0 = reinterpret_cast<std::uintptr_t>(dst), s0 = reinterpret_cast<std::uintptr_t>(src);
   const auto bytes = static_cast<std::uintptr_t>(n > 0 ? n : 0) * sizeof(std::uint16_t);
-  if (lanes != RowLanes::kBaseline && n > 0 && (d0 + bytes <= s0 || s0 + bytes <= d0)) {
-    if (lanes == RowLanes::kWide) {
+  if (lanes != LanePath::kPlain && n > 0 && (d0 + bytes <= s0 || s0 + bytes <= d0)) {
+    if (lanes == LanePath::kWide) {
       CopyRowKeyedWide(dst, src, n, key);
       return;
     }
@@ -121,7 +115,7 @@ void CopyRowKeyedWith(RowLanes lanes, std::uint16_t* dst, const std::uint16_t* s
 }  // namespace
 
 void CopyRowKeyed(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
-  CopyRowKeyedWith(KeyedRowLanes(), dst, src, n, key);
+  CopyRowKeyedWith(LanePathInUse(), dst, src, n, key);
 }
 
 void FillRow(std::uint16_t* dst, int n, std::uint16_t value) {
@@ -149,7 +143,7 @@ BlitResult CopyRect(Surface& to, int x, int y, const Surface& from, const Surfac
   if (w == 0 || h == 0) return BlitResult::Done;
   bool useKey = keyed && from.colorKey >= 0;
   std::uint16_t key = static_cast<std::uint16_t>(from.colorKey);
-  const RowLanes lanes = useKey ? KeyedRowLanes() : RowLanes::kBaseline;
+  const LanePath lanes = useKey ? LanePathInUse() : LanePath::kPlain;
   // A copy within one surface may overlap: go through a row buffer, in the
   // row order that never reads a row already written.
   bool same = &to == &from;

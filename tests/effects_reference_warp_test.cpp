@@ -142,10 +142,7 @@ struct Columns {
 
 class WarpTermsTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    AllowAvx2(true);
-    AllowWideLanes(true);
-  }
+  void TearDown() override { AllowEveryLanePath(); }
 
   // WarpTerms of [first, end) on one path against ExactWarpTerms; returns
   // how many pixels libm computed.
