@@ -4,16 +4,9 @@
 
 #include "platform/cpu_lanes.h"
 
-// The eight-pixel steps, plainly first and then for AVX2 in its region (see
-// "Lane paths" in CONTRIBUTING.md).
-#include "platform/pixel_expand_lanes.h"
-#if defined(__x86_64__)
-LANES_AVX2
-namespace avx2 {
-#include "platform/pixel_expand_lanes.h"
-}  // namespace avx2
-LANES_END
-#endif
+// The eight-pixel steps for each lane set (the wide set's copy goes unused).
+#define LANE_HEADER "platform/pixel_expand_lanes.h"
+#include "platform/each_lane_set.h"
 
 namespace plat {
 namespace {

@@ -1,7 +1,7 @@
 // RGB565 pixels widened eight a step in 32-bit lanes, written once for every
-// lane set: pixel_expand.cpp includes this header plainly first and then again
-// inside the AVX2 region, in a namespace of its own (there the widening and the
-// shifts are one instruction each); so no include guard.
+// lane set (with AVX2 the widening and the shifts are one instruction each):
+// pixel_expand.cpp includes this header once for each set (each_lane_set.h);
+// so no include guard.
 #include <cstdint>
 #include <cstring>
 

@@ -10,21 +10,9 @@
 #include "engine/effects/lane_sets.h"
 #include "platform/cpu_lanes.h"
 
-// The rows' walks for each lane set: plainly first, then for AVX2 and
-// AVX-512 in their regions (see "Lane paths" in CONTRIBUTING.md).
-#include "engine/effects/blur_lanes.h"
-#if defined(__x86_64__)
-LANES_AVX2
-namespace avx2 {
-#include "engine/effects/blur_lanes.h"
-}  // namespace avx2
-LANES_END
-LANES_WIDE
-namespace wide {
-#include "engine/effects/blur_lanes.h"
-}  // namespace wide
-LANES_END
-#endif
+// The rows' walks for each lane set.
+#define LANE_HEADER "engine/effects/blur_lanes.h"
+#include "platform/each_lane_set.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The box blur's row walks, written once for every lane set L of
 // lane_sets.h: L::Words is a register of 16-bit lanes. blur.cpp includes
-// this header plainly first and then again inside each wider set's region,
-// in a namespace of its own; so no include guard.
+// this header once for each set (platform/each_lane_set.h); so no include
+// guard.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The glow's row walks over lanes of bytes and 16-bit words, written once for
-// every lane set L of lane_sets.h. glow.cpp includes this header plainly first
-// and then again inside each wider set's region, in a namespace of its own;
-// so no include guard. The surfaces are RGB565 (see SetPixelFormat).
+// every lane set L of lane_sets.h. glow.cpp includes this header once for each
+// set (platform/each_lane_set.h); so no include guard. The surfaces are RGB565
+// (see SetPixelFormat).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

@@ -18,10 +18,20 @@
 
 namespace {
 
-struct PlainSet {
-  typedef std::uint8_t Bytes __attribute__((vector_size(16)));
-  typedef std::uint16_t Words __attribute__((vector_size(16)));
-  typedef std::uint8_t Half __attribute__((vector_size(8)));  // as many bytes as Words has lanes
+// The vectors of a set whose registers hold kBytes bytes.
+template <int kBytes>
+struct LaneVectors {
+  typedef std::uint8_t Bytes __attribute__((vector_size(kBytes)));
+  typedef std::uint16_t Words __attribute__((vector_size(kBytes)));
+  typedef std::uint8_t Half __attribute__((vector_size(kBytes / 2)));  // as many bytes as Words has lanes
+  // Doubles, their comparisons, and as many floats and ints beside them.
+  typedef double Doubles __attribute__((vector_size(kBytes)));
+  typedef long long LongMask __attribute__((vector_size(kBytes)));
+  typedef float Floats __attribute__((vector_size(kBytes / 2)));
+  typedef int Ints __attribute__((vector_size(kBytes / 2)));
+};
+
+struct PlainSet : LaneVectors<16> {
   // Whether LoadFirst and StoreFirst below take only the first lanes; else
   // the lane code goes through a copy.
   static constexpr bool kMaskedTails = false;
@@ -82,15 +92,7 @@ struct PlainSet {
 LANES_AVX2
 namespace {
 
-struct Avx2Set {
-  typedef std::uint8_t Bytes __attribute__((vector_size(32)));
-  typedef std::uint16_t Words __attribute__((vector_size(32)));
-  typedef std::uint8_t Half __attribute__((vector_size(16)));
-  // Doubles, and as many floats and ints beside them.
-  typedef double Doubles __attribute__((vector_size(32)));
-  typedef long long LongMask __attribute__((vector_size(32)));  // their comparisons
-  typedef float Floats __attribute__((vector_size(16)));
-  typedef int Ints __attribute__((vector_size(16)));
+struct Avx2Set : LaneVectors<32> {
   static constexpr bool kMaskedTails = false;
 
   static LANE_INLINE Bytes AddSat(Bytes a, Bytes b) { return (Bytes)_mm256_adds_epu8((__m256i)a, (__m256i)b); }
@@ -123,14 +125,7 @@ LANES_END
 LANES_WIDE
 namespace {
 
-struct WideSet {
-  typedef std::uint8_t Bytes __attribute__((vector_size(64)));
-  typedef std::uint16_t Words __attribute__((vector_size(64)));
-  typedef std::uint8_t Half __attribute__((vector_size(32)));
-  typedef double Doubles __attribute__((vector_size(64)));
-  typedef long long LongMask __attribute__((vector_size(64)));
-  typedef float Floats __attribute__((vector_size(32)));
-  typedef int Ints __attribute__((vector_size(32)));
+struct WideSet : LaneVectors<64> {
   static constexpr bool kMaskedTails = true;
 
   static LANE_INLINE Bytes AddSat(Bytes a, Bytes b) { return (Bytes)_mm512_adds_epu8((__m512i)a, (__m512i)b); }

@@ -1,7 +1,7 @@
 // Where warp pixels go, on lanes of doubles, written once for the wider
 // lane sets L of lane_sets.h (the plain path is libm's: see warp_terms.h).
-// warp_terms.cpp includes this header plainly first and then again inside
-// each wider set's region, in a namespace of its own; so no include guard.
+// warp_terms.cpp includes this header once for each set
+// (platform/each_lane_set.h); so no include guard.
 // Each a·b + c rounds twice, as the definition's floats do (the build turns
 // contraction off).
 //

@@ -39,21 +39,9 @@ int ExactOffsets(const WarpRow& row, int first, int end, int* x, int* y) {
 
 }  // namespace
 
-// The lane walks for AVX2 and AVX-512 in their regions, after a plain copy
-// that holds their includes (see "Lane paths" in CONTRIBUTING.md).
-#include "engine/effects/warp_lanes.h"
-#if defined(__x86_64__)
-LANES_AVX2
-namespace avx2 {
-#include "engine/effects/warp_lanes.h"
-}  // namespace avx2
-LANES_END
-LANES_WIDE
-namespace wide {
-#include "engine/effects/warp_lanes.h"
-}  // namespace wide
-LANES_END
-#endif
+// The lane walks of the wider sets (the plain set's copy goes unused).
+#define LANE_HEADER "engine/effects/warp_lanes.h"
+#include "platform/each_lane_set.h"
 
 int WarpTerms(const WarpRow& row, int first, int end, float* e, float* wave) {
 #if defined(__x86_64__)
