@@ -1,12 +1,13 @@
 // The smoothing blend: outline pixels averaged with the destination beside
 // their transparent neighbours.
+#include "engine/effects/blend_effects.h"
+
 #include <cstdint>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 
-#include "engine/effects/blend_effects.h"
 #include "engine/effects/blend_walk.h"
 #include "engine/effects/effect_frame.h"
 #include "engine/effects/keyed_walk.h"
