@@ -9,12 +9,17 @@
 #include <ctime>
 
 #include "bench/bench_fixture.h"
-#include "engine/blend_effects.h"
 #include "engine/blits.h"
-#include "engine/polar_map.h"
-#include "engine/rotate.h"
-#include "engine/smear_effects.h"
-#include "engine/wave_blits.h"
+#include "engine/effects/blend_effects.h"
+#include "engine/effects/blur.h"
+#include "engine/effects/displace.h"
+#include "engine/effects/glow.h"
+#include "engine/effects/polar_map.h"
+#include "engine/effects/rotate.h"
+#include "engine/effects/smear.h"
+#include "engine/effects/warp.h"
+#include "engine/effects/wave_blits.h"
+#include "engine/effects/weight_blends.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "game/time_limit.h"
 
 #include "engine/convert.h"
+#include "engine/effects/stretch_blits.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
 #include "engine/midi.h"
 #include "engine/state.h"
-#include "engine/stretch_blits.h"
 #include "game/asset_handles.h"
 #include "game/score_state.h"
 

@@ -1,39 +1,73 @@
 #include "platform/cpu_lanes.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
-#if defined(__x86_64__)
-bool MachineAvx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
-bool MachineWideLanes() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("avx512vbmi");
-}
-#else
-bool MachineAvx2() { return false; }
-bool MachineWideLanes() { return false; }
-#endif
+constexpr LanePath kPaths[] = {LanePath::kPlain, LanePath::kAvx2, LanePath::kWide};
 
-// Facts of the machine and switches of the tests, not game state: putting the
-// game back to its start leaves them as they are.
+LanePath Machine() {
+#if defined(__x86_64__)
+  // The answers take in whether the operating system saves the wider
+  // registers too (the runtime asks XGETBV).
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return LanePath::kWide;
+  if (__builtin_cpu_supports("avx2")) return LanePath::kAvx2;
+#endif
+  return LanePath::kPlain;
+}
+
+// The machine's path, narrowed by SHOOTER_LANES; never widened.
+LanePath Switched(LanePath machine) {
+  const char* name = std::getenv("SHOOTER_LANES");
+  if (name == nullptr) return machine;
+  for (LanePath path : kPaths) {
+    if (std::strcmp(name, LanePathName(path)) == 0) return std::min(path, machine);
+  }
+  std::fprintf(stderr, "SHOOTER_LANES=%s is not plain, avx2 or wide: the machine's lanes are used\n", name);
+  return machine;
+}
+
+// Switches of the tests, not game state: putting the game back to its start
+// leaves them as they are.
 bool avx2Allowed = true;
 bool wideLanesAllowed = true;
 
 }  // namespace
 
-bool HasAvx2() {
-  static const bool present = MachineAvx2();
-  return present && avx2Allowed;
+const char* LanePathName(LanePath path) {
+  switch (path) {
+    case LanePath::kAvx2:
+      return "avx2";
+    case LanePath::kWide:
+      return "wide";
+    case LanePath::kPlain:
+      break;
+  }
+  return "plain";
 }
+
+LanePath MachineLanePath() {
+  static const LanePath path = Machine();
+  return path;
+}
+
+LanePath ProgramLanePath() {
+  static const LanePath path = Switched(MachineLanePath());
+  return path;
+}
+
+bool HasAvx2() { return ProgramLanePath() >= LanePath::kAvx2 && avx2Allowed; }
 
 void AllowAvx2(bool allow) { avx2Allowed = allow; }
 
-bool HasWideLanes() {
-  static const bool present = MachineWideLanes();
-  return present && wideLanesAllowed;
-}
+bool HasWideLanes() { return ProgramLanePath() == LanePath::kWide && wideLanesAllowed; }
 
 void AllowWideLanes(bool allow) { wideLanesAllowed = allow; }
+
+LanePath LanePathInUse() {
+  return HasWideLanes() ? LanePath::kWide : HasAvx2() ? LanePath::kAvx2 : LanePath::kPlain;
+}

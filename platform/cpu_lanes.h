@@ -1,26 +1,50 @@
-// What this processor's vector lanes can do, asked once when the program
-// runs: the keyed blits and the effects take a faster path only where these
-// say yes, and give the same pixels either way. Tests switch a path off to check the baseline one
-// on the same machine. Elsewhere than x86-64 every answer is no.
+// The vector lanes a program may use, asked once when it runs: the keyed
+// blits and the effects take a wider path only where these say yes, and give
+// the same pixels either way. Elsewhere than x86-64 there is only the plain
+// path.
 #pragma once
 
-// AVX2: eight 32-bit lanes (keyed rows, blur, rotate, displace).
+// The lane paths, each wider than the one before: plain code (SSE2 on
+// x86-64), AVX2, and AVX-512 F and BW ("wide": all that wide regions are
+// compiled for, see LANES_WIDE below).
+enum class LanePath { kPlain, kAvx2, kWide };
+// "plain", "avx2", "wide": the names SHOOTER_LANES takes.
+const char* LanePathName(LanePath path);
+
+// The widest path this machine and its operating system offer.
+LanePath MachineLanePath();
+// The widest path this program may take: the machine's, narrowed (never
+// widened) by SHOOTER_LANES=plain|avx2|wide, which is read once, the first
+// time a path is asked for. A name it does not know is said on stderr and
+// changes nothing.
+LanePath ProgramLanePath();
+
+// Whether the effects may take the AVX2 and the AVX-512 paths now: the
+// program's paths, less those the tests switch off to check a narrower one on
+// the same machine.
 bool HasAvx2();
 void AllowAvx2(bool allow);
-
-// AVX-512 F, BW and VBMI: keyed rows and the 32-pixel walks of wide_walk.h.
 bool HasWideLanes();
 void AllowWideLanes(bool allow);
+// The widest of them.
+LanePath LanePathInUse();
 
-// Compiles the functions between LANES_BEGIN("avx2") and LANES_END for that
-// instruction set; they run only where the checks above say yes.
-#define LANES_PRAGMA(text) _Pragma(#text)
-// The small helpers of a lane walk, inlined into the set they are built for.
-#define LANE_INLINE __attribute__((always_inline)) inline
+// Lane paths are written in lane regions: the code between LANES_AVX2 (or
+// LANES_WIDE: AVX-512 F and BW) and LANES_END is compiled for that set, and
+// runs only where the checks above say yes. See "Lane paths" in
+// CONTRIBUTING.md. GCC 12's AVX-512 intrinsics start from self-initialised
+// "undefined" vectors and then warn that they may be used uninitialised: in a
+// wide region, and only there, that warning is off.
 #if defined(__clang__)
-#define LANES_BEGIN(isa) LANES_PRAGMA(clang attribute push(__attribute__((target(isa))), apply_to = function))
-#define LANES_END LANES_PRAGMA(clang attribute pop)
+#define LANES_AVX2 _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define LANES_WIDE _Pragma("clang attribute push(__attribute__((target(\"avx512f,avx512bw\"))), apply_to = function)")
+#define LANES_END _Pragma("clang attribute pop")
 #else
-#define LANES_BEGIN(isa) LANES_PRAGMA(GCC push_options) LANES_PRAGMA(GCC target(isa))
-#define LANES_END LANES_PRAGMA(GCC pop_options)
+#define LANES_AVX2 _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")") _Pragma("GCC diagnostic push")
+#define LANES_WIDE                                                                                       \
+  _Pragma("GCC push_options") _Pragma("GCC target(\"avx512f,avx512bw\")") _Pragma("GCC diagnostic push") \
+      _Pragma("GCC diagnostic ignored \"-Wmaybe-uninitialized\"")
+#define LANES_END _Pragma("GCC diagnostic pop") _Pragma("GCC pop_options")
 #endif
+// The small helpers of a lane walk, inlined so that its vectors stay in registers.
+#define LANE_INLINE __attribute__((always_inline)) inline

@@ -21,64 +21,8 @@ bool Inside(const Surface& s, int left, int top, int right, int bottom) {
   return left >= 0 && top >= 0 && left <= right && top <= bottom && right <= s.width && bottom <= s.height;
 }
 
-#if defined(__x86_64__)
-// 32 pixels a step: only the pixels that are not the key are stored, so the
-// destination is never read; the row's tail is one masked step.
-__attribute__((target("avx512f,avx512bw"))) void CopyRowKeyedWide(std::uint16_t* dst, const std::uint16_t* src, int n,
-                                                                  std::uint16_t key) {
-  const __m512i keys = _mm512_set1_epi16(static_cast<short>(key));
-  int x = 0;
-  for (; x + 32 <= n; x += 32) {
-    __m512i s = _mm512_loadu_si512(src + x);
-    _mm512_mask_storeu_epi16(dst + x, _mm512_cmpneq_epi16_mask(s, keys), s);
-  }
-  if (x < n) {
-    const __mmask32 tail = static_cast<__mmask32>((1ull << (n - x)) - 1);
-    __m512i s = _mm512_maskz_loadu_epi16(tail, src + x);
-    _mm512_mask_storeu_epi16(dst + x, _mm512_mask_cmpneq_epi16_mask(tail, s, keys), s);
-  }
-}
-
-// 16 pixels a step, kept destination pixels blended back; returns how many
-// pixels it did.
-__attribute__((target("avx2"))) int CopyRowKeyedAvx2(std::uint16_t* dst, const std::uint16_t* src, int n,
-                                                     std::uint16_t key) {
-  const __m256i keys = _mm256_set1_epi16(static_cast<short>(key));
-  int x = 0;
-  for (; x + 16 <= n; x += 16) {
-    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
-    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
-    __m256i keep = _mm256_cmpeq_epi16(s, keys);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_blendv_epi8(s, d, keep));
-  }
-  return x;
-}
-#endif
-
-enum class RowLanes { kBaseline, kAvx2, kWide };
-
-// Asked once per blit, not per row: small pictures are mostly short rows.
-RowLanes KeyedRowLanes() {
-  return HasWideLanes() ? RowLanes::kWide : HasAvx2() ? RowLanes::kAvx2 : RowLanes::kBaseline;
-}
-
-void CopyRowKeyedWith(RowLanes lanes, std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
-  int x = 0;
-#if defined(__x86_64__)
-  // Rows that overlap keep the eight-pixel order below: a wider step would
-  // read pixels it had already written.
-  const auto d0 = reinterpret_cast<std::uintptr_t>(dst), s0 = reinterpret_cast<std::uintptr_t>(src);
-  const auto bytes = static_cast<std::uintptr_t>(n > 0 ? n : 0) * sizeof(std::uint16_t);
-  if (lanes != RowLanes::kBaseline && n > 0 && (d0 + bytes <= s0 || s0 + bytes <= d0)) {
-    if (lanes == RowLanes::kWide) {
-      CopyRowKeyedWide(dst, src, n, key);
-      return;
-    }
-    x = CopyRowKeyedAvx2(dst, src, n, key);
-  }
-#else
-  (void)lanes;
-#endif
+// The plain path: the row's pixels from x on that are not the key, eight a step.
+void CopyRowKeyedFrom(int x, std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
   Pixels8 keys = {key, key, key, key, key, key, key, key};
   for (; x + 8 <= n; x += 8) {
     Pixels8 s, d;
@@ -94,9 +38,84 @@ void CopyRowKeyedWith(RowLanes lanes, std::uint16_t* dst, const std::uint16_t* s
 }
 
 }  // namespace
+}  // namespace plat
+
+#if defined(__x86_64__)
+LANES_WIDE
+namespace plat {
+namespace {
+
+// 32 pixels a step: only the pixels that are not the key are stored, so the
+// destination is never read; the row's tail is one masked step.
+void CopyRowKeyedWide(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
+  const __m512i keys = _mm512_set1_epi16(static_cast<short>(key));
+  int x = 0;
+  for (; x + 32 <= n; x += 32) {
+    __m512i s = _mm512_loadu_si512(src + x);
+    _mm512_mask_storeu_epi16(dst + x, _mm512_cmpneq_epi16_mask(s, keys), s);
+  }
+  if (x < n) {
+    const __mmask32 tail = static_cast<__mmask32>((1ull << (n - x)) - 1);
+    __m512i s = _mm512_maskz_loadu_epi16(tail, src + x);
+    _mm512_mask_storeu_epi16(dst + x, _mm512_mask_cmpneq_epi16_mask(tail, s, keys), s);
+  }
+}
+
+}  // namespace
+}  // namespace plat
+LANES_END
+
+LANES_AVX2
+namespace plat {
+namespace {
+
+// 16 pixels a step, kept destination pixels blended back; returns how many
+// pixels it did.
+int CopyRowKeyedAvx2(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
+  const __m256i keys = _mm256_set1_epi16(static_cast<short>(key));
+  int x = 0;
+  for (; x + 16 <= n; x += 16) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+    __m256i keep = _mm256_cmpeq_epi16(s, keys);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_blendv_epi8(s, d, keep));
+  }
+  return x;
+}
+
+}  // namespace
+}  // namespace plat
+LANES_END
+#endif
+
+namespace plat {
+namespace {
+
+// The lanes are asked once per blit, not per row: small pictures are mostly short rows.
+void CopyRowKeyedWith(LanePath lanes, std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
+  int x = 0;
+#if defined(__x86_64__)
+  // Rows that overlap keep the eight-pixel order below: a wider step would
+  // read pixels it had already written.
+  const auto d0 = reinterpret_cast<std::uintptr_t>(dst), s0 = reinterpret_cast<std::uintptr_t>(src);
+  const auto bytes = static_cast<std::uintptr_t>(n > 0 ? n : 0) * sizeof(std::uint16_t);
+  if (lanes != LanePath::kPlain && n > 0 && (d0 + bytes <= s0 || s0 + bytes <= d0)) {
+    if (lanes == LanePath::kWide) {
+      CopyRowKeyedWide(dst, src, n, key);
+      return;
+    }
+    x = CopyRowKeyedAvx2(dst, src, n, key);
+  }
+#else
+  (void)lanes;
+#endif
+  CopyRowKeyedFrom(x, dst, src, n, key);
+}
+
+}  // namespace
 
 void CopyRowKeyed(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
-  CopyRowKeyedWith(KeyedRowLanes(), dst, src, n, key);
+  CopyRowKeyedWith(LanePathInUse(), dst, src, n, key);
 }
 
 void FillRow(std::uint16_t* dst, int n, std::uint16_t value) {
@@ -124,7 +143,7 @@ BlitResult CopyRect(Surface& to, int x, int y, const Surface& from, const Surfac
   if (w == 0 || h == 0) return BlitResult::Done;
   bool useKey = keyed && from.colorKey >= 0;
   std::uint16_t key = static_cast<std::uint16_t>(from.colorKey);
-  const RowLanes lanes = useKey ? KeyedRowLanes() : RowLanes::kBaseline;
+  const LanePath lanes = useKey ? LanePathInUse() : LanePath::kPlain;
   // A copy within one surface may overlap: go through a row buffer, in the
   // row order that never reads a row already written.
   bool same = &to == &from;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: warnings as errors, then again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target briefly.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target
+# briefly; and the effect tests and a golden run once on each lane path.
 # Each phase's tests run while the next phase builds: the cores stay busy and
 # the output comes phase by phase.
 set -euo pipefail
@@ -71,6 +72,47 @@ stop_if_failed
 start asan-tests "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
   -E "$asan_skipped|$asan_first"
 
+# Every lane path the machine has, SHOOTER_LANES narrowing the programs to
+# it: the effect and blit tests, which say the paths they ran, and a golden run
+# that draws rotations (stage 2 in the hard mode, whose whip ships fire), which
+# must say it took the path. A path the machine lacks is named, not tested.
+lane_tests='^(BlendTest|BlitTest|BoxDivisorTest|ExtremesTest|GeometryReferenceTest|GlowReferenceTest|LineBlitTest|PixelExpand|ReferenceTest|RepeatedSum|RotateTest|SmearTest|SplitSums|StretchTest|SurfaceEffectsTest|SurfaceFill|SurfaceKeyedRow|WarpReferenceTest|WarpTermsTest|WaveTest)\.'
+lane_golden='^golden_stage2_hard$'
+lane_paths() {
+  local path log covered="" missing="" rc=0
+  for path in plain avx2 wide; do
+    log="$root/build-logs/lanes-$path.log"
+    if ! SHOOTER_LANES=$path ctest --test-dir "$root/build-test" -j "$jobs" -V -R "$lane_tests" >"$log" 2>&1; then
+      echo "-- the effect and blit tests failed on the $path path:"
+      grep -E "(Failed|FAILED)" "$log" | tail -n 20 || true
+      rc=1
+      continue
+    fi
+    if grep -q "skipped.* $path (not on this machine)" "$log"; then
+      missing="$missing $path"
+      continue
+    fi
+    # Each test that walks the paths ran up to this one and no further.
+    if ! grep -q "\[ lanes    \]" "$log" || grep "\[ lanes    \]" "$log" | grep -qvE "ran( [a-z0-9]+)* $path(;|\$)"; then
+      echo "-- the tests did not run up to the $path path:"
+      grep "\[ lanes    \]" "$log" | sort | uniq -c || true
+      rc=1
+      continue
+    fi
+    if ! SHOOTER_LANES=$path ctest --test-dir "$root/build-test" --output-on-failure -R "$lane_golden" >>"$log" 2>&1; then
+      echo "-- the golden run failed on the $path path:"
+      tail -n 20 "$log"
+      rc=1
+      continue
+    fi
+    covered="$covered $path"
+  done
+  echo "lane paths covered:${covered:- none}"
+  [ -z "$missing" ] || echo "lane paths this machine lacks:$missing"
+  return "$rc"
+}
+start lanes lane_paths
+
 # Each fuzz target runs on one core beside the sanitizer tests.
 fuzz() {
   local targets="" src name corpus seeds pids=() rc=0
@@ -110,5 +152,7 @@ if [ -n "${pid_of[fuzz]:-}" ]; then
   echo "== fuzz targets"
   finish fuzz
 fi
+echo "== lane paths"
+finish lanes
 stop_if_failed
 echo "all tests passed"

@@ -1,4 +1,7 @@
-#include "engine/blend_effects.h"
+#include "engine/effects/blend_effects.h"
+#include "engine/effects/blur.h"
+#include "engine/effects/warp.h"
+#include "engine/effects/weight_blends.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
 
 // The 5-bit channel ch of a pixel (green's upper five bits) and back.
 inline int Five(std::uint16_t p, int ch) { return ch == 0 ? p >> 11 : ch == 1 ? (p >> 6) & 31 : p & 31; }

@@ -11,16 +11,21 @@
 #include <limits>
 #include <vector>
 
-#include "engine/blend_effects.h"
 #include "engine/blits.h"
-#include "engine/effect_frame.h"
-#include "engine/polar_map.h"
-#include "engine/rotate.h"
+#include "engine/effects/blend_effects.h"
+#include "engine/effects/blur.h"
+#include "engine/effects/displace.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/glow.h"
+#include "engine/effects/polar_map.h"
+#include "engine/effects/rotate.h"
+#include "engine/effects/smear.h"
+#include "engine/effects/stretch_blits.h"
+#include "engine/effects/surface_effects.h"
+#include "engine/effects/warp.h"
+#include "engine/effects/wave_blits.h"
+#include "engine/effects/weight_blends.h"
 #include "engine/screen.h"
-#include "engine/smear_effects.h"
-#include "engine/stretch_blits.h"
-#include "engine/surface_effects.h"
-#include "engine/wave_blits.h"
 #include "tests/effects_fixture.h"
 
 namespace {

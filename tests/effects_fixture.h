@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/cpu_lanes.h"
 #include "engine/frame_pacer.h"
 #include "engine/object_table.h"
 #include "engine/random.h"
 #include "engine/screen.h"
+#include "platform/cpu_lanes.h"
+#include "tests/lane_paths.h"
 #include "tests/pixel_fixture.h"
 
 inline std::uint32_t Crc32(const std::uint16_t* data, long count) {
@@ -87,30 +88,12 @@ class EffectsTest : public PixelTest {
   int picture_ = 0;
 };
 
-// Calls check(name, lanes) on every path the machine has (the baseline, and
-// AVX2 and AVX-512 lanes), switching the others off; the fixtures' TearDown
-// switches them on again.
-template <class Check>
-void ForEachPath(Check check) {
-  AllowAvx2(true);
-  AllowWideLanes(true);
-  const bool avx2 = HasAvx2(), wide = HasWideLanes();
-  static const char* const kPaths[] = {"baseline", "AVX2", "AVX-512"};
-  for (int path = 0; path < 3; ++path) {
-    if ((path >= 1 && !avx2) || (path == 2 && !wide)) continue;
-    AllowAvx2(path >= 1);
-    AllowWideLanes(path == 2);
-    check(kPaths[path], path >= 1);
-  }
-}
-
 // Random draws for the tests that compare effects with their definitions.
 class RandomEffectsTest : public EffectsTest {
  protected:
   // Tests switch lane paths off; the next test finds them on again.
   void TearDown() override {
-    AllowAvx2(true);
-    AllowWideLanes(true);
+    AllowEveryLanePath();
     EffectsTest::TearDown();
   }
 

@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/blend_effects.h"
-#include "engine/box_divisor.h"
 #include "engine/convert.h"
-#include "platform/cpu_lanes.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/blur.h"
+#include "engine/effects/box_divisor.h"
+#include "engine/effects/displace.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/polar_map.h"
+#include "engine/effects/rotate.h"
 #include "engine/pixel_tables.h"
-#include "engine/polar_map.h"
-#include "engine/rotate.h"
 #include "engine/screen.h"
-#include "engine/smear_effects.h"
+#include "platform/cpu_lanes.h"
 #include "tests/effects_definitions.h"
 #include "tests/effects_fixture.h"
 

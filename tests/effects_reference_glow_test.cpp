@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/glow.h"
 #include "engine/pixel_tables.h"
 #include "engine/screen.h"
-#include "engine/smear_effects.h"
 #include "tests/effects_fixture.h"
 
 namespace {

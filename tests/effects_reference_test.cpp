@@ -15,14 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/blend_effects.h"
 #include "engine/convert.h"
-#include "platform/cpu_lanes.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/blend_effects.h"
+#include "engine/effects/blur.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/rotate.h"
+#include "engine/effects/weight_blends.h"
+#include "engine/effects/weight_tables.h"
 #include "engine/pixel_tables.h"
-#include "engine/rotate.h"
 #include "engine/screen.h"
-#include "engine/weight_tables.h"
+#include "platform/cpu_lanes.h"
 #include "tests/effects_definitions.h"
 #include "tests/effects_fixture.h"
 
@@ -350,8 +352,7 @@ const BlendCase& Blend(const std::string& name) {
 }
 
 TEST_F(ReferenceTest, BlendsMatchTheirDefinitions) {
-  for (const bool wide : {true, false}) {
-    AllowWideLanes(wide);
+  ForEachPath([&](const char* path, bool) {
     for (const BlendCase& c : kBlends) {
       for (int trial = 0; trial < 200; ++trial) {
         int w = Chance(20) ? Uniform(1, 9) : Uniform(1, 70), h = Uniform(1, 40);
@@ -364,7 +365,7 @@ TEST_F(ReferenceTest, BlendsMatchTheirDefinitions) {
         int sx2 = sx1 + Uniform(0, w + 3), sy2 = sy1 + Uniform(0, h + 3);
         int x = Chance(70) ? Uniform(0, 380) : Uniform(-80, 450);
         int y = Chance(70) ? Uniform(0, 560) : Uniform(-80, 620);
-        std::string what = std::string(c.name) + (wide ? " wide" : " narrow") + " trial " + std::to_string(trial);
+        std::string what = std::string(c.name) + " (" + path + ") trial " + std::to_string(trial);
         Compare(
             what, [&] { return c.op(a, x, y, slot, sx1, sy1, sx2, sy2); },
             [&] { return ReferenceWalk(c, a, x, y, slot, sx1, sy1, sx2, sy2); });
@@ -372,7 +373,7 @@ TEST_F(ReferenceTest, BlendsMatchTheirDefinitions) {
         engDraw::ReleaseObject(slot);
       }
     }
-  }
+  });
 }
 
 // Alpha that has drawn enough pixels takes tables of the float results where

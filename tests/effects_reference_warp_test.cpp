@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/blend_effects.h"
 #include "engine/convert.h"
-#include "platform/cpu_lanes.h"
-#include "engine/effect_frame.h"
+#include "engine/effects/effect_frame.h"
+#include "engine/effects/warp.h"
+#include "engine/effects/warp_terms.h"
 #include "engine/screen.h"
-#include "engine/warp_terms.h"
+#include "platform/cpu_lanes.h"
 #include "tests/effects_fixture.h"
 
 namespace {
@@ -142,10 +142,7 @@ struct Columns {
 
 class WarpTermsTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    AllowAvx2(true);
-    AllowWideLanes(true);
-  }
+  void TearDown() override { AllowEveryLanePath(); }
 
   // WarpTerms of [first, end) on one path against ExactWarpTerms; returns
   // how many pixels libm computed.

@@ -10,7 +10,7 @@
 #include "enemies/kinds/single_ship_shots.h"
 #include "engine/blits.h"
 #include "engine/convert.h"
-#include "engine/rotate.h"
+#include "engine/effects/rotate.h"
 #include "game/asset_handles.h"
 #include "tests/enemy_shot_fixture.h"
 #include "tests/game_assets_fixture.h"

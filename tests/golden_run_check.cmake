@@ -8,7 +8,8 @@
 # -DLEVEL=N, -DDIFFICULTY=N, -DEXTRA=N (the play mode, playtest --level,
 # --difficulty, --extra). -DWRAPS=ON: the trace must show the boss's attack
 # counter wrapping (falling within one scene) at least once.
-# Every golden run must report no refused blits.
+# Every golden run must report no refused blits. SHOOTER_LANES in the
+# environment narrows the run's lane paths: the run must say it took that path.
 # With -DUPDATE=ON it writes the golden files instead (only after checking
 # that a change of behaviour is meant).
 file(REMOVE_RECURSE ${WORK})
@@ -38,6 +39,27 @@ if(NOT rc EQUAL 0)
 endif()
 if(NOT out MATCHES "refused blits: 0\n")
   message(FATAL_ERROR "the run refused blits:\n${out}")
+endif()
+# With SHOOTER_LANES set, the run must take the path it names where the
+# machine has it (the machine's widest where not).
+if(DEFINED ENV{SHOOTER_LANES})
+  if(NOT out MATCHES "lane path: ([a-z0-9]+) \\(the machine's widest: ([a-z0-9]+)\\)")
+    message(FATAL_ERROR "the run did not say which lane path it took:\n${out}")
+  endif()
+  set(took ${CMAKE_MATCH_1})
+  set(paths plain avx2 wide)
+  list(FIND paths "$ENV{SHOOTER_LANES}" asked)
+  list(FIND paths "${CMAKE_MATCH_2}" widest)
+  if(asked LESS 0)
+    message(FATAL_ERROR "SHOOTER_LANES=$ENV{SHOOTER_LANES} is not plain, avx2 or wide")
+  endif()
+  if(asked GREATER widest)
+    set(asked ${widest})
+  endif()
+  list(GET paths ${asked} want)
+  if(NOT took STREQUAL want)
+    message(FATAL_ERROR "SHOOTER_LANES=$ENV{SHOOTER_LANES}: the run took the ${took} path, not ${want}")
+  endif()
 endif()
 if(DEFINED UNTIL_SCENE AND NOT out MATCHES "frames [0-9]+ scene ${UNTIL_SCENE} ")
   message(FATAL_ERROR "the run did not reach scene ${UNTIL_SCENE} within ${FRAMES} frames:\n${out}")

@@ -102,6 +102,10 @@ TEST(IncludeLayers, TheRuleOnSampleLines) {
       {"game/stage_reset.cpp", "#include \"player/lock_on_state.h\"", false},
       {"enemies/kinds/cruisers.cpp", "#include \"stages/stage_frame.h\"", true},
       {"engine/blits.cpp", "#include \"game/score.h\"", true},
+      // engine/effects/ is part of the engine's layer.
+      {"engine/effects/rotate.cpp", "#include \"game/score.h\"", true},
+      {"engine/effects/glow.cpp", "#include \"engine/screen.h\"", false},
+      {"game/time_limit.cpp", "#include \"engine/effects/stretch_blits.h\"", false},
       {"flow/program.cpp", "#include \"engine/end_frame.h\"", false},
       {"stages/stage_frame.cpp", "#include \"flow/scene_table.h\"", true},
       {"stages/stage_frame.cpp", "  #  include \"stages/stage_row.h\"", false},
@@ -163,6 +167,8 @@ TEST(LinkLayers, TheRuleOnSampleLinks) {
       {"enemies/bosses/boss3_info.cpp", "stages/stage3/boss3_shot_resets.cpp", false, true},
       {"game/stage_reset.cpp", "player/ship_death.cpp", false, true},
       {"engine/blits.cpp", "game/score.cpp", false, true},
+      {"engine/effects/rotate.cpp", "game/score.cpp", false, true},
+      {"enemies/shots/whips.cpp", "engine/effects/rotate.cpp", false, false},
       {"flow/program.cpp", "engine/end_frame.cpp", false, false},
       {"stages/stage_frame.cpp", "flow/scene_table.cpp", false, true},
   };

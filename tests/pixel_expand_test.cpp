@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/cpu_lanes.h"
 #include "platform/pixel_expand.h"
+#include "tests/lane_paths.h"
 
 namespace {
 
@@ -20,17 +20,16 @@ std::uint32_t Expected(std::uint16_t p, plat::WideOrder order) {
 TEST(PixelExpand, EveryValueOnEveryPathInBothOrders) {
   std::vector<std::uint16_t> all(65536);
   for (int i = 0; i < 65536; ++i) all[static_cast<size_t>(i)] = static_cast<std::uint16_t>(i);
-  for (bool avx2 : {true, false}) {
-    AllowAvx2(avx2);
+  ForEachPath([&](const char* path, bool) {
     for (plat::WideOrder order : {plat::WideOrder::kRgba, plat::WideOrder::kBgra}) {
       std::vector<std::uint32_t> out(all.size());
       plat::ExpandRow565(out.data(), all.data(), 65536, order);
       for (int i = 0; i < 65536; ++i) {
-        ASSERT_EQ(out[static_cast<size_t>(i)], Expected(static_cast<std::uint16_t>(i), order)) << i << " avx2 " << avx2;
+        ASSERT_EQ(out[static_cast<size_t>(i)], Expected(static_cast<std::uint16_t>(i), order)) << i << " " << path;
       }
     }
-  }
-  AllowAvx2(true);
+  });
+  AllowEveryLanePath();
 }
 
 TEST(PixelExpand, KnownColoursAndRowEnds) {

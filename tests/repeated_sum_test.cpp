@@ -1,7 +1,7 @@
 // RepeatedSum against the loop it stands for: the same float, bit for bit,
 // at every count checked, across binades, signs, ties to even, numbers below
 // the normal range, overflow and values that are not finite.
-#include "engine/repeated_sum.h"
+#include "engine/effects/repeated_sum.h"
 
 #include <gtest/gtest.h>
 

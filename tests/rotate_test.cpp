@@ -1,4 +1,4 @@
-#include "engine/rotate.h"
+#include "engine/effects/rotate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "engine/smear_effects.h"
+#include "engine/effects/displace.h"
+#include "engine/effects/glow.h"
+#include "engine/effects/smear.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +8,8 @@
 #include <functional>
 
 #include "engine/blits.h"
+#include "engine/effects/polar_map.h"
 #include "engine/pixel_tables.h"
-#include "engine/polar_map.h"
 #include "engine/screen.h"
 #include "tests/effects_fixture.h"
 

@@ -1,6 +1,6 @@
 // Sum tables: every pair of channel values must come out of the two tables
 // exactly as given, and tables that cannot exist are refused.
-#include "engine/split_sums.h"
+#include "engine/effects/split_sums.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/stretch_blits.h"
+#include "engine/effects/stretch_blits.h"
 
 #include <gtest/gtest.h>
 

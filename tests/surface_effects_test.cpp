@@ -1,4 +1,4 @@
-#include "engine/surface_effects.h"
+#include "engine/effects/surface_effects.h"
 
 #include <gtest/gtest.h>
 

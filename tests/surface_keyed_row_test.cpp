@@ -6,31 +6,20 @@
 #include <random>
 #include <vector>
 
-#include "platform/cpu_lanes.h"
 #include "platform/surface_blit.h"
+#include "tests/lane_paths.h"
 
 namespace {
 
-struct Lanes {
-  const char* name;
-  bool wide, avx2;
-};
-constexpr Lanes kLanes[] = {{"widest", true, true}, {"avx2", false, true}, {"baseline", false, false}};
-
 class SurfaceKeyedRow : public ::testing::Test {
  protected:
-  void Use(const Lanes& l) {
-    AllowWideLanes(l.wide);
-    AllowAvx2(l.avx2);
-  }
-  void TearDown() override { Use(kLanes[0]); }
+  void TearDown() override { AllowEveryLanePath(); }
 };
 
 TEST_F(SurfaceKeyedRow, EveryPathCopiesExactlyTheUnkeyedPixels) {
   constexpr std::uint16_t kGuard = 0x0F0F;
   std::mt19937 rng(7);
-  for (const Lanes& lanes : kLanes) {
-    Use(lanes);
+  ForEachPath([&](const char* path, bool) {
     for (std::uint16_t key : {std::uint16_t{0}, std::uint16_t{0xF81F}}) {
       for (int n = 0; n <= 70; ++n) {
         for (int offset = 0; offset < 3; ++offset) {
@@ -41,31 +30,30 @@ TEST_F(SurfaceKeyedRow, EveryPathCopiesExactlyTheUnkeyedPixels) {
           dst.front() = dst.back() = kGuard;
           std::vector<std::uint16_t> want = dst;
           for (int x = 0; x < n; ++x) {
-            if (src[static_cast<size_t>(offset + x)] != key) want[static_cast<size_t>(x + 1)] = src[static_cast<size_t>(offset + x)];
+            if (src[static_cast<size_t>(offset + x)] != key)
+              want[static_cast<size_t>(x + 1)] = src[static_cast<size_t>(offset + x)];
           }
           plat::CopyRowKeyed(dst.data() + 1, src.data() + offset, n, key);
-          ASSERT_EQ(dst, want) << lanes.name << " length " << n << " offset " << offset << " key " << key;
+          ASSERT_EQ(dst, want) << path << " length " << n << " offset " << offset << " key " << key;
         }
       }
     }
-  }
+  });
 }
 
 // A row copied onto itself shifted by a pixel reads pixels the copy wrote:
 // the result is the eight-pixel order's on every machine.
 TEST_F(SurfaceKeyedRow, OverlappingRowsKeepTheBaselineOrder) {
   for (int shift : {-1, 1, -9, 9}) {
-    std::vector<std::uint16_t> results[3];
-    for (int i = 0; i < 3; ++i) {
-      Use(kLanes[i]);
+    std::vector<std::uint16_t> plain;
+    ForEachPath([&](const char* path, bool lanes) {
       std::vector<std::uint16_t> row(80);
       for (size_t x = 0; x < row.size(); ++x) row[x] = x % 7 == 3 ? 0 : static_cast<std::uint16_t>(100 + x);
       std::uint16_t* base = row.data() + 10;
       plat::CopyRowKeyed(base + shift, base, 50, 0);
-      results[i] = row;
-    }
-    EXPECT_EQ(results[0], results[2]) << shift;
-    EXPECT_EQ(results[1], results[2]) << shift;
+      if (!lanes) plain = row;
+      EXPECT_EQ(row, plain) << path << " shift " << shift;
+    });
   }
 }
 

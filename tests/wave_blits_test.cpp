@@ -1,4 +1,4 @@
-#include "engine/wave_blits.h"
+#include "engine/effects/wave_blits.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "enemies/shots/aim_rule.h"
 #include "engine/convert.h"
+#include "engine/effects/rotate.h"
 #include "engine/frame_pacer.h"
-#include "engine/rotate.h"
 
 namespace {
 

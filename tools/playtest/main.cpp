@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/cpu_lanes.h"
 #include "tools/playtest/driver.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     for (const std::string& piece : r.music) std::printf(" %s", piece.c_str());
     std::printf("\n");
   }
+  // The path the run's effects took (SHOOTER_LANES may narrow it), beside the machine's widest.
+  std::printf("lane path: %s (the machine's widest: %s)\n", LanePathName(LanePathInUse()),
+              LanePathName(MachineLanePath()));
   std::printf("frames %lld scene %d score %d\n", r.frames, r.scene, r.score);
   if (!r.outputError.empty()) {
     std::fprintf(stderr, "playtest: %s\n", r.outputError.c_str());

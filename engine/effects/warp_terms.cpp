@@ -1,0 +1,60 @@
+#include "engine/effects/warp_terms.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "engine/effects/lane_sets.h"
+#include "platform/cpu_lanes.h"
+
+void ExactWarpTerms(const WarpRow& row, int j, float& e, float& wave) {
+  const float nx2 = row.nx2[j];
+  e = static_cast<float>(std::exp(static_cast<double>(row.ny2 - nx2)));
+  const float rho = static_cast<float>(std::sqrt(static_cast<double>(nx2 + row.ny2)));
+  wave = static_cast<float>(std::cos(static_cast<double>(rho * row.frequency)));
+}
+
+double ExpTerm(float v) {
+  if (!(std::fabs(v) <= 8.0f)) return std::nan("");
+  return std::exp(static_cast<double>(v));
+}
+
+namespace {
+
+int ExactTerms(const WarpRow& row, int first, int end, float* e, float* wave) {
+  for (int j = first; j < end; ++j) ExactWarpTerms(row, j, e[j], wave[j]);
+  return end - first;
+}
+
+int ExactOffsets(const WarpRow& row, int first, int end, int* x, int* y) {
+  for (int j = first; j < end; ++j) {
+    float e, wave;
+    ExactWarpTerms(row, j, e, wave);
+    if (x) x[j] = WarpX(row, j);
+    y[j] = WarpY(row, e, wave);
+  }
+  return end - first;
+}
+
+}  // namespace
+
+// The lane walks of the wider sets (the plain set's copy goes unused).
+#define LANE_HEADER "engine/effects/warp_lanes.h"
+#include "platform/each_lane_set.h"
+
+int WarpTerms(const WarpRow& row, int first, int end, float* e, float* wave) {
+#if defined(__x86_64__)
+  if (HasWideLanes()) return wide::WarpWalk<WideSet>::Terms(row, first, end, e, wave);
+  if (HasAvx2()) return avx2::WarpWalk<Avx2Set>::Terms(row, first, end, e, wave);
+#endif
+  return ExactTerms(row, first, end, e, wave);
+}
+
+int WarpOffsets(const WarpRow& row, int first, int end, int* x, int* y) {
+#if defined(__x86_64__)
+  if (HasWideLanes()) return wide::WarpWalk<WideSet>::Offsets(row, first, end, x, y);
+  if (HasAvx2()) return avx2::WarpWalk<Avx2Set>::Offsets(row, first, end, x, y);
+#endif
+  return ExactOffsets(row, first, end, x, y);
+}
