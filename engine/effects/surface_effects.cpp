@@ -25,7 +25,7 @@ struct Area {
   int x, y, w, h;
 };
 
-Area CutToSurface(long long x, long long y, long long w, long long h, int limitBottom) {
+Area BackArea(long long x, long long y, long long w, long long h, int limitBottom) {
   long long left = std::max(x, 0LL), top = std::max(y, 0LL);
   long long right = std::min(x + std::max(w, 0LL), static_cast<long long>(BackSurface->width));
   long long bottom = std::min(y + std::max(h, 0LL), static_cast<long long>(limitBottom));
@@ -58,7 +58,7 @@ std::uint16_t NeighbourAverage(long long x, long long y, const bool fade[3]) {
 
 int Blur(const bool fade[3], int x, int y, int w, int h) {
   if (!Lockable(BackSurface)) return 0;
-  Area a = CutToSurface(x, y, w, h, BackSurface->height);
+  Area a = BackArea(x, y, w, h, BackSurface->height);
   for (int r = a.y + 1; r < a.y + a.h - 1; ++r) {
     for (int c = a.x + 1; c < a.x + a.w - 1; ++c) Back(c, r) = NeighbourAverage(c, r, fade);
   }
@@ -68,7 +68,7 @@ int Blur(const bool fade[3], int x, int y, int w, int h) {
 int Rising(const bool fade[3], int& run, int& pos, int x, int y, int w, int h) {
   if (!Lockable(BackSurface)) return 0;
   // The row below the rectangle is read, so it must be on the surface too.
-  Area a = CutToSurface(x, y, w, h, BackSurface->height - 1);
+  Area a = BackArea(x, y, w, h, BackSurface->height - 1);
   for (int r = a.y + 1; r < a.y + a.h - 1; ++r) {
     for (int c = a.x + 1; c < a.x + a.w - 1; ++c) {
       ++run;
@@ -88,7 +88,7 @@ int Zoom(int factor, int x, int y, int w, int h, bool dotted) {
   plat::Surface* buffer = engDraw::ObjectSurface(0);
   if (!Lockable(buffer)) return 0;
   if (!Lockable(BackSurface)) return 0;
-  Area a = CutToSurface(x, y, w, h, BackSurface->height);
+  Area a = BackArea(x, y, w, h, BackSurface->height);
   // The zoomed picture must fit the buffer.
   a.w = std::min(a.w, buffer->width / factor);
   a.h = std::min(a.h, buffer->height / factor);
@@ -110,7 +110,7 @@ int Noise(const bool channels[3], int shift, int& pos, int x, int y, int w, int 
   if (!Lockable(BackSurface)) return 0;
   // A shift of 5 already saturates every hit channel; below 0 means none.
   shift = ClampRange(shift, 0, 5);
-  Area a = CutToSurface(x, y, w, h, BackSurface->height);
+  Area a = BackArea(x, y, w, h, BackSurface->height);
   for (int r = 0; r < a.h; ++r) {
     for (int k = 0; k < a.w; ++k) {
       unsigned n = static_cast<unsigned>(NoiseAt(pos)) << shift;

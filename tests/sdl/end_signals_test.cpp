@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "tests/sdl/private_runtime.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ struct Program {
   bool closed = false;  // its stderr, at its end
 };
 
-// Starts `path` on SDL's stand-in drivers, in a runtime folder of its own, with
-// the end signals as a desktop would leave them (a test runner's job may have
-// SIGINT ignored).
-Program Start(const fs::path& path, const fs::path& runtime) {
+// Starts `path` on SDL's stand-in drivers (in the test's own runtime folder,
+// which it inherits), with the end signals as a desktop would leave them (a
+// test runner's job may have SIGINT ignored).
+Program Start(const fs::path& path) {
   int err[2];
   if (pipe(err) != 0) return {};
   pid_t pid = fork();
@@ -42,7 +43,6 @@ Program Start(const fs::path& path, const fs::path& runtime) {
     for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -92,16 +92,15 @@ TEST(EndSignals, TheProgramsEndAsOnAWindowClose) {
   } signals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
   char folder[] = "/tmp/shooter-end-signals-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
-  const fs::path alone = fs::path(folder) / "alone", runtime = fs::path(folder) / "runtime";
+  const fs::path alone = fs::path(folder) / "alone";
+  PrivateRuntime runtime;
   fs::create_directories(alone);
-  fs::create_directories(runtime);
-  fs::permissions(runtime, fs::perms::owner_all);
   for (const char* name : {"shooter", "shooter-full"}) {
     fs::copy_file(fs::path(SHOOTER_BUILD_DIR) / name, alone / name);
     for (const Place& place : places) {
       for (const auto& s : signals) {
         std::string what = std::string(name) + ", " + place.name + ", " + s.name;
-        Program p = Start(place.pictures ? fs::path(SHOOTER_BUILD_DIR) / name : alone / name, runtime);
+        Program p = Start(place.pictures ? fs::path(SHOOTER_BUILD_DIR) / name : alone / name);
         ASSERT_GT(p.pid, 0) << what;
         bool there = Reach(p, place);
         // A moment more: the box is waiting.
