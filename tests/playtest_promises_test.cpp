@@ -1,6 +1,7 @@
 // What playtest promises, checked on the program itself: the same seed gives
 // the same frames, key scripts and their errors, tap, --until-scene, --start,
-// and outputs that can neither hang a run nor overwrite another file.
+// outputs that can neither hang a run nor overwrite another file, pipes and
+// standard output among them, and runs that always end.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -597,7 +598,7 @@ TEST(PlaytestPromises, PipesAndStandardOutputCarryTheTraceAFileGets) {
       << "the summary goes to standard error when the trace is standard output";
   // A named pipe read as cat reads one, until its first end of file: the
   // run's check and its trace must be one stream.
-  AlarmGuard guard(60);
+  AlarmGuard guard(120);  // beyond the run's own limit: a reader that never sees an end fails the test
   int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
   std::string got;
