@@ -1,5 +1,5 @@
 # Runs playtest twice with the same arguments: both end with the summary line
-# and write identical traces.
+# and write identical traces. Then where a refusal and --help print.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/keys.txt "# a few keys\n10 tap Enter\n40 down S\n41 up S\n200 tap T\n")
@@ -23,7 +23,13 @@ list(LENGTH lines n)
 if(NOT n EQUAL 601)
   message(FATAL_ERROR "expected a header and 600 rows, got ${n} lines")
 endif()
-execute_process(COMMAND ${PLAYTEST} --frames 0 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-if(NOT rc EQUAL 2)
-  message(FATAL_ERROR "a bad argument must exit 2, got ${rc}")
+# A bad argument: the error and the usage on standard error, exit 2; --help:
+# the usage on standard output, exit 0.
+execute_process(COMMAND ${PLAYTEST} --frames 0 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^playtest: --frames needs [^\n]*\nusage: playtest")
+  message(FATAL_ERROR "a bad argument must exit 2 with its error and the usage on stderr, got ${rc}:\n${out}\n${err}")
+endif()
+execute_process(COMMAND ${PLAYTEST} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "^usage: playtest[^\n]*\n(  -[^\n]+\n)+")
+  message(FATAL_ERROR "--help must print the usage on stdout and exit 0, got ${rc}:\n${out}\n${err}")
 endif()

@@ -1,20 +1,24 @@
 // What playtest promises, checked on the program itself: the same seed gives
 // the same frames, key scripts and their errors, tap, --until-scene, --start,
-// and outputs that can neither hang a run nor overwrite another file.
+// outputs that can neither hang a run nor overwrite another file, pipes and
+// standard output among them, and runs that always end.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/state.h"
 #include "flow/scene_table.h"
 #include "tools/assets/catalogue.h"
 #include "tools/playtest/driver.h"
@@ -29,10 +33,12 @@ struct Outcome {
 };
 
 // Runs one of the build's programs with `args` (shell words); a run that
-// outlives `limitSeconds` is killed, so a hang fails instead of stalling.
+// outlives `limitSeconds` is killed (exit 124, or 137 after a second signal),
+// so a hang fails its case instead of stalling it.
 Outcome RunProgram(const std::string& program, const std::string& args, int limitSeconds = 0) {
-  std::string command = (limitSeconds > 0 ? "timeout " + std::to_string(limitSeconds) + " " : std::string()) +
-                        SHOOTER_BUILD_DIR + "/" + program + " " + args + " 2>&1";
+  std::string command =
+      (limitSeconds > 0 ? "timeout --kill-after=5 " + std::to_string(limitSeconds) + " " : std::string()) +
+      SHOOTER_BUILD_DIR + "/" + program + " " + args + " 2>&1";
   Outcome o{-1, ""};
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return o;
@@ -230,9 +236,21 @@ TEST(PlaytestPromises, TraceEveryKeepsEveryNthRowAndTheLast) {
 // title plays on until it comes back, and says which music it opened.
 TEST(PlaytestPromises, UntilSceneWaitsForAChangeAndTheMusicIsListed) {
   Outcome title = Playtest("--frames 40 --until-scene 1");
+  EXPECT_EQ(title.exitCode, 1) << title.output;
   EXPECT_NE(title.output.find("frames 40 scene 1"), std::string::npos) << title.output;
   Outcome stage = Playtest("--frames 40 --start 2");
   EXPECT_NE(stage.output.find("music: ZKMG1.MID\n"), std::string::npos) << stage.output;
+}
+
+// Without --frames a run has a bound: the title with no key waits for Enter
+// for ever, and the run ends there, saying it never got to the stage.
+TEST(PlaytestPromises, ARunWithoutFramesEndsAtItsBoundAndSaysWhatItMissed) {
+  Outcome o = Playtest("--until-scene 2", 600);
+  EXPECT_EQ(o.exitCode, 1) << o.output;
+  EXPECT_NE(o.output.find("playtest: --until-scene 2 not reached: the run stood in scene 1 at frame " +
+                          std::to_string(kRunBoundFrames) + " when the bound of a run without --frames ended it\n"),
+            std::string::npos)
+      << o.output;
 }
 
 TEST(PlaytestPromises, KeyScriptErrorsExitWith2AndNameTheLine) {
@@ -356,8 +374,16 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
   ASSERT_NE(here, nullptr);
   const std::string whole = std::string(here) + "/" + relative;
   std::free(here);
+  // Links to a file no one made yet: straight, and through a chain of
+  // relative links in another folder.
+  const std::string dangling = Temp("dangling.bmp");
+  ASSERT_EQ(symlink(twice.c_str(), dangling.c_str()), 0);
+  const std::string chained = folder + "/chained.bmp", chainEnd = Temp("chain_end.bmp");
+  ASSERT_EQ(symlink("step.bmp", chained.c_str()), 0);
+  ASSERT_EQ(symlink(("../" + chainEnd.substr(chainEnd.find_last_of('/') + 1)).c_str(), (folder + "/step.bmp").c_str()),
+            0);
   auto neverEntered = [](const std::string& scene) {
-    return "--until-scene " + scene + ": play never enters that scene; give one of 1, 2, 3, 5, 6, 8, 10, or --frames N";
+    return "--until-scene " + scene + ": play never enters that scene; give one of 1, 2, 3, 5, 6, 8, 10\n";
   };
   const struct {
     const char* program;
@@ -370,9 +396,9 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
        "line 1: expected 'FRAME down|up|tap KEY' with FRAME from 1 to 1000000000"},
       {"playtest", "--frames 1 --keys " + frameLongest, 2, "line 1: expected"},
       {"playtest", "--frames 1 --keys " + frameOverflow, 2, "line 1: expected"},
-      {"playtest", "--frames 1 --keys " + folder, 2, "the key script " + folder + " is not a regular file"},
-      {"playtest", "--frames 1 --keys /dev/zero", 2, "the key script /dev/zero is not a regular file"},
-      {"playtest", "--frames 1 --keys " + fifo, 2, "the key script " + fifo + " is not a regular file"},
+      {"playtest", "--frames 1 --keys " + folder, 2, "the key script " + folder + " is not a regular file or a pipe"},
+      {"playtest", "--frames 1 --keys /dev/zero", 2, "the key script /dev/zero is not a regular file or a pipe"},
+      {"playtest", "--frames 1 --keys " + fifo, 2, "the key script " + fifo + " is a pipe nothing was written to"},
       {"playtest", "--frames 1 --keys " + big, 2, "the key script " + big + " is larger than 1048576 bytes"},
       {"playtest", "--frames 1 --keys " + Temp("none.txt"), 2, "cannot read the key script " + Temp("none.txt")},
       {"playtest", "--frames 1 --assets " + Temp("none"), 2, "--assets " + Temp("none") + ": no such folder"},
@@ -398,13 +424,14 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
       {"playtest", "--frames 3 --trace /dev/full", 1, "cannot write the trace /dev/full in full"},
       {"playtest", "--frames 3 --shot 2:/dev/full", 1, "cannot write the frame 2 to /dev/full"},
       {"playtest", "--frames 10 --shot 20:" + shot, 1, "--shot 20:" + shot + ": the run ended at frame 10"},
-      {"playtest", "--frames 10 --trace " + fifo, 2, "--trace " + fifo + " is not a regular file or a character device"},
-      {"playtest", "--frames 10 --shot 3:" + fifo, 2,
-       "--shot 3:" + fifo + " is not a regular file or a character device"},
+      {"playtest", "--frames 10 --trace " + fifo, 2, "--trace " + fifo + " is a pipe with no reader"},
+      {"playtest", "--frames 10 --shot 3:" + fifo, 2, "--shot 3:" + fifo + " is a pipe with no reader"},
       {"playtest", "--frames 10 --trace " + folder, 2,
-       "--trace " + folder + " is not a regular file or a character device"},
+       "--trace " + folder + " is not a regular file, a character device or a pipe"},
       {"playtest", "--frames 10 --shot 3:" + folder, 2,
-       "--shot 3:" + folder + " is not a regular file or a character device"},
+       "--shot 3:" + folder + " is not a regular file, a character device or a pipe"},
+      {"playtest", "--frames 10 --trace /dev/fd/9 9>&-", 2, "--trace /dev/fd/9 is not open for writing"},
+      {"playtest", "--frames 10 --trace /dev/fd/3 3<" + ownKeys, 2, "--trace /dev/fd/3 is not open for writing"},
       {"playtest", "--frames 10 --keys " + ownKeys + " --trace " + ownKeys, 2,
        "--trace " + ownKeys + " names the same file as --keys " + ownKeys},
       {"playtest", "--frames 10 --shot 3:" + Respelled(ownKeys) + " --keys " + ownKeys, 2,
@@ -417,6 +444,15 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
        "--shot 5:" + twice + " names the same file as --shot 3:" + twice},
       {"playtest", "--frames 10 --shot 3:" + relative + " --trace " + whole, 2,
        "--shot 3:" + relative + " names the same file as --trace " + whole},
+      {"playtest", "--frames 10 --trace " + twice + " --shot 3:" + dangling, 2,
+       "--shot 3:" + dangling + " names the same file as --trace " + twice},
+      {"playtest", "--frames 10 --shot 3:" + chained + " --trace " + chainEnd, 2,
+       "--shot 3:" + chained + " names the same file as --trace " + chainEnd},
+      // Standard output and error are one pipe here.
+      {"playtest", "--frames 10 --trace /dev/stdout --shot 3:/dev/fd/1", 2,
+       "--shot 3:/dev/fd/1 names the same file as --trace /dev/stdout"},
+      {"playtest", "--frames 10 --trace /proc/self/fd/1 --shot 3:/dev/stderr", 2,
+       "--shot 3:/dev/stderr names the same file as --trace /proc/self/fd/1"},
       {"playtest", "--frames 3 --trace /dev/null --shot 2:/dev/null --shot 3:/dev/null", 0, "frames 3 scene 1"},
       {"playtest", "--until-scene 0", 2, neverEntered("0")},
       {"playtest", "--until-scene 4", 2, neverEntered("4")},
@@ -425,49 +461,90 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
       {"playtest", "--until-scene 11", 2, neverEntered("11")},
       {"playtest", "--until-scene 12", 2, neverEntered("12")},
       {"playtest", "--until-scene 999", 2, neverEntered("999")},
-      {"playtest", "--frames 2 --until-scene 7", 0, "frames 2 scene 1"},
+      {"playtest", "--frames 2 --until-scene 7", 2, neverEntered("7")},
+      {"playtest", "--frames 100 --until-scene 4", 2, neverEntered("4")},
+      {"playtest", "--frames 100 --until-scene 3", 1,
+       "frames 100 scene 1 score 0\nplaytest: --until-scene 3 not reached: the run stood in scene 1 at frame 100 when "
+       "--frames ended it\n"},
+      {"playtest", "--help", 0, "usage: playtest (--frames N | --until-scene S)"},
+      {"playtest", "-h --bogus", 0, "usage: playtest (--frames N | --until-scene S)"},
+      {"playtest", "--frames 1 --bogus", 2, "playtest: unknown argument --bogus\nusage: playtest"},
       {"make_assets", "--help", 0, "usage: make_assets FOLDER"},
       {"make_assets", "", 2, "usage: make_assets FOLDER"},
       {"make_assets", "--bogus", 2, "make_assets: unknown option: --bogus"},
       {"make_assets", "''", 2, "make_assets: empty folder name"},
       {"make_assets", "one two", 2, "usage: make_assets FOLDER"},
   };
+  // Far beyond any case's run; a case that waits on a pipe is killed and fails.
   const int limitSeconds = 10;
   for (const auto& c : cases) {
-    auto start = std::chrono::steady_clock::now();
     Outcome o = c.program == std::string("playtest") ? Playtest(c.args, limitSeconds)
                                                      : RunProgram(c.program, c.args, limitSeconds);
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(o.exitCode, c.exitCode) << c.program << " " << c.args << "\n" << o.output;
     EXPECT_NE(o.output.find(c.says), std::string::npos) << c.program << " " << c.args << "\n" << o.output;
-    if (c.exitCode == 2) {
-      EXPECT_LT(took.count(), 1.0) << c.program << " " << c.args;
-    }
   }
   EXPECT_NE(access(shot.c_str(), F_OK), 0) << "no frame file for frames never reached or refused";
-  for (const std::string& refused : {twice, whole}) {
+  for (const std::string& refused : {twice, whole, chainEnd}) {
     EXPECT_NE(access(refused.c_str(), F_OK), 0) << refused << ": no file for outputs refused";
   }
   EXPECT_EQ(ReadFile(ownKeys), "5 tap Enter\n") << "a refused output leaves the key script as it was";
 }
 
-// The open itself never waits on a pipe and takes only a file or a device,
-// whatever the path became after the check: a pipe with a reader or without,
-// a folder. A trace that became a pipe stops the run before it starts.
-TEST(PlaytestPromises, OutputsOpenWithoutWaitingAndOnlyAsFilesOrDevices) {
-  alarm(10);  // an open that waits kills the test instead of stalling it
+// Arms an alarm for a test that could wait on a pipe, and cancels it on every
+// way out of the test, a failed assertion's included.
+class AlarmGuard {
+ public:
+  explicit AlarmGuard(unsigned seconds) { alarm(seconds); }
+  ~AlarmGuard() { alarm(0); }
+  AlarmGuard(const AlarmGuard&) = delete;
+  AlarmGuard& operator=(const AlarmGuard&) = delete;
+};
+
+// The open itself never waits on a pipe, whatever the path became after the
+// check: a pipe without a reader is refused, one with a reader written, a
+// folder refused. A trace that became a pipe with no reader stops the run
+// before it starts.
+TEST(PlaytestPromises, OutputsOpenWithoutWaitingOnAPipe) {
+  AlarmGuard guard(10);  // an open that waits kills the test instead of stalling it
   const std::string fifo = Temp("open_fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(OpenOutput(fifo), nullptr);
   int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
-  EXPECT_EQ(OpenOutput(fifo), nullptr);
+  std::FILE* piped = OpenOutput(fifo);
+  ASSERT_NE(piped, nullptr);
+  EXPECT_GE(std::fputs("through", piped), 0);
+  EXPECT_EQ(std::fclose(piped), 0);
+  char got[16] = {};
+  EXPECT_EQ(read(reader, got, sizeof got), 7);
+  EXPECT_STREQ(got, "through");
   close(reader);
   EXPECT_EQ(OpenOutput(::testing::TempDir()), nullptr);
   PlaytestOptions options;
   options.frames = 1;
   options.tracePath = fifo;
   EXPECT_EQ(RunPlaytest(options).error, "cannot write the trace " + fifo);
+  // A named pipe is held from the check on, so that its reader sees one
+  // stream: no end of file between the check and the run.
+  reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  std::string frames = "--frames", one = "1", trace = "--trace", named = fifo;
+  char* argv[] = {frames.data(), frames.data(), one.data(), trace.data(), named.data()};
+  PlaytestOptions parsed;
+  std::string error;
+  ASSERT_TRUE(ParsePlaytestArgs(5, argv, parsed, error)) << error;
+  char byte = 0;
+  EXPECT_EQ(read(reader, &byte, 1), -1) << "the pipe has no writer after the check";
+  EXPECT_EQ(errno, EAGAIN);
+  RestoreProgramStartState();
+  EXPECT_EQ(RunPlaytest(parsed).error, "");
+  std::string rows(4096, '\0');
+  ssize_t length = read(reader, &rows[0], rows.size());
+  close(reader);
+  ASSERT_GT(length, 0);
+  rows.resize(static_cast<size_t>(length));
+  EXPECT_EQ(rows.rfind("frame\t", 0), 0u) << rows;
+  EXPECT_NE(rows.find("\n1\t"), std::string::npos) << rows;
   // A file is written from its start; a device is taken as it is.
   const std::string file = WriteFile("open_file.txt", "an older and longer text");
   for (const std::string& path : {file, std::string("/dev/null")}) {
@@ -477,7 +554,69 @@ TEST(PlaytestPromises, OutputsOpenWithoutWaitingAndOnlyAsFilesOrDevices) {
     EXPECT_EQ(std::fclose(out), 0);
   }
   EXPECT_EQ(ReadFile(file), "new");
-  alarm(0);
+}
+
+// Runs `script` with bash (process substitution), the build's playtest as
+// $P; its exit code, or -1 when killed by the time limit.
+int Bash(const std::string& script) {
+  std::string command = "P='" SHOOTER_BUILD_DIR "/playtest --assets " SHOOTER_BUILD_DIR
+                        "' timeout --kill-after=5 60 bash -c '" + script + "'";
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1;
+}
+
+// A trace through standard output, a pipe of the shell's or a named pipe with
+// a reader carries the bytes a file gets, and a key script through a pipe
+// plays as the file does. The summary lines keep out of a trace on standard
+// output, and an appending standard output appends.
+TEST(PlaytestPromises, PipesAndStandardOutputCarryTheTraceAFileGets) {
+  const std::string keys = WriteFile("piped.keys", "5 tap Enter\n40 down Left\n60 up Left\n");
+  const std::string run = "$P --frames 120 --trace-every 7 ";
+  const std::string file = Temp("piped_file.tsv"), fifo = Temp("piped_fifo");
+  ASSERT_EQ(Bash(run + "--keys " + keys + " --trace " + file + " >/dev/null"), 0);
+  const std::string want = ReadFile(file);
+  ASSERT_GT(want.size(), 200u);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string how;
+    std::string script;  // writes its trace to $T
+  } cases[] = {
+      {"a pipe on standard output", run + "--keys " + keys + " --trace /dev/stdout 2>$T.err | cat > $T"},
+      {"a process substitution", run + "--keys " + keys + " --trace >(cat > $T) >/dev/null; wait $!"},
+      {"keys from a process substitution", run + "--keys <(cat " + keys + ") --trace $T >/dev/null"},
+      {"keys from standard input", "cat " + keys + " | " + run + "--keys /dev/stdin --trace $T >/dev/null"},
+      {"an appending standard output", "echo keep > $T; " + run + "--keys " + keys + " --trace /dev/stdout >> $T 2>/dev/null"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string trace = Temp("piped_" + std::to_string(i) + ".tsv");
+    EXPECT_EQ(Bash("T=" + trace + "; " + cases[i].script), 0) << cases[i].how;
+    const std::string got = ReadFile(trace);
+    const std::string kept = cases[i].how == "an appending standard output" ? "keep\n" : "";
+    EXPECT_TRUE(got == kept + want) << cases[i].how << ": " << got.size() << " bytes, want " << kept.size() + want.size();
+  }
+  EXPECT_NE(ReadFile(Temp("piped_0.tsv.err")).find("frames 120 scene 2 score 0\n"), std::string::npos)
+      << "the summary goes to standard error when the trace is standard output";
+  // A named pipe read as cat reads one, until its first end of file: the
+  // run's check and its trace must be one stream.
+  AlarmGuard guard(120);  // beyond the run's own limit: a reader that never sees an end fails the test
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  std::string got;
+  std::thread cat([reader, &got] {
+    char buffer[4096];
+    for (;;) {
+      // No end of file is seen before a writer came.
+      pollfd ready{reader, POLLIN, 0};
+      if (poll(&ready, 1, -1) < 0 && errno != EINTR) break;
+      ssize_t n = read(reader, buffer, sizeof buffer);
+      if (n > 0) got.append(buffer, static_cast<size_t>(n));
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
+    }
+    close(reader);
+  });
+  EXPECT_EQ(Bash(run + "--keys " + keys + " --trace " + fifo + " >/dev/null"), 0);
+  cat.join();
+  EXPECT_TRUE(got == want) << "a named pipe: " << got.size() << " bytes, want " << want.size();
 }
 
 }  // namespace

@@ -248,6 +248,9 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
       ++i;
     } else if (a == "--timing") {
       o.timing = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+      return true;
     } else {
       error = "unknown argument " + a;
       return false;
@@ -257,13 +260,15 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
     error = "give --frames N or --until-scene S";
     return false;
   }
-  // Waiting for a scene play never enters would never end.
-  if (o.frames < 0 && !PlayEnters(o.untilScene)) {
+  // Waiting for a scene play never enters is a mistake, however long the run.
+  if (o.untilScene >= 0 && !PlayEnters(o.untilScene)) {
     error = "--until-scene " + std::to_string(o.untilScene) + ": play never enters that scene; give one of " +
-            EnteredSceneNames() + ", or --frames N beside it";
+            EnteredSceneNames();
     return false;
   }
-  return CheckOutputs(keyScripts, Outputs(o), error);
+  if (!CheckOutputs(keyScripts, Outputs(o), error)) return false;
+  o.summaryToStderr = WritesStandardOutput(Outputs(o));
+  return true;
 }
 
 // The file name of every piece of music opened, in order.
@@ -288,6 +293,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     g_run.trace = OpenOutput(options.tracePath);
     if (!g_run.trace) {
       result.error = "cannot write the trace " + options.tracePath;
+      CloseHeldOutputs();
       return result;
     }
     WriteTraceHeader(g_run.trace);
@@ -306,6 +312,9 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   g_run.startScene = options.startSpare >= 0 ? BindSpareStage(options.startSpare) : options.startScene;
 
   std::vector<double> frameCpu;
+  const long long lastFrame = options.frames > 0 ? options.frames : kRunBoundFrames;
+  const char* ended = "when the program ended";
+  bool reached = false;
   if (StartProgram(1)) {
     // Start-up takes time on a real machine, so the first pass finds a frame
     // due and the title sees its first frame; give the virtual clock the same.
@@ -316,6 +325,9 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     // --until-scene waits for the scene to become S, so a run may begin in S
     // (the title) and play until it comes back.
     int sceneBefore = SceneNumber;
+    auto becameUntilScene = [&] {
+      return options.untilScene >= 0 && SceneNumber == options.untilScene && sceneBefore != options.untilScene;
+    };
     for (;;) {
       long long before = SceneFramesRun;
       double cpu = options.timing ? CpuMilliseconds() : 0.0;
@@ -323,24 +335,39 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
       if (SceneFramesRun != before) {
         if (options.timing) frameCpu.push_back(CpuMilliseconds() - cpu);
         lastFrameUs = plat::headless::NowMicroseconds();
-        if (options.frames > 0 && SceneFramesRun >= options.frames) break;
+        if (SceneFramesRun >= lastFrame) {
+          ended = options.frames > 0 ? "when --frames ended it" : "when the bound of a run without --frames ended it";
+          break;
+        }
+        // A reader that left (a pipe's) or a full disk: the rest is lost.
+        if (g_run.trace && std::ferror(g_run.trace)) {
+          ended = "when its trace could no longer be written";
+          break;
+        }
       }
-      if (options.untilScene >= 0 && SceneNumber == options.untilScene && sceneBefore != options.untilScene) break;
+      if (becameUntilScene()) break;
       sceneBefore = SceneNumber;
       if (plat::headless::NowMicroseconds() - lastFrameUs > stallLimitUs) {
         g_run.error = "no scene frame for 600 s of game time (scene " + std::to_string(SceneNumber) + ")";
         break;
       }
     }
+    // The last frame may be the one the scene became S on.
+    reached = becameUntilScene();
     // A sparse trace still ends on the run's last frame.
     if (g_run.trace) std::fputs(g_run.untracedRow.c_str(), g_run.trace);
     engSystem::Shutdown();
+  }
+  if (options.untilScene >= 0 && !reached) {
+    result.unreached = "--until-scene " + std::to_string(options.untilScene) + " not reached: the run stood in scene " +
+                       std::to_string(SceneNumber) + " at frame " + std::to_string(SceneFramesRun) + " " + ended;
   }
   AfterNewGame = nullptr;
   AfterSceneFrame = nullptr;
   BeforeSceneFrame = nullptr;
   plat::headless::SetDrawLog(false);
   NoteUnwrittenOutput(options);
+  CloseHeldOutputs();
 
   result.frames = SceneFramesRun;
   result.scene = SceneNumber;

@@ -6,8 +6,13 @@
 
 #include "tools/playtest/key_script.h"
 
+// A run without --frames stops here: an hour of play at 60 frames a second,
+// past the longest whole game (every boss left to its forced end, some
+// 193,000 frames from the title back to it).
+constexpr long long kRunBoundFrames = 216000;
+
 struct PlaytestOptions {
-  long long frames = -1;  // stop after this many scene frames
+  long long frames = -1;  // stop after this many scene frames; -1: after kRunBoundFrames
   int untilScene = -1;    // or when the scene number changes to this
   std::vector<KeyEvent> keys;
   std::string tracePath;
@@ -22,6 +27,8 @@ struct PlaytestOptions {
   int playLevel = -1;
   int difficulty = -1;
   int extraAttacks = -1;
+  bool help = false;             // --help: print the usage, run nothing
+  bool summaryToStderr = false;  // an output is standard output: the summary lines go to stderr
 };
 
 // Parses the command line; false with a message in `error` for a bad argument or file.
@@ -38,6 +45,7 @@ struct PlaytestResult {
   double meanMs = 0, p99Ms = 0, maxMs = 0;
   std::string error;        // set when the run could not be made
   std::string outputError;  // a trace or frame that could not be written in full
+  std::string unreached;    // the run ended before its --until-scene: where it stood
 };
 
 PlaytestResult RunPlaytest(const PlaytestOptions& options);

@@ -1,6 +1,7 @@
 #include "tools/playtest/key_script.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,26 +11,62 @@
 #include <sstream>
 
 #include "platform/messages.h"
+#include "tools/playtest/file_names.h"
+
+namespace {
+
+// The script's descriptor: the program's own as named (a copy, so that
+// closing it leaves the original), else the file opened without waiting on a
+// pipe's writer.
+int OpenKeyScript(const char* path) {
+  int own = OwnDescriptor(path);
+  if (own >= 0) return fcntl(own, F_DUPFD_CLOEXEC, 0);
+  return open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+// Reads up to `text`'s size, waiting on a pipe until its writer closes it.
+// False when a read fails.
+bool ReadToEnd(int fd, std::string& text) {
+  size_t got = 0;
+  while (got < text.size()) {
+    ssize_t n = read(fd, &text[got], text.size() - got);
+    if (n > 0) {
+      got += static_cast<size_t>(n);
+    } else if (n == 0) {
+      break;
+    } else if (errno == EAGAIN) {
+      pollfd ready{fd, POLLIN, 0};
+      if (poll(&ready, 1, -1) < 0 && errno != EINTR) return false;
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  text.resize(got);
+  return true;
+}
+
+}  // namespace
 
 bool ReadKeyScript(const char* path, std::string& text, std::string& error) {
   const std::string named = std::string("the key script ") + path;
-  // Non-blocking, so that naming a pipe cannot hang the open.
-  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = OpenKeyScript(path);
   struct stat st {};
   if (fd < 0 || fstat(fd, &st) != 0) {
     error = "cannot read " + named;
-  } else if (!S_ISREG(st.st_mode)) {
-    error = named + " is not a regular file";
+  } else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+    error = named + " is not a regular file or a pipe";
   } else {
     // Read one byte past the limit only, should the file be growing.
     text.assign(static_cast<size_t>(kMaxScriptBytes) + 1, '\0');
-    size_t got = 0;
-    ssize_t n = 0;
-    while (got < text.size() && (n = read(fd, &text[got], text.size() - got)) > 0) got += static_cast<size_t>(n);
-    text.resize(got);
-    if (n < 0) error = "cannot read " + named;
-    else if (got > static_cast<size_t>(kMaxScriptBytes))
+    if (!ReadToEnd(fd, text)) {
+      error = "cannot read " + named;
+    } else if (text.size() > static_cast<size_t>(kMaxScriptBytes)) {
       error = named + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    } else if (text.empty() && S_ISFIFO(st.st_mode)) {
+      // A named pipe nobody writes to reads as ended at once; running on
+      // without keys would hide that.
+      error = named + " is a pipe nothing was written to";
+    }
   }
   if (fd >= 0) close(fd);
   return error.empty();

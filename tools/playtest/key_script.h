@@ -15,8 +15,10 @@ constexpr long long kMaxScriptFrame = 1000000000;
 // Far beyond any script written by hand or by a test.
 constexpr long long kMaxScriptBytes = 1024 * 1024;
 
-// Reads a script file whole; false, saying why in `error`, for anything but a
-// regular file of at most kMaxScriptBytes.
+// Reads a script whole before the run, from a regular file or a pipe
+// (`--keys <(...)`, read until its writer closes it) of at most
+// kMaxScriptBytes; false, saying why in `error`, for anything else, and for a
+// pipe nothing was written to (a named pipe with no writer ends at once).
 bool ReadKeyScript(const char* path, std::string& text, std::string& error);
 // Virtual key of a script key name, or 0.
 int KeyByName(const std::string& name);

@@ -1,41 +1,55 @@
 // playtest: plays the game headless, deterministically, for tests and checks.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "platform/cpu_lanes.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/usage.h"
 
 int main(int argc, char** argv) {
+  // A reader that leaves (`| head`) makes a write fail instead of ending the
+  // program unannounced: the run then says its output was cut short.
+  std::signal(SIGPIPE, SIG_IGN);
   PlaytestOptions options;
   std::string error;
   if (!ParsePlaytestArgs(argc, argv, options, error)) {
     std::fprintf(stderr, "playtest: %s\n", error.c_str());
-    std::fprintf(stderr,
-                 "usage: playtest (--frames N | --until-scene S) [--keys FILE] [--trace FILE] [--trace-every N] "
-                 "[--shot FRAME:FILE]... [--assets DIR] [--seed N] [--start WHERE] [--level N] [--difficulty N] [--extra N] [--timing]\n");
+    PrintUsage(stderr);
     return 2;
+  }
+  if (options.help) {
+    PrintUsage(stdout);
+    return 0;
   }
   PlaytestResult r = RunPlaytest(options);
   if (!r.error.empty()) {
     std::fprintf(stderr, "playtest: %s\n", r.error.c_str());
     return 2;
   }
-  if (options.timing) std::printf("timing: mean %.3f ms p99 %.3f ms max %.3f ms\n", r.meanMs, r.p99Ms, r.maxMs);
-  std::printf("refused blits: %lld\n", r.refusedBlits);
+  // Kept out of a trace or frame written to standard output.
+  std::FILE* summary = options.summaryToStderr ? stderr : stdout;
+  if (options.timing)
+    std::fprintf(summary, "timing: mean %.3f ms p99 %.3f ms max %.3f ms\n", r.meanMs, r.p99Ms, r.maxMs);
+  std::fprintf(summary, "refused blits: %lld\n", r.refusedBlits);
   for (const auto& [name, count] : r.unloadedRefusals)
-    std::printf("refused blits of unloaded %s: %lld\n", name.c_str(), count);
+    std::fprintf(summary, "refused blits of unloaded %s: %lld\n", name.c_str(), count);
   if (!r.music.empty()) {
-    std::printf("music:");
-    for (const std::string& piece : r.music) std::printf(" %s", piece.c_str());
-    std::printf("\n");
+    std::fprintf(summary, "music:");
+    for (const std::string& piece : r.music) std::fprintf(summary, " %s", piece.c_str());
+    std::fprintf(summary, "\n");
   }
   // The path the run's effects took (SHOOTER_LANES may narrow it), beside the machine's widest.
-  std::printf("lane path: %s (the machine's widest: %s)\n", LanePathName(LanePathInUse()),
-              LanePathName(MachineLanePath()));
-  std::printf("frames %lld scene %d score %d\n", r.frames, r.scene, r.score);
-  if (!r.outputError.empty()) {
-    std::fprintf(stderr, "playtest: %s\n", r.outputError.c_str());
-    return 1;
+  std::fprintf(summary, "lane path: %s (the machine's widest: %s)\n", LanePathName(LanePathInUse()),
+               LanePathName(MachineLanePath()));
+  std::fprintf(summary, "frames %lld scene %d score %d\n", r.frames, r.scene, r.score);
+  // Where the summary and the messages share a file, the messages come last.
+  std::fflush(summary);
+  int exitCode = 0;
+  for (const std::string* said : {&r.unreached, &r.outputError}) {
+    if (said->empty()) continue;
+    std::fprintf(stderr, "playtest: %s\n", said->c_str());
+    exitCode = 1;
   }
-  return 0;
+  return exitCode;
 }
