@@ -176,12 +176,12 @@ constexpr ListedKindInfo Listed() {
 
 // A kind's row, written in this order in the kinds' files.
 struct EnemyKindRow {
-  ListedKindInfo info;   // the pool, its slot count and lock sights
-  EntryRow entry;        // every free slot or by schedule; x, y, vx, vy in draw order
-  MotionRow motion;      // the flight of a live ship
-  LeaveRow leave;        // bounds, leave test and park point
-  SightRow sights;       // sight offset and rest y, Spawn's unlock, the stray-sight bounds
-  DrawRow draw;          // plain or guarded form; picture, drawn size, flames
+  ListedKindInfo info;  // the pool, its slot count and lock sights
+  EntryRow entry;       // every free slot or by schedule; x, y, vx, vy in draw order
+  MotionRow motion;     // the flight of a live ship
+  LeaveRow leave;       // bounds, leave test and park point
+  SightRow sights;      // sight offset and rest y, Spawn's unlock, the stray-sight bounds
+  DrawRow draw;         // plain or guarded form; picture, drawn size, flames
   ExplosionRow explosion;
 };
 

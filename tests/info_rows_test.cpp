@@ -69,7 +69,7 @@ TEST(InfoRows, TheWeaponsBoundAtEachKindHaveTheirStorage) {
     const char* args;
     bool lasers;  // or missiles
   } bindings[] = {
-      {"MoveHomingLaserAt", "v", true}, {"ArmHomingLaserAt", "v", true},   {"DrawHomingLaserAt", "v", true},
+      {"MoveHomingLaserAt", "v", true}, {"ArmHomingLaserAt", "v", true},    {"DrawHomingLaserAt", "v", true},
       {"MoveMissilesAt", "v", false},   {"FireMissileSalvoAt", "v", false}, {"DrawMissilesAt", "v", false},
       {"ArmMissileAt", "ii", false},
   };

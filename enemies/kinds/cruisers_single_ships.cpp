@@ -75,6 +75,7 @@ void HitCruiserSpare() { HitEnemySlot(CruiserSparePool, 0); }
 const KindInfo kCruiserSpareInfo = Kind("CruiserSpare", CruiserSparePool, HitCruiserSpare, kParkedBelow, kNoShots,
                                         HitBox().SeenFrom(-30, -30).X({60, 80}, {40, 80}).Y(-60, 50).Pays(100, 50, 50));
 
+// clang-format off
 const EnemyKindRow kCruiserSpareKind = {
     Listed<kCruiserSpareInfo>(),
     EveryFreeSlot(CruiserEntry(300, -120)),
@@ -84,6 +85,7 @@ const EnemyKindRow kCruiserSpareKind = {
     Plain(Ship(ImgSzak50, 140, 120)),
     HullExplosion(Pieces(kHullBlast)),
 };
+// clang-format on
 void SpawnCruiserSpare() { SpawnKind(kCruiserSpareKind); }
 void MoveCruiserSpare() { MoveKind(kCruiserSpareKind); }
 void DrawCruiserSpare() { DrawKind(kCruiserSpareKind); }
@@ -98,6 +100,7 @@ const ShotPoolRow kCruiserAShots[] = {
 const KindInfo kCruiserAInfo = Kind("CruiserA", CruiserAPool, HitCruiserA, kParkedBelow, ShotsOf(kCruiserAShots),
                                     HitBox().SeenFrom(-30, 5).X({60, 120}, {40, 180}).Y(-60, 50).Pays(100, 50, 50));
 
+// clang-format off
 const EnemyKindRow kCruiserAKind = {
     Listed<kCruiserAInfo>(),
     EveryFreeSlot(CruiserEntry(200, -220)),
@@ -107,6 +110,7 @@ const EnemyKindRow kCruiserAKind = {
     Plain(Ship(ImgSzak51, 240, 220)),
     HullExplosion(Pieces(kCruiserABlast)),
 };
+// clang-format on
 void SpawnCruiserA() { SpawnKind(kCruiserAKind); }
 void MoveCruiserA() { MoveKind(kCruiserAKind); }
 void DrawCruiserA() { DrawKind(kCruiserAKind); }
@@ -122,6 +126,7 @@ const ShotPoolRow kCruiserBShots[] = {
 const KindInfo kCruiserBInfo = Kind("CruiserB", CruiserBPool, HitCruiserB, kParkedBelow, ShotsOf(kCruiserBShots),
                                     HitBox().SeenFrom(-30, 5).X({60, 80}, {40, 140}).Y(-60, 50).Pays(100, 50, 50));
 
+// clang-format off
 const EnemyKindRow kCruiserBKind = {
     Listed<kCruiserBInfo>(),
     EveryFreeSlot(CruiserEntry(240, -160)),
@@ -131,6 +136,7 @@ const EnemyKindRow kCruiserBKind = {
     Plain(Ship(ImgSzak52, 200, 160)),
     HullExplosion(Pieces(kHullBlast)),
 };
+// clang-format on
 void SpawnCruiserB() { SpawnKind(kCruiserBKind); }
 void MoveCruiserB() { MoveKind(kCruiserBKind); }
 void DrawCruiserB() { DrawKind(kCruiserBKind); }

@@ -206,11 +206,10 @@ const ShotPoolRow kCornerDiverRightShots[] = {
     ResetRow(kCornerDiverRightDropShot4),   ResetRow(kCornerDiverRightDropShot5),
 };
 // clang-format on
-const KindInfo kCornerDiverRightInfo =
-    Kind("CornerDiverRight", CornerDiverRightPool, HitCornerDiverRight, kParkedBelow, ShotsOf(kCornerDiverRightShots),
-         kDiverBox)
-        .Lockable(CornerDiverRightLockMarkers, {30, 60, 30, 60})
-        .SwingingLasers(CornerDiverRightLasers, R, R, R);
+const KindInfo kCornerDiverRightInfo = Kind("CornerDiverRight", CornerDiverRightPool, HitCornerDiverRight, kParkedBelow,
+                                            ShotsOf(kCornerDiverRightShots), kDiverBox)
+                                           .Lockable(CornerDiverRightLockMarkers, {30, 60, 30, 60})
+                                           .SwingingLasers(CornerDiverRightLasers, R, R, R);
 
 const EnemyKindRow kCornerDiverRightKind = {
     Listed<kCornerDiverRightInfo>(),

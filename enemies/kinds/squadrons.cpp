@@ -306,11 +306,10 @@ const ShotPoolRow kLockSquadronTopLeftShots[] = {
     ResetRow(kLockSquadronTopLeftAimedStream1),
     ResetRow(kLockSquadronTopLeftAimedStream2),
 };
-const KindInfo kLockSquadronTopLeftInfo =
-    Kind("LockSquadronTopLeft", LockSquadronTopLeftPool, HitLockSquadronTopLeft, kParkedAbove,
-         ShotsOf(kLockSquadronTopLeftShots), kLockSquadronBox)
-        .Lockable(LockSquadronTopLeftLockMarkers, {40, 80, 40, 80})
-        .StraightLasers(LockSquadronTopLeftLasers, 0, 10);
+const KindInfo kLockSquadronTopLeftInfo = Kind("LockSquadronTopLeft", LockSquadronTopLeftPool, HitLockSquadronTopLeft,
+                                               kParkedAbove, ShotsOf(kLockSquadronTopLeftShots), kLockSquadronBox)
+                                              .Lockable(LockSquadronTopLeftLockMarkers, {40, 80, 40, 80})
+                                              .StraightLasers(LockSquadronTopLeftLasers, 0, 10);
 
 constexpr PathLeg kLockSquadronTopLeftLegs[] = {
     Leg(0, 0, 220, Fires(FireLockSquadronTopLeftAimedStream1)),
@@ -372,11 +371,10 @@ void MarkLockedLockSquadronTopRight(int slot) { LockSight(kLockSquadronTopRightI
 
 // LockSquadronBottomLeft: never fires.
 void HitLockSquadronBottomLeft(int slot) { HitEnemySlot(LockSquadronBottomLeftPool, slot); }
-const KindInfo kLockSquadronBottomLeftInfo =
-    Kind("LockSquadronBottomLeft", LockSquadronBottomLeftPool, HitLockSquadronBottomLeft, kParkedAbove, kNoShots,
-         kLockSquadronBox)
-        .Lockable(LockSquadronBottomLeftLockMarkers, {40, 80, 40, 80})
-        .StraightLasers(LockSquadronBottomLeftLasers, 2, 9);
+const KindInfo kLockSquadronBottomLeftInfo = Kind("LockSquadronBottomLeft", LockSquadronBottomLeftPool,
+                                                  HitLockSquadronBottomLeft, kParkedAbove, kNoShots, kLockSquadronBox)
+                                                 .Lockable(LockSquadronBottomLeftLockMarkers, {40, 80, 40, 80})
+                                                 .StraightLasers(LockSquadronBottomLeftLasers, 2, 9);
 
 constexpr PathLeg kLockSquadronBottomLeftLegs[] = {
     Leg(0, 0, -400), Leg(1, 110, -220), Leg(2, 210, -220), Leg(3, 310, -220), Leg(4, 180, 0),
@@ -399,11 +397,10 @@ void MarkLockedLockSquadronBottomLeft(int slot) { LockSight(kLockSquadronBottomL
 
 // LockSquadronBottomRight: never fires.
 void HitLockSquadronBottomRight(int slot) { HitEnemySlot(LockSquadronBottomRightPool, slot); }
-const KindInfo kLockSquadronBottomRightInfo =
-    Kind("LockSquadronBottomRight", LockSquadronBottomRightPool, HitLockSquadronBottomRight, kParkedAbove, kNoShots,
-         kLockSquadronBox)
-        .Lockable(LockSquadronBottomRightLockMarkers, {40, 80, 40, 80})
-        .StraightLasers(LockSquadronBottomRightLasers, 3, 8);
+const KindInfo kLockSquadronBottomRightInfo = Kind("LockSquadronBottomRight", LockSquadronBottomRightPool,
+                                                   HitLockSquadronBottomRight, kParkedAbove, kNoShots, kLockSquadronBox)
+                                                  .Lockable(LockSquadronBottomRightLockMarkers, {40, 80, 40, 80})
+                                                  .StraightLasers(LockSquadronBottomRightLasers, 3, 8);
 
 constexpr PathLeg kLockSquadronBottomRightLegs[] = {
     Leg(0, 0, -400), Leg(1, -110, -220), Leg(2, -210, -220), Leg(3, -310, -220), Leg(4, -180, 0),
