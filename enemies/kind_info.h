@@ -28,8 +28,9 @@ enum class ArmTurn { kKeepsHeading, kTurnsRound };
 
 // The homing missiles at a kind: one salvo per target slot.
 struct KindMissiles {
-  MissileRecord (*salvos)[kMissilesPerTarget];  // kMissileTargets of them; null: no missiles
+  MissileRecord (*salvos)[kMissilesPerTarget];  // `targets` of them; null: no missiles
   int* salvoCounters;
+  int targets;  // kMissileTargets, or 0: no missiles
   LaunchCurve curve;
   ArmTurn turn;
 };
@@ -43,6 +44,7 @@ constexpr int kMaxKindLasers = 5;
 // The homing lasers at a kind: one per lock sight.
 struct KindLasers {
   MissileRecord* records;  // null: no lasers
+  int count;               // one per sight, or 0: no lasers
   LaserForm form;
   int swing[kMaxKindLasers];  // swinging form: -1 left, +1 right
   int widen;                  // straight form: widens the window, narrows the hit box
@@ -56,6 +58,9 @@ struct ShotPoolList {
   const ShotPoolRow* rows;
   int count;
 };
+
+template <int N>
+struct LockableKind;
 
 struct KindInfo {
   const char* name;
@@ -74,39 +79,10 @@ struct KindInfo {
   KindMissiles missiles;
   KindLasers lasers;
 
-  // A kind that the lock area locks: its sights and the box the area must overlap.
+  // A kind that the lock area locks: its sights and the box the area must
+  // overlap. Its homing weapons are steps of the result (LockableKind).
   template <int N>
-  constexpr KindInfo Lockable(LockMarkerRecord (&sights)[N], LockBox box) const {
-    KindInfo kind = *this;
-    kind.markers = sights;
-    kind.markerCount = N;
-    kind.lockOn = LockOn::kByTheArea;
-    kind.lock = box;
-    return kind;
-  }
-  constexpr KindInfo Missiles(MissileRecord (&salvos)[kMissileTargets][kMissilesPerTarget],
-                              int (&counters)[kMissileTargets], LaunchCurve curve, ArmTurn turn) const {
-    KindInfo kind = *this;
-    kind.missiles = {salvos, counters, curve, turn};
-    return kind;
-  }
-  // One laser per sight: the sights and the lasers have one size.
-  template <int N>
-  constexpr KindInfo SwingingLasers(LockMarkerRecord (&)[N], MissileRecord (&records)[N], int s0, int s1,
-                                    int s2) const {
-    static_assert(N == 3, "three swinging lasers");
-    KindInfo kind = *this;
-    kind.lasers = {records, kSwingingLaser, {s0, s1, s2, 0, 0}, 0, 10};
-    return kind;
-  }
-  template <int N>
-  constexpr KindInfo StraightLasers(LockMarkerRecord (&)[N], MissileRecord (&records)[N], int widen,
-                                    int startDy) const {
-    static_assert(N <= kMaxKindLasers, "laser count");
-    KindInfo kind = *this;
-    kind.lasers = {records, kStraightLaser, {}, widen, startDy};
-    return kind;
-  }
+  constexpr LockableKind<N> Lockable(LockMarkerRecord (&sights)[N], LockBox box) const;
   // The heavy hover ship: hit only from its 25th contact.
   constexpr KindInfo ByContact() const {
     KindInfo kind = *this;
@@ -114,6 +90,53 @@ struct KindInfo {
     return kind;
   }
 };
+
+// A lockable kind's info row while it is written: the steps that give it
+// homing weapons take storage sized by its N sights, so a row whose lasers or
+// missiles do not fit its sights does not build, and no kind gets them
+// without sights.
+template <int N>
+struct LockableKind {
+  KindInfo kind;
+
+  constexpr operator KindInfo() const { return kind; }  // the row written
+
+  // Salvo k flies at sight k.
+  constexpr LockableKind Missiles(MissileRecord (&salvos)[kMissileTargets][kMissilesPerTarget],
+                                  int (&counters)[kMissileTargets], LaunchCurve curve, ArmTurn turn) const {
+    static_assert(N >= kMissileTargets, "a missile target without a lock sight");
+    LockableKind row = *this;
+    row.kind.missiles = {salvos, counters, kMissileTargets, curve, turn};
+    return row;
+  }
+  // Laser k flies at sight k.
+  template <int M>
+  constexpr LockableKind SwingingLasers(MissileRecord (&records)[M], int s0, int s1, int s2) const {
+    static_assert(M == N, "one laser per lock sight");
+    static_assert(N == 3, "three swinging lasers");
+    LockableKind row = *this;
+    row.kind.lasers = {records, N, kSwingingLaser, {s0, s1, s2, 0, 0}, 0, 10};
+    return row;
+  }
+  template <int M>
+  constexpr LockableKind StraightLasers(MissileRecord (&records)[M], int widen, int startDy) const {
+    static_assert(M == N, "one laser per lock sight");
+    static_assert(N <= kMaxKindLasers, "laser count");
+    LockableKind row = *this;
+    row.kind.lasers = {records, N, kStraightLaser, {}, widen, startDy};
+    return row;
+  }
+};
+
+template <int N>
+constexpr LockableKind<N> KindInfo::Lockable(LockMarkerRecord (&sights)[N], LockBox box) const {
+  KindInfo kind = *this;
+  kind.markers = sights;
+  kind.markerCount = N;
+  kind.lockOn = LockOn::kByTheArea;
+  kind.lock = box;
+  return {kind};
+}
 
 // Parked below the field, or above it (the carriers, bombers and five-ship squadrons).
 constexpr float kParkedBelow = 2550;

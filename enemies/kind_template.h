@@ -143,14 +143,45 @@ constexpr ExplosionRow Explodes(PieceList full, PieceList plain, int cells, Free
   return {full, plain, cells, speeds, &EnemyRecord::explosionFrame, guard};
 }
 
+// Whether kEnemyKinds lists the info row.
+constexpr bool IsListedKind(const KindInfo* info) {
+  for (const KindInfo* listed : kEnemyKinds) {
+    if (listed == info) return true;
+  }
+  return false;
+}
+
+// A kind row's info row, made only by Listed<k<Kind>Info>(), which stops the
+// build for a kind that kEnemyKinds leaves out: the shots, the bomb, the
+// lock-on and the stage reset walk only the listed kinds, so such a kind
+// would spawn and draw but could not be hit, and its pool would never park.
+class ListedKindInfo {
+ public:
+  constexpr const KindInfo* operator->() const { return info_; }
+  constexpr operator const KindInfo*() const { return info_; }
+
+ private:
+  constexpr explicit ListedKindInfo(const KindInfo* info) : info_(info) {}
+  const KindInfo* info_;
+
+  template <const KindInfo& Info>
+  friend constexpr ListedKindInfo Listed();
+};
+
+template <const KindInfo& Info>
+constexpr ListedKindInfo Listed() {
+  static_assert(IsListedKind(&Info), "the kind's info row is not in kEnemyKinds");
+  return ListedKindInfo(&Info);
+}
+
 // A kind's row, written in this order in the kinds' files.
 struct EnemyKindRow {
-  const KindInfo* info;  // the pool, its slot count and lock sights
-  EntryRow entry;        // every free slot or by schedule; x, y, vx, vy in draw order
-  MotionRow motion;      // the flight of a live ship
-  LeaveRow leave;        // bounds, leave test and park point
-  SightRow sights;       // sight offset and rest y, Spawn's unlock, the stray-sight bounds
-  DrawRow draw;          // plain or guarded form; picture, drawn size, flames
+  ListedKindInfo info;  // the pool, its slot count and lock sights
+  EntryRow entry;       // every free slot or by schedule; x, y, vx, vy in draw order
+  MotionRow motion;     // the flight of a live ship
+  LeaveRow leave;       // bounds, leave test and park point
+  SightRow sights;      // sight offset and rest y, Spawn's unlock, the stray-sight bounds
+  DrawRow draw;         // plain or guarded form; picture, drawn size, flames
   ExplosionRow explosion;
 };
 

@@ -69,8 +69,7 @@ void ResetLockSights() {
 
 void ParkMissiles() {
   for (const KindInfo* kind : kEnemyKinds) {
-    if (!kind->missiles.salvos) continue;
-    for (int k = 0; k < kMissileTargets; ++k) {
+    for (int k = 0; k < kind->missiles.targets; ++k) {
       for (MissileRecord& m : kind->missiles.salvos[k]) ParkHoming(m, LaunchClock::kCleared);
       kind->missiles.salvoCounters[k] = 0;
     }
@@ -79,8 +78,7 @@ void ParkMissiles() {
 
 void ParkEnemyLasers() {
   for (const KindInfo* kind : kEnemyKinds) {
-    if (!kind->lasers.records) continue;
-    for (int k = 0; k < kind->markerCount; ++k) ParkHoming(kind->lasers.records[k], LaunchClock::kKept);
+    for (int k = 0; k < kind->lasers.count; ++k) ParkHoming(kind->lasers.records[k], LaunchClock::kKept);
   }
 }
 

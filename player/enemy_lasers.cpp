@@ -20,7 +20,7 @@ int WindowRight(const KindInfo& kind) { return kLaserWindowRight + kind.lasers.w
 // Young records of the pool drift sideways and down; every laser that steers
 // this frame swings them once more, flying or not.
 void SwingYoungLasers(const KindInfo& kind) {
-  for (int j = 0; j < kind.markerCount; ++j) {
+  for (int j = 0; j < kind.lasers.count; ++j) {
     MissileRecord& r = kind.lasers.records[j];
     if (!(r.clock <= kSwingUntil)) continue;
     r.x += static_cast<float>(kind.lasers.swing[j]) * (FrameSeconds * r.speed / 2);
@@ -47,7 +47,7 @@ void Steer(const KindInfo& kind, int k) {
 }  // namespace
 
 void DrawKindLaser(const KindInfo& kind) {
-  for (int k = 0; k < kind.markerCount; ++k) {
+  for (int k = 0; k < kind.lasers.count; ++k) {
     const MissileRecord& m = kind.lasers.records[k];
     if (!m.active) continue;
     if (ShipType == 1) DrawLaserBolt(m);
@@ -56,7 +56,7 @@ void DrawKindLaser(const KindInfo& kind) {
 }
 
 void ArmKindLaser(const KindInfo& kind) {
-  for (int k = 0; k < kind.markerCount; ++k) {
+  for (int k = 0; k < kind.lasers.count; ++k) {
     MissileRecord& m = kind.lasers.records[k];
     const LockMarkerRecord& marker = kind.markers[k];
     if (!MarkerVisible(marker, WindowRight(kind)) || m.active || !marker.locked) continue;
@@ -75,7 +75,7 @@ void ArmKindLaser(const KindInfo& kind) {
 }
 
 void MoveKindLaser(const KindInfo& kind) {
-  for (int k = 0; k < kind.markerCount; ++k) {
+  for (int k = 0; k < kind.lasers.count; ++k) {
     MissileRecord& m = kind.lasers.records[k];
     LockMarkerRecord& marker = kind.markers[k];
     if (m.active) Steer(kind, k);

@@ -76,7 +76,7 @@ bool AtMarker(const MissileRecord& m, const LockMarkerRecord& marker) {
 
 void DrawMissiles(const KindInfo& kind) {
   if (ShipType != 1) return;
-  for (int k = 0; k < kMissileTargets; ++k) {
+  for (int k = 0; k < kind.missiles.targets; ++k) {
     for (const MissileRecord& m : kind.missiles.salvos[k]) {
       if (m.active) engDraw::Put(TruncToInt(m.x), TruncToInt(m.y), ImgZeb10, 0, 0, kMissileSize, kMissileSize);
     }
@@ -84,7 +84,7 @@ void DrawMissiles(const KindInfo& kind) {
 }
 
 void ArmMissile(const KindInfo& kind, int k, int n) {
-  if (k < 0 || k >= kMissileTargets || n < 0 || n >= kMissilesPerTarget) return;
+  if (k < 0 || k >= kind.missiles.targets || n < 0 || n >= kMissilesPerTarget) return;
   MissileRecord& m = kind.missiles.salvos[k][n];
   if (m.active) return;
   m.active = 1;
@@ -95,7 +95,7 @@ void ArmMissile(const KindInfo& kind, int k, int n) {
 }
 
 void FireMissileSalvo(const KindInfo& kind) {
-  for (int k = 0; k < kMissileTargets; ++k) {
+  for (int k = 0; k < kind.missiles.targets; ++k) {
     if (!kind.pool[k].alive) continue;
     int& counter = kind.missiles.salvoCounters[k];
     counter += 1;
@@ -106,7 +106,7 @@ void FireMissileSalvo(const KindInfo& kind) {
 }
 
 void MoveMissiles(const KindInfo& kind) {
-  for (int k = 0; k < kMissileTargets; ++k) {
+  for (int k = 0; k < kind.missiles.targets; ++k) {
     const LockMarkerRecord& marker = kind.markers[k];
     for (int n = 0; n < kMissilesPerTarget; ++n) {
       MissileRecord& m = kind.missiles.salvos[k][n];

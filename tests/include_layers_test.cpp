@@ -8,9 +8,10 @@
 //
 // Links follow the same chain, read from the built objects: a lower layer
 // may use a symbol defined in a higher one only if a state header of the
-// defining layer declares it (storage and the operations that park it). A
-// state header in a lower layer declaring what a higher layer defines does
-// not open the way.
+// defining layer declares it (storage and the operations that park it), and
+// enemies/ only what the ship's and the bomb's state headers declare, however
+// the using source declared it. A state header in a lower layer declaring
+// what a higher layer defines does not open the way.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -145,11 +146,19 @@ TEST(IncludeLayers, EverySourceIncludesOnlyDownOrStateHeaders) {
 }
 
 // What is wrong with `user` (a source path) linking to a symbol that `definer`
-// defines, or an empty string. `stateDeclared`: a state header in the
-// definer's layer declares the symbol.
-std::string LinkViolation(const std::string& user, const std::string& definer, bool stateDeclared) {
+// defines, or an empty string. `declaredIn`: the state headers of the
+// definer's layer that declare the symbol.
+std::string LinkViolation(const std::string& user, const std::string& definer,
+                          const std::vector<std::string>& declaredIn) {
   int from = LayerOf(user), to = LayerOf(definer);
-  if (from < 0 || to <= from || stateDeclared) return "";
+  if (from < 0 || to <= from) return "";
+  if (kLayers[from] == std::string("enemies") && kLayers[to] == std::string("player")) {
+    for (const std::string& header : declaredIn) {
+      if (EnemiesMayInclude(header)) return "";
+    }
+    return "enemies/ reads only the ship's and the bomb's state from player/ (" + definer + ")";
+  }
+  if (!declaredIn.empty()) return "";
   return std::string("upward link: ") + kLayers[from] + "/ -> " + kLayers[to] + "/ (" + definer + ")";
 }
 
@@ -157,24 +166,30 @@ TEST(LinkLayers, TheRuleOnSampleLinks) {
   struct Case {
     const char* user;
     const char* definer;
-    bool stateDeclared;
+    std::vector<std::string> declaredIn;
     bool bad;
   } cases[] = {
-      {"stages/stage3/boss3_body.cpp", "player/boss_lasers.cpp", false, false},
-      {"enemies/bosses/boss3_info.cpp", "enemies/bosses/boss3_state.cpp", false, false},
-      {"game/stage_reset.cpp", "player/ship_death.cpp", true, false},  // parking declared in player/ship_death_state.h
-      {"game/stage_reset.cpp", "player/ship.cpp", true, false},        // storage declared in player/ship_state.h
-      {"enemies/bosses/boss3_info.cpp", "stages/stage3/boss3_shot_resets.cpp", false, true},
-      {"game/stage_reset.cpp", "player/ship_death.cpp", false, true},
-      {"engine/blits.cpp", "game/score.cpp", false, true},
-      {"engine/effects/rotate.cpp", "game/score.cpp", false, true},
-      {"enemies/shots/whips.cpp", "engine/effects/rotate.cpp", false, false},
-      {"flow/program.cpp", "engine/end_frame.cpp", false, false},
-      {"stages/stage_frame.cpp", "flow/scene_table.cpp", false, true},
+      {"stages/stage3/boss3_body.cpp", "player/boss_lasers.cpp", {}, false},
+      {"enemies/bosses/boss3_info.cpp", "enemies/bosses/boss3_state.cpp", {}, false},
+      {"game/stage_reset.cpp", "player/ship_death.cpp", {"player/ship_death_state.h"}, false},  // parking
+      {"game/stage_reset.cpp", "player/ship.cpp", {"player/ship_state.h"}, false},              // storage
+      {"game/stage_reset.cpp", "player/lock_on_state.cpp", {"player/lock_on_state.h"}, false},
+      {"enemies/shots/shot_rules.cpp", "player/ship_state.cpp", {"player/ship_state.h"}, false},
+      {"enemies/shots/shot_rules.cpp", "player/bomb_state.cpp", {"player/bomb_state.h"}, false},
+      // Any other state of the player's, even one a state header declares, by the user's own extern.
+      {"enemies/kinds/falling_kinds.cpp", "player/lock_on_state.cpp", {"player/lock_on_state.h"}, true},
+      {"enemies/kinds/falling_kinds.cpp", "player/ship.cpp", {}, true},
+      {"enemies/bosses/boss3_info.cpp", "stages/stage3/boss3_shot_resets.cpp", {}, true},
+      {"game/stage_reset.cpp", "player/ship_death.cpp", {}, true},
+      {"engine/blits.cpp", "game/score.cpp", {}, true},
+      {"engine/effects/rotate.cpp", "game/score.cpp", {}, true},
+      {"enemies/shots/whips.cpp", "engine/effects/rotate.cpp", {}, false},
+      {"flow/program.cpp", "engine/end_frame.cpp", {}, false},
+      {"stages/stage_frame.cpp", "flow/scene_table.cpp", {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.user) + " -> " + c.definer);
-    EXPECT_EQ(!LinkViolation(c.user, c.definer, c.stateDeclared).empty(), c.bad);
+    EXPECT_EQ(!LinkViolation(c.user, c.definer, c.declaredIn).empty(), c.bad);
   }
 }
 
@@ -192,24 +207,40 @@ std::string DeclaredName(const std::string& demangled) {
   return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
-// Every identifier that the state headers of each layer mention.
-std::vector<std::set<std::string>> StateHeaderNames(const fs::path& root) {
+// Every identifier that the state headers mention, and the headers (paths
+// from the source root) that mention it.
+std::map<std::string, std::vector<std::string>> StateHeaderNames(const fs::path& root) {
   auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-  std::vector<std::set<std::string>> names(std::size(kLayers));
-  for (int layer = 0; layer < static_cast<int>(std::size(kLayers)); ++layer) {
-    for (const auto& entry : fs::recursive_directory_iterator(root / kLayers[layer])) {
+  std::map<std::string, std::vector<std::string>> names;
+  for (const char* layer : kLayers) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
       if (!entry.is_regular_file() || !IsStateHeader(entry.path().generic_string())) continue;
+      const std::string header = fs::relative(entry.path(), root).generic_string();
       std::ifstream in(entry.path());
       std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::set<std::string> mentioned;
       for (std::size_t i = 0; i < text.size();) {
         std::size_t end = i;
         while (end < text.size() && wordChar(text[end])) ++end;
-        if (end > i) names[layer].insert(text.substr(i, end - i));
+        if (end > i) mentioned.insert(text.substr(i, end - i));
         i = end + 1;
       }
+      for (const std::string& name : mentioned) names[name].push_back(header);
     }
   }
   return names;
+}
+
+// The state headers of `layer` that mention `name`.
+std::vector<std::string> DeclaringHeaders(const std::map<std::string, std::vector<std::string>>& stateNames,
+                                          const std::string& name, int layer) {
+  std::vector<std::string> headers;
+  auto at = stateNames.find(name);
+  if (at == stateNames.end() || layer < 0) return headers;
+  for (const std::string& header : at->second) {
+    if (LayerOf(header) == layer) headers.push_back(header);
+  }
+  return headers;
 }
 
 // The external symbols of one object: defined ones and used ones.
@@ -269,16 +300,16 @@ TEST(LinkLayers, EveryObjectLinksOnlyDownOrToWhatItsLayersStateHeadersDeclare) {
   for (const auto& [source, symbols] : bySource) {
     for (const std::string& name : symbols.defined) definer[name] = source;
   }
-  const std::vector<std::set<std::string>> stateNames = StateHeaderNames(SHOOTER_SOURCE_DIR);
+  const auto stateNames = StateHeaderNames(SHOOTER_SOURCE_DIR);
   std::vector<std::string> found;
   for (const auto& [source, symbols] : bySource) {
     for (const std::string& name : symbols.used) {
       auto at = definer.find(name);
       if (at == definer.end()) continue;
-      int layer = LayerOf(at->second);
-      bool stateDeclared = layer >= 0 && stateNames[layer].count(DeclaredName(Demangled(name))) > 0;
-      std::string why = LinkViolation(source, at->second, stateDeclared);
-      if (!why.empty()) found.push_back(source + ": " + why + ": " + Demangled(name));
+      const std::string symbol = Demangled(name);
+      std::string why =
+          LinkViolation(source, at->second, DeclaringHeaders(stateNames, DeclaredName(symbol), LayerOf(at->second)));
+      if (!why.empty()) found.push_back(source + ": uses " + symbol + ": " + why);
     }
   }
   std::string report;

@@ -75,8 +75,9 @@ void HitCruiserSpare() { HitEnemySlot(CruiserSparePool, 0); }
 const KindInfo kCruiserSpareInfo = Kind("CruiserSpare", CruiserSparePool, HitCruiserSpare, kParkedBelow, kNoShots,
                                         HitBox().SeenFrom(-30, -30).X({60, 80}, {40, 80}).Y(-60, 50).Pays(100, 50, 50));
 
+// clang-format off
 const EnemyKindRow kCruiserSpareKind = {
-    &kCruiserSpareInfo,
+    Listed<kCruiserSpareInfo>(),
     EveryFreeSlot(CruiserEntry(300, -120)),
     Falls(),
     kCruiserLeave,
@@ -84,6 +85,7 @@ const EnemyKindRow kCruiserSpareKind = {
     Plain(Ship(ImgSzak50, 140, 120)),
     HullExplosion(Pieces(kHullBlast)),
 };
+// clang-format on
 void SpawnCruiserSpare() { SpawnKind(kCruiserSpareKind); }
 void MoveCruiserSpare() { MoveKind(kCruiserSpareKind); }
 void DrawCruiserSpare() { DrawKind(kCruiserSpareKind); }
@@ -98,8 +100,9 @@ const ShotPoolRow kCruiserAShots[] = {
 const KindInfo kCruiserAInfo = Kind("CruiserA", CruiserAPool, HitCruiserA, kParkedBelow, ShotsOf(kCruiserAShots),
                                     HitBox().SeenFrom(-30, 5).X({60, 120}, {40, 180}).Y(-60, 50).Pays(100, 50, 50));
 
+// clang-format off
 const EnemyKindRow kCruiserAKind = {
-    &kCruiserAInfo,
+    Listed<kCruiserAInfo>(),
     EveryFreeSlot(CruiserEntry(200, -220)),
     Falls(),
     kCruiserLeave,
@@ -107,6 +110,7 @@ const EnemyKindRow kCruiserAKind = {
     Plain(Ship(ImgSzak51, 240, 220)),
     HullExplosion(Pieces(kCruiserABlast)),
 };
+// clang-format on
 void SpawnCruiserA() { SpawnKind(kCruiserAKind); }
 void MoveCruiserA() { MoveKind(kCruiserAKind); }
 void DrawCruiserA() { DrawKind(kCruiserAKind); }
@@ -122,8 +126,9 @@ const ShotPoolRow kCruiserBShots[] = {
 const KindInfo kCruiserBInfo = Kind("CruiserB", CruiserBPool, HitCruiserB, kParkedBelow, ShotsOf(kCruiserBShots),
                                     HitBox().SeenFrom(-30, 5).X({60, 80}, {40, 140}).Y(-60, 50).Pays(100, 50, 50));
 
+// clang-format off
 const EnemyKindRow kCruiserBKind = {
-    &kCruiserBInfo,
+    Listed<kCruiserBInfo>(),
     EveryFreeSlot(CruiserEntry(240, -160)),
     Falls(),
     kCruiserLeave,
@@ -131,6 +136,7 @@ const EnemyKindRow kCruiserBKind = {
     Plain(Ship(ImgSzak52, 200, 160)),
     HullExplosion(Pieces(kHullBlast)),
 };
+// clang-format on
 void SpawnCruiserB() { SpawnKind(kCruiserBKind); }
 void MoveCruiserB() { MoveKind(kCruiserBKind); }
 void DrawCruiserB() { DrawKind(kCruiserBKind); }
@@ -152,7 +158,7 @@ constexpr PathLeg kHoverShipLeftLegs[] = {
 };
 constexpr PhasePath kHoverShipLeftPath = PhaseScript(kHoverRate, SpeedStep::kNone, kPathWrap, kHoverShipLeftLegs);
 const EnemyKindRow kHoverShipLeftKind = {
-    &kHoverShipLeftInfo,
+    Listed<kHoverShipLeftInfo>(),
     EveryFreeSlot(SingleShipEntry(FieldLeft - 200, PlusRand(100, 60))),
     Follows(kHoverShipLeftPath),
     SingleShipLeave(440),
@@ -181,7 +187,7 @@ constexpr PathLeg kHoverShipRightLegs[] = {
 };
 constexpr PhasePath kHoverShipRightPath = PhaseScript(kHoverRate, SpeedStep::kNone, kPathWrap, kHoverShipRightLegs);
 const EnemyKindRow kHoverShipRightKind = {
-    &kHoverShipRightInfo,
+    Listed<kHoverShipRightInfo>(),
     EveryFreeSlot(SingleShipEntry(FieldLeft + 440, PlusRand(100, 60))),
     Follows(kHoverShipRightPath),
     SingleShipLeave(440),
@@ -211,7 +217,7 @@ constexpr PathLeg kWhipShipLeftLegs[] = {
 };
 constexpr PhasePath kWhipShipLeftPath = PhaseScript(kHoverRate, SpeedStep::kNone, kPathWrap, kWhipShipLeftLegs);
 const EnemyKindRow kWhipShipLeftKind = {
-    &kWhipShipLeftInfo,
+    Listed<kWhipShipLeftInfo>(),
     EveryFreeSlot(SingleShipEntry(FieldLeft - 200, PlusRand(50, 50))),
     Follows(kWhipShipLeftPath),
     SingleShipLeave(440),
@@ -242,7 +248,7 @@ constexpr PathLeg kWhipShipRightLegs[] = {
 };
 constexpr PhasePath kWhipShipRightPath = PhaseScript(kHoverRate, SpeedStep::kNone, kPathWrap, kWhipShipRightLegs);
 const EnemyKindRow kWhipShipRightKind = {
-    &kWhipShipRightInfo,
+    Listed<kWhipShipRightInfo>(),
     EveryFreeSlot(SingleShipEntry(FieldLeft + 460, PlusRand(50, 50))),
     Follows(kWhipShipRightPath),
     SingleShipLeave(460),
@@ -267,7 +273,7 @@ constexpr PathLeg kDiveShipLeftLegs[] = {
 };
 constexpr PhasePath kDiveShipLeftPath = PhaseScript(kDiveRate, SpeedStep::kNone, kPathWrap, kDiveShipLeftLegs);
 const EnemyKindRow kDiveShipLeftKind = {
-    &kDiveShipLeftInfo,
+    Listed<kDiveShipLeftInfo>(),
     EveryFreeSlot(SingleShipEntry(FieldLeft - 200, Fixed(-150))),
     Follows(kDiveShipLeftPath),
     SingleShipLeave(440),
@@ -292,7 +298,7 @@ constexpr PathLeg kDiveShipRightLegs[] = {
 };
 constexpr PhasePath kDiveShipRightPath = PhaseScript(kDiveRate, SpeedStep::kNone, kPathWrap, kDiveShipRightLegs);
 const EnemyKindRow kDiveShipRightKind = {
-    &kDiveShipRightInfo,
+    Listed<kDiveShipRightInfo>(),
     EveryFreeSlot(SingleShipEntry(FieldLeft + 440, Fixed(-150))),
     Follows(kDiveShipRightPath),
     SingleShipLeave(440),
@@ -321,7 +327,7 @@ constexpr PathLeg kHeavyHoverShipLegs[] = {
 };
 constexpr PhasePath kHeavyHoverShipPath = FrameScript(61, 8, kHeavyHoverShipLegs);
 const EnemyKindRow kHeavyHoverShipKind = {
-    &kHeavyHoverShipInfo,
+    Listed<kHeavyHoverShipInfo>(),
     EveryFreeSlot({PlusRand(FieldLeft, 140), Fixed(-300), Fixed(80), Fixed(80)}),
     Follows(kHeavyHoverShipPath),
     LeavesBox(FieldLeft - 300, FieldLeft + 440, -300, 600, kParkedX),

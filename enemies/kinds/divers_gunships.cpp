@@ -77,7 +77,7 @@ const KindInfo kGunshipLeftInfo =
     Kind("GunshipLeft", GunshipLeftPool, HitGunshipLeft, kParkedBelow, ShotsOf(kGunshipLeftShots), kGunshipBox);
 
 const EnemyKindRow kGunshipLeftKind = {
-    &kGunshipLeftInfo,
+    Listed<kGunshipLeftInfo>(),
     EveryFreeSlot({Fixed(FieldLeft - 200), Fixed(-160), Unwritten(), PlusRand(80, 80)}),
     Dives45(kRightward),
     kGunshipLeave,
@@ -107,7 +107,7 @@ const KindInfo kGunshipRightInfo =
     Kind("GunshipRight", GunshipRightPool, HitGunshipRight, kParkedBelow, ShotsOf(kGunshipRightShots), kGunshipBox);
 
 const EnemyKindRow kGunshipRightKind = {
-    &kGunshipRightInfo,
+    Listed<kGunshipRightInfo>(),
     EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(-160), Unwritten(), PlusRand(80, 80)}),
     Dives45(kLeftward),
     kGunshipLeave,
@@ -131,10 +131,10 @@ const ShotPoolRow kCornerDiverLeftShots[] = {
 const KindInfo kCornerDiverLeftInfo = Kind("CornerDiverLeft", CornerDiverLeftPool, HitCornerDiverLeft, kParkedBelow,
                                            ShotsOf(kCornerDiverLeftShots), kDiverBox)
                                           .Lockable(CornerDiverLeftLockMarkers, {30, 60, 30, 60})
-                                          .SwingingLasers(CornerDiverLeftLockMarkers, CornerDiverLeftLasers, L, L, L);
+                                          .SwingingLasers(CornerDiverLeftLasers, L, L, L);
 
 const EnemyKindRow kCornerDiverLeftKind = {
-    &kCornerDiverLeftInfo,
+    Listed<kCornerDiverLeftInfo>(),
     EveryFreeSlot({Fixed(FieldLeft - 90), Fixed(-90), PlusRand(60, 70), PlusRand(70, 70)}),
     Slides(kRightward),
     kDiverLeave,
@@ -160,7 +160,7 @@ const KindInfo kSideDiverLeftInfo =
 // moves or draws it last decides where it is.
 static_assert(kSideDiverSlots <= kEnemyLockMarkers, "a side diver slot without a marker");
 const EnemyKindRow kSideDiverLeftKind = {
-    &kSideDiverLeftInfo,
+    Listed<kSideDiverLeftInfo>(),
     EveryFreeSlot({Fixed(FieldLeft - 90), Fixed(60), PlusRand(70, 80), PlusRand(80, 80)}),
     Slides(kRightward),
     kDiverLeave,
@@ -184,7 +184,7 @@ const KindInfo kDiagonalSquadronLeftInfo =
          ShotsOf(kDiagonalSquadronLeftShots), kDiverBox);
 
 const EnemyKindRow kDiagonalSquadronLeftKind = {
-    &kDiagonalSquadronLeftInfo,
+    Listed<kDiagonalSquadronLeftInfo>(),
     BySchedule({Fixed(FieldLeft - 90), Fixed(20), Fixed(200), Fixed(200)}, kDiagonalEntries),
     Slides(kRightward),
     kDiagonalLeave,
@@ -206,14 +206,13 @@ const ShotPoolRow kCornerDiverRightShots[] = {
     ResetRow(kCornerDiverRightDropShot4),   ResetRow(kCornerDiverRightDropShot5),
 };
 // clang-format on
-const KindInfo kCornerDiverRightInfo =
-    Kind("CornerDiverRight", CornerDiverRightPool, HitCornerDiverRight, kParkedBelow, ShotsOf(kCornerDiverRightShots),
-         kDiverBox)
-        .Lockable(CornerDiverRightLockMarkers, {30, 60, 30, 60})
-        .SwingingLasers(CornerDiverRightLockMarkers, CornerDiverRightLasers, R, R, R);
+const KindInfo kCornerDiverRightInfo = Kind("CornerDiverRight", CornerDiverRightPool, HitCornerDiverRight, kParkedBelow,
+                                            ShotsOf(kCornerDiverRightShots), kDiverBox)
+                                           .Lockable(CornerDiverRightLockMarkers, {30, 60, 30, 60})
+                                           .SwingingLasers(CornerDiverRightLasers, R, R, R);
 
 const EnemyKindRow kCornerDiverRightKind = {
-    &kCornerDiverRightInfo,
+    Listed<kCornerDiverRightInfo>(),
     EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(-90), PlusRand(60, 70), PlusRand(70, 70)}),
     Slides(kLeftward),
     kDiverLeave,
@@ -237,7 +236,7 @@ const KindInfo kSideDiverRightInfo = Kind("SideDiverRight", SideDiverRightPool, 
 
 // Side diver slot k uses CornerDiverRight's marker k.
 const EnemyKindRow kSideDiverRightKind = {
-    &kSideDiverRightInfo,
+    Listed<kSideDiverRightInfo>(),
     EveryFreeSlot({Fixed(FieldLeft + 440), Fixed(60), PlusRand(70, 80), PlusRand(80, 80)}),
     Slides(kLeftward),
     kDiverLeave,
@@ -262,7 +261,7 @@ const KindInfo kDiagonalSquadronRightInfo =
 
 // Stored with its sign: vx -200 flies to the left.
 const EnemyKindRow kDiagonalSquadronRightKind = {
-    &kDiagonalSquadronRightInfo,
+    Listed<kDiagonalSquadronRightInfo>(),
     BySchedule({Fixed(FieldLeft + 440), Fixed(20), Fixed(-200), Fixed(200)}, kDiagonalEntries),
     Slides(kRightward),
     kDiagonalLeave,

@@ -44,7 +44,7 @@ const KindInfo kJetDropperInfo =
          HitBox().SeenFrom(-45, -45).X({-40, 50}, {-60, 70}, {-20, 70}).Y(-60, 50).Pays(100, 50, 50));
 
 const EnemyKindRow kJetDropperKind = {
-    &kJetDropperInfo,
+    Listed<kJetDropperInfo>(),
     EveryFreeSlot({PlusRand(FieldLeft + 30, 310), Fixed(-80), Unwritten(), PlusRand(70, 60)}),
     Falls(),
     kLeavesBelow,
@@ -63,7 +63,7 @@ const KindInfo kLaneDiverLeftInfo = Kind("LaneDiverLeft", LaneDiverLeftPool, Hit
                                          ShotsOf(kLaneDiverLeftShots), kLaneDiverBox);
 
 const EnemyKindRow kLaneDiverLeftKind = {
-    &kLaneDiverLeftInfo,
+    Listed<kLaneDiverLeftInfo>(),
     EveryFreeSlot({Fixed(FieldLeft + 40), Fixed(-60), PlusRand(0, 10), PlusRand(60, 180)}),
     Slides(kRightward),
     kLeavesBelow,
@@ -82,7 +82,7 @@ const KindInfo kLaneDiverRightInfo = Kind("LaneDiverRight", LaneDiverRightPool, 
                                           ShotsOf(kLaneDiverRightShots), kLaneDiverBox);
 
 const EnemyKindRow kLaneDiverRightKind = {
-    &kLaneDiverRightInfo,
+    Listed<kLaneDiverRightInfo>(),
     EveryFreeSlot({Fixed(FieldLeft + 340), Fixed(-60), PlusRand(0, 10), PlusRand(60, 180)}),
     Slides(kLeftward),
     kLeavesBelow,
@@ -102,7 +102,7 @@ const KindInfo kTrackerAInfo =
 
 constexpr ExplosionPiece kTrackerABlast[] = {MainPiece(ImgZbak2b), Debris(-5, -5), Debris(6, 6), Debris(-6, 4)};
 const EnemyKindRow kTrackerAKind = {
-    &kTrackerAInfo,
+    Listed<kTrackerAInfo>(),
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), PlusRand(0, 10), PlusRand(120, 80)}),
     Tracks(50),
     kLeavesBelow,
@@ -123,7 +123,7 @@ const KindInfo kTrackerBInfo =
 constexpr ExplosionPiece kTrackerBBlast[] = {MainPiece(ImgZbak2b), Debris(-4, -6), Debris(6, 5),
                                              Debris(-6, 3),        Debris(6, -6),  Debris(5, -5)};
 const EnemyKindRow kTrackerBKind = {
-    &kTrackerBInfo,
+    Listed<kTrackerBInfo>(),
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), PlusRand(0, 10), PlusRand(140, 80)}),
     Tracks(55),
     kLeavesBelow,
@@ -142,7 +142,7 @@ const KindInfo kSlowDropperInfo =
     Kind("SlowDropper", SlowDropperPool, HitSlowDropper, kParkedBelow, ShotsOf(kSlowDropperShots), kFallingShipBox);
 
 const EnemyKindRow kSlowDropperKind = {
-    &kSlowDropperInfo,
+    Listed<kSlowDropperInfo>(),
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), Unwritten(), PlusRand(40, 80)}),
     Falls(),
     kLeavesBelow,
@@ -166,7 +166,7 @@ const KindInfo kJetCarrierInfo =
     Kind("JetCarrier", JetCarrierPool, HitJetCarrier, kParkedAbove, ShotsOf(kJetCarrierShots), kFallingShipBox);
 
 const EnemyKindRow kJetCarrierKind = {
-    &kJetCarrierInfo,
+    Listed<kJetCarrierInfo>(),
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(-80), Unwritten(), PlusRand(50, 60)}),
     Falls(),
     kLeavesBelow,
@@ -192,7 +192,7 @@ const KindInfo kJetBomberInfo =
 // Its left exit only catches free slots that the stage reset left at x -500,
 // y -500: a flying bomber never moves sideways.
 const EnemyKindRow kJetBomberKind = {
-    &kJetBomberInfo,
+    Listed<kJetBomberInfo>(),
     EveryFreeSlot({PlusRand(FieldLeft - 20, 400), Fixed(-100), Unwritten(), PlusRand(52, 68)}),
     Falls(),
     LeavesBox(FieldLeft - 80, kOpen, -kOpen, 600, kParkedX),

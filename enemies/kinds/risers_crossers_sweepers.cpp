@@ -41,10 +41,10 @@ void HitRiserSmall(int slot) { HitEnemySlot(RiserSmallPool, slot); }
 const KindInfo kRiserSmallInfo = Kind("RiserSmall", RiserSmallPool, HitRiserSmall, kParkedBelow, kNoShots,
                                       HitBox().SeenFrom(-30, -30).X({-40, 60}, {0, 60}).Y(-60, 60).Pays(250, 250, 250))
                                      .Lockable(RiserSmallLockMarkers, {20, 60, 40, 60})
-                                     .SwingingLasers(RiserSmallLockMarkers, RiserSmallLasers, L, L, R);
+                                     .SwingingLasers(RiserSmallLasers, L, L, R);
 
 const EnemyKindRow kRiserSmallKind = {
-    &kRiserSmallInfo,
+    Listed<kRiserSmallInfo>(),
     EveryFreeSlot({PlusRand(FieldLeft + 0, 360), Fixed(480), Fixed(0), MinusRand(-120, 100)}),
     Slides(kLeftward),
     LeavesBox(FieldLeft - 80, FieldLeft + 440, -100, 600, FieldLeft + 180),
@@ -62,10 +62,10 @@ void HitRiserLarge(int slot) { HitEnemySlot(RiserLargePool, slot); }
 const KindInfo kRiserLargeInfo = Kind("RiserLarge", RiserLargePool, HitRiserLarge, kParkedBelow, kNoShots,
                                       HitBox().SeenFrom(-30, -30).X({-40, 80}, {0, 80}).Y(-60, 60).Pays(250, 250, 250))
                                      .Lockable(RiserLargeLockMarkers, {40, 60, 60, 60})
-                                     .SwingingLasers(RiserLargeLockMarkers, RiserLargeLasers, R, R, L);
+                                     .SwingingLasers(RiserLargeLasers, R, R, L);
 
 const EnemyKindRow kRiserLargeKind = {
-    &kRiserLargeInfo,
+    Listed<kRiserLargeInfo>(),
     EveryFreeSlot({PlusRand(FieldLeft + 0, 340), Fixed(480), Fixed(0), MinusRand(-120, 80)}),
     Slides(kLeftward),
     LeavesBox(FieldLeft - 100, FieldLeft + 440, -120, 600, FieldLeft + 170),
@@ -97,7 +97,7 @@ const KindInfo kCrosserLeftInfo =
         .Missiles(CrosserLeftMissiles, CrosserLeftSalvoCounters, LaunchCurve::kLeftward, ArmTurn::kTurnsRound);
 
 const EnemyKindRow kCrosserLeftKind = {
-    &kCrosserLeftInfo,
+    Listed<kCrosserLeftInfo>(),
     EveryFreeSlot({Fixed(FieldLeft - 90), PlusRand(0, 100), MinusRand(100, 50), MinusRand(90, 50)}),
     Slides(kRightward),
     kCrosserLeave,
@@ -129,7 +129,7 @@ const KindInfo kCrosserRightInfo =
         .Missiles(CrosserRightMissiles, CrosserRightSalvoCounters, LaunchCurve::kRightward, ArmTurn::kKeepsHeading);
 
 const EnemyKindRow kCrosserRightKind = {
-    &kCrosserRightInfo,
+    Listed<kCrosserRightInfo>(),
     EveryFreeSlot({Fixed(FieldLeft + 440), PlusRand(0, 100), MinusRand(100, 50), MinusRand(90, 50)}),
     Slides(kLeftward),
     kCrosserLeave,
@@ -154,7 +154,7 @@ const KindInfo kSweeperLeftInfo =
         .Missiles(SweeperLeftMissiles, SweeperLeftSalvoCounters, LaunchCurve::kLeftward, ArmTurn::kKeepsHeading);
 
 const EnemyKindRow kSweeperLeftKind = {
-    &kSweeperLeftInfo,
+    Listed<kSweeperLeftInfo>(),
     EveryFreeSlot({Fixed(FieldLeft - 90), PlusRand(0, 200), PlusRand(50, 50), Unwritten()}),
     Sweeps(kRightward),
     kCrosserLeave,
@@ -179,7 +179,7 @@ const KindInfo kSweeperRightInfo =
         .Missiles(SweeperRightMissiles, SweeperRightSalvoCounters, LaunchCurve::kRightward, ArmTurn::kKeepsHeading);
 
 const EnemyKindRow kSweeperRightKind = {
-    &kSweeperRightInfo,
+    Listed<kSweeperRightInfo>(),
     EveryFreeSlot({Fixed(FieldLeft + 440), PlusRand(0, 200), PlusRand(50, 50), Unwritten()}),
     Sweeps(kLeftward),
     kCrosserLeave,

@@ -91,7 +91,7 @@ constexpr PathLeg kSquadronTopLeftLegs[] = {
 };
 constexpr PhasePath kSquadronTopLeftPath = Legs(25, kSquadronTopLeftLegs);
 const EnemyKindRow kSquadronTopLeftKind = {
-    &kSquadronTopLeftInfo,
+    Listed<kSquadronTopLeftInfo>(),
     BySchedule(StartAt(FieldLeft + 5, -100), kRestartingEntries),
     Follows(kSquadronTopLeftPath),
     kLeavesBelowOrRight,
@@ -122,7 +122,7 @@ constexpr PathLeg kSquadronTopRightLegs[] = {
 };
 constexpr PhasePath kSquadronTopRightPath = Legs(25, kSquadronTopRightLegs);
 const EnemyKindRow kSquadronTopRightKind = {
-    &kSquadronTopRightInfo,
+    Listed<kSquadronTopRightInfo>(),
     BySchedule(StartAt(FieldLeft + 335, -100), kRestartingEntries),
     Follows(kSquadronTopRightPath),
     kLeavesBelowOrLeft,
@@ -153,7 +153,7 @@ constexpr PathLeg kSquadronBottomLeftLegs[] = {
 };
 constexpr PhasePath kSquadronBottomLeftPath = Legs(25, kSquadronBottomLeftLegs);
 const EnemyKindRow kSquadronBottomLeftKind = {
-    &kSquadronBottomLeftInfo,
+    Listed<kSquadronBottomLeftInfo>(),
     BySchedule(StartAt(FieldLeft + 5, 600), kRestartingEntries),
     Follows(kSquadronBottomLeftPath),
     kLeavesBelowOrRight,
@@ -184,7 +184,7 @@ constexpr PathLeg kSquadronBottomRightLegs[] = {
 };
 constexpr PhasePath kSquadronBottomRightPath = Legs(25, kSquadronBottomRightLegs);
 const EnemyKindRow kSquadronBottomRightKind = {
-    &kSquadronBottomRightInfo,
+    Listed<kSquadronBottomRightInfo>(),
     BySchedule(StartAt(FieldLeft + 335, 600), kRestartingEntries),
     Follows(kSquadronBottomRightPath),
     kLeavesBelowOrLeft,
@@ -209,7 +209,7 @@ constexpr PathLeg kDipSquadronLeftLegs[] = {
 };
 constexpr PhasePath kDipSquadronLeftPath = Legs(30, kDipSquadronLeftLegs);
 const EnemyKindRow kDipSquadronLeftKind = {
-    &kDipSquadronLeftInfo,
+    Listed<kDipSquadronLeftInfo>(),
     BySchedule(StartAt(FieldLeft - 100, 100), kRunningEntries),
     Follows(kDipSquadronLeftPath),
     kLeavesBelowOrRight,
@@ -234,7 +234,7 @@ constexpr PathLeg kDipSquadronRightLegs[] = {
 };
 constexpr PhasePath kDipSquadronRightPath = Legs(25, kDipSquadronRightLegs);
 const EnemyKindRow kDipSquadronRightKind = {
-    &kDipSquadronRightInfo,
+    Listed<kDipSquadronRightInfo>(),
     BySchedule(StartAt(FieldLeft + 440, 100), kRunningEntries),
     Follows(kDipSquadronRightPath),
     kLeavesBelowOrLeft,
@@ -261,7 +261,7 @@ constexpr PathLeg kClimbSquadronLeftLegs[] = {
 };
 constexpr PhasePath kClimbSquadronLeftPath = Legs(30, kClimbSquadronLeftLegs);
 const EnemyKindRow kClimbSquadronLeftKind = {
-    &kClimbSquadronLeftInfo,
+    Listed<kClimbSquadronLeftInfo>(),
     BySchedule(StartAt(FieldLeft - 100, 240), kRunningEntries),
     Follows(kClimbSquadronLeftPath),
     kLeavesAboveOrRight,
@@ -287,7 +287,7 @@ constexpr PathLeg kClimbSquadronRightLegs[] = {
 };
 constexpr PhasePath kClimbSquadronRightPath = Legs(30, kClimbSquadronRightLegs);
 const EnemyKindRow kClimbSquadronRightKind = {
-    &kClimbSquadronRightInfo,
+    Listed<kClimbSquadronRightInfo>(),
     BySchedule(StartAt(FieldLeft + 440, 240), kRunningEntries),
     Follows(kClimbSquadronRightPath),
     kLeavesAboveOrLeft,
@@ -306,11 +306,10 @@ const ShotPoolRow kLockSquadronTopLeftShots[] = {
     ResetRow(kLockSquadronTopLeftAimedStream1),
     ResetRow(kLockSquadronTopLeftAimedStream2),
 };
-const KindInfo kLockSquadronTopLeftInfo =
-    Kind("LockSquadronTopLeft", LockSquadronTopLeftPool, HitLockSquadronTopLeft, kParkedAbove,
-         ShotsOf(kLockSquadronTopLeftShots), kLockSquadronBox)
-        .Lockable(LockSquadronTopLeftLockMarkers, {40, 80, 40, 80})
-        .StraightLasers(LockSquadronTopLeftLockMarkers, LockSquadronTopLeftLasers, 0, 10);
+const KindInfo kLockSquadronTopLeftInfo = Kind("LockSquadronTopLeft", LockSquadronTopLeftPool, HitLockSquadronTopLeft,
+                                               kParkedAbove, ShotsOf(kLockSquadronTopLeftShots), kLockSquadronBox)
+                                              .Lockable(LockSquadronTopLeftLockMarkers, {40, 80, 40, 80})
+                                              .StraightLasers(LockSquadronTopLeftLasers, 0, 10);
 
 constexpr PathLeg kLockSquadronTopLeftLegs[] = {
     Leg(0, 0, 220, Fires(FireLockSquadronTopLeftAimedStream1)),
@@ -321,7 +320,7 @@ constexpr PathLeg kLockSquadronTopLeftLegs[] = {
 };
 constexpr PhasePath kLockSquadronTopLeftPath = Legs(40, kLockSquadronTopLeftLegs);
 const EnemyKindRow kLockSquadronTopLeftKind = {
-    &kLockSquadronTopLeftInfo,
+    Listed<kLockSquadronTopLeftInfo>(),
     BySchedule(StartAt(FieldLeft + 25, -120), kRestartingEntries),
     Follows(kLockSquadronTopLeftPath),
     kLockSquadronLeave,
@@ -345,7 +344,7 @@ const KindInfo kLockSquadronTopRightInfo =
     Kind("LockSquadronTopRight", LockSquadronTopRightPool, HitLockSquadronTopRight, kParkedAbove,
          ShotsOf(kLockSquadronTopRightShots), kLockSquadronBox)
         .Lockable(LockSquadronTopRightLockMarkers, {40, 80, 40, 80})
-        .StraightLasers(LockSquadronTopRightLockMarkers, LockSquadronTopRightLasers, 1, 9);
+        .StraightLasers(LockSquadronTopRightLasers, 1, 9);
 
 constexpr PathLeg kLockSquadronTopRightLegs[] = {
     Leg(0, 0, 220, Fires(FireLockSquadronTopRightAimedStream1)),
@@ -356,7 +355,7 @@ constexpr PathLeg kLockSquadronTopRightLegs[] = {
 };
 constexpr PhasePath kLockSquadronTopRightPath = Legs(25, kLockSquadronTopRightLegs);
 const EnemyKindRow kLockSquadronTopRightKind = {
-    &kLockSquadronTopRightInfo,
+    Listed<kLockSquadronTopRightInfo>(),
     BySchedule(StartAt(FieldLeft + 315, -120), kRestartingEntries),
     Follows(kLockSquadronTopRightPath),
     kLockSquadronLeave,
@@ -372,18 +371,17 @@ void MarkLockedLockSquadronTopRight(int slot) { LockSight(kLockSquadronTopRightI
 
 // LockSquadronBottomLeft: never fires.
 void HitLockSquadronBottomLeft(int slot) { HitEnemySlot(LockSquadronBottomLeftPool, slot); }
-const KindInfo kLockSquadronBottomLeftInfo =
-    Kind("LockSquadronBottomLeft", LockSquadronBottomLeftPool, HitLockSquadronBottomLeft, kParkedAbove, kNoShots,
-         kLockSquadronBox)
-        .Lockable(LockSquadronBottomLeftLockMarkers, {40, 80, 40, 80})
-        .StraightLasers(LockSquadronBottomLeftLockMarkers, LockSquadronBottomLeftLasers, 2, 9);
+const KindInfo kLockSquadronBottomLeftInfo = Kind("LockSquadronBottomLeft", LockSquadronBottomLeftPool,
+                                                  HitLockSquadronBottomLeft, kParkedAbove, kNoShots, kLockSquadronBox)
+                                                 .Lockable(LockSquadronBottomLeftLockMarkers, {40, 80, 40, 80})
+                                                 .StraightLasers(LockSquadronBottomLeftLasers, 2, 9);
 
 constexpr PathLeg kLockSquadronBottomLeftLegs[] = {
     Leg(0, 0, -400), Leg(1, 110, -220), Leg(2, 210, -220), Leg(3, 310, -220), Leg(4, 180, 0),
 };
 constexpr PhasePath kLockSquadronBottomLeftPath = Legs(25, kLockSquadronBottomLeftLegs);
 const EnemyKindRow kLockSquadronBottomLeftKind = {
-    &kLockSquadronBottomLeftInfo,
+    Listed<kLockSquadronBottomLeftInfo>(),
     BySchedule(StartAt(FieldLeft + 5, 600), kRunningEntries),
     Follows(kLockSquadronBottomLeftPath),
     kLockSquadronLeave,
@@ -399,18 +397,17 @@ void MarkLockedLockSquadronBottomLeft(int slot) { LockSight(kLockSquadronBottomL
 
 // LockSquadronBottomRight: never fires.
 void HitLockSquadronBottomRight(int slot) { HitEnemySlot(LockSquadronBottomRightPool, slot); }
-const KindInfo kLockSquadronBottomRightInfo =
-    Kind("LockSquadronBottomRight", LockSquadronBottomRightPool, HitLockSquadronBottomRight, kParkedAbove, kNoShots,
-         kLockSquadronBox)
-        .Lockable(LockSquadronBottomRightLockMarkers, {40, 80, 40, 80})
-        .StraightLasers(LockSquadronBottomRightLockMarkers, LockSquadronBottomRightLasers, 3, 8);
+const KindInfo kLockSquadronBottomRightInfo = Kind("LockSquadronBottomRight", LockSquadronBottomRightPool,
+                                                   HitLockSquadronBottomRight, kParkedAbove, kNoShots, kLockSquadronBox)
+                                                  .Lockable(LockSquadronBottomRightLockMarkers, {40, 80, 40, 80})
+                                                  .StraightLasers(LockSquadronBottomRightLasers, 3, 8);
 
 constexpr PathLeg kLockSquadronBottomRightLegs[] = {
     Leg(0, 0, -400), Leg(1, -110, -220), Leg(2, -210, -220), Leg(3, -310, -220), Leg(4, -180, 0),
 };
 constexpr PhasePath kLockSquadronBottomRightPath = Legs(25, kLockSquadronBottomRightLegs);
 const EnemyKindRow kLockSquadronBottomRightKind = {
-    &kLockSquadronBottomRightInfo,
+    Listed<kLockSquadronBottomRightInfo>(),
     BySchedule(StartAt(FieldLeft + 335, 600), kRunningEntries),
     Follows(kLockSquadronBottomRightPath),
     kLockSquadronLeave,
