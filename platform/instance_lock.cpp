@@ -19,8 +19,6 @@
 namespace plat::detail {
 namespace {
 
-constexpr char kRaise = 'R';   // a second copy's request
-constexpr char kRaised = 'r';  // the holder's answer: taken
 // A call unanswered this long is made again: the holder may have taken it
 // just before its byte came, and reads that byte only when a call wakes it.
 constexpr int kAskAgainMs = 100;
@@ -145,7 +143,7 @@ Asked AnswerOn(int fd, int ms) {
     if (n != 1) return Asked::kSilent;
     char answer = 0;
     // Hung up on, or the holder went: nobody takes this call.
-    return recv(fd, &answer, 1, 0) == 1 && answer == kRaised ? Asked::kAnswered : Asked::kNobody;
+    return recv(fd, &answer, 1, 0) == 1 && answer == kRaiseTaken ? Asked::kAnswered : Asked::kNobody;
   }
 }
 
@@ -160,7 +158,7 @@ Asked AskToRaise(const sockaddr_un& addr, int ms) {
   Asked asked = Asked::kNobody;
   // The byte at once: a holder that accepts before it comes reads it only when woken again.
   if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 &&
-      send(fd, &kRaise, 1, MSG_NOSIGNAL) == 1 && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &holder, &size) == 0 &&
+      send(fd, &kRaiseRequest, 1, MSG_NOSIGNAL) == 1 && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &holder, &size) == 0 &&
       holder.uid == getuid()) {
     asked = AnswerOn(fd, ms);
   }
@@ -287,10 +285,10 @@ int InstanceLock::TakeRequest(int fd) {
   char request = 0;
   ssize_t got = recv(fd, &request, 1, MSG_DONTWAIT);
   if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return -1;
-  if (got != 1 || request != kRaise) return 0;
+  if (got != 1 || request != kRaiseRequest) return 0;
   // The caller may have given up and gone (no SIGPIPE for that), and a
   // caller that reads nothing never holds us up.
-  (void)!send(fd, &kRaised, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+  (void)!send(fd, &kRaiseTaken, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
   return 1;
 }
 

@@ -19,6 +19,10 @@ namespace plat::detail {
 // the new copy's window.
 constexpr int kAnswerWaitMs = 3000;
 
+// A second copy's call carries this byte; the holder answers it with the other.
+constexpr char kRaiseRequest = 'R';
+constexpr char kRaiseTaken = 'r';
+
 // Where the lock named `name` is held; found from the environment each time.
 struct LockPlace {
   std::string folder;

@@ -28,6 +28,8 @@ namespace {
 
 using plat::detail::InstanceLock;
 using plat::detail::kAnswerWaitMs;
+using plat::detail::kRaiseRequest;
+using plat::detail::kRaiseTaken;
 using plat::detail::LockPlace;
 
 constexpr const char* kName = "ZEB KORVANE:lock test";
@@ -344,6 +346,56 @@ TEST(InstanceLock, ASecondCopyIsRefusedOnceTheHolderAnswers) {
   EXPECT_NE(access(PlaceNow().socketFile.c_str(), F_OK), 0);
   EXPECT_TRUE(second.Acquire(kName));
   EXPECT_TRUE(second.Held());
+}
+
+// The holder may take a call before its byte comes: it keeps the caller,
+// and reads and answers it on a later pass.
+TEST(InstanceLock, ACallWhoseByteComesLateIsAnsweredOnALaterPass) {
+  PrivateRuntime runtime;
+  InstanceLock holder;
+  ASSERT_TRUE(holder.Acquire(kName));
+  const sockaddr_un addr = Address(PlaceNow().socketFile);
+  int caller = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0) << Errno();
+  EXPECT_FALSE(holder.TakeSignals());  // taken, with nothing to read yet
+  EXPECT_EQ(send(caller, &kRaiseRequest, 1, 0), 1);
+  EXPECT_TRUE(holder.TakeSignals());
+  pollfd answered{caller, POLLIN, 0};
+  char answer = 0;
+  EXPECT_EQ(poll(&answered, 1, kMarginMs), 1);
+  EXPECT_EQ(recv(caller, &answer, 1, MSG_DONTWAIT), 1);
+  EXPECT_EQ(answer, kRaiseTaken);
+  close(caller);
+}
+
+// A holder that took a call before its byte came reads it only when another
+// call wakes it: a copy that has no answer yet calls again.
+TEST(InstanceLock, AnUnansweredCallIsMadeAgain) {
+  PrivateRuntime runtime;
+  const LockPlace place = PlaceNow();
+  Squatter holder;
+  holder.fds = {LockedFile(place.lockFile), BoundSocket(place.socketFile)};
+  const int listener = holder.fds[1];
+  listen(listener, 4);
+  std::thread late([listener] {
+    // The first call is taken and left unread; the next one is answered.
+    std::vector<int> calls;
+    pollfd call{listener, POLLIN, 0};
+    while (calls.size() < 2 && poll(&call, 1, kAnswerWaitMs + kMarginMs) == 1) {
+      int fd = accept(listener, nullptr, nullptr);
+      if (fd >= 0) calls.push_back(fd);
+    }
+    char request = 0;
+    if (calls.size() == 2 && recv(calls[1], &request, 1, 0) == 1 && request == kRaiseRequest) {
+      (void)!send(calls[1], &kRaiseTaken, 1, MSG_NOSIGNAL);
+    }
+    for (int fd : calls) close(fd);
+  });
+  Asker asker;
+  Asker::Outcome outcome = asker.Wait();
+  late.join();
+  EXPECT_EQ(outcome, Asker::kRefused) << "its outcome: '" << static_cast<char>(outcome) << "'";
+  EXPECT_EQ(asker.Said(), "");
 }
 
 // A holder whose socket takes calls but never answers.
