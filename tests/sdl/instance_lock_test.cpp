@@ -358,7 +358,7 @@ TEST(InstanceLock, ACallWhoseByteComesLateIsAnsweredOnALaterPass) {
   int caller = socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0) << Errno();
   EXPECT_FALSE(holder.TakeSignals());  // taken, with nothing to read yet
-  EXPECT_EQ(send(caller, &kRaiseRequest, 1, 0), 1);
+  EXPECT_EQ(send(caller, &kRaiseRequest, 1, MSG_NOSIGNAL), 1);
   EXPECT_TRUE(holder.TakeSignals());
   pollfd answered{caller, POLLIN, 0};
   char answer = 0;
