@@ -99,8 +99,9 @@ int OpenLockFolder(const char* name, LockPlace& place, std::string& why) {
   if (runtime && runtime[0] == '/') {
     // Else "link/" would lead where the link points.
     std::string folder = WithoutTrailingSlashes(runtime);
-    std::string refused;
-    int fd = FitsSocketAddress(folder + "/" + SocketName(name)) ? OpenOwnPrivateFolder(folder, refused) : -1;
+    // One we cannot use is passed over without a word: the fallback serves.
+    std::string passedOver;
+    int fd = FitsSocketAddress(folder + "/" + SocketName(name)) ? OpenOwnPrivateFolder(folder, passedOver) : -1;
     if (fd >= 0) {
       SetPlace(place, folder, name);
       return fd;
@@ -224,8 +225,9 @@ bool InstanceLock::Acquire(const char* name) {
                          std::to_string(kAnswerWaitMs / 1000) + " s");
       break;
     }
-    if (asked == Asked::kNobody)
+    if (asked == Asked::kNobody) {
       std::this_thread::sleep_for(std::chrono::milliseconds(std::min<std::int64_t>(left, kRetryMs)));
+    }
   }
   close(fd);
   close(folder);
