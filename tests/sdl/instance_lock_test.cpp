@@ -13,9 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -78,6 +76,15 @@ int LockedFile(const std::string& path) {
   int fd = open(path.c_str(), O_RDWR | O_CREAT, 0600);
   EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
   return fd;
+}
+
+// A holder of our own making: the lock held, its socket listening. The socket.
+int ListeningHolder(Squatter& holder) {
+  const LockPlace place = PlaceNow();
+  int listener = BoundSocket(place.socketFile);
+  listen(listener, 4);
+  holder.fds = {LockedFile(place.lockFile), listener};
+  return listener;
 }
 
 // Whether some open file holds the lock file in `folder`.
@@ -372,11 +379,8 @@ TEST(InstanceLock, ACallWhoseByteComesLateIsAnsweredOnALaterPass) {
 // call wakes it: a copy that has no answer yet calls again.
 TEST(InstanceLock, AnUnansweredCallIsMadeAgain) {
   PrivateRuntime runtime;
-  const LockPlace place = PlaceNow();
   Squatter holder;
-  holder.fds = {LockedFile(place.lockFile), BoundSocket(place.socketFile)};
-  const int listener = holder.fds[1];
-  listen(listener, 4);
+  const int listener = ListeningHolder(holder);
   std::thread late([listener] {
     // The first call is taken and left unread; the next one is answered.
     std::vector<int> calls;
@@ -401,11 +405,8 @@ TEST(InstanceLock, AnUnansweredCallIsMadeAgain) {
 // A holder whose socket takes calls but never answers.
 TEST(InstanceLock, AHolderThatNeverAnswersIsWaitedForABoundedTime) {
   PrivateRuntime runtime;
-  const LockPlace place = PlaceNow();
   Squatter holder;
-  holder.fds = {LockedFile(place.lockFile), BoundSocket(place.socketFile)};
-  const int listener = holder.fds[1];
-  listen(listener, 4);
+  const int listener = ListeningHolder(holder);
   std::atomic<bool> stop{false};
   std::atomic<int> calls{0};
   std::thread silent([&] {
