@@ -48,12 +48,12 @@ class InstanceLock {
   // Whether this process holds the lock (it may run without it).
   bool Held() const { return lockFile_ >= 0; }
   void Release();
-  // True when raise requests arrived since the last call; each is answered.
-  // Never waits for a caller.
+  // True when raise requests arrived since the last call.
   bool TakeSignals();
   int RequestSocket() const { return socket_; }
 
  private:
+  // Each request taken is answered at once; a caller is never waited for.
   // Callers accepted before their request byte came, read again on the next
   // call; one silent for long, or pushed out by newer ones, is hung up on.
   static constexpr int kWaitingCallers = 4;
