@@ -36,10 +36,8 @@ void ResetGlobals() {
 
 int CheckSingleInstance(const char* title) {
   std::string name = std::string(title) + ":EngMutex";
-  if (!plat::AcquireInstanceLock(name.c_str())) {
-    plat::SignalInstanceLockHolder(name.c_str());
-    return 0;
-  }
+  // Refused: the copy that holds it was asked to raise its window.
+  if (!plat::AcquireInstanceLock(name.c_str())) return 0;
   MutexHandle = 1;
   return 1;
 }

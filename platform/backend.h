@@ -66,8 +66,8 @@ class Backend {
   virtual bool ReadJoystick(int stick, JoyState& state) = 0;
   virtual void JoysticksChanged() = 0;
 
+  // False when another copy holds it and took this one's request to raise its window.
   virtual bool AcquireInstanceLock(const char* name) = 0;
-  virtual void SignalInstanceLockHolder(const char* name) = 0;
   virtual void ReleaseInstanceLock() = 0;
 
   // Full path of the running program; assets are found beside it.

@@ -18,7 +18,6 @@ bool g_imeEnabled = true;
 }  // namespace
 
 bool AcquireInstanceLock(const char* name) { return detail::Current().AcquireInstanceLock(name); }
-void SignalInstanceLockHolder(const char* name) { detail::Current().SignalInstanceLockHolder(name); }
 void ReleaseInstanceLock() { detail::Current().ReleaseInstanceLock(); }
 
 namespace detail {

@@ -6,10 +6,9 @@
 
 namespace plat {
 
-// Takes the lock named `name` for this process; false when another copy holds it.
+// Takes the lock named `name` for this process; false when another copy holds
+// it and has taken this one's request to raise its window.
 bool AcquireInstanceLock(const char* name);
-// Asks the copy holding the lock to raise its window.
-void SignalInstanceLockHolder(const char* name);
 void ReleaseInstanceLock();
 
 // Full path of the running program (headless: may be redirected by the driver).

@@ -114,8 +114,11 @@ class HeadlessBackend final : public Backend {
   }
   void JoysticksChanged() override {}
 
-  bool AcquireInstanceLock(const char*) override { return !headless_state().otherInstanceRunning; }
-  void SignalInstanceLockHolder(const char*) override { headless_state().raiseRequests++; }
+  bool AcquireInstanceLock(const char*) override {
+    if (!headless_state().otherInstanceRunning) return true;
+    headless_state().raiseRequests++;
+    return false;
+  }
   void ReleaseInstanceLock() override {}
 
   std::string ProgramPath() override {

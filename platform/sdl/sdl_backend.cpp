@@ -326,7 +326,6 @@ class SdlBackend final : public Backend {
   void JoysticksChanged() override { joysticks_.Forget(); }
 
   bool AcquireInstanceLock(const char* name) override { return lock_.Acquire(name); }
-  void SignalInstanceLockHolder(const char* name) override { InstanceLock::Signal(name); }
   void ReleaseInstanceLock() override { lock_.Release(); }
 
   std::string ProgramPath() override { return ExecutablePath(); }

@@ -3,8 +3,8 @@
 // frame, the real programs meet their single-instance lock, and the sound's changes and a
 // tune's end pass between the game thread and the audio thread.
 #include <SDL.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,16 +140,38 @@ TEST_F(SdlBackendTest, TheBackEndReportsDepth16AndItsOwnProgramPath) {
   EXPECT_EQ(path.substr(path.rfind('/') + 1), "shooter_tests_sdl");
 }
 
-// The program itself, started while this process holds its lock: it tells the
-// holder and ends at once with 0.
+// The program itself, started while this process holds its lock: our loop's
+// passes take its raise request and answer it, and it ends at once with 0.
+// Run on without an answer, it would play until it was ended.
 TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
   std::string name = std::string(kWindowTitle) + ":EngMutex";
   ASSERT_TRUE(plat::AcquireInstanceLock(name.c_str()));
-  std::string command = "timeout 30 " SHOOTER_BUILD_DIR "/shooter >/dev/null 2>&1";
-  int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);  // 124 when it ran on until the timeout
+  pid_t copy = fork();
+  if (copy == 0) {
+    int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    execl(SHOOTER_BUILD_DIR "/shooter", "shooter", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(copy, 0);
+  int status = 0;
+  bool ended = false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!ended && std::chrono::steady_clock::now() < until) {
+    plat::Msg m;
+    while (plat::PeekMessage(m)) {}
+    ended = waitpid(copy, &status, WNOHANG) == copy;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (!ended) {
+    kill(copy, SIGKILL);
+    waitpid(copy, &status, 0);
+  }
   plat::ReleaseInstanceLock();
+  ASSERT_TRUE(ended) << "the second copy ran on";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // The sound under SDL's dummy audio driver: the game thread's changes reach the
@@ -205,9 +227,9 @@ TEST_F(SdlAudioTest, AShortSoundPlaysAndEndsThroughTheHandOver) {
 
 TEST_F(SdlAudioTest, ATunesEndComesBackAsANotification) {
   // 96 ticks a quarter at 120 a minute: 24 ticks are 0.125 s.
-  const std::vector<std::uint8_t> tune = {'M',  'T',  'h',  'd',  0,    0, 0, 6,    0,    0,    0,    1,
-                                          0,    96,   'M',  'T',  'r',  'k', 0, 0,  0,    12,   0x00, 0x90,
-                                          0x3C, 0x64, 24,   0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+  const std::vector<std::uint8_t> tune = {'M',  'T',  'h', 'd',  0,    0,    0,    6,    0,    0,   0,    1,
+                                          0,    96,   'M', 'T',  'r',  'k',  0,    0,    0,    12,  0x00, 0x90,
+                                          0x3C, 0x64, 24,  0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
   std::string path = "/tmp/shooter-sdl-audio-" + std::to_string(getpid()) + ".mid";
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
