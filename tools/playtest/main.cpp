@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "playtest: %s\n", error.c_str());
     std::fprintf(stderr,
                  "usage: playtest (--frames N | --until-scene S) [--keys FILE] [--trace FILE] [--trace-every N] "
-                 "[--shot FRAME:FILE]... [--assets DIR] [--seed N] [--start WHERE] [--level N] [--difficulty N] [--extra N] [--timing]\n");
+                 "[--shot FRAME:FILE]... [--assets DIR] [--seed N] [--start WHERE] [--level N] [--difficulty N] [--extra N] [--timing]\n"
+                 "  tests only: [--ship 1|2] (the ship type from every new game on) [--lock-on] (turns the game's "
+                 "unused lock-on on, its lock area kept in front of the ship)\n");
     return 2;
   }
   PlaytestResult r = RunPlaytest(options);
