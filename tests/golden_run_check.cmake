@@ -8,13 +8,19 @@
 # -DLEVEL=N, -DDIFFICULTY=N, -DEXTRA=N (the play mode, playtest --level,
 # --difficulty, --extra). -DWRAPS=ON: the trace must show the boss's attack
 # counter wrapping (falling within one scene) at least once.
+# -DKEYS=FILE: the key script, where it is not <GOLDEN>.keys (runs that share one).
+# -DSHIP=N, -DLOCK_ON=ON (tests only: playtest --ship, --lock-on): the ship type
+# held from every new game, and the game's unused lock-on turned on.
 # Every golden run must report no refused blits. SHOOTER_LANES in the
 # environment narrows the run's lane paths: the run must say it took that path.
 # With -DUPDATE=ON it writes the golden files instead (only after checking
 # that a change of behaviour is meant).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-set(args --frames ${FRAMES} --keys ${GOLDEN}.keys --trace ${WORK}/trace.tsv --assets ${ASSETS})
+if(NOT DEFINED KEYS)
+  set(KEYS ${GOLDEN}.keys)
+endif()
+set(args --frames ${FRAMES} --keys ${KEYS} --trace ${WORK}/trace.tsv --assets ${ASSETS})
 if(DEFINED START)
   list(APPEND args --start ${START})
 endif()
@@ -27,6 +33,12 @@ foreach(mode LEVEL DIFFICULTY EXTRA)
     list(APPEND args --${option} ${${mode}})
   endif()
 endforeach()
+if(DEFINED SHIP)
+  list(APPEND args --ship ${SHIP})
+endif()
+if(LOCK_ON)
+  list(APPEND args --lock-on)
+endif()
 if(DEFINED EVERY)
   list(APPEND args --trace-every ${EVERY})
 endif()

@@ -12,11 +12,13 @@
 #include "engine/end_frame.h"
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
+#include "engine/layout.h"
 #include "engine/screen.h"
 #include "engine/shutdown.h"
 #include "flow/program.h"
 #include "flow/scene_table.h"
 #include "flow/title_scene.h"
+#include "game/flow_state.h"
 #include "game/play_mode.h"
 #include "game/score_state.h"
 #include "game/unloaded_pictures.h"
@@ -25,6 +27,8 @@
 #include "platform/headless_log.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
+#include "player/lock_on.h"
+#include "player/lock_on_state.h"
 #include "tools/playtest/bmp_out.h"
 #include "tools/playtest/draw_digest.h"
 #include "tools/playtest/entered_scenes.h"
@@ -101,12 +105,15 @@ bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error
   return true;
 }
 
-// --level, --difficulty and --extra: set right after each new game's own values.
+// --level, --difficulty, --extra, --ship and --lock-on: set right after each
+// new game's own values.
 void HoldPlayMode() {
   const PlaytestOptions& o = *g_run.options;
   if (o.playLevel >= 0) PlayLevel = o.playLevel;
   if (o.difficulty >= 0) Difficulty = o.difficulty;
   if (o.extraAttacks >= 0) ExtraAttacks = o.extraAttacks;
+  if (o.shipType >= 0) ShipType = o.shipType;
+  if (o.lockOn) LockOnEnabled = 1;
 }
 
 // A whole number in [low, high] for `option`, or false with a message.
@@ -140,6 +147,12 @@ void AfterFrame() {
       g_run.outputError = "cannot write the frame " + std::to_string(frame) + " to " + shot.second +
                           (w == 0 ? " (nothing was presented yet)" : "");
     }
+  }
+  // --lock-on: the lock area goes where the ship is, and locks what it
+  // overlaps for the next frame's lock-on block.
+  if (g_run.options->lockOn && LockOnEnabled == 1) {
+    SetLockAreaOrigin();
+    LockEnemiesInArea();
   }
 }
 
@@ -246,6 +259,12 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
       if (!ParseInRange(a, value, extra ? 0 : 1, level ? 3 : extra ? 1 : 2, n, error)) return false;
       (level ? o.playLevel : extra ? o.extraAttacks : o.difficulty) = static_cast<int>(n);
       ++i;
+    } else if (a == "--ship") {
+      if (!ParseInRange(a, value, 1, 2, n, error)) return false;
+      o.shipType = static_cast<int>(n);
+      ++i;
+    } else if (a == "--lock-on") {
+      o.lockOn = true;
     } else if (a == "--timing") {
       o.timing = true;
     } else if (a == "--help" || a == "-h") {
@@ -316,6 +335,9 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   const char* ended = "when the program ended";
   bool reached = false;
   if (StartProgram(1)) {
+    // Full screen runs only while active: the desktop gives the window the
+    // focus, as it does the SDL back end's.
+    if (kFullScreenBuild) plat::PostMessage(WindowHandle, plat::WM_ACTIVATEAPP, 1, 0);
     // Start-up takes time on a real machine, so the first pass finds a frame
     // due and the title sees its first frame; give the virtual clock the same.
     plat::headless::AdvanceMilliseconds(kStartUpMs);

@@ -27,6 +27,11 @@ struct PlaytestOptions {
   int playLevel = -1;
   int difficulty = -1;
   int extraAttacks = -1;
+  // For tests: the ship type held from every new game on (-1: the game's own),
+  // and the lock-on the game never opens, opened with its lock area kept in
+  // front of the ship after every frame.
+  int shipType = -1;
+  bool lockOn = false;
   bool help = false;             // --help: print the usage, run nothing
   bool summaryToStderr = false;  // an output is standard output: the summary lines go to stderr
 };

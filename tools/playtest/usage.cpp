@@ -24,6 +24,8 @@ constexpr OptionHelp kOptions[] = {
     {"--difficulty N", "the difficulty from every new game on (1 or 2)"},
     {"--extra N", "extra attacks from every new game on (0 or 1)"},
     {"--timing", "print the CPU time a scene frame took (mean, p99, max)"},
+    {"--ship 1|2", "tests only: the ship type from every new game on"},
+    {"--lock-on", "tests only: turns the game's unused lock-on on, its lock area kept in front of the ship"},
     {"-h, --help", "print this and exit"},
 };
 
