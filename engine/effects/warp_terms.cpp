@@ -45,16 +45,28 @@ int ExactOffsets(const WarpRow& row, int first, int end, int* x, int* y) {
 
 int WarpTerms(const WarpRow& row, int first, int end, float* e, float* wave) {
 #if defined(__x86_64__)
-  if (HasWideLanes()) return wide::WarpWalk<WideSet>::Terms(row, first, end, e, wave);
-  if (HasAvx2()) return avx2::WarpWalk<Avx2Set>::Terms(row, first, end, e, wave);
+  if (HasWideLanes()) {
+    CountLanePath(LanePath::kWide);
+    return wide::WarpWalk<WideSet>::Terms(row, first, end, e, wave);
+  }
+  if (HasAvx2()) {
+    CountLanePath(LanePath::kAvx2);
+    return avx2::WarpWalk<Avx2Set>::Terms(row, first, end, e, wave);
+  }
 #endif
   return ExactTerms(row, first, end, e, wave);
 }
 
 int WarpOffsets(const WarpRow& row, int first, int end, int* x, int* y) {
 #if defined(__x86_64__)
-  if (HasWideLanes()) return wide::WarpWalk<WideSet>::Offsets(row, first, end, x, y);
-  if (HasAvx2()) return avx2::WarpWalk<Avx2Set>::Offsets(row, first, end, x, y);
+  if (HasWideLanes()) {
+    CountLanePath(LanePath::kWide);
+    return wide::WarpWalk<WideSet>::Offsets(row, first, end, x, y);
+  }
+  if (HasAvx2()) {
+    CountLanePath(LanePath::kAvx2);
+    return avx2::WarpWalk<Avx2Set>::Offsets(row, first, end, x, y);
+  }
 #endif
   return ExactOffsets(row, first, end, x, y);
 }
