@@ -45,7 +45,8 @@ inline constexpr LanePath kPaths[] = {LanePath::kPlain, LanePath::kAvx2, LanePat
 struct TestWalks {
   std::string test;
   bool set[3] = {};
-  long long took[3] = {};  // calls on each path while it was the one set
+  long long took[3] = {};        // calls on each path while it was the one set
+  long long strayed[3][3] = {};  // calls on another path [taken] while one [set] was
 };
 
 inline TestWalks& Walks() {
@@ -69,7 +70,7 @@ inline bool Has(LanePaths has, LanePath path) {
 // Once a test: the listener and the name it needs, and which paths the test
 // runs and which it skips, and why.
 inline void StartWalks(const std::string& name, LanePaths has) {
-  Walks() = TestWalks{name, {}, {}};
+  Walks() = TestWalks{name, {}, {}, {}};
   if (!Listening()) ADD_FAILURE() << name << ": ForEachPath needs LanePathListener, installed by the tests' main";
   const std::string suffix = kEveryPathSuffix;
   if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
@@ -116,9 +117,8 @@ void ForEachPath(LanePaths has, Check check) {
       if (p == path) {
         walks.set[static_cast<int>(p)] = true;
         walks.took[static_cast<int>(p)] += calls;
-      } else if (calls > 0) {
-        ADD_FAILURE() << name << " set the " << LanePathName(path) << " path, but " << calls << " calls took the "
-                      << LanePathName(p) << " path";
+      } else {
+        walks.strayed[static_cast<int>(path)][static_cast<int>(p)] += calls;
       }
     }
   }
@@ -130,9 +130,10 @@ void ForEachPath(Check check) {
   ForEachPath(kBothLanePaths, check);
 }
 
-// Checks each test at its end: a wider path that its walks set but no call
-// took (the test does not reach that path's code), and calls on a path wider
-// than the program may take (a path choice that ignores SHOOTER_LANES).
+// Checks each test at its end: calls on another path than the one its walks
+// set, a wider path they set but no call took (the test does not reach that
+// path's code), and calls on a path wider than the program may take (a path
+// choice that ignores SHOOTER_LANES).
 class LanePathListener : public ::testing::EmptyTestEventListener {
  public:
   LanePathListener() { lanes_detail::Listening() = true; }
@@ -150,6 +151,12 @@ class LanePathListener : public ::testing::EmptyTestEventListener {
       if (walks.test == name && p != LanePath::kPlain && walks.set[i] && walks.took[i] == 0)
         ADD_FAILURE() << name << " set the " << LanePathName(p)
                       << " path, but no call took it: the test does not reach that path's code";
+      for (LanePath other : lanes_detail::kPaths) {
+        const long long strayed = walks.test == name ? walks.strayed[i][static_cast<int>(other)] : 0;
+        if (strayed > 0)
+          ADD_FAILURE() << name << " set the " << LanePathName(p) << " path, but " << strayed << " calls took the "
+                        << LanePathName(other) << " path";
+      }
       const long long calls = LanePathCalls(p) - start_[i];
       if (p > ProgramLanePath() && calls > 0)
         ADD_FAILURE() << name << ": " << calls << " calls took the " << LanePathName(p) << " path, wider than the "
