@@ -78,5 +78,3 @@ LanePath LanePathInUse() {
 void CountLanePath(LanePath path) { ++laneCalls[static_cast<int>(path)]; }
 
 long long LanePathCalls(LanePath path) { return laneCalls[static_cast<int>(path)]; }
-
-void ResetLanePathCalls() { std::fill(std::begin(laneCalls), std::end(laneCalls), 0LL); }
