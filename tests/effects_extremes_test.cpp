@@ -41,30 +41,6 @@ using Op = std::function<void(const Args&)>;
 
 int Ten(int v) { return ClampInt(10LL * v); }
 
-// Ends the test program with a failure if the scope has not been left within
-// `seconds`: a draw that hangs fails its test instead of stalling the run.
-// Cancelled on every way out of the scope.
-class HangGuard {
- public:
-  explicit HangGuard(unsigned seconds) {
-    std::signal(SIGALRM, Fail);
-    alarm(seconds);
-  }
-  ~HangGuard() {
-    alarm(0);
-    std::signal(SIGALRM, SIG_DFL);
-  }
-  HangGuard(const HangGuard&) = delete;
-  HangGuard& operator=(const HangGuard&) = delete;
-
- private:
-  static void Fail(int) {
-    const char what[] = "failed: the draws did not return before the guard's time ran out\n";
-    // Only what a signal handler may call.
-    _exit(write(STDERR_FILENO, what, sizeof what - 1) < 0 ? 2 : 1);
-  }
-};
-
 // A rotation's far corner from an argument of its own: (150, 210) at the
 // baseline, either end of int at the extremes.
 int Corner(int v) { return ClampInt(30LL * v); }
@@ -201,6 +177,30 @@ class GuardedPixels {
   std::uint16_t* original_;
   std::size_t guard_ = 0;
   std::vector<std::uint16_t> block_;
+};
+
+// Ends the test program with a failure if the scope has not been left within
+// `seconds`: a draw that hangs fails its test instead of stalling the run.
+// Cancelled on every way out of the scope.
+class HangGuard {
+ public:
+  explicit HangGuard(unsigned seconds) {
+    std::signal(SIGALRM, Fail);
+    alarm(seconds);
+  }
+  ~HangGuard() {
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+  }
+  HangGuard(const HangGuard&) = delete;
+  HangGuard& operator=(const HangGuard&) = delete;
+
+ private:
+  static void Fail(int) {
+    const char what[] = "failed: the draws did not return before the guard's time ran out\n";
+    // Only what a signal handler may call.
+    _exit(write(STDERR_FILENO, what, sizeof what - 1) < 0 ? 2 : 1);
+  }
 };
 
 class ExtremesTest : public EffectsTest {
