@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -35,6 +36,8 @@ LanePath Switched(LanePath machine) {
 // leaves them as they are.
 bool avx2Allowed = true;
 bool wideLanesAllowed = true;
+// Counts of the tests and of playtest, not game state either.
+long long laneCalls[std::size(kPaths)] = {};
 
 }  // namespace
 
@@ -71,3 +74,7 @@ void AllowWideLanes(bool allow) { wideLanesAllowed = allow; }
 LanePath LanePathInUse() {
   return HasWideLanes() ? LanePath::kWide : HasAvx2() ? LanePath::kAvx2 : LanePath::kPlain;
 }
+
+void CountLanePath(LanePath path) { ++laneCalls[static_cast<int>(path)]; }
+
+long long LanePathCalls(LanePath path) { return laneCalls[static_cast<int>(path)]; }

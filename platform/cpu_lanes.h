@@ -29,6 +29,13 @@ void AllowWideLanes(bool allow);
 // The widest of them.
 LanePath LanePathInUse();
 
+// The calls sent down each wider path since the program started: every place
+// that picks a path counts a call it sends down the AVX2 or the wide path, on
+// the line that takes it (the plain path is not counted). The tests and
+// playtest read from these which paths really ran, not which were allowed.
+void CountLanePath(LanePath path);
+long long LanePathCalls(LanePath path);
+
 // Lane paths are written in lane regions: the code between LANES_AVX2 (or
 // LANES_WIDE: AVX-512 F and BW) and LANES_END is compiled for that set, and
 // runs only where the checks above say yes. See "Lane paths" in

@@ -26,6 +26,7 @@ void ExpandRow565(std::uint32_t* dst, const std::uint16_t* src, int n, WideOrder
   int x = 0;
 #if defined(__x86_64__)
   if (HasAvx2()) {
+    CountLanePath(LanePath::kAvx2);
     x = avx2::ExpandRow(dst, src, n, bgra);
   } else
 #endif

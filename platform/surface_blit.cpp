@@ -115,7 +115,9 @@ void CopyRowKeyedWith(LanePath lanes, std::uint16_t* dst, const std::uint16_t* s
 }  // namespace
 
 void CopyRowKeyed(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
-  CopyRowKeyedWith(LanePathInUse(), dst, src, n, key);
+  const LanePath lanes = LanePathInUse();
+  if (lanes != LanePath::kPlain) CountLanePath(lanes);
+  CopyRowKeyedWith(lanes, dst, src, n, key);
 }
 
 void FillRow(std::uint16_t* dst, int n, std::uint16_t value) {
@@ -144,6 +146,7 @@ BlitResult CopyRect(Surface& to, int x, int y, const Surface& from, const Surfac
   bool useKey = keyed && from.colorKey >= 0;
   std::uint16_t key = static_cast<std::uint16_t>(from.colorKey);
   const LanePath lanes = useKey ? LanePathInUse() : LanePath::kPlain;
+  if (lanes != LanePath::kPlain) CountLanePath(lanes);
   // A copy within one surface may overlap: go through a row buffer, in the
   // row order that never reads a row already written.
   bool same = &to == &from;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: warnings as errors, then again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target
-# briefly; and the effect tests and a golden run once on each lane path.
+# briefly; and the tests that walk the lane paths and a golden run once on
+# each lane path.
 # Each phase's tests run while the next phase builds: the cores stay busy and
 # the output comes phase by phase.
 set -euo pipefail
@@ -73,18 +74,28 @@ start asan-tests "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-o
   -E "$asan_skipped|$asan_first"
 
 # Every lane path the machine has, SHOOTER_LANES narrowing the programs to
-# it: the effect and blit tests, which say the paths they ran, and a golden run
-# that draws rotations (stage 2 in the hard mode, whose whip ships fire), which
-# must say it took the path. A path the machine lacks is named, not tested.
-lane_tests='^(BlendTest|BlitTest|BoxDivisorTest|ExtremesTest|GeometryReferenceTest|GlowReferenceTest|LineBlitTest|PixelExpand|ReferenceTest|RepeatedSum|RotateTest|SmearTest|SplitSums|StretchTest|SurfaceEffectsTest|SurfaceFill|SurfaceKeyedRow|WarpReferenceTest|WarpTermsTest|WaveTest)\.'
+# it: the tests that walk the lane paths, found by the name ForEachPath
+# (tests/lane_paths.h) gives them, no list kept here; and a golden run that
+# draws rotations (stage 2 in the hard mode, whose whip ships fire), whose
+# frames and lane calls it checks. The tests fail themselves when a path
+# other than the one set ran; here each must also say it reached the path
+# being covered, or that its code has none. A path the machine lacks is
+# named, not tested.
+lane_suffix=$(sed -n 's/.*kEveryPathSuffix\[\] = "\([A-Za-z]*\)";.*/\1/p' "$root/tests/lane_paths.h")
+lane_tests="\\.[A-Za-z0-9]*${lane_suffix:?no name part for lane tests in tests/lane_paths.h}\$"
 lane_golden='^golden_stage2_hard$'
 lane_paths() {
-  local path log covered="" missing="" rc=0
+  local path log names covered="" missing="" rc=0
+  names=$(ctest --test-dir "$root/build-test" -N -R "$lane_tests" | sed -n 's/^ *Test *#[0-9]*: //p')
+  if [ -z "$names" ]; then
+    echo "-- no test is named ...$lane_suffix: no lane test to run"
+    return 1
+  fi
   for path in plain avx2 wide; do
     log="$root/build-logs/lanes-$path.log"
     if ! SHOOTER_LANES=$path ctest --test-dir "$root/build-test" -j "$jobs" -V -R "$lane_tests" >"$log" 2>&1; then
-      echo "-- the effect and blit tests failed on the $path path:"
-      grep -E "(Failed|FAILED)" "$log" | tail -n 20 || true
+      echo "-- the lane tests failed on the $path path:"
+      grep -E "(Failed|FAILED|Failure)" -A3 "$log" | tail -n 30 || true
       rc=1
       continue
     fi
@@ -92,10 +103,10 @@ lane_paths() {
       missing="$missing $path"
       continue
     fi
-    # Each test that walks the paths ran up to this one and no further.
-    if ! grep -q "\[ lanes    \]" "$log" || grep "\[ lanes    \]" "$log" | grep -qvE "ran( [a-z0-9]+)* $path(;|\$)"; then
+    if ! grep -q "\[ lanes    \]" "$log" ||
+      grep "\[ lanes    \]" "$log" | grep -vE "ran( [a-z0-9]+)* $path(;|\$)| $path \(the code has none\)" | grep -q .; then
       echo "-- the tests did not run up to the $path path:"
-      grep "\[ lanes    \]" "$log" | sort | uniq -c || true
+      grep "\[ lanes    \]" "$log" | sed 's/^[0-9]*: //' | sort | uniq -c || true
       rc=1
       continue
     fi
@@ -105,6 +116,7 @@ lane_paths() {
       rc=1
       continue
     fi
+    echo "lane path $path: $(wc -l <<<"$names") tests of $(cut -d. -f1 <<<"$names" | sort -u | tr '\n' ' ')and ${lane_golden//[\^\$]/}"
     covered="$covered $path"
   done
   echo "lane paths covered:${covered:- none}"

@@ -68,17 +68,19 @@ const Golden kGolden[] = {
 
 // Each member over the patterned back surface, once in the open and once cut
 // by the view's left and bottom edges.
-TEST_F(BlendTest, GoldenOutput) {
-  const int places[2][2] = {{100, 200}, {-13, 585}};
-  for (const Golden& c : kGolden) {
-    std::uint32_t crc = 0;
-    for (const auto& at : places) {
-      PaintBackPattern();
-      ASSERT_EQ(c.op(at[0], at[1], picture_), 1) << c.name;
-      crc = crc * 31 + BackCrc();
+TEST_F(BlendTest, GoldenOutputOnEveryPath) {
+  ForEachPath([&](const char* path, bool) {
+    const int places[2][2] = {{100, 200}, {-13, 585}};
+    for (const Golden& c : kGolden) {
+      std::uint32_t crc = 0;
+      for (const auto& at : places) {
+        PaintBackPattern();
+        ASSERT_EQ(c.op(at[0], at[1], picture_), 1) << c.name << " (" << path << ")";
+        crc = crc * 31 + BackCrc();
+      }
+      EXPECT_EQ(crc, c.crc) << c.name << " (" << path << ") 0x" << std::hex << crc;
     }
-    EXPECT_EQ(crc, c.crc) << c.name << " 0x" << std::hex << crc;
-  }
+  });
 }
 
 TEST_F(BlendTest, EdgeValues) {

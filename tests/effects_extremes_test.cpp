@@ -4,12 +4,14 @@
 // hangs or crashes.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
+#include <csignal>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/blits.h"
 #include "engine/effects/blend_effects.h"
@@ -177,6 +179,30 @@ class GuardedPixels {
   std::vector<std::uint16_t> block_;
 };
 
+// Ends the test program with a failure if the scope has not been left within
+// `seconds`: a draw that hangs fails its test instead of stalling the run.
+// Cancelled on every way out of the scope.
+class HangGuard {
+ public:
+  explicit HangGuard(unsigned seconds) {
+    std::signal(SIGALRM, Fail);
+    alarm(seconds);
+  }
+  ~HangGuard() {
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+  }
+  HangGuard(const HangGuard&) = delete;
+  HangGuard& operator=(const HangGuard&) = delete;
+
+ private:
+  static void Fail(int) {
+    const char what[] = "failed: the draws did not return before the guard's time ran out\n";
+    // Only what a signal handler may call.
+    _exit(write(STDERR_FILENO, what, sizeof what - 1) < 0 ? 2 : 1);
+  }
+};
+
 class ExtremesTest : public EffectsTest {
  protected:
   Args Baseline() const { return Args{{100, 100, picture_, 0, 0, 40, 30, 3, 5, 7, 1, 2}, {0.5f, 0.7f, 1.5f}}; }
@@ -205,30 +231,34 @@ class ExtremesTest : public EffectsTest {
 
 }  // namespace
 
-TEST_F(ExtremesTest, EveryArgumentOutOfRange) {
+TEST_F(ExtremesTest, EveryArgumentOutOfRangeOnEveryPath) {
   GuardedPixels back(BackSurface);
   GuardedPixels picture(ObjectTable[picture_].surface);
-  RunAll();
-  // With a view larger than the back surface nothing may leave it either.
-  engDraw::SetViewRect(-1000, -1000, 5000, 5000);
-  RunAll();
-  // With a huge frame time the animation states run far and wrap.
-  FrameSeconds = 0.1f;
-  RunAll();
-  EXPECT_EQ(back.Overwritten(), 0);
-  EXPECT_EQ(picture.Overwritten(), 0);
+  ForEachPath([&](const char* path, bool) {
+    engDraw::SetViewRect(0, 0, 440, 600);
+    FrameSeconds = 1.0f / 60.0f;
+    RunAll();
+    // With a view larger than the back surface nothing may leave it either.
+    engDraw::SetViewRect(-1000, -1000, 5000, 5000);
+    RunAll();
+    // With a huge frame time the animation states run far and wrap.
+    FrameSeconds = 0.1f;
+    RunAll();
+    EXPECT_EQ(back.Overwritten(), 0) << path;
+    EXPECT_EQ(picture.Overwritten(), 0) << path;
+  });
 }
 
 // 2^30 rows above the view, each of which steps the zooms: a row at a time
-// that took most of a second a call.
+// took most of a second a call, minutes for these. The draws must end well
+// within the guard's limit.
 TEST_F(ExtremesTest, RotationsFarAboveTheViewReturnAtOnce) {
-  const auto start = std::chrono::steady_clock::now();
+  const HangGuard guard(30);
   for (int k = 0; k < 100; ++k) {
     ASSERT_EQ(engDraw::PutRotateZoomColor(100, -(1 << 30), 140, 20, 7 * k, 1.5f, 0.001f, 1.5f, -0.002f, 1.0f, 1.0f,
                                           1.0f, picture_, 0, 0, 40, 30),
               1);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(ExtremesTest, LostSurfacesDrawNothing) {

@@ -156,7 +156,7 @@ TEST(BoxDivisorTest, ExactForEveryBoxAndSum) {
   }
 }
 
-TEST_F(GeometryReferenceTest, BlurMatchesItsDefinitionOnWidePictures) {
+TEST_F(GeometryReferenceTest, BlurOfWidePicturesMatchesItsDefinitionOnEveryPath) {
   for (int trial = 0; trial < 120; ++trial) {
     const int w = Uniform(1, 260), h = Uniform(1, 70);
     const int slot = RandomPicture(w, h);
@@ -175,7 +175,7 @@ TEST_F(GeometryReferenceTest, BlurMatchesItsDefinitionOnWidePictures) {
   }
 }
 
-TEST_F(GeometryReferenceTest, DisplacementMatchesItsDefinition) {
+TEST_F(GeometryReferenceTest, DisplacementMatchesItsDefinitionOnEveryPath) {
   static const float kLevels[] = {0.0f, 1.0f, 0.6f, -1.0f, 2.0f, -1e9f, 1e9f, std::numeric_limits<float>::quiet_NaN()};
   for (int trial = 0; trial < 150; ++trial) {
     const int w = Uniform(1, 260), h = Uniform(1, 90);
@@ -194,7 +194,7 @@ TEST_F(GeometryReferenceTest, DisplacementMatchesItsDefinition) {
   }
 }
 
-TEST_F(GeometryReferenceTest, PolarMapMatchesItsDefinition) {
+TEST_F(GeometryReferenceTest, PolarMapMatchesItsDefinitionOnEveryPath) {
   static const int kOffsets[] = {0, -1, 1, INT_MIN, INT_MAX, 32767, -32768};
   for (int trial = 0; trial < 120; ++trial) {
     // Pictures smaller and larger than the texture, one texel on a side included.
@@ -216,7 +216,7 @@ TEST_F(GeometryReferenceTest, PolarMapMatchesItsDefinition) {
   }
 }
 
-TEST_F(GeometryReferenceTest, RotationsMatchTheirDefinitionOnWideRectangles) {
+TEST_F(GeometryReferenceTest, RotationsOfWideRectanglesMatchTheirDefinitionOnEveryPath) {
   static const float kZooms[] = {1.0f, 0.5f, 1.5f, 3.0f, 0.3f, -1.0f, 0.0f, std::numeric_limits<float>::quiet_NaN()};
   for (int trial = 0; trial < 400; ++trial) {
     const int pw = Uniform(1, 120), ph = Uniform(1, 120);

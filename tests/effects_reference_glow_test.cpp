@@ -76,7 +76,7 @@ class GlowReferenceTest : public RandomEffectsTest {
   }
 };
 
-TEST_F(GlowReferenceTest, GlowMatchesItsDefinition) {
+TEST_F(GlowReferenceTest, GlowMatchesItsDefinitionOnEveryPath) {
   for (int trial = 0; trial < 300; ++trial) {
     // Some whole and wide, for every count of lane blocks a row of targets takes.
     const bool wide = trial >= 20 && Chance(15);
@@ -113,7 +113,7 @@ TEST_F(GlowReferenceTest, GlowMatchesItsDefinition) {
 
 // Pictures bright enough for the longest rays, all rays, drawn over each
 // other where they overlap: the order of drawing and adding must hold.
-TEST_F(GlowReferenceTest, LongRaysOverDrawnPixels) {
+TEST_F(GlowReferenceTest, LongRaysOverDrawnPixelsOnEveryPath) {
   for (int trial = 0; trial < 40; ++trial) {
     const int w = Uniform(1, 70), h = Uniform(1, 70);
     const int slot = MakePicture(w, h, [this](int, int) {

@@ -295,7 +295,7 @@ int EngineRotate(const RotateDraw& a, int o) {
 
 class ReferenceTest : public RandomEffectsTest {
  protected:
-  std::vector<std::uint16_t> before_, got_;
+  std::vector<std::uint16_t> before_, want_;
 
   float Weight() {
     static const float kOdd[] = {0.0f, 1.0f, 0.5f, 0.3f, -0.25f, 1.75f, 2.0f, 31.0f, -1e30f, 1e30f,
@@ -326,22 +326,23 @@ class ReferenceTest : public RandomEffectsTest {
     }
   }
 
-  // Runs `draw` and `reference` from the same back surface: the results and
-  // every pixel must agree.
+  // Runs `reference` and then `draw` on each path the drawing code has, from
+  // the same back surface: the results and every pixel must agree.
   template <class F, class G>
-  void Compare(const std::string& what, F draw, G reference) {
+  void Compare(const std::string& what, LanePaths has, F draw, G reference) {
     const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
     before_.assign(BackSurface->pixels, BackSurface->pixels + size);
-    int drawn = draw();
-    got_.assign(BackSurface->pixels, BackSurface->pixels + size);
-    std::copy(before_.begin(), before_.end(), BackSurface->pixels);
-    int want = reference();
-    ASSERT_EQ(drawn, want) << what;
-    auto differ = std::mismatch(got_.begin(), got_.end(), BackSurface->pixels);
-    if (differ.first == got_.end()) return;
-    const long i = differ.first - got_.begin();
-    FAIL() << what << ": pixel " << i % BackSurface->pitch << "," << i / BackSurface->pitch << " is 0x" << std::hex
-           << *differ.first << ", its definition gives 0x" << *differ.second;
+    const int want = reference();
+    want_.assign(BackSurface->pixels, BackSurface->pixels + size);
+    ForEachPath(has, [&](const char* path, bool) {
+      std::copy(before_.begin(), before_.end(), BackSurface->pixels);
+      ASSERT_EQ(draw(), want) << what << " (" << path << ")";
+      auto differ = std::mismatch(want_.begin(), want_.end(), BackSurface->pixels);
+      if (differ.first == want_.end()) return;
+      const long i = differ.first - want_.begin();
+      FAIL() << what << " (" << path << "): pixel " << i % BackSurface->pitch << "," << i / BackSurface->pitch
+             << " is 0x" << std::hex << *differ.second << ", its definition gives 0x" << *differ.first;
+    });
   }
 };
 
@@ -351,37 +352,37 @@ const BlendCase& Blend(const std::string& name) {
   return *std::find_if(std::begin(kBlends), std::end(kBlends), [&name](const BlendCase& c) { return name == c.name; });
 }
 
-TEST_F(ReferenceTest, BlendsMatchTheirDefinitions) {
-  ForEachPath([&](const char* path, bool) {
-    for (const BlendCase& c : kBlends) {
-      for (int trial = 0; trial < 200; ++trial) {
-        int w = Chance(20) ? Uniform(1, 9) : Uniform(1, 70), h = Uniform(1, 40);
-        int slot = RandomPicture(w, h);
-        RandomView();
-        Draw a = RandomDraw();
-        // Mostly inside the picture; sometimes a rectangle reaching past it.
-        int sx1 = Chance(80) ? Uniform(0, w - 1) : Uniform(-5, w + 5);
-        int sy1 = Chance(80) ? Uniform(0, h - 1) : Uniform(-5, h + 5);
-        int sx2 = sx1 + Uniform(0, w + 3), sy2 = sy1 + Uniform(0, h + 3);
-        int x = Chance(70) ? Uniform(0, 380) : Uniform(-80, 450);
-        int y = Chance(70) ? Uniform(0, 560) : Uniform(-80, 620);
-        std::string what = std::string(c.name) + " (" + path + ") trial " + std::to_string(trial);
-        Compare(
-            what, [&] { return c.op(a, x, y, slot, sx1, sy1, sx2, sy2); },
-            [&] { return ReferenceWalk(c, a, x, y, slot, sx1, sy1, sx2, sy2); });
-        if (HasFatalFailure()) return;
-        engDraw::ReleaseObject(slot);
-      }
+// The blends have no AVX2 path, the blur has: each runs on the avx2 path too.
+TEST_F(ReferenceTest, BlendsMatchTheirDefinitionsOnEveryPath) {
+  for (const BlendCase& c : kBlends) {
+    for (int trial = 0; trial < 200; ++trial) {
+      int w = Chance(20) ? Uniform(1, 9) : Uniform(1, 70), h = Uniform(1, 40);
+      int slot = RandomPicture(w, h);
+      RandomView();
+      Draw a = RandomDraw();
+      // Mostly inside the picture; sometimes a rectangle reaching past it.
+      int sx1 = Chance(80) ? Uniform(0, w - 1) : Uniform(-5, w + 5);
+      int sy1 = Chance(80) ? Uniform(0, h - 1) : Uniform(-5, h + 5);
+      int sx2 = sx1 + Uniform(0, w + 3), sy2 = sy1 + Uniform(0, h + 3);
+      int x = Chance(70) ? Uniform(0, 380) : Uniform(-80, 450);
+      int y = Chance(70) ? Uniform(0, 560) : Uniform(-80, 620);
+      std::string what = std::string(c.name) + " trial " + std::to_string(trial);
+      Compare(
+          what, kBothLanePaths, [&] { return c.op(a, x, y, slot, sx1, sy1, sx2, sy2); },
+          [&] { return ReferenceWalk(c, a, x, y, slot, sx1, sy1, sx2, sy2); });
+      if (HasFatalFailure()) return;
+      engDraw::ReleaseObject(slot);
     }
-  });
+  }
 }
 
 // Alpha that has drawn enough pixels takes tables of the float results where
 // the wide walk runs, small pictures too: weights across 0 to 1, their edges
 // and beyond, each drawn large, many times more, large again (with the tables;
 // the ramps keep their column levels for that) and then small, with the ramps
-// and the scales beside them.
-TEST_F(ReferenceTest, LargeAndRepeatedDrawsMatchTheirDefinitions) {
+// and the scales beside them; on the plain path and the wide one (these
+// blends have no AVX2 path).
+TEST_F(ReferenceTest, LargeAndRepeatedDrawsMatchTheirDefinitionsOnEveryPath) {
   const float kEdges[] = {0.0f, 1.0f, 0.5f, 0.3f, 0.9f, 0.1f, 1e-30f, 0.999999f, -0.25f, 1.75f,
                           std::numeric_limits<float>::quiet_NaN()};
   const char* kNames[] = {"PutAlpha", "PutAlphaRgb", "PutAlphaRamp", "PutColorScale", "PutCrossfadeRamp"};
@@ -403,7 +404,7 @@ TEST_F(ReferenceTest, LargeAndRepeatedDrawsMatchTheirDefinitions) {
       for (long drawn = 0; pass == 1 && drawn < kSumTablesAfter; drawn += w * h / 2) c.op(a, x, y, slot, 0, 0, w, h);
       std::string what = std::string(c.name) + " pass " + std::to_string(pass) + " trial " + std::to_string(trial);
       Compare(
-          what, [&] { return c.op(a, x, y, slot, 0, 0, w, h); },
+          what, kWideLanePath, [&] { return c.op(a, x, y, slot, 0, 0, w, h); },
           [&] { return ReferenceWalk(c, a, x, y, slot, 0, 0, w, h); });
       if (HasFatalFailure()) return;
       engDraw::ReleaseObject(slot);
@@ -411,7 +412,7 @@ TEST_F(ReferenceTest, LargeAndRepeatedDrawsMatchTheirDefinitions) {
   }
 }
 
-TEST_F(ReferenceTest, RotationsMatchTheirDefinition) {
+TEST_F(ReferenceTest, RotationsMatchTheirDefinitionOnEveryPath) {
   for (int trial = 0; trial < 1500; ++trial) {
     int pw = Uniform(1, 50), ph = Uniform(1, 50);
     int slot = RandomPicture(pw, ph);
@@ -446,7 +447,7 @@ TEST_F(ReferenceTest, RotationsMatchTheirDefinition) {
     }
     std::string what = "rotation trial " + std::to_string(trial) + " kind " + std::to_string(kind);
     Compare(
-        what, [&] { return EngineRotate(a, slot); }, [&] { return ReferenceRotate(a, slot); });
+        what, kBothLanePaths, [&] { return EngineRotate(a, slot); }, [&] { return ReferenceRotate(a, slot); });
     if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);
   }
@@ -457,9 +458,9 @@ TEST_F(ReferenceTest, RotationsMatchTheirDefinition) {
 // a rectangle that starts far above the view steps its zooms for each row
 // it hides. On every lane path each visible pixel still comes from where its
 // definition says.
-TEST_F(ReferenceTest, RotationsOfHugeRectanglesMatchTheirDefinition) {
+TEST_F(ReferenceTest, RotationsOfHugeRectanglesMatchTheirDefinitionOnEveryPath) {
   struct Huge {
-    int x1, y1, x2, y2, angle, kind;  // kind as in RotationsMatchTheirDefinition
+    int x1, y1, x2, y2, angle, kind;  // kind as in RotationsMatchTheirDefinitionOnEveryPath
     float zoom;
   };
   static const Huge kCases[] = {

@@ -64,7 +64,7 @@ class WarpReferenceTest : public RandomEffectsTest {
   }
 };
 
-TEST_F(WarpReferenceTest, WarpMatchesThePlainRoutine) {
+TEST_F(WarpReferenceTest, WarpMatchesThePlainRoutineOnEveryPath) {
   // Frequencies from 185364 on take some pixels' cos past the lanes' reach.
   static const int kFrequencies[] = {0, -7, 185364, 200000, 1 << 24, INT_MAX, INT_MIN};
   static const int kAmplitudes[] = {0, -1, 1000, 1 << 20, INT_MAX, INT_MIN};
@@ -90,7 +90,7 @@ TEST_F(WarpReferenceTest, WarpMatchesThePlainRoutine) {
   }
 }
 
-TEST_F(WarpReferenceTest, RowsAndColumnsReachTheViewsEdges) {
+TEST_F(WarpReferenceTest, RowsAndColumnsReachTheViewsEdgesOnEveryPath) {
   // Straight (amplitude 0) and waved rows across each edge of the view and
   // of the surface, drawn forwards and mirrored (scale -1): the first and
   // the last rows and columns drawn lie on the edges.
@@ -160,7 +160,7 @@ class WarpTermsTest : public ::testing::Test {
   }
 };
 
-TEST_F(WarpTermsTest, LanesGiveLibmsFloatsAndLeaveItFew) {
+TEST_F(WarpTermsTest, LanesGiveLibmsFloatsAndLeaveItFewOnEveryPath) {
   std::mt19937 rng(77);
   auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   for (int trial = 0; trial < 2000; ++trial) {
@@ -224,7 +224,7 @@ long double FromMidpoint(long double v) {
   return half / std::fabs(v);
 }
 
-TEST_F(WarpTermsTest, LanesLeaveToLibmWhatLiesWithinTheirBoundOfAMidpoint) {
+TEST_F(WarpTermsTest, LanesLeaveToLibmWhatLiesWithinTheirBoundOfAMidpointOnEveryPath) {
   // Arguments whose exp or cos lies within 2^-47 of a midpoint (libm must
   // take them) or just past 2^-44 (the lanes keep them: their margin, 2^7
   // ulps of a double, is not drawn wider). The tiny cos is 4e-9, next to a
@@ -258,7 +258,7 @@ TEST_F(WarpTermsTest, LanesLeaveToLibmWhatLiesWithinTheirBoundOfAMidpoint) {
   }
 }
 
-TEST_F(WarpTermsTest, LanesLeaveToLibmWhatLiesPastTheirReach) {
+TEST_F(WarpTermsTest, LanesLeaveToLibmWhatLiesPastTheirReachOnEveryPath) {
   // cos at 2^18 and beyond; exp of 9 (past ExpTerm's 8) either way.
   const Columns c({0.5f, 0.5f, 0.5f, 9.0f, 0.0f});
   const WarpRow far = c.Row(0.5f, 0x1p18f), exp = c.Row(9.0f, 0.0f), near = c.Row(0.5f, 0x1.fffffep17f);

@@ -12,7 +12,8 @@
 # -DSHIP=N, -DLOCK_ON=ON (tests only: playtest --ship, --lock-on): the ship type
 # held from every new game, and the game's unused lock-on turned on.
 # Every golden run must report no refused blits. SHOOTER_LANES in the
-# environment narrows the run's lane paths: the run must say it took that path.
+# environment narrows the run's lane paths: the calls the run counted on each
+# path must show it took that path and no wider one.
 # With -DUPDATE=ON it writes the golden files instead (only after checking
 # that a change of behaviour is meant).
 file(REMOVE_RECURSE ${WORK})
@@ -52,27 +53,34 @@ endif()
 if(NOT out MATCHES "refused blits: 0\n")
   message(FATAL_ERROR "the run refused blits:\n${out}")
 endif()
-# With SHOOTER_LANES set, the run must take the path it names where the
-# machine has it (the machine's widest where not).
-if(DEFINED ENV{SHOOTER_LANES})
-  if(NOT out MATCHES "lane path: ([a-z0-9]+) \\(the machine's widest: ([a-z0-9]+)\\)")
-    message(FATAL_ERROR "the run did not say which lane path it took:\n${out}")
-  endif()
-  set(took ${CMAKE_MATCH_1})
-  set(paths plain avx2 wide)
-  list(FIND paths "$ENV{SHOOTER_LANES}" asked)
-  list(FIND paths "${CMAKE_MATCH_2}" widest)
-  if(asked LESS 0)
+# The run must take the widest path it may (the machine's, narrowed by
+# SHOOTER_LANES) and no wider one, by the calls counted on each path: a path
+# choice that ignores the narrowing fails here.
+if(NOT out MATCHES "lane path: ([a-z0-9]+) \\(calls: avx2 ([0-9]+), wide ([0-9]+); the machine's widest: ([a-z0-9]+)\\)")
+  message(FATAL_ERROR "the run did not say which lane paths it took:\n${out}")
+endif()
+set(calls 0 ${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
+set(paths plain avx2 wide)
+list(FIND paths "${CMAKE_MATCH_4}" asked)
+if(NOT "$ENV{SHOOTER_LANES}" STREQUAL "")
+  list(FIND paths "$ENV{SHOOTER_LANES}" narrowed)
+  if(narrowed LESS 0)
     message(FATAL_ERROR "SHOOTER_LANES=$ENV{SHOOTER_LANES} is not plain, avx2 or wide")
   endif()
-  if(asked GREATER widest)
-    set(asked ${widest})
-  endif()
-  list(GET paths ${asked} want)
-  if(NOT took STREQUAL want)
-    message(FATAL_ERROR "SHOOTER_LANES=$ENV{SHOOTER_LANES}: the run took the ${took} path, not ${want}")
+  if(narrowed LESS asked)
+    set(asked ${narrowed})
   endif()
 endif()
+list(GET paths ${asked} want)
+foreach(i 1 2)
+  list(GET calls ${i} n)
+  list(GET paths ${i} path)
+  if(i GREATER asked AND n GREATER 0)
+    message(FATAL_ERROR "${n} calls took the ${path} path, wider than ${want} (SHOOTER_LANES=$ENV{SHOOTER_LANES}):\n${out}")
+  elseif(i EQUAL asked AND n EQUAL 0)
+    message(FATAL_ERROR "no call took the ${path} path (SHOOTER_LANES=$ENV{SHOOTER_LANES}):\n${out}")
+  endif()
+endforeach()
 if(DEFINED UNTIL_SCENE AND NOT out MATCHES "frames [0-9]+ scene ${UNTIL_SCENE} ")
   message(FATAL_ERROR "the run did not reach scene ${UNTIL_SCENE} within ${FRAMES} frames:\n${out}")
 endif()

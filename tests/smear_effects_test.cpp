@@ -49,14 +49,16 @@ std::uint16_t Rgb(int r, int g, int b) { return static_cast<std::uint16_t>(r << 
 
 }  // namespace
 
-TEST_F(SmearTest, GoldenOutput) {
-  for (const Golden& c : kGolden) {
-    PaintBackPattern();
-    GlowNoiseIndex = 0;
-    EXPECT_EQ(c.op(picture_), 1) << c.name;
-    std::uint32_t crc = BackCrc();
-    EXPECT_EQ(crc, c.crc) << c.name << " 0x" << std::hex << crc;
-  }
+TEST_F(SmearTest, GoldenOutputOnEveryPath) {
+  ForEachPath([&](const char* path, bool) {
+    for (const Golden& c : kGolden) {
+      PaintBackPattern();
+      GlowNoiseIndex = 0;
+      EXPECT_EQ(c.op(picture_), 1) << c.name << " (" << path << ")";
+      std::uint32_t crc = BackCrc();
+      EXPECT_EQ(crc, c.crc) << c.name << " (" << path << ") 0x" << std::hex << crc;
+    }
+  });
 }
 
 TEST_F(SmearTest, SmearEdges) {

@@ -38,15 +38,17 @@ class StretchTest : public EffectsTest {
 
 }  // namespace
 
-TEST_F(StretchTest, GoldenOutput) {
-  for (const Golden& c : kGolden) {
-    PaintBackPattern();
-    SeedRand(7);
-    SquashPhase = 0.0f;
-    c.op(picture_);
-    std::uint32_t crc = BackCrc();
-    EXPECT_EQ(crc, c.crc) << c.name << " 0x" << std::hex << crc;
-  }
+TEST_F(StretchTest, GoldenOutputOnEveryPath) {
+  ForEachPath([&](const char* path, bool) {
+    for (const Golden& c : kGolden) {
+      PaintBackPattern();
+      SeedRand(7);
+      SquashPhase = 0.0f;
+      c.op(picture_);
+      std::uint32_t crc = BackCrc();
+      EXPECT_EQ(crc, c.crc) << c.name << " (" << path << ") 0x" << std::hex << crc;
+    }
+  });
 }
 
 TEST_F(StretchTest, StretchedDoublesPixels) {

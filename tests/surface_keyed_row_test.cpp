@@ -16,7 +16,7 @@ class SurfaceKeyedRow : public ::testing::Test {
   void TearDown() override { AllowEveryLanePath(); }
 };
 
-TEST_F(SurfaceKeyedRow, EveryPathCopiesExactlyTheUnkeyedPixels) {
+TEST_F(SurfaceKeyedRow, CopiesExactlyTheUnkeyedPixelsOnEveryPath) {
   constexpr std::uint16_t kGuard = 0x0F0F;
   std::mt19937 rng(7);
   ForEachPath([&](const char* path, bool) {
@@ -43,7 +43,7 @@ TEST_F(SurfaceKeyedRow, EveryPathCopiesExactlyTheUnkeyedPixels) {
 
 // A row copied onto itself shifted by a pixel reads pixels the copy wrote:
 // the result is the eight-pixel order's on every machine.
-TEST_F(SurfaceKeyedRow, OverlappingRowsKeepTheBaselineOrder) {
+TEST_F(SurfaceKeyedRow, OverlappingRowsKeepTheBaselineOrderOnEveryPath) {
   for (int shift : {-1, 1, -9, 9}) {
     std::vector<std::uint16_t> plain;
     ForEachPath([&](const char* path, bool lanes) {

@@ -70,7 +70,7 @@ class LineBlitTest : public RandomEffectsTest {
 // off, on each lane path. Pixels, refusals and the animation state must
 // agree, over random pictures, colour keys, views (some reaching past the
 // back surface, where Put refuses), places and arguments.
-TEST_F(LineBlitTest, LineBlitsMatchPutPerLine) {
+TEST_F(LineBlitTest, LineBlitsMatchPutPerLineOnEveryPath) {
   const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
   for (int trial = 0; trial < 400; ++trial) {
     const int w = Uniform(1, 300), h = Uniform(1, 60);
@@ -127,19 +127,21 @@ TEST_F(LineBlitTest, LineBlitsMatchPutPerLine) {
   }
 }
 
-TEST_F(WaveTest, GoldenOutput) {
-  for (const Golden& c : kGolden) {
-    PutWavePhase = TiledScrollX = TiledScrollY = WaveScrollPhase = WaveScrollOffset = 0.0f;
-    WaveTilePhase = WaveTileOffset = 0.0f;
-    PutWaveSign = 1;
-    std::uint32_t crc = 0;
-    for (int frame = 0; frame < 3; ++frame) {
-      PaintBackPattern();
-      c.op(picture_);
-      crc = crc * 31 + BackCrc();
+TEST_F(WaveTest, GoldenOutputOnEveryPath) {
+  ForEachPath([&](const char* path, bool) {
+    for (const Golden& c : kGolden) {
+      PutWavePhase = TiledScrollX = TiledScrollY = WaveScrollPhase = WaveScrollOffset = 0.0f;
+      WaveTilePhase = WaveTileOffset = 0.0f;
+      PutWaveSign = 1;
+      std::uint32_t crc = 0;
+      for (int frame = 0; frame < 3; ++frame) {
+        PaintBackPattern();
+        c.op(picture_);
+        crc = crc * 31 + BackCrc();
+      }
+      EXPECT_EQ(crc, c.crc) << c.name << " (" << path << ") 0x" << std::hex << crc;
     }
-    EXPECT_EQ(crc, c.crc) << c.name << " 0x" << std::hex << crc;
-  }
+  });
 }
 
 TEST_F(WaveTest, WaveWithoutAmplitudeIsAPlainCopy) {

@@ -114,8 +114,14 @@ namespace {
 void Displace(const EffectFrame& f, int k) {
   int done = 0;
 #if defined(__x86_64__)
-  if (HasWideLanes()) return DisplaceWide(f, k);
-  if (HasAvx2() && static_cast<long long>(f.dst->pitch) * f.dst->height >= 2) done = DisplaceLanes(f, k);
+  if (HasWideLanes()) {
+    CountLanePath(LanePath::kWide);
+    return DisplaceWide(f, k);
+  }
+  if (HasAvx2() && static_cast<long long>(f.dst->pitch) * f.dst->height >= 2) {
+    CountLanePath(LanePath::kAvx2);
+    done = DisplaceLanes(f, k);
+  }
 #endif
   for (int r = 0; r < f.h; ++r) DisplacePixels(f, r, done, f.w, k);
 }

@@ -233,11 +233,13 @@ int PutPolarMap(int x, int y, int du, int dv, int object) {
                     th,
                     static_cast<int>(ou),
                     static_cast<int>(ov)};
+  if (jBeg == jEnd) return 1;
 #if defined(__x86_64__)
-  const bool wide = HasWideLanes(), lanes = HasAvx2() && b.count >= 2;
+  // The lanes gather from a picture of two pixels or more.
+  const LanePath lanes = b.count >= 2 ? LanePathInUse() : LanePath::kPlain;
+  if (lanes != LanePath::kPlain) CountLanePath(lanes);
   const PolarPairs pairs(b);
 #endif
-  if (jBeg == jEnd) return 1;
   // Each row's cells from column jBeg on, drawn from the back surface's column x + jBeg on.
   const int n = jEnd - jBeg;
   for (int i = 0; i < PolarMapRows; ++i) {
@@ -247,11 +249,11 @@ int PutPolarMap(int x, int y, int du, int dv, int object) {
     std::uint16_t* out = &PixelAt(BackSurface, static_cast<long long>(x) + jBeg, py);
     int j = 0;
 #if defined(__x86_64__)
-    if (wide && b.count >= 2) {
+    if (lanes == LanePath::kWide) {
       PolarWide(b, pairs, row, out, 0, n);
       continue;
     }
-    if (lanes) j = PolarLanes(b, pairs, row, out, 0, n);
+    if (lanes == LanePath::kAvx2) j = PolarLanes(b, pairs, row, out, 0, n);
 #endif
     PolarCells(b, row, out, j, n);
   }

@@ -43,18 +43,35 @@ int ExactOffsets(const WarpRow& row, int first, int end, int* x, int* y) {
 #define LANE_HEADER "engine/effects/warp_lanes.h"
 #include "platform/each_lane_set.h"
 
-int WarpTerms(const WarpRow& row, int first, int end, float* e, float* wave) {
+namespace {
+
+// run(walk) with the lane walk of the widest set the program may take now,
+// its call counted; exact() where it may take none.
+template <class Run, class Exact>
+int OnWidestWalk(Run run, Exact exact) {
 #if defined(__x86_64__)
-  if (HasWideLanes()) return wide::WarpWalk<WideSet>::Terms(row, first, end, e, wave);
-  if (HasAvx2()) return avx2::WarpWalk<Avx2Set>::Terms(row, first, end, e, wave);
+  if (HasWideLanes()) {
+    CountLanePath(LanePath::kWide);
+    return run(wide::WarpWalk<WideSet>());
+  }
+  if (HasAvx2()) {
+    CountLanePath(LanePath::kAvx2);
+    return run(avx2::WarpWalk<Avx2Set>());
+  }
+#else
+  (void)run;
 #endif
-  return ExactTerms(row, first, end, e, wave);
+  return exact();
+}
+
+}  // namespace
+
+int WarpTerms(const WarpRow& row, int first, int end, float* e, float* wave) {
+  return OnWidestWalk([&](auto walk) { return walk.Terms(row, first, end, e, wave); },
+                      [&] { return ExactTerms(row, first, end, e, wave); });
 }
 
 int WarpOffsets(const WarpRow& row, int first, int end, int* x, int* y) {
-#if defined(__x86_64__)
-  if (HasWideLanes()) return wide::WarpWalk<WideSet>::Offsets(row, first, end, x, y);
-  if (HasAvx2()) return avx2::WarpWalk<Avx2Set>::Offsets(row, first, end, x, y);
-#endif
-  return ExactOffsets(row, first, end, x, y);
+  return OnWidestWalk([&](auto walk) { return walk.Offsets(row, first, end, x, y); },
+                      [&] { return ExactOffsets(row, first, end, x, y); });
 }

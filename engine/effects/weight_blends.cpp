@@ -295,22 +295,29 @@ LANES_END
 
 namespace {
 
+#if defined(__x86_64__)
+// A wide walk where one fits the weights; false where none does.
+bool WideWeightWalk(const EffectFrame& f, const WeightSource& source, bool clamp, bool prescalable) {
+  const Weights& w = source.Base();
+  const bool uniform = !source.Varies();
+  if (uniform && !w.readsDest) {
+    ScaleWalk(f, w);
+    return true;
+  }
+  if (uniform && !clamp && SumWalk(f, w)) return true;
+  if (!prescalable) return false;
+  WideWeigh(f, source, clamp);
+  return true;
+}
+#endif
+
 void WeightWalk(const EffectFrame& f, const WeightSource& source) {
   bool clamp, prescalable;
   source.Survey(f, clamp, prescalable);
 #if defined(__x86_64__)
-  const Weights& w = source.Base();
-  const bool uniform = !source.Varies();
-  if (HasWideLanes()) {
-    if (uniform && !w.readsDest) {
-      ScaleWalk(f, w);
-      return;
-    }
-    if (uniform && !clamp && SumWalk(f, w)) return;
-    if (prescalable) {
-      WideWeigh(f, source, clamp);
-      return;
-    }
+  if (HasWideLanes() && WideWeightWalk(f, source, clamp, prescalable)) {
+    CountLanePath(LanePath::kWide);
+    return;
   }
 #endif
   NarrowWeightRule rule(source, clamp);

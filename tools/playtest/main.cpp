@@ -39,9 +39,12 @@ int main(int argc, char** argv) {
     for (const std::string& piece : r.music) std::fprintf(summary, " %s", piece.c_str());
     std::fprintf(summary, "\n");
   }
-  // The path the run's effects took (SHOOTER_LANES may narrow it), beside the machine's widest.
-  std::fprintf(summary, "lane path: %s (the machine's widest: %s)\n", LanePathName(LanePathInUse()),
-               LanePathName(MachineLanePath()));
+  // The widest path the run's effects and blits really took, from the calls
+  // counted on each (SHOOTER_LANES may narrow it), beside the machine's widest.
+  const long long avx2 = LanePathCalls(LanePath::kAvx2), wide = LanePathCalls(LanePath::kWide);
+  const LanePath took = wide > 0 ? LanePath::kWide : avx2 > 0 ? LanePath::kAvx2 : LanePath::kPlain;
+  std::fprintf(summary, "lane path: %s (calls: avx2 %lld, wide %lld; the machine's widest: %s)\n", LanePathName(took),
+               avx2, wide, LanePathName(MachineLanePath()));
   std::fprintf(summary, "frames %lld scene %d score %d\n", r.frames, r.scene, r.score);
   // Where the summary and the messages share a file, the messages come last.
   std::fflush(summary);
