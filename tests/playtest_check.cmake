@@ -23,11 +23,11 @@ list(LENGTH lines n)
 if(NOT n EQUAL 601)
   message(FATAL_ERROR "expected a header and 600 rows, got ${n} lines")
 endif()
-# A bad argument: the error and the usage on standard error, exit 2; --help:
+# A bad argument: the error and the synopsis on standard error, exit 2; --help:
 # the usage on standard output, exit 0.
 execute_process(COMMAND ${PLAYTEST} --frames 0 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^playtest: --frames needs [^\n]*\nusage: playtest")
-  message(FATAL_ERROR "a bad argument must exit 2 with its error and the usage on stderr, got ${rc}:\n${out}\n${err}")
+  message(FATAL_ERROR "a bad argument must exit 2 with its error and the synopsis on stderr, got ${rc}:\n${out}\n${err}")
 endif()
 execute_process(COMMAND ${PLAYTEST} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "^usage: playtest[^\n]*\n(  -[^\n]+\n)+")

@@ -423,7 +423,7 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
       {"playtest", "--frames 10 --extra 2", 2, "--extra needs a whole number from 0 to 1"},
       {"playtest", "--frames 10 --ship 0", 2, "--ship needs a whole number from 1 to 2"},
       {"playtest", "--frames 10 --ship 3", 2, "--ship needs a whole number from 1 to 2"},
-      {"playtest", "--lock-on", 2, "  --lock-on           tests only: turns the game's unused lock-on on"},
+      {"playtest", "--help", 0, "  --lock-on           tests only: turns the game's unused lock-on on"},
       {"playtest", "--frames 3 --trace /dev/full", 1, "cannot write the trace /dev/full in full"},
       {"playtest", "--frames 3 --shot 2:/dev/full", 1, "cannot write the frame 2 to /dev/full"},
       {"playtest", "--frames 10 --shot 20:" + shot, 1, "--shot 20:" + shot + ": the run ended at frame 10"},
@@ -471,7 +471,9 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
        "--frames ended it\n"},
       {"playtest", "--help", 0, "usage: playtest (--frames N | --until-scene S)"},
       {"playtest", "-h --bogus", 0, "usage: playtest (--frames N | --until-scene S)"},
-      {"playtest", "--frames 1 --bogus", 2, "playtest: unknown argument --bogus\nusage: playtest"},
+      {"playtest", "--frames 1 --bogus", 2,
+       "playtest: unknown argument --bogus\nusage: playtest (--frames N | --until-scene S) [OPTION]...\n"
+       "playtest --help lists the options.\n"},
       {"make_assets", "--help", 0, "usage: make_assets FOLDER"},
       {"make_assets", "", 2, "usage: make_assets FOLDER"},
       {"make_assets", "--bogus", 2, "make_assets: unknown option: --bogus"},
@@ -563,7 +565,8 @@ TEST(PlaytestPromises, OutputsOpenWithoutWaitingOnAPipe) {
 // $P; its exit code, or -1 when killed by the time limit.
 int Bash(const std::string& script) {
   std::string command = "P='" SHOOTER_BUILD_DIR "/playtest --assets " SHOOTER_BUILD_DIR
-                        "' timeout --kill-after=5 60 bash -c '" + script + "'";
+                        "' timeout --kill-after=5 60 bash -c '" +
+                        script + "'";
   int status = std::system(command.c_str());
   return WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1;
 }
@@ -588,14 +591,16 @@ TEST(PlaytestPromises, PipesAndStandardOutputCarryTheTraceAFileGets) {
       {"a process substitution", run + "--keys " + keys + " --trace >(cat > $T) >/dev/null; wait $!"},
       {"keys from a process substitution", run + "--keys <(cat " + keys + ") --trace $T >/dev/null"},
       {"keys from standard input", "cat " + keys + " | " + run + "--keys /dev/stdin --trace $T >/dev/null"},
-      {"an appending standard output", "echo keep > $T; " + run + "--keys " + keys + " --trace /dev/stdout >> $T 2>/dev/null"},
+      {"an appending standard output",
+       "echo keep > $T; " + run + "--keys " + keys + " --trace /dev/stdout >> $T 2>/dev/null"},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string trace = Temp("piped_" + std::to_string(i) + ".tsv");
     EXPECT_EQ(Bash("T=" + trace + "; " + cases[i].script), 0) << cases[i].how;
     const std::string got = ReadFile(trace);
     const std::string kept = cases[i].how == "an appending standard output" ? "keep\n" : "";
-    EXPECT_TRUE(got == kept + want) << cases[i].how << ": " << got.size() << " bytes, want " << kept.size() + want.size();
+    EXPECT_TRUE(got == kept + want) << cases[i].how << ": " << got.size() << " bytes, want "
+                                    << kept.size() + want.size();
   }
   EXPECT_NE(ReadFile(Temp("piped_0.tsv.err")).find("frames 120 scene 2 score 0\n"), std::string::npos)
       << "the summary goes to standard error when the trace is standard output";

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!ParsePlaytestArgs(argc, argv, options, error)) {
     std::fprintf(stderr, "playtest: %s\n", error.c_str());
-    PrintUsage(stderr);
+    PrintShortUsage(stderr);
     return 2;
   }
   if (options.help) {

@@ -31,8 +31,12 @@ constexpr OptionHelp kOptions[] = {
 
 }  // namespace
 
+namespace {
+const char kSynopsis[] = "usage: playtest (--frames N | --until-scene S) [OPTION]...\n";
+}  // namespace
+
 void PrintUsage(std::FILE* out) {
-  std::fprintf(out, "usage: playtest (--frames N | --until-scene S) [OPTION]...\n");
+  std::fputs(kSynopsis, out);
   for (const OptionHelp& row : kOptions) std::fprintf(out, "  %-19s %s\n", row.option, row.help);
   std::fprintf(out,
                "Without --frames a run stops after %lld frames (an hour of play; the longest whole game,\n"
@@ -44,4 +48,9 @@ void PrintUsage(std::FILE* out) {
                "Exit 0: the run ended as asked. 1: it ended before its --until-scene, or an output\n"
                "could not be written in full (said on standard error). 2: a bad argument or file.\n",
                kRunBoundFrames);
+}
+
+void PrintShortUsage(std::FILE* out) {
+  std::fputs(kSynopsis, out);
+  std::fputs("playtest --help lists the options.\n", out);
 }

@@ -3,3 +3,5 @@
 #include <cstdio>
 
 void PrintUsage(std::FILE* out);
+// After a bad argument: the synopsis and where the rest is, so the message stays in sight.
+void PrintShortUsage(std::FILE* out);
