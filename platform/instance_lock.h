@@ -37,6 +37,7 @@ class InstanceLock {
   void Release();
   // True when raise requests arrived since the last call.
   bool TakeSignals();
+  int RequestSocket() const { return socket_; }
 
  private:
   int lockFile_ = -1;

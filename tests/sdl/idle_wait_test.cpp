@@ -1,0 +1,131 @@
+// The waits sleep until there is something to do. Under an X server of the
+// test's own, a program with a message box up, or waiting for a message as the
+// full-screen program does behind other windows, lets its main thread sleep:
+// counted from the thread's voluntary context switches (each wake from a
+// sleep is one), it wakes at most 20 times a second, where pumping between
+// naps woke it about 100 times. A count, not a time: a loaded machine wakes
+// it no more often. SIGTERM then ends the wait.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "engine/layout.h"
+#include "own_display.h"
+#include "platform/messages.h"
+#include "platform/plat.h"
+#include "x_input.h"
+
+namespace {
+
+constexpr int kCountedSeconds = 2;
+constexpr long kMostWakeupsPerSecond = 20;
+
+enum class Idle { kMessageBox, kWaitMessage };
+
+const char* IdleName(Idle idle) { return idle == Idle::kMessageBox ? "MessageBox" : "WaitMessage"; }
+// gtest's name for the case in its list.
+void PrintTo(Idle idle, std::ostream* out) { *out << IdleName(idle); }
+
+plat::LResult PlainProc(plat::WindowHandle w, std::uint32_t m, plat::WParam wp, plat::LParam lp) {
+  return plat::DefWindowProc(w, m, wp, lp);
+}
+
+// The program's side: a window, then the idle wait until a signal ends it.
+int RunIdle(Idle idle, int shown) {
+  if (!plat::Init(plat::BackendKind::Sdl)) return 2;
+  plat::WindowDesc desc;
+  desc.title = "idle wait";
+  desc.clientWidth = FieldWidth;
+  desc.clientHeight = FieldHeight;
+  desc.proc = PlainProc;
+  plat::WindowHandle window = plat::CreateMainWindow(desc);
+  if (!window) return 2;
+  ReportShownWindows(&shown);
+  plat::ShowWindow(window, true);
+  if (idle == Idle::kMessageBox) {
+    plat::MessageBox(window, "Waiting for nothing.", "idle wait", plat::MB_OK);  // a signal closes it
+  } else {
+    for (bool closed = false; !closed;) {
+      plat::WaitMessage();
+      plat::Msg m;
+      while (!closed && plat::PeekMessage(m)) closed = m.message == plat::WM_CLOSE;  // the signal's
+    }
+  }
+  plat::Quit();
+  return 0;
+}
+
+// The main thread's (its id is the process's) voluntary context switches; -1 when unreadable.
+long VoluntarySwitches(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stol(line.substr(line.find(':') + 1));
+  }
+  return -1;
+}
+
+// Reads `count` window ids from `shown`, waiting at most `ms` for each.
+bool WindowsShown(int shown, int count, int ms) {
+  for (int i = 0; i < count; ++i) {
+    pollfd ready{shown, POLLIN, 0};
+    std::uint64_t id = 0;
+    if (poll(&ready, 1, ms) != 1 || read(shown, &id, sizeof id) != sizeof id) return false;
+  }
+  return true;
+}
+
+class IdleWait : public ::testing::TestWithParam<Idle> {};
+
+TEST_P(IdleWait, TheMainThreadSleepsUntilThereIsSomethingToDo) {
+  if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  OwnDisplay server;
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "") << "scripts/install-deps.sh installs Xvfb";
+  int shown[2];
+  ASSERT_EQ(pipe(shown), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    close(shown[0]);
+    setenv("DISPLAY", server.Name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    _exit(RunIdle(GetParam(), shown[1]));
+  }
+  close(shown[1]);
+  ASSERT_GT(child, 0);
+  // The main window, then the box over it.
+  bool up = WindowsShown(shown[0], GetParam() == Idle::kMessageBox ? 2 : 1, 20000);
+  long before = -1, after = -1;
+  if (up) {
+    // The window's first events settle.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    before = VoluntarySwitches(child);
+    std::this_thread::sleep_for(std::chrono::seconds(kCountedSeconds));
+    after = VoluntarySwitches(child);
+  }
+  kill(child, SIGTERM);
+  int status = ReapWithin(child, 10000);
+  close(shown[0]);
+  ASSERT_TRUE(up) << "the program never showed its windows";
+  ASSERT_GE(before, 0);
+  std::printf("%s: woken %ld times in %d s\n", IdleName(GetParam()), after - before, kCountedSeconds);
+  EXPECT_LE(after - before, kMostWakeupsPerSecond * kCountedSeconds)
+      << "woken " << after - before << " times in " << kCountedSeconds << " s";
+  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
+                                         ? "still waiting 10 s after SIGTERM"
+                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, IdleWait, ::testing::Values(Idle::kMessageBox, Idle::kWaitMessage),
+                         [](const ::testing::TestParamInfo<Idle>& info) { return std::string(IdleName(info.param)); });
+
+}  // namespace
