@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/start_report.h"
+#include "platform/sdl/x11_focus_errors.h"
 
 namespace plat::detail {
 namespace {
@@ -80,6 +81,7 @@ class SdlBackend final : public Backend {
       return false;
     }
     SDL_StopTextInput();
+    PassFailedFocusRequests();
     CatchEndSignals();
     return true;
   }
@@ -89,6 +91,7 @@ class SdlBackend final : public Backend {
     audio_.Close();
     ResetAudio();
     lock_.Release();
+    StopPassingFailedFocusRequests();
     SDL_Quit();
     ReleaseEndSignals();
   }

@@ -8,6 +8,14 @@
 // `fd` as the window shows.
 void ReportShownWindows(int* fd);
 
+// The program's side: a request that fails on its own X connection, through a
+// window of its own that is never shown.
+enum class FailedRequest {
+  kFocusOnUnmapped,  // BadMatch, as when a window manager has yet to map a frame
+  kRaiseOfNone,      // BadWindow
+};
+void MakeFailedRequest(FailedRequest request);
+
 // The user's side: a client of its own that presses keys.
 class XKeyboard {
  public:
