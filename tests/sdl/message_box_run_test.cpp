@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "child_process.h"
 #include "engine/layout.h"
@@ -60,6 +61,7 @@ class MessageBoxRun : public ::testing::TestWithParam<OwnDisplay::Manager> {};
 
 TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  if (GetParam() == OwnDisplay::Manager::kTwm && !OwnDisplay::Installed("twm")) GTEST_SKIP() << "twm is not installed";
   OwnDisplay server;
   ASSERT_EQ(server.Start(GetParam()), "") << "scripts/install-deps.sh installs Xvfb and twm";
   int shown[2], answered[2];
@@ -109,7 +111,9 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   close(answered[0]);
   int status = ReapWithin(child, 10000);
   EXPECT_EQ(count, kBoxes);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
+                                         ? "still running 10 s after the last box"
+                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1 is Xlib's exit on an X error";
 }
 
