@@ -2,9 +2,9 @@
 // test's own, a program with a message box up, or waiting for a message as the
 // full-screen program does behind other windows, lets its main thread sleep:
 // counted from the thread's voluntary context switches (each wake from a
-// sleep is one), it wakes at most 20 times a second, where pumping between
-// naps woke it about 100 times. A count, not a time: a loaded machine wakes
-// it no more often. SIGTERM then ends the wait.
+// sleep is one) over spans of 2 s, it settles to at most 20 wakes a second,
+// where pumping between naps woke it about 100 times. A count, not a time: a
+// loaded machine wakes it no more often. SIGTERM then ends the wait.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kCountedSeconds = 2;
+constexpr int kSpans = 5;
 constexpr long kMostWakeupsPerSecond = 20;
 
 enum class Idle { kMessageBox, kWaitMessage };
@@ -103,22 +104,27 @@ TEST_P(IdleWait, TheMainThreadSleepsUntilThereIsSomethingToDo) {
   ASSERT_GT(child, 0);
   // The main window, then the box over it.
   bool up = WindowsShown(shown[0], GetParam() == Idle::kMessageBox ? 2 : 1, 20000);
-  long before = -1, after = -1;
-  if (up) {
-    // The window's first events settle.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    before = VoluntarySwitches(child);
+  // Counted over a few spans until one is quiet: the first ones may still see
+  // the box drawn and its font read (slowly under the sanitizers); a wait that
+  // polls is never quiet.
+  std::string counts;
+  long least = -1;
+  for (int span = 0; up && span < kSpans && (least < 0 || least > kMostWakeupsPerSecond * kCountedSeconds); ++span) {
+    long before = VoluntarySwitches(child);
     std::this_thread::sleep_for(std::chrono::seconds(kCountedSeconds));
-    after = VoluntarySwitches(child);
+    long after = VoluntarySwitches(child);
+    if (before < 0 || after < 0) break;
+    counts += " " + std::to_string(after - before);
+    if (least < 0 || after - before < least) least = after - before;
   }
   kill(child, SIGTERM);
   int status = ReapWithin(child, 10000);
   close(shown[0]);
   ASSERT_TRUE(up) << "the program never showed its windows";
-  ASSERT_GE(before, 0);
-  std::printf("%s: woken %ld times in %d s\n", IdleName(GetParam()), after - before, kCountedSeconds);
-  EXPECT_LE(after - before, kMostWakeupsPerSecond * kCountedSeconds)
-      << "woken " << after - before << " times in " << kCountedSeconds << " s";
+  ASSERT_GE(least, 0) << "its context switches could not be read";
+  std::printf("%s: woken%s times in spans of %d s\n", IdleName(GetParam()), counts.c_str(), kCountedSeconds);
+  EXPECT_LE(least, kMostWakeupsPerSecond * kCountedSeconds)
+      << "woken" << counts << " times in spans of " << kCountedSeconds << " s";
   ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
                                          ? "still waiting 10 s after SIGTERM"
                                          : "ended by signal " + std::to_string(WTERMSIG(status)));

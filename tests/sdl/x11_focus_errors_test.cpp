@@ -21,7 +21,7 @@ TEST(X11Errors, AFailedFocusRequestEndsNothingAndOtherErrorsStillDo) {
   const struct {
     FailedRequest request;
     const char* name;
-    int exitStatus;  // 1: Xlib's exit on an X error
+    int exitStatus;  // 1: ended by the X error
   } cases[] = {
       {FailedRequest::kFocusOnUnmapped, "focus on an unmapped window", 0},
       {FailedRequest::kRaiseOfNone, "raise of no window", 1},
@@ -32,6 +32,7 @@ TEST(X11Errors, AFailedFocusRequestEndsNothingAndOtherErrorsStillDo) {
       setenv("DISPLAY", server.Name().c_str(), 1);
       setenv("SDL_VIDEODRIVER", "x11", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
+      EndOnXErrorAtOnce();
       if (!plat::Init(plat::BackendKind::Sdl)) _exit(2);
       MakeFailedRequest(c.request);
       plat::Quit();

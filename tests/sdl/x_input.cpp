@@ -24,9 +24,13 @@ int ReportShown(void* fd, SDL_Event* e) {
 // the process's: the program under test runs in another one.
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
+int EndAtOnce(Display*, XErrorEvent*) { _exit(1); }
+
 }  // namespace
 
 void ReportShownWindows(int* fd) { SDL_AddEventWatch(ReportShown, fd); }
+
+void EndOnXErrorAtOnce() { XSetErrorHandler(EndAtOnce); }
 
 void MakeFailedRequest(FailedRequest request) {
   SDL_Window* window = SDL_CreateWindow("failed request", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);

@@ -15,6 +15,10 @@ enum class FailedRequest {
   kRaiseOfNone,      // BadWindow
 };
 void MakeFailedRequest(FailedRequest request);
+// The program's side, before SDL starts: an X error that reaches the handler
+// from before ends the process with 1 as Xlib's own does, but at once, without
+// the exit handlers (the leak check of a sanitizer build among them).
+void EndOnXErrorAtOnce();
 
 // The user's side: a client of its own that presses keys.
 class XKeyboard {
