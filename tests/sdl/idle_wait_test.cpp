@@ -18,11 +18,10 @@
 #include <thread>
 
 #include "child_process.h"
-#include "engine/layout.h"
 #include "own_display.h"
+#include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
-#include "x_input.h"
 
 namespace {
 
@@ -36,25 +35,15 @@ const char* IdleName(Idle idle) { return idle == Idle::kMessageBox ? "MessageBox
 // gtest's name for the case in its list.
 void PrintTo(Idle idle, std::ostream* out) { *out << IdleName(idle); }
 
-plat::LResult PlainProc(plat::WindowHandle w, std::uint32_t m, plat::WParam wp, plat::LParam lp) {
-  return plat::DefWindowProc(w, m, wp, lp);
-}
-
 // The program's side: a window, then the idle wait until a signal ends it.
 int RunIdle(Idle idle, int shown) {
-  if (!plat::Init(plat::BackendKind::Sdl)) return 2;
-  plat::WindowDesc desc;
-  desc.title = "idle wait";
-  desc.clientWidth = FieldWidth;
-  desc.clientHeight = FieldHeight;
-  desc.proc = PlainProc;
-  plat::WindowHandle window = plat::CreateMainWindow(desc);
+  plat::WindowHandle window = OpenPlainWindow("idle wait", &shown);
   if (!window) return 2;
-  ReportShownWindows(&shown);
-  plat::ShowWindow(window, true);
   if (idle == Idle::kMessageBox) {
     plat::MessageBox(window, "Waiting for nothing.", "idle wait", plat::MB_OK);  // a signal closes it
   } else {
+    const std::uint64_t ready = 0;  // no window of its own: a mark that it waits
+    (void)!write(shown, &ready, sizeof ready);
     for (bool closed = false; !closed;) {
       plat::WaitMessage();
       plat::Msg m;
@@ -74,14 +63,11 @@ long VoluntarySwitches(pid_t pid) {
   return -1;
 }
 
-// Reads `count` window ids from `shown`, waiting at most `ms` for each.
-bool WindowsShown(int shown, int count, int ms) {
-  for (int i = 0; i < count; ++i) {
-    pollfd ready{shown, POLLIN, 0};
-    std::uint64_t id = 0;
-    if (poll(&ready, 1, ms) != 1 || read(shown, &id, sizeof id) != sizeof id) return false;
-  }
-  return true;
+// Reads a window id from `shown`, waiting at most `ms`.
+bool WindowShown(int shown, int ms) {
+  pollfd ready{shown, POLLIN, 0};
+  std::uint64_t id = 0;
+  return poll(&ready, 1, ms) == 1 && read(shown, &id, sizeof id) == sizeof id;
 }
 
 class IdleWait : public ::testing::TestWithParam<Idle> {};
@@ -102,8 +88,8 @@ TEST_P(IdleWait, TheMainThreadSleepsUntilThereIsSomethingToDo) {
   }
   close(shown[1]);
   ASSERT_GT(child, 0);
-  // The main window, then the box over it.
-  bool up = WindowsShown(shown[0], GetParam() == Idle::kMessageBox ? 2 : 1, 20000);
+  // The box, or the mark that it waits.
+  bool up = WindowShown(shown[0], 20000);
   // Counted over a few spans until one is quiet: the first ones may still see
   // the box drawn and its font read (slowly under the sanitizers); a wait that
   // polls is never quiet.

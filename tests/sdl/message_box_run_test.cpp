@@ -14,8 +14,8 @@
 #include <string>
 
 #include "child_process.h"
-#include "engine/layout.h"
 #include "own_display.h"
+#include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "x_input.h"
@@ -30,23 +30,11 @@ namespace {
 
 constexpr int kBoxes = 80;
 
-plat::LResult PlainProc(plat::WindowHandle w, std::uint32_t m, plat::WParam wp, plat::LParam lp) {
-  return plat::DefWindowProc(w, m, wp, lp);
-}
-
 // The program's side: question boxes one after another, one byte to
 // `answered` for each answered Yes (Return; a close or Escape gives No).
 int RunBoxes(int shown, int answered) {
-  if (!plat::Init(plat::BackendKind::Sdl)) return 2;
-  plat::WindowDesc desc;
-  desc.title = "message box run";
-  desc.clientWidth = FieldWidth;
-  desc.clientHeight = FieldHeight;
-  desc.proc = PlainProc;
-  plat::WindowHandle window = plat::CreateMainWindow(desc);
+  plat::WindowHandle window = OpenPlainWindow("message box run", &shown);
   if (!window) return 2;
-  plat::ShowWindow(window, true);
-  ReportShownWindows(&shown);
   int yes = 0;
   while (yes < kBoxes &&
          plat::MessageBox(window, "A picture could not be read.", "box run", plat::MB_YESNO) == plat::IDYES) {
