@@ -4,7 +4,7 @@
 // include; but of the player's, enemies/ reads only the ship's and the
 // bomb's state (the weapons' records lie beside their targets). Since no
 // upward include is allowed, no two folders can include each other's other
-// headers. Only platform/ sees SDL, FluidSynth, FreeType and fontconfig.
+// headers. Only platform/ sees SDL, FluidSynth, FreeType, fontconfig and Xlib.
 //
 // Links follow the same chain, read from the built objects: a lower layer
 // may use a symbol defined in a higher one only if a state header of the
@@ -51,7 +51,7 @@ bool IsStateHeader(const std::string& path) {
 }
 
 bool IsBackEndLibrary(const std::string& header) {
-  static const std::regex library(R"(^(SDL|fluidsynth|ft2build|freetype|fontconfig))");
+  static const std::regex library(R"(^(SDL|fluidsynth|ft2build|freetype|fontconfig|X11/))");
   return std::regex_search(header, library);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/start_report.h"
+#include "platform/sdl/x11_focus_errors.h"
 
 namespace plat::detail {
 namespace {
@@ -80,6 +81,7 @@ class SdlBackend final : public Backend {
       return false;
     }
     SDL_StopTextInput();
+    PassFailedFocusRequests();
     CatchEndSignals();
     return true;
   }
@@ -89,6 +91,7 @@ class SdlBackend final : public Backend {
     audio_.Close();
     ResetAudio();
     lock_.Release();
+    StopPassingFailedFocusRequests();
     SDL_Quit();
     ReleaseEndSignals();
   }
@@ -195,24 +198,22 @@ class SdlBackend final : public Backend {
       pumpedForFrame_ = false;
       return;
     }
-    // A second copy's raise request can wait a tenth of a second; a system
-    // call on every pass of the loop cannot.
+    // Between waits (a busy game may never wait): a second copy's raise
+    // request can wait a tenth of a second; a system call on every pass of
+    // the loop cannot.
     Uint64 now = SDL_GetTicks64();
     if (now - lastSignalCheckMs_ >= kSignalCheckMs) {
       lastSignalCheckMs_ = now;
-      if (lock_.TakeSignals()) RaiseWindow();
+      TakeRaiseRequests();
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e);
   }
 
   void WaitEvents(int timeoutMs) override {
-    // Wake now and then so a second copy's raise request is seen.
-    int wait = timeoutMs < 0 ? kSignalCheckMs : std::min<int>(timeoutMs, kSignalCheckMs);
     // Not SDL_WaitEventTimeout (see event_wait.h): its wake-up targets this
-    // window too, which goes when the close or Esc that woke it is read. The
-    // naps end when its wait would have.
-    WaitForEvent(wait);
+    // window too, which goes when the close or Esc that woke it is read.
+    if (WaitForEvent(window_, timeoutMs, lock_.RequestSocket()) == Woken::kRaiseRequest) TakeRaiseRequests();
   }
 
   void IdlePass(int maxSleepMs, int dueUs) override {
@@ -246,7 +247,8 @@ class SdlBackend final : public Backend {
     bool question = (type & 0xF) == MB_YESNO;
     // The program is ending: no box holds it up, and a question gets No.
     if (EndSignalled()) return question ? IDNO : IDOK;
-    int answer = ShowDrawnMessageBox(window_, text, caption, question, ForwardToGame, this);
+    int answer = ShowDrawnMessageBox(text, caption, question,
+                                     {window_, ForwardToGame, lock_.RequestSocket(), TakeRaiseRequestsFor, this});
     if (answer > 0) return answer;
     // No window for our own box: the system's plain one.
     Uint32 flags = (type & 0xF0) == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
@@ -263,6 +265,7 @@ class SdlBackend final : public Backend {
   }
 
   static void ForwardToGame(const SDL_Event& e, void* self) { static_cast<SdlBackend*>(self)->Translate(e); }
+  static bool TakeRaiseRequestsFor(void* self) { return static_cast<SdlBackend*>(self)->TakeRaiseRequests(); }
 
   void GetCursorPos(int& x, int& y) override { SDL_GetGlobalMouseState(&x, &y); }
   void SetCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
@@ -338,6 +341,13 @@ class SdlBackend final : public Backend {
   int DesktopDepth() override { return 16; }
 
  private:
+  // True when a second copy asked for the game, which comes up.
+  bool TakeRaiseRequests() {
+    if (!lock_.TakeSignals()) return false;
+    RaiseWindow();
+    return true;
+  }
+
   void PostMove() {
     int x = 0, y = 0;
     SDL_GetWindowPosition(window_, &x, &y);

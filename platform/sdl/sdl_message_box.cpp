@@ -68,8 +68,7 @@ void DrawBox(Dc& dc, const std::vector<std::string>& lines, const std::vector<Bu
 
 }  // namespace
 
-int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption, bool question, ForwardEvent forward,
-                        void* user) {
+int ShowDrawnMessageBox(const char* text, const char* caption, bool question, const BoxOwner& owner) {
   LogFont lf{};
   lf.lfHeight = 16;
   lf.lfCharSet = SHIFTJIS_CHARSET;
@@ -114,7 +113,8 @@ int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption
     DeleteFont(font);
     return -1;
   }
-  if (owner) SDL_SetWindowModalFor(window, owner);
+  if (owner.window) SDL_SetWindowModalFor(window, owner.window);
+  const int requests = owner.takeRequests ? owner.requests : -1;
   Uint32 id = SDL_GetWindowID(window);
   Dc dc = GetDC(surface);
   SelectFont(dc, font);
@@ -138,7 +138,10 @@ int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption
     // as soon as the key that woke it is read (see event_wait.h).
     SDL_Event e;
     if (!SDL_PollEvent(&e)) {
-      WaitForEvent(100);
+      // A second copy asking for the game: the box it must answer first comes up with it.
+      if (WaitForEvent(window, -1, requests) == Woken::kRaiseRequest && owner.takeRequests(owner.user)) {
+        SDL_RaiseWindow(window);
+      }
       continue;
     }
     Uint32 eventWindow = 0;
@@ -159,14 +162,14 @@ int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption
         break;
       case SDL_QUIT:
         // The game's to end as well.
-        if (forward) forward(e, user);
+        if (owner.forward) owner.forward(e, owner.user);
         result = cancel;
         continue;
       default:
         break;
     }
     if (eventWindow != id) {
-      if (forward) forward(e, user);
+      if (owner.forward) owner.forward(e, owner.user);
       continue;
     }
     if (e.type == SDL_WINDOWEVENT) {

@@ -3,13 +3,21 @@
 
 namespace plat::detail {
 
-// Events for other windows that arrive while the box is up go here, so the
-// game still sees them (key releases above all).
-using ForwardEvent = void (*)(const SDL_Event& event, void* user);
+// The program behind a box, which goes on hearing from the world while the box is up.
+struct BoxOwner {
+  SDL_Window* window;  // the box is modal for it; may be none
+  // Events for other windows go here, so the game still sees them (key
+  // releases above all).
+  void (*forward)(const SDL_Event& event, void* user);
+  // A second copy's raise requests arrive on `requests` (-1: none), and
+  // `takeRequests` answers them: true when one asked to be shown the game.
+  int requests;
+  bool (*takeRequests)(void* user);
+  void* user;
+};
 
 // A modal box drawn with our own fonts, so Japanese texts show on any desktop.
 // Returns IDOK, IDYES or IDNO; -1 when no box window could be opened.
-int ShowDrawnMessageBox(SDL_Window* owner, const char* text, const char* caption, bool question, ForwardEvent forward,
-                        void* user);
+int ShowDrawnMessageBox(const char* text, const char* caption, bool question, const BoxOwner& owner);
 
 }  // namespace plat::detail

@@ -1,12 +1,16 @@
 // The programs end on SIGTERM, SIGINT and SIGHUP as on a window close (its
 // exit status 0, through the shutdown), at once, whether start-up's first load
-// error box is up (no pictures beside the program) or the title plays.
+// error box is up (no pictures beside the program) or the title plays. The
+// handler behind it wakes the waits from any thread, and a second Ctrl+C ends
+// a shutdown that hangs.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +19,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "platform/sdl/end_signals.h"
 #include "tests/sdl/private_runtime.h"
 
 namespace {
@@ -105,24 +110,109 @@ TEST(EndSignals, TheProgramsEndAsOnAWindowClose) {
         bool there = Reach(p, place);
         // A moment more: the box is waiting.
         if (there) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const Clock::time_point sent = Clock::now();
         kill(p.pid, s.number);
         ReadUntil(p, nullptr, 5000);  // to its end
         int status = ReapWithin(p.pid, 5000);
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
         close(p.output);
         EXPECT_TRUE(there) << what << ": never got there\n" << p.seen;
         if (!WIFEXITED(status)) {
-          ADD_FAILURE() << what << ": ended by signal " << WTERMSIG(status);
+          ADD_FAILURE() << what
+                        << (WTERMSIG(status) == SIGKILL ? ": still running 5 s after the signal"
+                                                        : ": ended by signal " + std::to_string(WTERMSIG(status)));
           continue;
         }
         EXPECT_EQ(WEXITSTATUS(status), 0) << what;  // a close's: its quit message carries 0
-        EXPECT_LT(ms, 5000) << what;
-        std::printf("%s: ended %.0f ms after the signal\n", what.c_str(), ms);
       }
     }
   }
   fs::remove_all(folder);
+}
+
+// A child process of the test that takes the end signals as the programs do
+// and runs `body` after them; it tells the test each step by a byte on `steps`.
+template <typename Body>
+pid_t StartCatching(int steps, Body body) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
+  plat::detail::CatchEndSignals();
+  _exit(body(steps));
+}
+
+// Waits up to `ms` for the child's next step; false when none came.
+bool NextStep(int steps, int ms) {
+  pollfd ready{steps, POLLIN, 0};
+  char c;
+  return poll(&ready, 1, ms) == 1 && read(steps, &c, 1) == 1;
+}
+
+// True once the wake-up descriptor turns readable, within `ms` (the signal
+// may cut the wait short on this thread too).
+bool Woken(int ms) {
+  pollfd wake{plat::detail::EndSignalWake(), POLLIN, 0};
+  int ready;
+  do {
+    ready = poll(&wake, 1, ms);
+  } while (ready < 0 && errno == EINTR);
+  return ready == 1 && plat::detail::EndSignalled();
+}
+
+// SDL's audio thread or the synth's may take the signal; the main thread's
+// wait must still wake.
+TEST(EndSignalHandler, ASignalTakenOnAnotherThreadWakesTheWait) {
+  int steps[2];
+  ASSERT_EQ(pipe(steps), 0);
+  pid_t child = StartCatching(steps[1], [](int told) {
+    std::thread other([] {
+      for (;;) pause();
+    });
+    other.detach();
+    sigset_t end;
+    sigemptyset(&end);
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&end, s);
+    pthread_sigmask(SIG_BLOCK, &end, nullptr);  // only the other thread takes them now
+    (void)!write(told, "r", 1);
+    return Woken(10000) ? 0 : 3;
+  });
+  close(steps[1]);
+  ASSERT_GT(child, 0);
+  bool ready = NextStep(steps[0], 10000);
+  kill(child, SIGTERM);
+  int status = ReapWithin(child, 15000);
+  close(steps[0]);
+  EXPECT_TRUE(ready);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the wait never woke";
+}
+
+// Ctrl+C again, or after SIGTERM, while the shutdown hangs: Ctrl+C's own
+// end, at once.
+TEST(EndSignalHandler, ASecondSigintDuringAHungShutdownEndsItAtOnce) {
+  const struct {
+    int first;
+    const char* name;
+  } firsts[] = {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}};
+  for (const auto& first : firsts) {
+    int steps[2];
+    ASSERT_EQ(pipe(steps), 0);
+    pid_t child = StartCatching(steps[1], [](int told) {
+      (void)!write(told, "r", 1);
+      if (!Woken(10000)) return 3;
+      (void)!write(told, "e", 1);
+      for (;;) pause();  // a shutdown that never ends
+    });
+    close(steps[1]);
+    ASSERT_GT(child, 0);
+    bool ready = NextStep(steps[0], 10000);
+    kill(child, first.first);
+    bool ending = NextStep(steps[0], 10000);
+    kill(child, SIGINT);
+    int status = ReapWithin(child, 5000);
+    close(steps[0]);
+    EXPECT_TRUE(ready && ending) << first.name;
+    ASSERT_TRUE(WIFSIGNALED(status)) << first.name << ": exited with " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGINT) << first.name << (WTERMSIG(status) == SIGKILL ? ": still hanging 5 s on" : "");
+  }
 }
 
 }  // namespace

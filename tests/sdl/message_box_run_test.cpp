@@ -11,10 +11,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "child_process.h"
-#include "engine/layout.h"
 #include "own_display.h"
+#include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "x_input.h"
@@ -29,23 +30,11 @@ namespace {
 
 constexpr int kBoxes = 80;
 
-plat::LResult PlainProc(plat::WindowHandle w, std::uint32_t m, plat::WParam wp, plat::LParam lp) {
-  return plat::DefWindowProc(w, m, wp, lp);
-}
-
 // The program's side: question boxes one after another, one byte to
 // `answered` for each answered Yes (Return; a close or Escape gives No).
 int RunBoxes(int shown, int answered) {
-  if (!plat::Init(plat::BackendKind::Sdl)) return 2;
-  plat::WindowDesc desc;
-  desc.title = "message box run";
-  desc.clientWidth = FieldWidth;
-  desc.clientHeight = FieldHeight;
-  desc.proc = PlainProc;
-  plat::WindowHandle window = plat::CreateMainWindow(desc);
+  plat::WindowHandle window = OpenPlainWindow("message box run", &shown);
   if (!window) return 2;
-  plat::ShowWindow(window, true);
-  ReportShownWindows(&shown);
   int yes = 0;
   while (yes < kBoxes &&
          plat::MessageBox(window, "A picture could not be read.", "box run", plat::MB_YESNO) == plat::IDYES) {
@@ -60,6 +49,7 @@ class MessageBoxRun : public ::testing::TestWithParam<OwnDisplay::Manager> {};
 
 TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  if (GetParam() == OwnDisplay::Manager::kTwm && !OwnDisplay::Installed("twm")) GTEST_SKIP() << "twm is not installed";
   OwnDisplay server;
   ASSERT_EQ(server.Start(GetParam()), "") << "scripts/install-deps.sh installs Xvfb and twm";
   int shown[2], answered[2];
@@ -109,7 +99,9 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   close(answered[0]);
   int status = ReapWithin(child, 10000);
   EXPECT_EQ(count, kBoxes);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
+                                         ? "still running 10 s after the last box"
+                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1 is Xlib's exit on an X error";
 }
 

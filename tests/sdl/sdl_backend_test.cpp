@@ -125,9 +125,10 @@ TEST_F(SdlBackendTest, TheLoopRunsAndPresentsAFrame) {
   LoadGameAssets();
   ASSERT_NE(BackSurface, nullptr);
   ASSERT_EQ(SceneNumber, 1);
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  // A guard against a hang, far beyond the few frames' time.
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (SceneFramesRun < 2 && std::chrono::steady_clock::now() < until) ASSERT_EQ(MainLoopPass(), 0);
-  EXPECT_GE(SceneFramesRun, 2);
+  ASSERT_GE(SceneFramesRun, 2) << "the loop hangs: no second scene frame";
   // The title was drawn into the back surface the window shows.
   int drawn = 0;
   for (int i = 0; i < BackSurface->pitch * BackSurface->height; ++i) drawn += BackSurface->pixels[i] != 0;
@@ -184,10 +185,11 @@ class SdlAudioTest : public SdlBackendTest {
     if (!plat::AudioOpen()) GTEST_SKIP() << "no dummy audio driver";
   }
 
-  // Runs the message loop's polls for up to `ms` of real time, until `done`.
+  // Runs the message loop's polls until `done`; false when it hangs (30 s of
+  // real time, far beyond the sound's length).
   template <typename Done>
-  static bool PumpUntil(int ms, Done done) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  static bool PumpUntil(Done done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < until) {
       plat::Msg m;
       while (plat::PeekMessage(m)) {
@@ -221,7 +223,7 @@ TEST_F(SdlAudioTest, AShortSoundPlaysAndEndsThroughTheHandOver) {
   plat::AudioPlay(buffer, false);
   // The game thread sees its own change at once, before the audio thread has it.
   EXPECT_TRUE(plat::AudioIsPlaying(buffer));
-  EXPECT_TRUE(PumpUntil(3000, SoundOver{buffer}));
+  EXPECT_TRUE(PumpUntil(SoundOver{buffer})) << "the sound never ends";
   EXPECT_EQ(plat::AudioGetPosition(buffer), 0u);
 }
 
@@ -241,7 +243,7 @@ TEST_F(SdlAudioTest, ATunesEndComesBackAsANotification) {
   char mode[32];
   plat::MciSendString("status midi mode", mode, sizeof mode);
   EXPECT_STREQ(mode, "playing");
-  EXPECT_TRUE(PumpUntil(5000, TuneOver{}));
+  EXPECT_TRUE(PumpUntil(TuneOver{})) << "no notification of the tune's end";
   plat::MciSendString("status midi mode", mode, sizeof mode);
   EXPECT_STREQ(mode, "stopped");
   plat::MciSendString("close midi", nullptr, 0);

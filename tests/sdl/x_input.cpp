@@ -24,9 +24,28 @@ int ReportShown(void* fd, SDL_Event* e) {
 // the process's: the program under test runs in another one.
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
+int EndAtOnce(Display*, XErrorEvent*) { _exit(1); }
+
 }  // namespace
 
 void ReportShownWindows(int* fd) { SDL_AddEventWatch(ReportShown, fd); }
+
+void EndOnXErrorAtOnce() { XSetErrorHandler(EndAtOnce); }
+
+void MakeFailedRequest(FailedRequest request) {
+  SDL_Window* window = SDL_CreateWindow("failed request", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  if (request == FailedRequest::kFocusOnUnmapped) {
+    XSetInputFocus(display, info.info.x11.window, RevertToNone, CurrentTime);
+  } else {
+    XRaiseWindow(display, None);
+  }
+  XSync(display, False);  // the error comes back
+  SDL_DestroyWindow(window);
+}
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 

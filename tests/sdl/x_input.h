@@ -8,6 +8,18 @@
 // `fd` as the window shows.
 void ReportShownWindows(int* fd);
 
+// The program's side: a request that fails on its own X connection, through a
+// window of its own that is never shown.
+enum class FailedRequest {
+  kFocusOnUnmapped,  // BadMatch, as when a window manager has yet to map a frame
+  kRaiseOfNone,      // BadWindow
+};
+void MakeFailedRequest(FailedRequest request);
+// The program's side, before SDL starts: an X error that reaches the handler
+// from before ends the process with 1 as Xlib's own does, but at once, without
+// the exit handlers (the leak check of a sanitizer build among them).
+void EndOnXErrorAtOnce();
+
 // The user's side: a client of its own that presses keys.
 class XKeyboard {
  public:

@@ -1,0 +1,123 @@
+// The waits sleep until there is something to do. Under an X server of the
+// test's own, a program with a message box up, or waiting for a message as the
+// full-screen program does behind other windows, lets its main thread sleep:
+// counted from the thread's voluntary context switches (each wake from a
+// sleep is one) over spans of 2 s, it settles to at most 20 wakes a second,
+// where pumping between naps woke it about 100 times. A count, not a time: a
+// loaded machine wakes it no more often. SIGTERM then ends the wait.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "own_display.h"
+#include "plain_window.h"
+#include "platform/messages.h"
+#include "platform/plat.h"
+
+namespace {
+
+constexpr int kCountedSeconds = 2;
+constexpr int kSpans = 5;
+constexpr long kMostWakeupsPerSecond = 20;
+
+enum class Idle { kMessageBox, kWaitMessage };
+
+const char* IdleName(Idle idle) { return idle == Idle::kMessageBox ? "MessageBox" : "WaitMessage"; }
+// gtest's name for the case in its list.
+void PrintTo(Idle idle, std::ostream* out) { *out << IdleName(idle); }
+
+// The program's side: a window, then the idle wait until a signal ends it.
+int RunIdle(Idle idle, int shown) {
+  plat::WindowHandle window = OpenPlainWindow("idle wait", &shown);
+  if (!window) return 2;
+  if (idle == Idle::kMessageBox) {
+    plat::MessageBox(window, "Waiting for nothing.", "idle wait", plat::MB_OK);  // a signal closes it
+  } else {
+    const std::uint64_t ready = 0;  // no window of its own: a mark that it waits
+    (void)!write(shown, &ready, sizeof ready);
+    for (bool closed = false; !closed;) {
+      plat::WaitMessage();
+      plat::Msg m;
+      while (!closed && plat::PeekMessage(m)) closed = m.message == plat::WM_CLOSE;  // the signal's
+    }
+  }
+  plat::Quit();
+  return 0;
+}
+
+// The main thread's (its id is the process's) voluntary context switches; -1 when unreadable.
+long VoluntarySwitches(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stol(line.substr(line.find(':') + 1));
+  }
+  return -1;
+}
+
+// Reads a window id from `shown`, waiting at most `ms`.
+bool WindowShown(int shown, int ms) {
+  pollfd ready{shown, POLLIN, 0};
+  std::uint64_t id = 0;
+  return poll(&ready, 1, ms) == 1 && read(shown, &id, sizeof id) == sizeof id;
+}
+
+class IdleWait : public ::testing::TestWithParam<Idle> {};
+
+TEST_P(IdleWait, TheMainThreadSleepsUntilThereIsSomethingToDo) {
+  if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  OwnDisplay server;
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "") << "scripts/install-deps.sh installs Xvfb";
+  int shown[2];
+  ASSERT_EQ(pipe(shown), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    close(shown[0]);
+    setenv("DISPLAY", server.Name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    _exit(RunIdle(GetParam(), shown[1]));
+  }
+  close(shown[1]);
+  ASSERT_GT(child, 0);
+  // The box, or the mark that it waits.
+  bool up = WindowShown(shown[0], 20000);
+  // Counted over a few spans until one is quiet: the first ones may still see
+  // the box drawn and its font read (slowly under the sanitizers); a wait that
+  // polls is never quiet.
+  std::string counts;
+  long least = -1;
+  for (int span = 0; up && span < kSpans && (least < 0 || least > kMostWakeupsPerSecond * kCountedSeconds); ++span) {
+    long before = VoluntarySwitches(child);
+    std::this_thread::sleep_for(std::chrono::seconds(kCountedSeconds));
+    long after = VoluntarySwitches(child);
+    if (before < 0 || after < 0) break;
+    counts += " " + std::to_string(after - before);
+    if (least < 0 || after - before < least) least = after - before;
+  }
+  kill(child, SIGTERM);
+  int status = ReapWithin(child, 10000);
+  close(shown[0]);
+  ASSERT_TRUE(up) << "the program never showed its windows";
+  ASSERT_GE(least, 0) << "its context switches could not be read";
+  std::printf("%s: woken%s times in spans of %d s\n", IdleName(GetParam()), counts.c_str(), kCountedSeconds);
+  EXPECT_LE(least, kMostWakeupsPerSecond * kCountedSeconds)
+      << "woken" << counts << " times in spans of " << kCountedSeconds << " s";
+  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
+                                         ? "still waiting 10 s after SIGTERM"
+                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, IdleWait, ::testing::Values(Idle::kMessageBox, Idle::kWaitMessage),
+                         [](const ::testing::TestParamInfo<Idle>& info) { return std::string(IdleName(info.param)); });
+
+}  // namespace

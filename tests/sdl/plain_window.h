@@ -1,0 +1,8 @@
+// The program's side of the tests under their own X server.
+#pragma once
+#include "platform/messages.h"
+
+// Starts the SDL back end and shows a plain window (Esc there ends nothing);
+// from then on each window's X id is written to `*shown` as it shows (see
+// ReportShownWindows). 0 when either failed.
+plat::WindowHandle OpenPlainWindow(const char* title, int* shown);

@@ -1,0 +1,51 @@
+// Under a window manager of the older kind, SDL's focus request for a window
+// it has just shown can fail (the manager's frame is not mapped yet); that X
+// error must not end the program, while any other still does.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "child_process.h"
+#include "own_display.h"
+#include "platform/plat.h"
+#include "x_input.h"
+
+namespace {
+
+TEST(X11Errors, AFailedFocusRequestEndsNothingAndOtherErrorsStillDo) {
+  if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  OwnDisplay server;
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "") << "scripts/install-deps.sh installs Xvfb";
+  const struct {
+    FailedRequest request;
+    const char* name;
+    int exitStatus;  // 1: ended by the X error
+  } cases[] = {
+      {FailedRequest::kFocusOnUnmapped, "focus on an unmapped window", 0},
+      {FailedRequest::kRaiseOfNone, "raise of no window", 1},
+  };
+  for (const auto& c : cases) {
+    pid_t child = fork();
+    if (child == 0) {
+      setenv("DISPLAY", server.Name().c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "x11", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      EndOnXErrorAtOnce();
+      if (!plat::Init(plat::BackendKind::Sdl)) _exit(2);
+      MakeFailedRequest(c.request);
+      plat::Quit();
+      _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = ReapWithin(child, 20000);
+    ASSERT_TRUE(WIFEXITED(status)) << c.name
+                                   << (WTERMSIG(status) == SIGKILL
+                                           ? ": still running after 20 s"
+                                           : ": ended by signal " + std::to_string(WTERMSIG(status)));
+    EXPECT_EQ(WEXITSTATUS(status), c.exitStatus) << c.name;
+  }
+}
+
+}  // namespace
