@@ -36,7 +36,8 @@ void ResetGlobals() {
 
 int CheckSingleInstance(const char* title) {
   std::string name = std::string(title) + ":EngMutex";
-  // Refused: the copy that holds it was asked to raise its window.
+  // Refused: the copy that holds it raises its window, or the program was
+  // told to end while it waited for that copy's answer.
   if (!plat::AcquireInstanceLock(name.c_str())) return 0;
   MutexHandle = 1;
   return 1;

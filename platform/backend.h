@@ -66,7 +66,8 @@ class Backend {
   virtual bool ReadJoystick(int stick, JoyState& state) = 0;
   virtual void JoysticksChanged() = 0;
 
-  // False when another copy holds it and took this one's request to raise its window.
+  // False when another copy holds it and took this one's request to raise its
+  // window, or when an end signal came while this one waited for the answer.
   virtual bool AcquireInstanceLock(const char* name) = 0;
   virtual void ReleaseInstanceLock() = 0;
 

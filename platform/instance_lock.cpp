@@ -181,7 +181,7 @@ bool FindLockPlace(const char* name, LockPlace& place, std::string& why) {
   return true;
 }
 
-bool InstanceLock::Acquire(const char* name) {
+bool InstanceLock::Acquire(const char* name, bool (*ending)()) {
   if (Held()) return true;
   LockPlace place;
   std::string why;
@@ -211,6 +211,12 @@ bool InstanceLock::Acquire(const char* name) {
     if (errno != EWOULDBLOCK) {
       SayRunningUnlocked(place.lockFile + ": " + Errno(errno));
       break;
+    }
+    // A Ctrl+C while a stopped holder keeps us waiting ends us now.
+    if (ending && ending()) {
+      close(fd);
+      close(folder);
+      return false;
     }
     std::int64_t left = giveUpMs - NowMs();
     Asked asked = AskToRaise(holder, static_cast<int>(std::clamp<std::int64_t>(left, 0, kAskAgainMs)));

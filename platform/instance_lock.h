@@ -40,11 +40,12 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // False only when a copy of ours holds `name` and answered our request to
-  // raise its window. A lock that cannot be held, or a holder that does not
-  // answer in time, is said on stderr, and the game runs unlocked. Holding it
-  // already is success.
-  bool Acquire(const char* name);
+  // False when a copy of ours holds `name` and answered our request to raise
+  // its window, or when `ending` says the program is to end while it waits for
+  // that answer: either way there is nothing to run. A lock that cannot be
+  // held, or a holder that does not answer in time, is said on stderr, and
+  // the game runs unlocked. Holding it already is success.
+  bool Acquire(const char* name, bool (*ending)() = nullptr);
   // Whether this process holds the lock (it may run without it).
   bool Held() const { return lockFile_ >= 0; }
   void Release();

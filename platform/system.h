@@ -7,7 +7,8 @@
 namespace plat {
 
 // Takes the lock named `name` for this process; false when another copy holds
-// it and has taken this one's request to raise its window.
+// it and has taken this one's request to raise its window, or when the program
+// was told to end while it waited for that answer: nothing to run either way.
 bool AcquireInstanceLock(const char* name);
 void ReleaseInstanceLock();
 

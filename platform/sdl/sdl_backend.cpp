@@ -328,7 +328,7 @@ class SdlBackend final : public Backend {
   bool ReadJoystick(int stick, JoyState& state) override { return joysticks_.Read(stick, state); }
   void JoysticksChanged() override { joysticks_.Forget(); }
 
-  bool AcquireInstanceLock(const char* name) override { return lock_.Acquire(name); }
+  bool AcquireInstanceLock(const char* name) override { return lock_.Acquire(name, EndSignalled); }
   void ReleaseInstanceLock() override { lock_.Release(); }
 
   std::string ProgramPath() override { return ExecutablePath(); }

@@ -139,13 +139,14 @@ class Asker {
  public:
   enum Outcome : char { kUndecided = 0, kRefused = 'R', kUnlocked = 'U', kHolds = 'H' };
 
-  Asker() {
+  // `ending`: the program's end signals, as Acquire is given them.
+  explicit Asker(bool (*ending)() = nullptr) {
     if (pipe(said_) != 0 || pipe(outcome_) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       dup2(said_[1], STDERR_FILENO);
       InstanceLock lock;
-      bool runs = lock.Acquire(kName);
+      bool runs = lock.Acquire(kName, ending);
       char outcome = !runs ? kRefused : lock.Held() ? kHolds : kUnlocked;
       (void)!write(outcome_[1], &outcome, 1);
       pause();
@@ -170,6 +171,7 @@ class Asker {
     if (poll(&decided, 1, kAnswerWaitMs + kMarginMs) != 1 || read(outcome_[0], &outcome, 1) != 1) return kUndecided;
     return static_cast<Outcome>(outcome);
   }
+  void Signal(int signal) const { kill(pid_, signal); }
   // Ends it; what it said on stderr.
   std::string Said() {
     End();
@@ -427,6 +429,32 @@ TEST(InstanceLock, AHolderThatNeverAnswersIsWaitedForABoundedTime) {
   EXPECT_EQ(outcome, Asker::kUnlocked) << "its outcome: '" << static_cast<char>(outcome) << "'";
   EXPECT_GE(calls, 1);
   ExpectSaidOnce(asker.Said());
+}
+
+// An end signal while the holder keeps a copy waiting ends that copy's wait:
+// there is nothing to run, and nothing to say.
+volatile sig_atomic_t g_askerEnding = 0;
+extern "C" void OnAskerEnding(int) { g_askerEnding = 1; }
+
+TEST(InstanceLock, AnEndSignalWhileAHolderKeepsUsWaitingEndsTheWait) {
+  PrivateRuntime runtime;
+  Squatter holder;
+  const int listener = ListeningHolder(holder);  // takes calls, never answers
+  // The child inherits the handler; only it is sent the signal.
+  struct sigaction ending {
+  }, before{};
+  ending.sa_handler = OnAskerEnding;
+  sigemptyset(&ending.sa_mask);
+  sigaction(SIGUSR1, &ending, &before);
+  Asker asker([] { return g_askerEnding != 0; });
+  sigaction(SIGUSR1, &before, nullptr);
+  // Let it call and wait, then tell it to end.
+  pollfd call{listener, POLLIN, 0};
+  ASSERT_EQ(poll(&call, 1, kAnswerWaitMs + kMarginMs), 1) << "the copy never called";
+  asker.Signal(SIGUSR1);
+  Asker::Outcome outcome = asker.Wait();
+  EXPECT_EQ(outcome, Asker::kRefused) << "its outcome: '" << static_cast<char>(outcome) << "'";
+  EXPECT_EQ(asker.Said(), "");
 }
 
 // A copy of ours holding the lock in a process of its own. It takes raise

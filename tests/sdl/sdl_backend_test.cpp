@@ -251,7 +251,8 @@ TEST_F(SdlAudioTest, ATunesEndComesBackAsANotification) {
 }
 
 // The program started while its lock is held by a process that does not
-// answer runs on (until the timeout ends it) instead of ending at once.
+// answer says so and runs on (until the timeout ends it), instead of ending at
+// once or waiting for the holder for good.
 TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswer) {
   std::string name = std::string(kWindowTitle) + ":EngMutex";
   plat::detail::LockPlace place;
@@ -259,11 +260,18 @@ TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswe
   ASSERT_TRUE(plat::detail::FindLockPlace(name.c_str(), place, why)) << why;
   int held = open(place.lockFile.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-  std::string command = "timeout 3 " SHOOTER_BUILD_DIR "/shooter >/dev/null 2>&1";
-  int status = std::system(command.c_str());
+  // Well past the wait for an answer: the game is running by then.
+  std::string command = "timeout -k 2 10 " SHOOTER_BUILD_DIR "/shooter 2>&1 >/dev/null";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, pipe)) said += buf;
+  int status = pclose(pipe);
   close(held);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 124);  // 0 when it took the holder for a copy of ours
+  EXPECT_EQ(WEXITSTATUS(status), 124) << said;  // 0 when it took the holder for a copy of ours
+  EXPECT_NE(said.find("running without the single-instance lock"), std::string::npos) << said;
 }
 
 // With no display and no video driver asked for, both programs say what is
