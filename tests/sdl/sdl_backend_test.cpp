@@ -250,6 +250,16 @@ TEST_F(SdlAudioTest, ATunesEndComesBackAsANotification) {
   unlink(path.c_str());
 }
 
+// Runs a shell command; what it wrote on its standard output, and its status
+// as waitpid gives it (-1 when it could not be started).
+int RunReading(const std::string& command, std::string& output) {
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, pipe)) output += buf;
+  return pclose(pipe);
+}
+
 // The program started while its lock is held by a process that does not
 // answer says so and runs on (until the timeout ends it), instead of ending at
 // once or waiting for the holder for good.
@@ -261,13 +271,8 @@ TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswe
   int held = open(place.lockFile.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
   // Well past the wait for an answer: the game is running by then.
-  std::string command = "timeout -k 2 10 " SHOOTER_BUILD_DIR "/shooter 2>&1 >/dev/null";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
   std::string said;
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, pipe)) said += buf;
-  int status = pclose(pipe);
+  int status = RunReading("timeout -k 2 10 " SHOOTER_BUILD_DIR "/shooter 2>&1 >/dev/null", said);
   close(held);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 124) << said;  // 0 when it took the holder for a copy of ours
@@ -281,12 +286,8 @@ TEST(NoDisplay, TheProgramsSayWhatIsMissingAndExit1) {
   for (const char* program : {"shooter", "shooter-full"}) {
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 20 " +
                           std::string(SHOOTER_BUILD_DIR) + "/" + program + " 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
     std::string output;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, pipe)) output += buf;
-    int status = pclose(pipe);
+    int status = RunReading(command, output);
     ASSERT_TRUE(WIFEXITED(status)) << program;
     EXPECT_EQ(WEXITSTATUS(status), 1) << program << ": " << output;
     EXPECT_NE(output.find(std::string(program) + ": "), std::string::npos) << output;
