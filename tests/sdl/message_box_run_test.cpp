@@ -51,7 +51,8 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   if (GetParam() == OwnDisplay::Manager::kTwm && !OwnDisplay::Installed("twm")) GTEST_SKIP() << "twm is not installed";
   OwnDisplay server;
-  ASSERT_EQ(server.Start(GetParam()), "") << "scripts/install-deps.sh installs Xvfb and twm";
+  ASSERT_EQ(server.Start(GetParam(), OwnDisplay::Load::kStarved), "")
+      << "scripts/install-deps.sh installs Xvfb and twm";
   int shown[2], answered[2];
   ASSERT_EQ(pipe(shown), 0);
   ASSERT_EQ(pipe(answered), 0);

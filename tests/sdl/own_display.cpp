@@ -23,15 +23,21 @@ int FirstCpu() {
   return 0;
 }
 
+// Keeps `process` on `cpu`, behind every other process there.
+void Starve(pid_t process, int cpu) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  sched_setaffinity(process, sizeof set, &set);
+  setpriority(PRIO_PROCESS, static_cast<id_t>(process), 19);
+}
+
 // Runs `argv` with its output thrown away; `keepFd` stays open in it. Given a
 // CPU, it runs there only, behind every other process on it.
 pid_t Spawn(const char* const argv[], int keepFd, const std::string& display, int cpu) {
   pid_t child = fork();
   if (child != 0) return child;
-  if (cpu >= 0) {
-    PinToCpu(cpu);
-    setpriority(PRIO_PROCESS, 0, 19);
-  }
+  if (cpu >= 0) Starve(0, cpu);
   int null = open("/dev/null", O_WRONLY);
   dup2(null, STDOUT_FILENO);
   dup2(null, STDERR_FILENO);
@@ -72,23 +78,27 @@ bool OwnDisplay::Installed(const char* program) {
   return false;
 }
 
-std::string OwnDisplay::Start(Manager manager) {
+std::string OwnDisplay::Start(Manager manager, Load load) {
   // Xvfb picks a free display itself and writes its number to the pipe.
   int number[2];
   if (pipe(number) != 0) return "no pipe";
   std::string fd = std::to_string(number[1]);
   const char* server[] = {"Xvfb",    "-displayfd", fd.c_str(),     "-nolisten", "tcp",
                           "-screen", "0",          "1280x1024x24", nullptr};
-  cpu_ = FirstCpu();
-  server_ = Spawn(server, number[1], "", cpu_);
+  server_ = Spawn(server, number[1], "", -1);
   close(number[1]);
   std::string digits;
   pollfd ready{number[0], POLLIN, 0};
   char c = 0;
-  while (poll(&ready, 1, 20000) == 1 && read(number[0], &c, 1) == 1 && c != '\n') digits += c;
+  // Generous: a test run on a small machine keeps every core busy.
+  while (poll(&ready, 1, 60000) == 1 && read(number[0], &c, 1) == 1 && c != '\n') digits += c;
   close(number[0]);
-  if (digits.empty()) return "Xvfb did not start";
+  if (digits.empty()) return "Xvfb did not say its display within 60 s";
   name_ = ":" + digits;
+  if (load == Load::kStarved) {
+    cpu_ = FirstCpu();
+    Starve(server_, cpu_);
+  }
   if (manager == Manager::kNone) return "";
   // twm's own fonts may be missing; the server's built-in one is not.
   rc_ = "/tmp/shooter-twmrc-" + std::to_string(getpid());

@@ -1,7 +1,9 @@
 // An X server of a test's own: Xvfb on a free display, twm on it when asked.
-// The server and its manager run on one CPU, at the lowest priority: a client
-// pinned there too (PinToCpu) runs on while its requests wait, as on a busy
-// machine, so races between a client's two connections show.
+// Starved, the server and its manager run on one CPU at the lowest priority
+// once the server is up: a client pinned there too (PinToCpu) runs on while
+// its requests wait, as on a busy machine, so races between a client's two
+// connections show. The server starts at full speed either way: started
+// starved beside a busy test run, it can take longer than any wait.
 #pragma once
 #include <sys/types.h>
 
@@ -10,6 +12,7 @@
 class OwnDisplay {
  public:
   enum class Manager { kNone, kTwm };
+  enum class Load { kShared, kStarved };
 
   OwnDisplay() = default;
   ~OwnDisplay();
@@ -19,9 +22,10 @@ class OwnDisplay {
   // True when `program` is found on PATH.
   static bool Installed(const char* program);
   // Empty when the server (and its manager) runs; otherwise what went wrong.
-  std::string Start(Manager manager);
+  std::string Start(Manager manager, Load load = Load::kShared);
   // ":N", for DISPLAY.
   const std::string& Name() const { return name_; }
+  // Starved: the CPU the server runs on; -1 otherwise.
   int Cpu() const { return cpu_; }
 
  private:
@@ -29,7 +33,7 @@ class OwnDisplay {
   pid_t manager_ = -1;
   std::string name_;
   std::string rc_;  // twm's settings
-  int cpu_ = 0;
+  int cpu_ = -1;    // starved: the CPU they share
 };
 
 // Keeps the calling process on `cpu`.
