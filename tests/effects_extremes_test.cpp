@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <csignal>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/blits.h"
 #include "engine/effects/blend_effects.h"
@@ -29,6 +26,7 @@
 #include "engine/effects/weight_blends.h"
 #include "engine/screen.h"
 #include "tests/effects_fixture.h"
+#include "tests/hang_guard.h"
 
 namespace {
 
@@ -179,30 +177,6 @@ class GuardedPixels {
   std::vector<std::uint16_t> block_;
 };
 
-// Ends the test program with a failure if the scope has not been left within
-// `seconds`: a draw that hangs fails its test instead of stalling the run.
-// Cancelled on every way out of the scope.
-class HangGuard {
- public:
-  explicit HangGuard(unsigned seconds) {
-    std::signal(SIGALRM, Fail);
-    alarm(seconds);
-  }
-  ~HangGuard() {
-    alarm(0);
-    std::signal(SIGALRM, SIG_DFL);
-  }
-  HangGuard(const HangGuard&) = delete;
-  HangGuard& operator=(const HangGuard&) = delete;
-
- private:
-  static void Fail(int) {
-    const char what[] = "failed: the draws did not return before the guard's time ran out\n";
-    // Only what a signal handler may call.
-    _exit(write(STDERR_FILENO, what, sizeof what - 1) < 0 ? 2 : 1);
-  }
-};
-
 class ExtremesTest : public EffectsTest {
  protected:
   Args Baseline() const { return Args{{100, 100, picture_, 0, 0, 40, 30, 3, 5, 7, 1, 2}, {0.5f, 0.7f, 1.5f}}; }
@@ -253,7 +227,7 @@ TEST_F(ExtremesTest, EveryArgumentOutOfRangeOnEveryPath) {
 // took most of a second a call, minutes for these. The draws must end well
 // within the guard's limit.
 TEST_F(ExtremesTest, RotationsFarAboveTheViewReturnAtOnce) {
-  const HangGuard guard(30);
+  const HangGuard guard(30, "failed: the draws did not return before the guard's time ran out\n");
   for (int k = 0; k < 100; ++k) {
     ASSERT_EQ(engDraw::PutRotateZoomColor(100, -(1 << 30), 140, 20, 7 * k, 1.5f, 0.001f, 1.5f, -0.002f, 1.0f, 1.0f,
                                           1.0f, picture_, 0, 0, 40, 30),

@@ -20,6 +20,7 @@
 
 #include "engine/state.h"
 #include "flow/scene_table.h"
+#include "tests/hang_guard.h"
 #include "tools/assets/catalogue.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/key_script.h"
@@ -495,22 +496,12 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
   EXPECT_EQ(ReadFile(ownKeys), "5 tap Enter\n") << "a refused output leaves the key script as it was";
 }
 
-// Arms an alarm for a test that could wait on a pipe, and cancels it on every
-// way out of the test, a failed assertion's included.
-class AlarmGuard {
- public:
-  explicit AlarmGuard(unsigned seconds) { alarm(seconds); }
-  ~AlarmGuard() { alarm(0); }
-  AlarmGuard(const AlarmGuard&) = delete;
-  AlarmGuard& operator=(const AlarmGuard&) = delete;
-};
-
 // The open itself never waits on a pipe, whatever the path became after the
 // check: a pipe without a reader is refused, one with a reader written, a
 // folder refused. A trace that became a pipe with no reader stops the run
 // before it starts.
 TEST(PlaytestPromises, OutputsOpenWithoutWaitingOnAPipe) {
-  AlarmGuard guard(10);  // an open that waits kills the test instead of stalling it
+  const HangGuard guard(10, "failed: an output's open waited on a pipe\n");
   const std::string fifo = Temp("open_fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(OpenOutput(fifo), nullptr);
@@ -606,7 +597,8 @@ TEST(PlaytestPromises, PipesAndStandardOutputCarryTheTraceAFileGets) {
       << "the summary goes to standard error when the trace is standard output";
   // A named pipe read as cat reads one, until its first end of file: the
   // run's check and its trace must be one stream.
-  AlarmGuard guard(120);  // beyond the run's own limit: a reader that never sees an end fails the test
+  // Beyond the run's own limit: a reader that never sees an end fails the test.
+  const HangGuard guard(120, "failed: a pipe's reader never saw the run's end\n");
   int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
   std::string got;
