@@ -11,7 +11,8 @@
 // defining layer declares it (storage and the operations that park it), and
 // enemies/ only what the ship's and the bomb's state headers declare, however
 // the using source declared it. A state header in a lower layer declaring
-// what a higher layer defines does not open the way.
+// what a higher layer defines does not open the way, and neither does a name
+// that a state header's comment mentions.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -207,10 +208,54 @@ std::string DeclaredName(const std::string& demangled) {
   return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
-// Every identifier that the state headers mention, and the headers (paths
-// from the source root) that mention it.
-std::map<std::string, std::vector<std::string>> StateHeaderNames(const fs::path& root) {
+// The identifiers of a header's code: its comments, string and character
+// literals are dropped first, so a name a comment mentions is not taken for a
+// declaration.
+std::set<std::string> CodeWords(const std::string& text) {
   auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  std::string code;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 2, "//") == 0) {
+      i = text.find('\n', i);
+      if (i == std::string::npos) break;
+    } else if (text.compare(i, 2, "/*") == 0) {
+      i = text.find("*/", i + 2);
+      if (i == std::string::npos) break;
+      i += 2;
+      code += ' ';
+    } else if (text[i] == '"' || text[i] == '\'') {
+      const char quote = text[i++];
+      while (i < text.size() && text[i] != quote) i += text[i] == '\\' ? 2 : 1;
+      ++i;
+      code += ' ';
+    } else {
+      code += text[i++];
+    }
+  }
+  std::set<std::string> words;
+  for (std::size_t i = 0; i < code.size();) {
+    std::size_t end = i;
+    while (end < code.size() && wordChar(code[end])) ++end;
+    if (end > i) words.insert(code.substr(i, end - i));
+    i = end + 1;
+  }
+  return words;
+}
+
+TEST(LinkLayers, OnlyAHeadersCodeDeclares) {
+  const std::set<std::string> words = CodeWords(
+      "// Parks LockOnEnabled too.\n"
+      "extern int ShipLives;  // not MissileSalvos\n"
+      "/* ArmLasers,\n   MoveLasers */ void ParkShip();\n"
+      "const char* kName = \"HomingAim \\\" BombTimer\"; char c = '\\'';\n"
+      "int Last;");
+  EXPECT_EQ(words, (std::set<std::string>{"extern", "int", "ShipLives", "void", "ParkShip", "const", "char", "kName",
+                                          "c", "Last"}));
+}
+
+// Every identifier that the state headers' code mentions, and the headers
+// (paths from the source root) that mention it.
+std::map<std::string, std::vector<std::string>> StateHeaderNames(const fs::path& root) {
   std::map<std::string, std::vector<std::string>> names;
   for (const char* layer : kLayers) {
     for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
@@ -218,14 +263,7 @@ std::map<std::string, std::vector<std::string>> StateHeaderNames(const fs::path&
       const std::string header = fs::relative(entry.path(), root).generic_string();
       std::ifstream in(entry.path());
       std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      std::set<std::string> mentioned;
-      for (std::size_t i = 0; i < text.size();) {
-        std::size_t end = i;
-        while (end < text.size() && wordChar(text[end])) ++end;
-        if (end > i) mentioned.insert(text.substr(i, end - i));
-        i = end + 1;
-      }
-      for (const std::string& name : mentioned) names[name].push_back(header);
+      for (const std::string& name : CodeWords(text)) names[name].push_back(header);
     }
   }
   return names;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,27 @@ std::vector<std::string> KindsNamed(const std::string& line) {
   return found;
 }
 
+// The places on `line` where a kind or boss list is used other than walked
+// whole (`for (... : kEnemyKinds)`) or counted (`std::size(kBosses)`): a
+// subscript, an offset or a copy of its address can each pick one kind.
+std::vector<std::string> ListsIndexed(const std::string& line) {
+  std::vector<std::string> found;
+  const std::string code = line.substr(0, line.find("//"));
+  for (const std::string list : {"kEnemyKinds", "kBosses"}) {
+    for (std::size_t at = code.find(list); at != std::string::npos; at = code.find(list, at + 1)) {
+      const std::size_t end = at + list.size();
+      if ((at > 0 && WordChar(code[at - 1])) || (end < code.size() && WordChar(code[end]))) continue;
+      const std::string before = code.substr(0, at), after = code.substr(end);
+      const bool walked = std::regex_search(before, std::regex(R"(\bfor\s*\(.*:\s*$)")) &&
+                          std::regex_search(after, std::regex(R"(^\s*\))"));
+      const bool counted = std::regex_search(before, std::regex(R"(std::size\(\s*$)")) &&
+                           std::regex_search(after, std::regex(R"(^\s*\))"));
+      if (!walked && !counted) found.push_back(list + " (" + code.substr(at) + ")");
+    }
+  }
+  return found;
+}
+
 TEST(NameLayers, TheRuleOnSampleLines) {
   struct Case {
     const char* line;
@@ -53,8 +75,19 @@ TEST(NameLayers, TheRuleOnSampleLines) {
       {"  for (const KindInfo* kind : kEnemyKinds) ArmKindLaser(*kind);", false},
       {"  MissileRecord& m = kind.lasers.records[k];", false},
       {"  int TrackerAll = 0;", false},
+      // By place in the lists, not by name.
+      {"  ArmKindLaser(*kEnemyKinds[9]);", true},
+      {"  const KindInfo& k = *(kEnemyKinds + 9);", true},
+      {"  const KindInfo* const* kinds = kEnemyKinds;", true},
+      {"  MoveBossLasers(*kBosses [2]);", true},
+      {"  for (const BossInfo* boss : kBosses) ArmBossLasers(*boss);", false},
+      {"  for (int i = 0; i < static_cast<int>(std::size(kEnemyKinds)); ++i) Count(i);", false},
+      {"// Every kind with lasers, in kEnemyKinds order: kEnemyKinds[0] first.", false},
+      {"  int kEnemyKindsSeen = 0;", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(!KindsNamed(c.line).empty(), c.names) << c.line;
+  for (const Case& c : cases) {
+    EXPECT_EQ(!KindsNamed(c.line).empty() || !ListsIndexed(c.line).empty(), c.names) << c.line;
+  }
 }
 
 TEST(NameLayers, NoPlayerFileNamesAnEnemyKind) {
@@ -71,6 +104,9 @@ TEST(NameLayers, NoPlayerFileNamesAnEnemyKind) {
     for (int n = 1; std::getline(in, line); ++n) {
       for (const std::string& kind : KindsNamed(line)) {
         report += file + ":" + std::to_string(n) + ": names the kind " + kind + "\n";
+      }
+      for (const std::string& list : ListsIndexed(line)) {
+        report += file + ":" + std::to_string(n) + ": picks by place in " + list + "\n";
       }
     }
   }
