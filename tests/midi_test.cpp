@@ -60,13 +60,8 @@ class MidiTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    dir_ = soundtest::TestFolder();
     plat::headless::SetProgramDirectory(dir_);
     MidiInit();
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    HeadlessTest::TearDown();
   }
   std::string Open(const char* name) { return "open \"" + dir_ + "/" + name + "\" type sequencer alias midi"; }
   // Runs the message loop for `ms` of virtual time, as the window procedure
@@ -118,7 +113,8 @@ class MidiTest : public HeadlessTest {
     waitpid(child, &status, 0);
     return got;
   }
-  std::string dir_;
+  const soundtest::ProgramFolder folder_;
+  const std::string dir_ = folder_.Path();
 };
 
 TEST_F(MidiTest, PlayAndStopSendTheirCommandsInOrder) {

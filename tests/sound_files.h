@@ -7,7 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "temp_folder.h"
 
 namespace soundtest {
 
@@ -52,19 +53,15 @@ inline std::vector<std::uint8_t> TinyMidi(std::uint8_t ticks) {
           'k', 0,   0,   0,   12, 0x00, 0x90, 0x3C, 0x64, ticks, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
 }
 
-// A fresh folder for this test, standing in for the program's folder.
-inline std::string TestFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("shooter-sound-" + std::to_string(getpid()) + "-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir / "SOUND");
-  std::filesystem::create_directories(dir / "MIDI");
-  return dir.string();
-}
+// A fresh folder standing in for the program's folder, with its SOUND and MIDI
+// folders; it goes with the object.
+class ProgramFolder : public TempFolder {
+ public:
+  ProgramFolder() : TempFolder("sound") {
+    std::filesystem::create_directory(*this / "SOUND");
+    std::filesystem::create_directory(*this / "MIDI");
+  }
+};
 
 inline void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
