@@ -10,6 +10,7 @@
 #include "engine/midi_notify.h"
 #include "headless_fixture.h"
 #include "platform/audio.h"
+#include "platform/audio/synth.h"
 #include "platform/messages.h"
 #include "sound_files.h"
 
@@ -153,7 +154,7 @@ TEST_F(MidiTest, FinishedTuneLoopsThroughTheNotification) {
   EXPECT_EQ(MidiOpen, 1);
 
   // The synthesizer sounds through the mixer (when the soundfont is there).
-  if (std::filesystem::exists("/usr/share/sounds/sf2/default-GM.sf2")) {
+  if (std::filesystem::exists(plat::detail::kSoundFont)) {
     bool heard = false;
     for (std::int16_t s : plat::headless::AudioCaptured()) heard = heard || s != 0;
     EXPECT_TRUE(heard);
