@@ -10,6 +10,7 @@
 #include "engine/midi_notify.h"
 #include "headless_fixture.h"
 #include "platform/audio.h"
+#include "platform/audio/synth.h"
 #include "platform/messages.h"
 #include "sound_files.h"
 
@@ -60,13 +61,8 @@ class MidiTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    dir_ = soundtest::TestFolder();
     plat::headless::SetProgramDirectory(dir_);
     MidiInit();
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    HeadlessTest::TearDown();
   }
   std::string Open(const char* name) { return "open \"" + dir_ + "/" + name + "\" type sequencer alias midi"; }
   // Runs the message loop for `ms` of virtual time, as the window procedure
@@ -118,7 +114,8 @@ class MidiTest : public HeadlessTest {
     waitpid(child, &status, 0);
     return got;
   }
-  std::string dir_;
+  const soundtest::ProgramFolder folder_;
+  const std::string dir_ = folder_.Path();
 };
 
 TEST_F(MidiTest, PlayAndStopSendTheirCommandsInOrder) {
@@ -157,7 +154,7 @@ TEST_F(MidiTest, FinishedTuneLoopsThroughTheNotification) {
   EXPECT_EQ(MidiOpen, 1);
 
   // The synthesizer sounds through the mixer (when the soundfont is there).
-  if (std::filesystem::exists("/usr/share/sounds/sf2/default-GM.sf2")) {
+  if (std::filesystem::exists(plat::detail::kSoundFont)) {
     bool heard = false;
     for (std::int16_t s : plat::headless::AudioCaptured()) heard = heard || s != 0;
     EXPECT_TRUE(heard);

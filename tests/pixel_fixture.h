@@ -11,21 +11,18 @@
 #include "engine/screen.h"
 #include "tests/bmp_builder.h"
 #include "tests/headless_fixture.h"
+#include "tests/temp_folder.h"
 
 class PixelTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    char pattern[] = "/tmp/pixels-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     plat::headless::SetProgramDirectory(dir_);
     FullScreen = 0;
     ASSERT_EQ(engDraw::Screen(440, 600, 2), 1);
   }
   void TearDown() override {
     engDraw::ReleaseAll();
-    std::filesystem::remove_all(dir_);
     HeadlessTest::TearDown();
   }
 
@@ -50,5 +47,6 @@ class PixelTest : public HeadlessTest {
 
   static std::uint16_t Back(int x, int y) { return BackSurface->pixels[y * BackSurface->pitch + x]; }
 
-  std::string dir_;
+  const TempFolder folder_{"pixels"};
+  const std::string dir_ = folder_.Path();
 };

@@ -21,6 +21,7 @@
 #include "engine/state.h"
 #include "flow/scene_table.h"
 #include "tests/hang_guard.h"
+#include "tests/temp_folder.h"
 #include "tools/assets/catalogue.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/key_script.h"
@@ -54,9 +55,11 @@ Outcome Playtest(const std::string& args, int limitSeconds = 0) {
   return RunProgram("playtest", "--assets " SHOOTER_BUILD_DIR " " + args, limitSeconds);
 }
 
-// Named for this process: other build folders may run the same tests at the same time.
+// In a folder of this process's own, which goes when the test program ends
+// (ctest runs each test in a program of its own).
 std::string Temp(const std::string& name) {
-  return ::testing::TempDir() + "promise_" + std::to_string(getpid()) + "_" + name;
+  static const TempFolder folder("promise");
+  return folder / name;
 }
 
 std::string ReadFile(const std::string& path) {

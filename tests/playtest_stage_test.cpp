@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/state.h"
+#include "tests/temp_folder.h"
 #include "tools/playtest/driver.h"
 
 namespace {
@@ -68,7 +69,8 @@ TEST(PlaytestStage, TitleEnterStageOnePauseAndBackToTheTitle) {
                      "2500 tap T\n2600 tap Enter\n",
                      options.keys, why))
       << why;
-  options.tracePath = ::testing::TempDir() + "stage_trace_" + std::to_string(getpid()) + ".tsv";
+  const TempFolder folder("stage");
+  options.tracePath = folder / "trace.tsv";
   PlaytestResult r = RunPlaytest(options);
   ASSERT_TRUE(r.error.empty()) << r.error;
   std::vector<Row> rows = ReadTrace(options.tracePath);

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "temp_folder.h"
 
 namespace soundtest {
 
@@ -46,25 +47,31 @@ inline std::vector<std::uint8_t> Mono16(int frames, std::int16_t value) {
   return v;
 }
 
-// One note of `ticks` at 96 ticks a quarter (120 bpm: 96 ticks = 0.5 s).
-inline std::vector<std::uint8_t> TinyMidi(std::uint8_t ticks) {
-  return {'M', 'T', 'h', 'd', 0,  0,    0,    6,    0,    0,     0,    1,    0,    96,   'M',  'T',  'r',
-          'k', 0,   0,   0,   12, 0x00, 0x90, 0x3C, 0x64, ticks, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+// A file of one track holding `events` (each after its delta time), then the
+// track's end; 96 ticks a quarter (120 bpm: 96 ticks = 0.5 s).
+inline std::vector<std::uint8_t> OneTrackMidi(const std::vector<std::uint8_t>& events) {
+  std::vector<std::uint8_t> v = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k'};
+  const std::size_t length = events.size() + 4;
+  for (int shift = 24; shift >= 0; shift -= 8) v.push_back(static_cast<std::uint8_t>(length >> shift));
+  v.insert(v.end(), events.begin(), events.end());
+  v.insert(v.end(), {0x00, 0xFF, 0x2F, 0x00});
+  return v;
 }
 
-// A fresh folder for this test, standing in for the program's folder.
-inline std::string TestFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("shooter-sound-" + std::to_string(getpid()) + "-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir / "SOUND");
-  std::filesystem::create_directories(dir / "MIDI");
-  return dir.string();
+// One middle C of `ticks` at velocity 100.
+inline std::vector<std::uint8_t> TinyMidi(std::uint8_t ticks) {
+  return OneTrackMidi({0x00, 0x90, 0x3C, 0x64, ticks, 0x80, 0x3C, 0x00});
 }
+
+// A fresh folder standing in for the program's folder, with its SOUND and MIDI
+// folders; it goes with the object.
+class ProgramFolder : public TempFolder {
+ public:
+  ProgramFolder() : TempFolder("sound") {
+    std::filesystem::create_directory(*this / "SOUND");
+    std::filesystem::create_directory(*this / "MIDI");
+  }
+};
 
 inline void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");

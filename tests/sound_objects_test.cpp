@@ -16,14 +16,9 @@ class SoundTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    dir_ = soundtest::TestFolder();
     plat::headless::SetProgramDirectory(dir_);
     // 100 ms at 22050 Hz.
     soundtest::WriteFile(dir_ + "/SOUND/A.WAV", soundtest::Wave(1, 16, 22050, soundtest::Mono16(2205, 1000)));
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    HeadlessTest::TearDown();
   }
   void Start() {
     ASSERT_EQ(SoundInit(), 1);
@@ -31,7 +26,8 @@ class SoundTest : public HeadlessTest {
   }
   static bool Playing(int slot, int b) { return plat::AudioIsPlaying(SoundSlotTable[slot].buffers[b]); }
   static std::string LastBox() { return ShownBoxes().empty() ? "" : ShownBoxes().back().text; }
-  std::string dir_;
+  const soundtest::ProgramFolder folder_;
+  const std::string dir_ = folder_.Path();
 };
 
 TEST_F(SoundTest, MixCountGivesBuffersAndEchoState) {

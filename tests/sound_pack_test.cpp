@@ -37,14 +37,9 @@ class SoundPackTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    dir_ = soundtest::TestFolder();
     plat::headless::SetProgramDirectory(dir_);
     ASSERT_EQ(SoundInit(), 1);
     SoundEmptySlots();
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    HeadlessTest::TearDown();
   }
   void WriteWave(const std::string& name, int seconds) {
     soundtest::WriteFile(dir_ + "/" + name, soundtest::Wave(1, 8, kRate, Seconds(seconds)));
@@ -56,7 +51,8 @@ class SoundPackTest : public HeadlessTest {
     SetSoundPackFile("SE.PAK");
   }
   static std::string LastBox() { return ShownBoxes().empty() ? "" : ShownBoxes().back().text; }
-  std::string dir_;
+  const soundtest::ProgramFolder folder_;
+  const std::string dir_ = folder_.Path();
 };
 
 TEST_F(SoundPackTest, BuiltPackStoresUpperCaseNamesFoundByLowerCase) {

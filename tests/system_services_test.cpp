@@ -2,6 +2,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/convert.h"
@@ -16,6 +17,7 @@
 #include "engine/state.h"
 #include "platform/headless.h"
 #include "tests/headless_fixture.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -128,9 +130,9 @@ TEST_F(ServicesTest, QuestionAndWarningBoxes) {
 }
 
 TEST_F(ServicesTest, ModuleDirectoryAndNumberFiles) {
-  std::string dir = ::testing::TempDir() + "numbers";
-  std::remove((dir + "/COUNT.TXT").c_str());
-  ASSERT_EQ(std::system(("mkdir -p " + dir).c_str()), 0);
+  const TempFolder folder("services");
+  const std::string dir = folder / "numbers";
+  ASSERT_TRUE(std::filesystem::create_directory(dir));
   plat::headless::SetProgramDirectory(dir);
   EXPECT_EQ(std::string(engSystem::ModuleDirectory(1)), dir + "/");
 

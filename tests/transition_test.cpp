@@ -220,6 +220,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(PlaytestShotTest, SameSeedGivesTheSameFrameBytes) {
+  const TempFolder folder("shots");
   std::string shots[3];
   const long long seeds[3] = {5, 5, 6};
   for (int run = 0; run < 3; ++run) {
@@ -228,7 +229,7 @@ TEST(PlaytestShotTest, SameSeedGivesTheSameFrameBytes) {
     PlaytestOptions options;
     options.frames = 12;
     options.seed = seeds[run];
-    shots[run] = ::testing::TempDir() + "shot" + std::to_string(getpid()) + "_" + std::to_string(run) + ".bmp";
+    shots[run] = folder / ("shot" + std::to_string(run) + ".bmp");
     options.shots.emplace_back(12, shots[run]);
     PlaytestResult r = RunPlaytest(options);
     ASSERT_TRUE(r.error.empty()) << r.error;

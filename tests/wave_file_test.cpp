@@ -76,7 +76,8 @@ TEST(WaveFile, RefusesBrokenFiles) {
 }
 
 TEST(WaveFile, ReadWaveFileGivesBlocksOrNothing) {
-  std::string dir = soundtest::TestFolder();
+  const TempFolder folder("wave");
+  const std::string& dir = folder.Path();
   soundtest::WriteFile(dir + "/good.wav", Good());
   WaveFormatBlock* format = nullptr;
   std::uint8_t* data = nullptr;

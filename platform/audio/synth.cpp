@@ -12,7 +12,6 @@
 namespace plat::detail {
 namespace {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 // FluidSynth's own block: it renders whole blocks of this many frames.
 constexpr int kBlock = 64;
 

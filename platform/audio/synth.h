@@ -9,6 +9,9 @@
 
 namespace plat::detail {
 
+// The General MIDI soundfont (Debian's timgm6mb-soundfont).
+inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+
 // A synthesiser and its settings, made off the rendering thread.
 struct BuiltSynth {
   void* settings = nullptr;
