@@ -1,7 +1,7 @@
 // The lock's folder: the runtime folder when it is ours alone, else a folder
 // of ours under the temporary folder; one that is a link, another user's, open
-// to others, or too deep for the socket's address is never used, and ours
-// then runs without the lock.
+// to its group or to others, or too deep for the socket's address is never
+// used, and ours then runs without the lock.
 #include "platform/lock_folder.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +79,10 @@ void NoRuntimeFolder(const PrivateRuntime&, const LockPlace&, Squatter&) { unset
 
 TEST(LockFolder, OnlyAFolderOfOursAloneHoldsTheLock) {
   const SquatCase cases[] = {
-      {"a runtime folder open to others", RuntimeFolderOfMode<0777>, HeldIn::kFallbackFolder},
+      {"a runtime folder open to its group and others (0777)", RuntimeFolderOfMode<0777>, HeldIn::kFallbackFolder},
+      {"a runtime folder open to its group (0770)", RuntimeFolderOfMode<0770>, HeldIn::kFallbackFolder},
+      {"a runtime folder its group may read (0750)", RuntimeFolderOfMode<0750>, HeldIn::kFallbackFolder},
+      {"a runtime folder open to others alone (0707)", RuntimeFolderOfMode<0707>, HeldIn::kFallbackFolder},
       {"a runtime folder named with a trailing slash", RuntimeFolderWithATrailingSlash, HeldIn::kRuntimeFolder},
       {"a runtime folder that is a link", RuntimeFolderIsALink, HeldIn::kFallbackFolder},
       {"a runtime folder that is a link, named with a trailing slash", RuntimeFolderIsALinkNamedWithATrailingSlash,
@@ -87,7 +90,10 @@ TEST(LockFolder, OnlyAFolderOfOursAloneHoldsTheLock) {
       {"a runtime folder too deep for the socket", DeepRuntimeFolder, HeldIn::kFallbackFolder},
       {"runtime and temporary folders too deep for the socket", DeepRuntimeAndTemporaryFolders, HeldIn::kNowhere},
       {"no runtime folder", NoRuntimeFolder, HeldIn::kFallbackFolder},
-      {"a fallback folder open to others", FallbackFolderOfMode<0777>, HeldIn::kNowhere},
+      {"a fallback folder open to its group and others (0777)", FallbackFolderOfMode<0777>, HeldIn::kNowhere},
+      {"a fallback folder open to its group (0770)", FallbackFolderOfMode<0770>, HeldIn::kNowhere},
+      {"a fallback folder its group may read (0750)", FallbackFolderOfMode<0750>, HeldIn::kNowhere},
+      {"a fallback folder open to others alone (0707)", FallbackFolderOfMode<0707>, HeldIn::kNowhere},
       {"a fallback folder that is a link", FallbackFolderIsALink, HeldIn::kNowhere},
   };
   for (const SquatCase& c : cases) ExpectOursRuns(c);
