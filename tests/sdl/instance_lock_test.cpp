@@ -115,7 +115,7 @@ TEST(InstanceLock, AHolderThatNeverAnswersIsWaitedForABoundedTime) {
   Asker::Outcome outcome = asker.Wait();
   stop = true;
   silent.join();
-  EXPECT_EQ(outcome, Asker::kUnlocked) << "its outcome: '" << static_cast<char>(outcome) << "'";
+  EXPECT_EQ(outcome, Asker::kUnlocked);
   EXPECT_GE(calls, 1);
   ExpectSaidOnce(asker.Said());
 }
@@ -142,7 +142,7 @@ TEST(InstanceLock, AnEndSignalWhileAHolderKeepsUsWaitingEndsTheWait) {
   ASSERT_EQ(poll(&call, 1, kAnswerWaitMs + kMarginMs), 1) << "the copy never called";
   asker.Signal(SIGUSR1);
   Asker::Outcome outcome = asker.Wait();
-  EXPECT_EQ(outcome, Asker::kRefused) << "its outcome: '" << static_cast<char>(outcome) << "'";
+  EXPECT_EQ(outcome, Asker::kRefused);
   EXPECT_EQ(asker.Said(), "");
 }
 
@@ -164,7 +164,7 @@ TEST(InstanceLock, AStoppedHolderIsWaitedForABoundedTime) {
     said = asker.Said();
   }
   kill(holder.Pid(), SIGCONT);
-  EXPECT_EQ(outcome, Asker::kUnlocked) << "its outcome: '" << static_cast<char>(outcome) << "'";
+  EXPECT_EQ(outcome, Asker::kUnlocked);
   ExpectSaidOnce(said);
   EXPECT_EQ(holder.Next(kMarginMs), 'r') << "the holder did not take the waiting request, or did not live through it";
 }
@@ -201,7 +201,7 @@ TEST(InstanceLock, AHolderOnItsWayOutHandsTheLockOver) {
   Asker::Outcome outcome = asker.Wait();
   int status = 0;
   EXPECT_EQ(waitpid(holder, &status, 0), holder);
-  EXPECT_EQ(outcome, Asker::kHolds) << "its outcome: '" << static_cast<char>(outcome) << "'";
+  EXPECT_EQ(outcome, Asker::kHolds);
   EXPECT_TRUE(LockedIn(place.folder));
   EXPECT_EQ(asker.Said(), "");
 }

@@ -64,7 +64,7 @@ TEST(LockAnswers, AnUnansweredCallIsMadeAgain) {
   Asker asker;
   Asker::Outcome outcome = asker.Wait();
   late.join();
-  EXPECT_EQ(outcome, Asker::kRefused) << "its outcome: '" << static_cast<char>(outcome) << "'";
+  EXPECT_EQ(outcome, Asker::kRefused);
   EXPECT_EQ(asker.Said(), "");
 }
 
@@ -83,7 +83,7 @@ TEST(LockAnswers, SilentCallersNeverHoldTheHolderUp) {
   }
   Asker asker;
   Asker::Outcome outcome = asker.Wait();
-  EXPECT_EQ(outcome, Asker::kRefused) << "its outcome: '" << static_cast<char>(outcome) << "'";
+  EXPECT_EQ(outcome, Asker::kRefused);
   EXPECT_EQ(holder.Next(kMarginMs), 'r');
   EXPECT_EQ(asker.Said(), "");
 }

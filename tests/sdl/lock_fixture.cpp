@@ -136,6 +136,24 @@ void Asker::End() {
   pid_ = -1;
 }
 
+void PrintTo(Asker::Outcome outcome, std::ostream* out) {
+  switch (outcome) {
+    case Asker::kUndecided:
+      *out << "undecided";
+      return;
+    case Asker::kRefused:
+      *out << "refused";
+      return;
+    case Asker::kUnlocked:
+      *out << "runs unlocked";
+      return;
+    case Asker::kHolds:
+      *out << "holds the lock";
+      return;
+  }
+  *out << "'" << static_cast<char>(outcome) << "'";
+}
+
 HolderProcess::HolderProcess() {
   if (pipe(heard_) != 0) return;
   pid_ = fork();

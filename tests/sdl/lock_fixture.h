@@ -6,6 +6,7 @@
 #include <sys/un.h>
 
 #include <atomic>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,6 +86,9 @@ class Asker {
   int said_[2] = {-1, -1};
   int outcome_[2] = {-1, -1};
 };
+
+// gtest's name for an outcome.
+void PrintTo(Asker::Outcome outcome, std::ostream* out);
 
 // A copy of ours holding the lock in a process of its own. It takes raise
 // requests when its socket says a call waits, and tells: 'y' once it holds
