@@ -1,37 +1,14 @@
 // Internal: the single-instance lock of a real run. Only platform/ includes this.
 //
-// It lives where only our user can write: $XDG_RUNTIME_DIR, else a folder of
-// ours (mode 0700) under the temporary folder. A locked file says a copy runs;
-// a socket file beside it carries the second copy's raise request, and the
-// holder's one-byte answer tells that copy it was heard. Another user can
-// create neither, so no one else can stop our game.
+// It lives where only our user can write (lock_folder.h). A locked file says
+// a copy runs; a socket file beside it carries the second copy's raise
+// request, and the holder's answer tells that copy it was heard
+// (lock_answers.h). Another user can create neither, so no one else can stop
+// our game.
 #pragma once
-#include <cstdint>
-#include <string>
+#include "platform/lock_answers.h"
 
 namespace plat::detail {
-
-// How long a second copy waits for the holder's answer before it runs without
-// the lock. The holder answers from its main loop and from an open message
-// box at once, but the request may come while it still starts up (display,
-// window, pictures: well under a second here, more on a slow machine or a
-// cold disk). A stopped holder never answers: its user waits this long for
-// the new copy's window.
-constexpr int kAnswerWaitMs = 3000;
-
-// A second copy's call carries this byte; the holder answers it with the other.
-constexpr char kRaiseRequest = 'R';
-constexpr char kRaiseTaken = 'r';
-
-// Where the lock named `name` is held; found from the environment each time.
-struct LockPlace {
-  std::string folder;
-  std::string lockFile;
-  std::string socketFile;
-};
-
-// False, with the reason in `why`, when no folder fit for the lock is found.
-bool FindLockPlace(const char* name, LockPlace& place, std::string& why);
 
 class InstanceLock {
  public:
@@ -50,29 +27,13 @@ class InstanceLock {
   bool Held() const { return lockFile_ >= 0; }
   void Release();
   // True when raise requests arrived since the last call.
-  bool TakeSignals();
-  int RequestSocket() const { return socket_; }
+  bool TakeRaiseRequests() { return answers_.TakeRaiseRequests(); }
+  int RequestSocket() const { return answers_.Socket(); }
 
  private:
-  // Each request taken is answered at once; a caller is never waited for.
-  // Callers accepted before their request byte came, read again on the next
-  // call; one silent for long, or pushed out by newer ones, is hung up on.
-  static constexpr int kWaitingCallers = 4;
-  struct Caller {
-    int fd = -1;
-    std::int64_t sinceMs = 0;
-  };
-  // Takes calls in `folder`, where the lock is ours now; false (said) when it cannot.
-  bool Listen(int folder, const char* name, const LockPlace& place);
-  // 1 raise request taken, 0 hung up, -1 its byte not there yet.
-  static int TakeRequest(int fd);
-  void KeepWaiting(int fd, std::int64_t nowMs);
-
   int lockFile_ = -1;
-  int socket_ = -1;
   int folder_ = -1;
-  std::string socketName_;
-  Caller waiting_[kWaitingCallers];
+  RaiseAnswers answers_;
 };
 
 }  // namespace plat::detail

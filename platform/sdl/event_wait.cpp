@@ -42,6 +42,13 @@ bool EventsUnseen(Display*) { return false; }
 int ConnectionOf(Display*) { return -1; }
 #endif
 
+// What poll() reports of a descriptor closed, hung up or in error, at once
+// and on every call, whatever it was asked: a hung-up socket may report
+// POLLIN beside it, with nothing to take.
+constexpr short kGone = POLLNVAL | POLLHUP | POLLERR;
+
+thread_local std::uint64_t t_passes = 0;
+
 // Whole milliseconds up to `until`, rounded up so a wait never ends early.
 int MsLeft(Clock::time_point until) {
   auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - Clock::now()).count();
@@ -53,20 +60,28 @@ int MsLeft(Clock::time_point until) {
 Woken WaitForEvent(SDL_Window* window, int ms, int requests) {
   const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms < 0 ? kLongestIdleMs : ms);
   Display* display = X11Display(window);
-  const int connection = ConnectionOf(display);
+  // A descriptor of -1 is passed over by poll(): one found gone is set so,
+  // and a connection gone leaves the wait napping as without one.
+  pollfd watched[] = {{EndSignalWake(), POLLIN, 0}, {requests, POLLIN, 0}, {ConnectionOf(display), POLLIN, 0}};
+  const pollfd& request = watched[1];
+  const pollfd& connection = watched[2];
   for (;;) {
+    ++t_passes;
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return Woken::kEvent;
     if (EndSignalled()) return Woken::kEndSignal;
     if (EventsUnseen(display)) continue;
     int left = MsLeft(until);
     if (left == 0) return Woken::kTimeout;
-    // A descriptor of -1 is passed over by poll().
-    pollfd watched[] = {{EndSignalWake(), POLLIN, 0}, {requests, POLLIN, 0}, {connection, POLLIN, 0}};
-    int woken = poll(watched, 3, connection >= 0 ? left : std::min(left, kNapMs));
-    if (woken > 0 && (watched[1].revents & POLLIN)) return Woken::kRaiseRequest;
+    if (poll(watched, 3, connection.fd >= 0 ? left : std::min(left, kNapMs)) <= 0) continue;
+    if ((request.revents & POLLIN) && !(request.revents & kGone)) return Woken::kRaiseRequest;
+    for (pollfd& p : watched) {
+      if (p.revents & kGone) p.fd = -1;
+    }
     // The display's input, a signal or the time: the next pass tells which.
   }
 }
+
+std::uint64_t WaitPasses() { return t_passes; }
 
 }  // namespace plat::detail

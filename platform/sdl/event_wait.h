@@ -8,6 +8,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace plat::detail {
 
 // What ended a wait.
@@ -18,6 +20,13 @@ enum class Woken { kTimeout, kEvent, kEndSignal, kRaiseRequest };
 // (negative: as long as an idle wait may). `window` is any window of ours: on
 // X11 its display connection is what the wait watches. Without one, or on
 // another video driver, the wait pumps between short naps.
+// The caller keeps `requests` open until the wait returns. A descriptor the
+// wait finds closed, hung up or in error is watched no more in that wait, as
+// if it had not been given: it would wake every poll() at once.
 Woken WaitForEvent(SDL_Window* window, int ms, int requests);
+
+// The passes the calling thread's waits have made (each pumps SDL's events
+// and sleeps in poll() at most once), for tests that a wait sleeps.
+std::uint64_t WaitPasses();
 
 }  // namespace plat::detail

@@ -343,7 +343,7 @@ class SdlBackend final : public Backend {
  private:
   // True when a second copy asked for the game, which comes up.
   bool TakeRaiseRequests() {
-    if (!lock_.TakeSignals()) return false;
+    if (!lock_.TakeRaiseRequests()) return false;
     RaiseWindow();
     return true;
   }

@@ -4,9 +4,13 @@
 // counted from the thread's voluntary context switches (each wake from a
 // sleep is one) over spans of 2 s, it settles to at most 20 wakes a second,
 // where pumping between naps woke it about 100 times. A count, not a time: a
-// loaded machine wakes it no more often. SIGTERM then ends the wait.
+// loaded machine wakes it no more often. SIGTERM then ends the wait. And a
+// descriptor gone from under a wait never turns it into a spin.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,12 +20,15 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "child_process.h"
 #include "own_display.h"
 #include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
+#include "platform/sdl/event_wait.h"
+#include "tests/hang_guard.h"
 
 namespace {
 
@@ -119,5 +126,71 @@ TEST_P(IdleWait, TheMainThreadSleepsUntilThereIsSomethingToDo) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, IdleWait, ::testing::Values(Idle::kMessageBox, Idle::kWaitMessage),
                          [](const ::testing::TestParamInfo<Idle>& info) { return std::string(IdleName(info.param)); });
+
+// A descriptor gone from under a wait reports so to poll() at once, on every
+// call. Each case makes one, keeping in `open` what it must close; the
+// descriptor the wait is given.
+int ClosedPipe(std::vector<int>&) {
+  int ends[2];
+  EXPECT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  close(ends[1]);
+  return ends[0];  // POLLNVAL
+}
+
+int PipeWithoutAWriter(std::vector<int>& open) {
+  int ends[2];
+  EXPECT_EQ(pipe(ends), 0);
+  close(ends[1]);
+  open.push_back(ends[0]);
+  return ends[0];  // POLLHUP
+}
+
+// As the lock's socket would be: listening, then shut down.
+int ListenerShutDown(std::vector<int>& open) {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  open.push_back(fd);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  // Bound to a free abstract name of the kernel's choosing.
+  EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr.sun_family), 0);
+  EXPECT_EQ(listen(fd, 4), 0);
+  EXPECT_EQ(shutdown(fd, SHUT_RDWR), 0);
+  return fd;  // POLLIN and POLLHUP, with no call to take
+}
+
+// Watched on, such a descriptor would make the wait a spin, or end it at once
+// as a raise request. With no window the wait naps between passes: it makes
+// at most one pass a millisecond, where a spin makes thousands.
+TEST(EventWait, ADescriptorGoneIsWatchedNoMore) {
+  using plat::detail::Woken;
+  constexpr int kWaitMs = 300;
+  const struct {
+    const char* what;
+    int (*make)(std::vector<int>& open);
+  } cases[] = {
+      {"a closed descriptor", ClosedPipe},
+      {"a pipe whose writer is gone", PipeWithoutAWriter},
+      {"a listening socket shut down", ListenerShutDown},
+  };
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // none left by a case run before in this process
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int> open;
+    const int gone = c.make(open);
+    const std::uint64_t before = plat::detail::WaitPasses();
+    Woken woken;
+    {
+      HangGuard guard(10, "a wait with a descriptor gone did not end in 10 s\n");
+      woken = plat::detail::WaitForEvent(nullptr, kWaitMs, gone);
+    }
+    const std::uint64_t passes = plat::detail::WaitPasses() - before;
+    for (int fd : open) close(fd);
+    EXPECT_EQ(woken, Woken::kTimeout) << "ended early: 1 an event, 2 an end signal, 3 a raise request";
+    EXPECT_LE(passes, static_cast<std::uint64_t>(kWaitMs)) << "passes in a wait of " << kWaitMs << " ms";
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
 
 }  // namespace
