@@ -104,8 +104,9 @@ void AfterFrame() {
     int w = 0, h = 0;
     const std::vector<std::uint16_t>& pixels = plat::headless::LastFrame(w, h);
     if (!WriteBmp24(shot.second, pixels, w, h) && g_run.outputError.empty()) {
+      const int failure = errno;
       g_run.outputError = "cannot write the frame " + std::to_string(frame) + " to " + shot.second +
-                          (w == 0 ? " (nothing was presented yet)" : Because(errno));
+                          (w == 0 ? " (nothing was presented yet)" : Because(failure));
     }
   }
   // --lock-on: the lock area goes where the ship is, and locks what it
@@ -166,7 +167,8 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   if (!options.tracePath.empty()) {
     g_run.trace = OpenOutput(options.tracePath);
     if (!g_run.trace) {
-      result.error = "cannot write the trace " + options.tracePath + Because(errno);
+      const int failure = errno;
+      result.error = "cannot write the trace " + options.tracePath + Because(failure);
       CloseHeldOutputs();
       return result;
     }
