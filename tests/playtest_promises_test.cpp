@@ -1,7 +1,8 @@
 // What playtest promises, checked on the program itself: the same seed gives
-// the same frames, key scripts and their errors, tap, --until-scene, --start,
-// outputs that can neither hang a run nor overwrite another file, pipes and
-// standard output among them, and runs that always end.
+// the same frames, key scripts, tap, --until-scene, --start, exit codes and
+// messages, outputs that can neither hang a run nor overwrite another file,
+// pipes and standard output among them, and runs that always end. Its
+// arguments' refusals are checked in-process in playtest_arguments_test.cpp.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -9,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -19,12 +22,10 @@
 #include <vector>
 
 #include "engine/state.h"
-#include "flow/scene_table.h"
 #include "tests/hang_guard.h"
-#include "tests/temp_folder.h"
+#include "tests/playtest_files.h"
 #include "tools/assets/catalogue.h"
 #include "tools/playtest/driver.h"
-#include "tools/playtest/key_script.h"
 #include "tools/playtest/output_files.h"
 
 namespace {
@@ -53,32 +54,6 @@ Outcome RunProgram(const std::string& program, const std::string& args, int limi
 
 Outcome Playtest(const std::string& args, int limitSeconds = 0) {
   return RunProgram("playtest", "--assets " SHOOTER_BUILD_DIR " " + args, limitSeconds);
-}
-
-// In a folder of this process's own, which goes when the test program ends
-// (ctest runs each test in a program of its own).
-std::string Temp(const std::string& name) {
-  static const TempFolder folder("promise");
-  return folder / name;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string WriteFile(const std::string& name, const std::string& text) {
-  std::string path = Temp(name);
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
-
-// The same path spelled another way: "dir/./name".
-std::string Respelled(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return path.substr(0, slash + 1) + "./" + path.substr(slash + 1);
 }
 
 // Trace rows as cells; row i is frame i + 1.
@@ -257,27 +232,6 @@ TEST(PlaytestPromises, ARunWithoutFramesEndsAtItsBoundAndSaysWhatItMissed) {
       << o.output;
 }
 
-TEST(PlaytestPromises, KeyScriptErrorsExitWith2AndNameTheLine) {
-  struct Case {
-    const char* script;
-    int line;
-  } cases[] = {
-      {"0 tap Enter\n", 1},    {"5 press Enter\n", 1}, {"# fine\n5 tap Return\n", 2},      {"5 tap Enter now\n", 1},
-      {"five tap Enter\n", 1}, {"5 down\n", 1},        {"5 tap Enter\n\n-3 up Left\n", 3},
-  };
-  for (const Case& c : cases) {
-    std::vector<KeyEvent> events;
-    std::string why;
-    EXPECT_FALSE(ParseKeyScript(c.script, events, why)) << c.script;
-    EXPECT_EQ(why.rfind("line " + std::to_string(c.line) + ":", 0), 0u) << c.script << why;
-  }
-  std::string bad = WriteFile("bad_keys.txt", "5 tap Enter\n6 tap Nothing\n");
-  Outcome o = Playtest("--frames 10 --keys " + bad);
-  EXPECT_EQ(o.exitCode, 2);
-  EXPECT_NE(o.output.find("line 2"), std::string::npos) << o.output;
-  EXPECT_EQ(Playtest("--frames 10 --keys " + Temp("no_such_script.txt")).exitCode, 2);
-}
-
 TEST(PlaytestPromises, StartTwoIsEnterOnTheTitlesFirstFrame) {
   std::string keys = WriteFile("enter1.txt", "1 tap Enter\n");
   ASSERT_EQ(Playtest("--frames 150 --keys " + keys + " --trace " + Temp("enter.tsv")).exitCode, 0);
@@ -287,44 +241,6 @@ TEST(PlaytestPromises, StartTwoIsEnterOnTheTitlesFirstFrame) {
   EXPECT_FALSE(entered.empty());
   EXPECT_TRUE(entered == ReadFile(Temp("start.tsv")));
   EXPECT_EQ(TraceRows(Temp("start.tsv"))[0][kSceneColumn], "2");
-}
-
-// Parsed as the program parses them; one run shows the refusal's exit code.
-bool ParsesStart(const std::string& where, std::string& error) {
-  std::string frames = "--frames", ten = "10", start = "--start";
-  std::string arg = where;
-  char* argv[] = {frames.data(), frames.data(), ten.data(), start.data(), arg.data()};
-  PlaytestOptions options;
-  return ParsePlaytestArgs(5, argv, options, error);
-}
-
-TEST(PlaytestPromises, StartRefusesWhatIsNoStage) {
-  for (const char* where : {"0", "1", "4", "10", "12", "13", "-1", "stage1", "spare", ""}) {
-    std::string error;
-    EXPECT_FALSE(ParsesStart(where, error)) << where;
-    EXPECT_NE(error.find("no stage"), std::string::npos) << where << ": " << error;
-  }
-  Outcome o = Playtest("--frames 10 --start 4");
-  EXPECT_EQ(o.exitCode, 2);
-  EXPECT_NE(o.output.find("no stage"), std::string::npos) << o.output;
-}
-
-// Every stage the scene table lists by its row is accepted, and entered
-// (stage 1 by the test above, through the program); the spare stages are
-// refused while their rows are missing.
-TEST(PlaytestPromises, StartAcceptsEveryStageThatExists) {
-  for (int scene = 0; scene < kSceneCount; ++scene) {
-    if (!SceneTable[scene].stage) continue;
-    std::string error;
-    EXPECT_TRUE(ParsesStart(std::to_string(scene), error)) << scene << error;
-  }
-  for (const SpareStageEntry& spare : kSpareStages) {
-    std::string error;
-    EXPECT_EQ(ParsesStart(spare.name, error), spare.stage != nullptr) << spare.name << error;
-    if (!spare.stage) {
-      EXPECT_NE(error.find("does not exist yet"), std::string::npos) << error;
-    }
-  }
 }
 
 // An install folder 300 characters deep plays stage 1 with its pictures,
@@ -353,131 +269,51 @@ TEST(PlaytestPromises, ADeepInstallFolderPlaysWithPicturesSoundsAndMusic) {
   EXPECT_EQ(o.output.find("エラー"), std::string::npos) << o.output;
 }
 
-// Every refusal of a bad argument or file (exit 2), every output that could not
-// be written in full (exit 1), and make_assets' own command line, each with
-// what it says. The numbers' edges pass where the row says 0. A refusal comes
-// before the run: at once, writing nothing.
+// What only the program shows: a refusal's exit code 2 with its message and
+// the synopsis (every refusal is in playtest_arguments_test.cpp), the exit
+// codes and messages of runs whose outputs could not be written or that
+// ended early, what needs a shell (standard input and output), and
+// make_assets' own command line. A refusal comes before the run: at once,
+// writing nothing.
 TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
-  const std::string frameMax = WriteFile("frame_max.txt", "1000000000 tap Enter\n");
-  const std::string frameOver = WriteFile("frame_over.txt", "1000000001 down Left\n");
-  const std::string frameLongest = WriteFile("frame_longest.txt", "9223372036854775807 tap Enter\n");
-  const std::string frameOverflow = WriteFile("frame_overflow.txt", "9223372036854775808 down Left\n");
-  const std::string big = WriteFile("big.txt", std::string(1024 * 1024, '#') + "\n");
-  const std::string fifo = Temp("fifo.txt");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string folder = Temp("folder");
-  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const std::string returnKey = WriteFile("return.txt", "60 tap Return\n");
   const std::string shot = Temp("late.bmp");
-  const std::string ownKeys = WriteFile("own.keys", "5 tap Enter\n");
-  const std::string linkedKeys = Temp("linked.keys");
-  ASSERT_EQ(link(ownKeys.c_str(), linkedKeys.c_str()), 0);
-  const std::string twice = Temp("twice.bmp");
-  // Beside the program's working folder, by its own name and by its whole path.
-  const std::string relative = "promise_" + std::to_string(getpid()) + "_relative.bmp";
-  char* here = getcwd(nullptr, 0);
-  ASSERT_NE(here, nullptr);
-  const std::string whole = std::string(here) + "/" + relative;
-  std::free(here);
-  // Links to a file no one made yet: straight, and through a chain of
-  // relative links in another folder.
-  const std::string dangling = Temp("dangling.bmp");
-  ASSERT_EQ(symlink(twice.c_str(), dangling.c_str()), 0);
-  const std::string chained = folder + "/chained.bmp", chainEnd = Temp("chain_end.bmp");
-  ASSERT_EQ(symlink("step.bmp", chained.c_str()), 0);
-  ASSERT_EQ(symlink(("../" + chainEnd.substr(chainEnd.find_last_of('/') + 1)).c_str(), (folder + "/step.bmp").c_str()),
-            0);
-  auto neverEntered = [](const std::string& scene) {
-    return "--until-scene " + scene + ": play never enters that scene; give one of 1, 2, 3, 5, 6, 8, 10\n";
-  };
+  const std::string first = Temp("first.tsv"), second = Temp("second.tsv");
+  const std::string unmade = Temp("unmade") + "/trace.tsv";
   const struct {
     const char* program;
     std::string args;
     int exitCode;
     std::string says;
   } cases[] = {
-      {"playtest", "--frames 1 --keys " + frameMax, 0, "frames 1 scene 1"},
-      {"playtest", "--frames 1 --keys " + frameOver, 2,
-       "line 1: expected 'FRAME down|up|tap KEY' with FRAME from 1 to 1000000000"},
-      {"playtest", "--frames 1 --keys " + frameLongest, 2, "line 1: expected"},
-      {"playtest", "--frames 1 --keys " + frameOverflow, 2, "line 1: expected"},
-      {"playtest", "--frames 1 --keys " + folder, 2, "the key script " + folder + " is not a regular file or a pipe"},
-      {"playtest", "--frames 1 --keys /dev/zero", 2, "the key script /dev/zero is not a regular file or a pipe"},
-      {"playtest", "--frames 1 --keys " + fifo, 2, "the key script " + fifo + " is a pipe nothing was written to"},
-      {"playtest", "--frames 1 --keys " + big, 2, "the key script " + big + " is larger than 1048576 bytes"},
-      {"playtest", "--frames 1 --keys " + Temp("none.txt"), 2, "cannot read the key script " + Temp("none.txt")},
-      {"playtest", "--frames 1 --assets " + Temp("none"), 2, "--assets " + Temp("none") + ": no such folder"},
-      {"playtest", "--frames 1 --assets " + frameMax, 2, "--assets " + frameMax + ": no such folder"},
-      {"playtest", "--frames 0", 2, "--frames needs a whole number from 1 to 1000000000"},
-      {"playtest", "--frames 1000000001", 2, "--frames needs a whole number from 1 to 1000000000"},
-      {"playtest", "--frames 9223372036854775808", 2, "--frames needs a whole number"},
-      {"playtest", "--frames 1 --seed 4294967295", 0, "frames 1 scene 1"},
-      {"playtest", "--frames 1 --seed 4294967296", 2, "--seed needs a whole number from 0 to 4294967295"},
-      {"playtest", "--frames 1 --seed -1", 2, "--seed needs a whole number from 0 to 4294967295"},
-      {"playtest", "--frames 1 --shot 0:" + shot, 2, "--shot needs FRAME:FILE with FRAME from 1 to 1000000000"},
-      {"playtest", "--frames 1 --shot 9223372036854775807:" + shot, 2, "--shot needs FRAME:FILE"},
-      {"playtest", "--frames 1 --trace-every 1000001", 2, "--trace-every needs a whole number from 1 to 1000000"},
-      {"playtest", "--frames 1 --until-scene -1", 2, "--until-scene needs a whole number from 0 to 1000000"},
-      {"playtest", "--frames 10 --level 0", 2, "--level needs a whole number from 1 to 3"},
-      {"playtest", "--frames 10 --level 4", 2, "--level needs a whole number from 1 to 3"},
-      {"playtest", "--frames 10 --level x", 2, "--level needs a whole number from 1 to 3"},
-      {"playtest", "--frames 10 --level", 2, "--level needs a whole number from 1 to 3"},
-      {"playtest", "--frames 10 --difficulty 0", 2, "--difficulty needs a whole number from 1 to 2"},
-      {"playtest", "--frames 10 --difficulty 3", 2, "--difficulty needs a whole number from 1 to 2"},
-      {"playtest", "--frames 10 --extra -1", 2, "--extra needs a whole number from 0 to 1"},
-      {"playtest", "--frames 10 --extra 2", 2, "--extra needs a whole number from 0 to 1"},
-      {"playtest", "--frames 10 --ship 0", 2, "--ship needs a whole number from 1 to 2"},
-      {"playtest", "--frames 10 --ship 3", 2, "--ship needs a whole number from 1 to 2"},
-      {"playtest", "--help", 0, "  --lock-on           tests only: turns the game's unused lock-on on"},
-      {"playtest", "--frames 3 --trace /dev/full", 1, "cannot write the trace /dev/full in full"},
-      {"playtest", "--frames 3 --shot 2:/dev/full", 1, "cannot write the frame 2 to /dev/full"},
+      {"playtest", "--frames 100 --keys " + returnKey, 2,
+       "playtest: " + returnKey + ": line 1: unknown key 'Return' (playtest --help lists the keys)\n"},
+      {"playtest", "--frames 10 --start 4", 2, "--start 4: no stage that exists yet"},
+      {"playtest", "--frames 10 --keys " + Temp("no_such_script.txt"), 2, "cannot read the key script"},
+      {"playtest", "--frames 5 --trace " + first + " --trace " + second, 2,
+       "playtest: --trace is given twice (" + first + ", then " + second + "); give it once\n"},
+      {"playtest", "--frames 1 --bogus", 2,
+       "playtest: unknown argument --bogus\nusage: playtest (--frames N | --until-scene S) [OPTION]...\n"
+       "playtest --help lists the options.\n"},
+      {"playtest", "--frames 1 --keys /dev/stdin < /dev/null", 0, "frames 1 scene 1"},
+      {"playtest", "--help", 0, "  Left Right Up Down Enter Space Esc Shift Ctrl C V Y S T F1 F2 F5 F6 M K O\n"},
+      {"playtest", "-h --bogus", 0, "usage: playtest (--frames N | --until-scene S)"},
+      {"playtest", "--frames 3 --trace " + unmade, 2,
+       "playtest: cannot write the trace " + unmade + ": " + std::strerror(ENOENT) + "\n"},
+      {"playtest", "--frames 3 --trace /dev/full", 1,
+       "playtest: cannot write the trace /dev/full in full: " + std::string(std::strerror(ENOSPC)) + "\n"},
+      {"playtest", "--frames 3 --shot 2:/dev/full", 1,
+       "playtest: cannot write the frame 2 to /dev/full: " + std::string(std::strerror(ENOSPC)) + "\n"},
       {"playtest", "--frames 10 --shot 20:" + shot, 1, "--shot 20:" + shot + ": the run ended at frame 10"},
-      {"playtest", "--frames 10 --trace " + fifo, 2, "--trace " + fifo + " is a pipe with no reader"},
-      {"playtest", "--frames 10 --shot 3:" + fifo, 2, "--shot 3:" + fifo + " is a pipe with no reader"},
-      {"playtest", "--frames 10 --trace " + folder, 2,
-       "--trace " + folder + " is not a regular file, a character device or a pipe"},
-      {"playtest", "--frames 10 --shot 3:" + folder, 2,
-       "--shot 3:" + folder + " is not a regular file, a character device or a pipe"},
-      {"playtest", "--frames 10 --trace /dev/fd/9 9>&-", 2, "--trace /dev/fd/9 is not open for writing"},
-      {"playtest", "--frames 10 --trace /dev/fd/3 3<" + ownKeys, 2, "--trace /dev/fd/3 is not open for writing"},
-      {"playtest", "--frames 10 --keys " + ownKeys + " --trace " + ownKeys, 2,
-       "--trace " + ownKeys + " names the same file as --keys " + ownKeys},
-      {"playtest", "--frames 10 --shot 3:" + Respelled(ownKeys) + " --keys " + ownKeys, 2,
-       "--shot 3:" + Respelled(ownKeys) + " names the same file as --keys " + ownKeys},
-      {"playtest", "--frames 10 --keys " + ownKeys + " --trace " + linkedKeys, 2,
-       "--trace " + linkedKeys + " names the same file as --keys " + ownKeys},
-      {"playtest", "--frames 10 --trace " + twice + " --shot 3:" + Respelled(twice), 2,
-       "--shot 3:" + Respelled(twice) + " names the same file as --trace " + twice},
-      {"playtest", "--frames 10 --shot 3:" + twice + " --shot 5:" + twice, 2,
-       "--shot 5:" + twice + " names the same file as --shot 3:" + twice},
-      {"playtest", "--frames 10 --shot 3:" + relative + " --trace " + whole, 2,
-       "--shot 3:" + relative + " names the same file as --trace " + whole},
-      {"playtest", "--frames 10 --trace " + twice + " --shot 3:" + dangling, 2,
-       "--shot 3:" + dangling + " names the same file as --trace " + twice},
-      {"playtest", "--frames 10 --shot 3:" + chained + " --trace " + chainEnd, 2,
-       "--shot 3:" + chained + " names the same file as --trace " + chainEnd},
       // Standard output and error are one pipe here.
       {"playtest", "--frames 10 --trace /dev/stdout --shot 3:/dev/fd/1", 2,
        "--shot 3:/dev/fd/1 names the same file as --trace /dev/stdout"},
       {"playtest", "--frames 10 --trace /proc/self/fd/1 --shot 3:/dev/stderr", 2,
        "--shot 3:/dev/stderr names the same file as --trace /proc/self/fd/1"},
       {"playtest", "--frames 3 --trace /dev/null --shot 2:/dev/null --shot 3:/dev/null", 0, "frames 3 scene 1"},
-      {"playtest", "--until-scene 0", 2, neverEntered("0")},
-      {"playtest", "--until-scene 4", 2, neverEntered("4")},
-      {"playtest", "--until-scene 7", 2, neverEntered("7")},
-      {"playtest", "--until-scene 9", 2, neverEntered("9")},
-      {"playtest", "--until-scene 11", 2, neverEntered("11")},
-      {"playtest", "--until-scene 12", 2, neverEntered("12")},
-      {"playtest", "--until-scene 999", 2, neverEntered("999")},
-      {"playtest", "--frames 2 --until-scene 7", 2, neverEntered("7")},
-      {"playtest", "--frames 100 --until-scene 4", 2, neverEntered("4")},
       {"playtest", "--frames 100 --until-scene 3", 1,
        "frames 100 scene 1 score 0\nplaytest: --until-scene 3 not reached: the run stood in scene 1 at frame 100 when "
        "--frames ended it\n"},
-      {"playtest", "--help", 0, "usage: playtest (--frames N | --until-scene S)"},
-      {"playtest", "-h --bogus", 0, "usage: playtest (--frames N | --until-scene S)"},
-      {"playtest", "--frames 1 --bogus", 2,
-       "playtest: unknown argument --bogus\nusage: playtest (--frames N | --until-scene S) [OPTION]...\n"
-       "playtest --help lists the options.\n"},
       {"make_assets", "--help", 0, "usage: make_assets FOLDER"},
       {"make_assets", "", 2, "usage: make_assets FOLDER"},
       {"make_assets", "--bogus", 2, "make_assets: unknown option: --bogus"},
@@ -492,11 +328,9 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
     EXPECT_EQ(o.exitCode, c.exitCode) << c.program << " " << c.args << "\n" << o.output;
     EXPECT_NE(o.output.find(c.says), std::string::npos) << c.program << " " << c.args << "\n" << o.output;
   }
-  EXPECT_NE(access(shot.c_str(), F_OK), 0) << "no frame file for frames never reached or refused";
-  for (const std::string& refused : {twice, whole, chainEnd}) {
-    EXPECT_NE(access(refused.c_str(), F_OK), 0) << refused << ": no file for outputs refused";
+  for (const std::string& unwritten : {shot, first, second}) {
+    EXPECT_NE(access(unwritten.c_str(), F_OK), 0) << unwritten << ": no file for frames never reached or refused";
   }
-  EXPECT_EQ(ReadFile(ownKeys), "5 tap Enter\n") << "a refused output leaves the key script as it was";
 }
 
 // The open itself never waits on a pipe, whatever the path became after the
@@ -522,7 +356,7 @@ TEST(PlaytestPromises, OutputsOpenWithoutWaitingOnAPipe) {
   PlaytestOptions options;
   options.frames = 1;
   options.tracePath = fifo;
-  EXPECT_EQ(RunPlaytest(options).error, "cannot write the trace " + fifo);
+  EXPECT_EQ(RunPlaytest(options).error, "cannot write the trace " + fifo + ": " + std::strerror(ENXIO));
   // A named pipe is held from the check on, so that its reader sees one
   // stream: no end of file between the check and the run.
   reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

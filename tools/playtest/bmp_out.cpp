@@ -1,5 +1,6 @@
 #include "tools/playtest/bmp_out.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "tools/playtest/output_files.h"
@@ -16,7 +17,10 @@ void Put32(std::vector<unsigned char>& b, unsigned v) {
 }  // namespace
 
 bool WriteBmp24(const std::string& path, const std::vector<std::uint16_t>& pixels, int width, int height) {
-  if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height) return false;
+  if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height) {
+    errno = 0;
+    return false;
+  }
   unsigned rowBytes = (static_cast<unsigned>(width) * 3 + 3) & ~3u;
   unsigned imageBytes = rowBytes * static_cast<unsigned>(height);
   std::vector<unsigned char> b;
@@ -49,6 +53,9 @@ bool WriteBmp24(const std::string& path, const std::vector<std::uint16_t>& pixel
   }
   std::FILE* f = OpenOutput(path);
   if (!f) return false;
-  bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-  return std::fclose(f) == 0 && ok;
+  const bool written = std::fwrite(b.data(), 1, b.size(), f) == b.size();
+  const int failure = errno;
+  if (std::fclose(f) != 0) return false;
+  errno = failure;
+  return written;
 }

@@ -1,11 +1,8 @@
 #include "tools/playtest/driver.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -31,7 +28,6 @@
 #include "player/lock_on_state.h"
 #include "tools/playtest/bmp_out.h"
 #include "tools/playtest/draw_digest.h"
-#include "tools/playtest/entered_scenes.h"
 #include "tools/playtest/output_files.h"
 #include "tools/playtest/trace.h"
 
@@ -45,6 +41,7 @@ struct Run {
   size_t nextKey = 0;
   long long injectedFor = 0;  // last frame whose events were posted
   std::FILE* trace = nullptr;
+  int traceFailure = 0;     // the system's reason the trace first failed, 0 while it did not
   std::string untracedRow;  // the last frame's row when a sparse trace skipped it
   int startScene = -1;      // the stage a new game begins at, once the title ran a frame
   std::string error;
@@ -52,12 +49,12 @@ struct Run {
 };
 Run g_run;
 
-bool ParseWhole(const char* text, long long& value) {
-  if (!text || !*text) return false;
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtoll(text, &end, 10);
-  return errno == 0 && end && *end == 0;
+// ": " and the system's reason, for a message; empty without one.
+std::string Because(int failure) { return failure != 0 ? std::string(": ") + std::strerror(failure) : std::string(); }
+
+// Every write of the trace, keeping why the first failed one failed.
+void PutTrace(const std::string& text) {
+  if (std::fputs(text.c_str(), g_run.trace) == EOF && g_run.traceFailure == 0) g_run.traceFailure = errno;
 }
 
 // The loop asks before every idle pass that runs a scene frame: the frame's
@@ -76,35 +73,6 @@ bool InjectInput() {
   return posted;
 }
 
-// "2, 3, 5, 6, 8, spareA, spareB, spareC": where --start may begin.
-std::string StageNames() {
-  std::string names;
-  for (int scene = 0; scene < kSceneCount; ++scene) {
-    if (SceneTable[scene].stage) names += std::to_string(scene) + ", ";
-  }
-  for (const SpareStageEntry& spare : kSpareStages) names += std::string(spare.name) + ", ";
-  return names.substr(0, names.size() - 2);
-}
-
-bool ParseStart(const std::string& where, PlaytestOptions& o, std::string& error) {
-  for (int i = 0; i < kSpareStageCount; ++i) {
-    if (where != kSpareStages[i].name) continue;
-    if (!kSpareStages[i].stage) {
-      error = "--start " + where + ": that spare stage does not exist yet";
-      return false;
-    }
-    o.startSpare = i;
-    return true;
-  }
-  long long n = 0;
-  if (!ParseWhole(where.c_str(), n) || n < 0 || n >= kSceneCount || !SceneTable[n].stage) {
-    error = "--start " + where + ": no stage that exists yet; give one of " + StageNames();
-    return false;
-  }
-  o.startScene = static_cast<int>(n);
-  return true;
-}
-
 // --level, --difficulty, --extra, --ship and --lock-on: set right after each
 // new game's own values.
 void HoldPlayMode() {
@@ -114,14 +82,6 @@ void HoldPlayMode() {
   if (o.extraAttacks >= 0) ExtraAttacks = o.extraAttacks;
   if (o.shipType >= 0) ShipType = o.shipType;
   if (o.lockOn) LockOnEnabled = 1;
-}
-
-// A whole number in [low, high] for `option`, or false with a message.
-bool ParseInRange(const std::string& option, const char* value, long long low, long long high, long long& n,
-                  std::string& error) {
-  if (value && ParseWhole(value, n) && n >= low && n <= high) return true;
-  error = option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-  return false;
 }
 
 void AfterFrame() {
@@ -134,7 +94,7 @@ void AfterFrame() {
   // After --start's new game, which Enter would have run inside the frame.
   FoldDrawLog();
   if (g_run.trace && frame % g_run.options->traceEvery == 0) {
-    WriteTraceRow(g_run.trace, frame);
+    PutTrace(TraceRow(frame));
     g_run.untracedRow.clear();
   } else if (g_run.trace) {
     g_run.untracedRow = TraceRow(frame);
@@ -144,8 +104,9 @@ void AfterFrame() {
     int w = 0, h = 0;
     const std::vector<std::uint16_t>& pixels = plat::headless::LastFrame(w, h);
     if (!WriteBmp24(shot.second, pixels, w, h) && g_run.outputError.empty()) {
+      const int failure = errno;
       g_run.outputError = "cannot write the frame " + std::to_string(frame) + " to " + shot.second +
-                          (w == 0 ? " (nothing was presented yet)" : "");
+                          (w == 0 ? " (nothing was presented yet)" : Because(failure));
     }
   }
   // --lock-on: the lock area goes where the ship is, and locks what it
@@ -161,10 +122,13 @@ void AfterFrame() {
 void NoteUnwrittenOutput(const PlaytestOptions& options) {
   if (g_run.trace) {
     bool written = !std::ferror(g_run.trace);
-    written = std::fclose(g_run.trace) == 0 && written;
+    if (std::fclose(g_run.trace) != 0) {
+      if (written) g_run.traceFailure = errno;
+      written = false;
+    }
     g_run.trace = nullptr;
     if (!written && g_run.outputError.empty())
-      g_run.outputError = "cannot write the trace " + options.tracePath + " in full";
+      g_run.outputError = "cannot write the trace " + options.tracePath + " in full" + Because(g_run.traceFailure);
   }
   for (const auto& shot : options.shots) {
     if (shot.first > SceneFramesRun && g_run.outputError.empty()) {
@@ -180,115 +144,7 @@ double CpuMilliseconds() {
   return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// The trace and the frames, as the command line names them.
-std::vector<NamedFile> Outputs(const PlaytestOptions& o) {
-  std::vector<NamedFile> files;
-  if (!o.tracePath.empty()) files.push_back({"--trace " + o.tracePath, o.tracePath});
-  for (const auto& [frame, path] : o.shots) files.push_back({"--shot " + std::to_string(frame) + ":" + path, path});
-  return files;
-}
-
 }  // namespace
-
-bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& error) {
-  std::vector<NamedFile> keyScripts;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    const char* value = (i + 1 < argc) ? argv[i + 1] : nullptr;
-    auto need = [&](const char* what) {
-      if (!value) error = a + " needs " + what;
-      return value != nullptr;
-    };
-    long long n = 0;
-    if (a == "--frames") {
-      if (!ParseInRange(a, value, 1, kMaxScriptFrame, n, error)) return false;
-      o.frames = n;
-      ++i;
-    } else if (a == "--until-scene") {
-      if (!ParseInRange(a, value, 0, 1000000, n, error)) return false;
-      o.untilScene = static_cast<int>(n);
-      ++i;
-    } else if (a == "--keys") {
-      if (!need("a file")) return false;
-      std::string text, why;
-      if (!ReadKeyScript(value, text, error)) return false;
-      if (!ParseKeyScript(text, o.keys, why)) {
-        error = std::string(value) + ": " + why;
-        return false;
-      }
-      keyScripts.push_back({std::string("--keys ") + value, value});
-      ++i;
-    } else if (a == "--trace") {
-      if (!need("a file")) return false;
-      o.tracePath = value;
-      ++i;
-    } else if (a == "--trace-every") {
-      if (!ParseInRange(a, value, 1, 1000000, n, error)) return false;
-      o.traceEvery = n;
-      ++i;
-    } else if (a == "--shot") {
-      if (!need("FRAME:FILE")) return false;
-      std::string v = value;
-      size_t colon = v.find(':');
-      if (colon == std::string::npos || !ParseWhole(v.substr(0, colon).c_str(), n) || n < 1 || n > kMaxScriptFrame ||
-          colon + 1 >= v.size()) {
-        error = "--shot needs FRAME:FILE with FRAME from 1 to " + std::to_string(kMaxScriptFrame);
-        return false;
-      }
-      o.shots.emplace_back(n, v.substr(colon + 1));
-      ++i;
-    } else if (a == "--assets") {
-      if (!need("a folder")) return false;
-      struct stat st {};
-      if (stat(value, &st) != 0 || !S_ISDIR(st.st_mode)) {
-        error = std::string("--assets ") + value + ": no such folder";
-        return false;
-      }
-      o.assetsDir = value;
-      ++i;
-    } else if (a == "--seed") {
-      // The game seeds from the clock's 32 bits.
-      if (!ParseInRange(a, value, 0, 0xFFFFFFFFLL, n, error)) return false;
-      o.seed = n;
-      ++i;
-    } else if (a == "--start") {
-      if (!need("a stage") || !ParseStart(value, o, error)) return false;
-      ++i;
-    } else if (a == "--level" || a == "--difficulty" || a == "--extra") {
-      const bool level = a == "--level", extra = a == "--extra";
-      if (!ParseInRange(a, value, extra ? 0 : 1, level ? 3 : extra ? 1 : 2, n, error)) return false;
-      (level ? o.playLevel : extra ? o.extraAttacks : o.difficulty) = static_cast<int>(n);
-      ++i;
-    } else if (a == "--ship") {
-      if (!ParseInRange(a, value, 1, 2, n, error)) return false;
-      o.shipType = static_cast<int>(n);
-      ++i;
-    } else if (a == "--lock-on") {
-      o.lockOn = true;
-    } else if (a == "--timing") {
-      o.timing = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-      return true;
-    } else {
-      error = "unknown argument " + a;
-      return false;
-    }
-  }
-  if (o.frames < 0 && o.untilScene < 0) {
-    error = "give --frames N or --until-scene S";
-    return false;
-  }
-  // Waiting for a scene play never enters is a mistake, however long the run.
-  if (o.untilScene >= 0 && !PlayEnters(o.untilScene)) {
-    error = "--until-scene " + std::to_string(o.untilScene) + ": play never enters that scene; give one of " +
-            EnteredSceneNames();
-    return false;
-  }
-  if (!CheckOutputs(keyScripts, Outputs(o), error)) return false;
-  o.summaryToStderr = WritesStandardOutput(Outputs(o));
-  return true;
-}
 
 // The file name of every piece of music opened, in order.
 static std::vector<std::string> MusicOpened(const std::vector<std::string>& mciCommands) {
@@ -311,11 +167,12 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   if (!options.tracePath.empty()) {
     g_run.trace = OpenOutput(options.tracePath);
     if (!g_run.trace) {
-      result.error = "cannot write the trace " + options.tracePath;
+      const int failure = errno;
+      result.error = "cannot write the trace " + options.tracePath + Because(failure);
       CloseHeldOutputs();
       return result;
     }
-    WriteTraceHeader(g_run.trace);
+    PutTrace(TraceHeader());
   }
   plat::Init(plat::BackendKind::Headless);
   plat::headless::SetCalendarTime(static_cast<std::time_t>(options.seed));
@@ -377,7 +234,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     // The last frame may be the one the scene became S on.
     reached = becameUntilScene();
     // A sparse trace still ends on the run's last frame.
-    if (g_run.trace) std::fputs(g_run.untracedRow.c_str(), g_run.trace);
+    if (g_run.trace) PutTrace(g_run.untracedRow);
     engSystem::Shutdown();
   }
   if (options.untilScene >= 0 && !reached) {

@@ -9,11 +9,51 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "platform/messages.h"
 #include "tools/playtest/file_names.h"
 
 namespace {
+
+// The keys a script names, as the game reads them.
+struct ScriptKey {
+  const char* name;
+  int vk;
+};
+constexpr ScriptKey kScriptKeys[] = {
+    {"Left", plat::VK_LEFT},
+    {"Right", plat::VK_RIGHT},
+    {"Up", plat::VK_UP},
+    {"Down", plat::VK_DOWN},
+    {"Enter", plat::VK_RETURN},
+    {"Space", plat::VK_SPACE},
+    {"Esc", plat::VK_ESCAPE},
+    {"Shift", plat::VK_SHIFT},
+    {"Ctrl", plat::VK_CONTROL},
+    {"C", 'C'},
+    {"V", 'V'},
+    {"Y", 'Y'},
+    {"S", 'S'},
+    {"T", 'T'},
+    {"F1", plat::VK_F1},
+    {"F2", plat::VK_F2},
+    {"F5", plat::VK_F5},
+    {"F6", plat::VK_F6},
+    {"M", 'M'},
+    {"K", 'K'},
+    {"O", 'O'},
+};
+
+// What some editors put before a UTF-8 text's first line.
+const std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// /dev/null by any name (a link, standard input redirected from it): the
+// one device that reads as a script, an empty one.
+bool IsNullDevice(const struct stat& st) {
+  struct stat null {};
+  return S_ISCHR(st.st_mode) && stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) && st.st_rdev == null.st_rdev;
+}
 
 // The script's descriptor: the program's own as named (a copy, so that
 // closing it leaves the original), else the file opened without waiting on a
@@ -49,12 +89,15 @@ bool ReadToEnd(int fd, std::string& text) {
 
 bool ReadKeyScript(const char* path, std::string& text, std::string& error) {
   const std::string named = std::string("the key script ") + path;
+  text.clear();
   int fd = OpenKeyScript(path);
   struct stat st {};
   if (fd < 0 || fstat(fd, &st) != 0) {
     error = "cannot read " + named;
+  } else if (IsNullDevice(st)) {
+    // The empty script, as a shell's `< /dev/null` gives one.
   } else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
-    error = named + " is not a regular file or a pipe";
+    error = named + " is not a regular file, a pipe or /dev/null";
   } else {
     // Read one byte past the limit only, should the file be growing.
     text.assign(static_cast<size_t>(kMaxScriptBytes) + 1, '\0');
@@ -73,40 +116,22 @@ bool ReadKeyScript(const char* path, std::string& text, std::string& error) {
 }
 
 int KeyByName(const std::string& name) {
-  static const struct {
-    const char* name;
-    int vk;
-  } kKeys[] = {
-      {"Left", plat::VK_LEFT},
-      {"Right", plat::VK_RIGHT},
-      {"Up", plat::VK_UP},
-      {"Down", plat::VK_DOWN},
-      {"Enter", plat::VK_RETURN},
-      {"Space", plat::VK_SPACE},
-      {"Esc", plat::VK_ESCAPE},
-      {"Shift", plat::VK_SHIFT},
-      {"Ctrl", plat::VK_CONTROL},
-      {"C", 'C'},
-      {"V", 'V'},
-      {"Y", 'Y'},
-      {"S", 'S'},
-      {"T", 'T'},
-      {"F1", plat::VK_F1},
-      {"F2", plat::VK_F2},
-      {"F5", plat::VK_F5},
-      {"F6", plat::VK_F6},
-      {"M", 'M'},
-      {"K", 'K'},
-      {"O", 'O'},
-  };
-  for (const auto& k : kKeys) {
+  for (const ScriptKey& k : kScriptKeys) {
     if (name == k.name) return k.vk;
   }
   return 0;
 }
 
+std::string ScriptKeyNames() {
+  std::string names;
+  for (const ScriptKey& k : kScriptKeys) names += (names.empty() ? "" : " ") + std::string(k.name);
+  return names;
+}
+
 bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std::string& error) {
-  std::istringstream in(text);
+  // Some editors begin a UTF-8 file with a byte-order mark.
+  const bool marked = text.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0;
+  std::istringstream in(marked ? text.substr(kUtf8Mark.size()) : text);
   std::string line;
   int lineNumber = 0;
   while (std::getline(in, line)) {
@@ -115,15 +140,25 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std:
     std::istringstream words(line);
     std::string frameText, action, key, extra;
     if (!(words >> frameText)) continue;
+    const std::string at = "line " + std::to_string(lineNumber) + ": ";
+    if (!(words >> action >> key) || (words >> extra)) {
+      error = at + "expected 'FRAME down|up|tap KEY'";
+      return false;
+    }
     char* end = nullptr;
     errno = 0;
-    long long frame = std::strtoll(frameText.c_str(), &end, 10);
-    bool ok = (words >> action >> key) && !(words >> extra) && errno == 0 && end && *end == 0 && frame >= 1 &&
-              frame <= kMaxScriptFrame;
-    int vk = ok ? KeyByName(key) : 0;
-    if (!ok || vk == 0 || (action != "down" && action != "up" && action != "tap")) {
-      error = "line " + std::to_string(lineNumber) + ": expected 'FRAME down|up|tap KEY' with FRAME from 1 to " +
-              std::to_string(kMaxScriptFrame);
+    const long long frame = std::strtoll(frameText.c_str(), &end, 10);
+    if (errno != 0 || !end || *end != 0 || frame < 1 || frame > kMaxScriptFrame) {
+      error = at + "the frame '" + frameText + "' is not a whole number from 1 to " + std::to_string(kMaxScriptFrame);
+      return false;
+    }
+    if (action != "down" && action != "up" && action != "tap") {
+      error = at + "unknown action '" + action + "' (down, up or tap)";
+      return false;
+    }
+    const int vk = KeyByName(key);
+    if (vk == 0) {
+      error = at + "unknown key '" + key + "' (playtest --help lists the keys)";
       return false;
     }
     if (action == "tap") {

@@ -17,11 +17,16 @@ constexpr long long kMaxScriptBytes = 1024 * 1024;
 
 // Reads a script whole before the run, from a regular file or a pipe
 // (`--keys <(...)`, read until its writer closes it) of at most
-// kMaxScriptBytes; false, saying why in `error`, for anything else, and for a
-// pipe nothing was written to (a named pipe with no writer ends at once).
+// kMaxScriptBytes, or /dev/null as an empty one; false, saying why in
+// `error`, for anything else, and for a pipe nothing was written to (a named
+// pipe with no writer ends at once).
 bool ReadKeyScript(const char* path, std::string& text, std::string& error);
 // Virtual key of a script key name, or 0.
 int KeyByName(const std::string& name);
-// Parses a whole script; a tap becomes a down at its frame and an up at the next.
-// On a bad line returns false and says why in `error`.
+// The names KeyByName takes, in one line: "Left Right ...".
+std::string ScriptKeyNames();
+// Parses a whole script, after a UTF-8 byte-order mark if it begins with one;
+// a tap becomes a down at its frame and an up at the next. Appends to
+// `events`, which end sorted by frame, a frame's events in the order given.
+// On a bad line returns false and says why in `error`, naming the word refused.
 bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std::string& error);

@@ -48,6 +48,13 @@ bool SameFile(const FileIdentity& a, const FileIdentity& b) {
   return a.exists ? a.dev == b.dev && a.ino == b.ino : a.path == b.path;
 }
 
+// Closes `fd` after a failure, keeping the failure's reason in errno: -1.
+int CloseFailed(int fd, int failure) {
+  close(fd);
+  errno = failure;
+  return -1;
+}
+
 bool OpenForWriting(int fd) {
   int flags = fcntl(fd, F_GETFL);
   return flags >= 0 && ((flags & O_ACCMODE) == O_WRONLY || (flags & O_ACCMODE) == O_RDWR);
@@ -68,14 +75,14 @@ int TakeHeld(const std::string& path) {
 
 // Opens `path` without waiting on a pipe's reader (none: ENXIO), then
 // blocking, so that a slow reader slows the run instead of failing it.
+// -1 with errno saying why.
 int OpenByPath(const std::string& path, struct stat& st) {
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return -1;
   int flags = fcntl(fd, F_GETFL);
-  if (fstat(fd, &st) != 0 || !WritableKind(st.st_mode) || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    close(fd);
-    return -1;
-  }
+  if (fstat(fd, &st) != 0 || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return CloseFailed(fd, errno);
+  // A block device, the one kind left that opens for writing.
+  if (!WritableKind(st.st_mode)) return CloseFailed(fd, ENOTSUP);
   return fd;
 }
 
@@ -148,7 +155,7 @@ std::FILE* OpenOutput(const std::string& path) {
   int own = OwnDescriptor(path);
   int fd = own >= 0 ? fcntl(own, F_DUPFD_CLOEXEC, 0) : TakeHeld(path);
   if (own >= 0 && fd >= 0 && !OpenForWriting(fd)) {
-    close(fd);
+    CloseFailed(fd, EBADF);
     return nullptr;
   }
   struct stat st {};
@@ -157,7 +164,7 @@ std::FILE* OpenOutput(const std::string& path) {
   // "w" of a descriptor neither truncates nor moves it: an appending
   // descriptor goes on appending.
   std::FILE* out = fdopen(fd, "wb");
-  if (!out) close(fd);
+  if (!out) CloseFailed(fd, errno);
   return out;
 }
 

@@ -26,7 +26,8 @@ bool WritesStandardOutput(const std::vector<NamedFile>& outputs);
 
 // Opens `path` for writing: a file from its start, a pipe without waiting on
 // its reader, the program's own descriptor as it stands (appending where the
-// shell appends). Null when it cannot be written or is of another kind.
+// shell appends). Null when it cannot be written or is of another kind, with
+// errno saying why.
 std::FILE* OpenOutput(const std::string& path);
 
 // Closes the pipes CheckOutputs held that no output took.

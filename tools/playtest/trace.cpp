@@ -1,5 +1,7 @@
 #include "tools/playtest/trace.h"
 
+#include <cstdio>
+
 #include "engine/convert.h"
 #include "engine/end_frame.h"
 #include "engine/frame_pacer.h"
@@ -27,11 +29,10 @@ const BossState* RunningBoss() {
 }  // namespace
 
 // Columns are only ever added at the end, never renamed.
-void WriteTraceHeader(std::FILE* out) {
-  std::fprintf(out,
-               "frame\tms\tscene\tframe_seconds\ttimeline\tscore\thiscore\tlives\tbombs\tplayer_x\tplayer_y\t"
-               "player_alive\tpaused\ttransition_dir\ttransition_counter\tboss_hp\tboss_counter\tplay_level\t"
-               "difficulty\textra_attacks\tdraw_digest\n");
+std::string TraceHeader() {
+  return "frame\tms\tscene\tframe_seconds\ttimeline\tscore\thiscore\tlives\tbombs\tplayer_x\tplayer_y\t"
+         "player_alive\tpaused\ttransition_dir\ttransition_counter\tboss_hp\tboss_counter\tplay_level\t"
+         "difficulty\textra_attacks\tdraw_digest\n";
 }
 
 std::string TraceRow(long long frame) {
@@ -46,5 +47,3 @@ std::string TraceRow(long long frame) {
                 ExtraAttacks, static_cast<unsigned long long>(DrawDigest()));
   return row;
 }
-
-void WriteTraceRow(std::FILE* out, long long frame) { std::fputs(TraceRow(frame).c_str(), out); }

@@ -1,43 +1,48 @@
 #include "tools/playtest/usage.h"
 
+#include <string>
+
 #include "tools/playtest/driver.h"
 
 namespace {
 
-struct OptionHelp {
-  const char* option;
-  const char* help;
-};
-
-// An option is one more row.
-constexpr OptionHelp kOptions[] = {
-    {"--frames N", "stop after N scene frames (1 to 1000000000)"},
-    {"--until-scene S", "stop on the frame the scene becomes S (one play enters: the title, a stage, the ending)"},
-    {"--keys FILE", "key script, 'FRAME down|up|tap KEY' a line; a file or a pipe, read whole before the run"},
-    {"--trace FILE", "a tab-separated row for each scene frame"},
-    {"--trace-every N", "a trace row every N frames and the last frame's (1 to 1000000)"},
-    {"--shot FRAME:FILE", "the frame presented at FRAME as a 24-bit BMP (repeatable)"},
-    {"--assets DIR", "the folder holding IMAGE/, SOUND/, MIDI/ (default: the program's own)"},
-    {"--seed N", "the calendar time the game seeds its random numbers from (0 to 4294967295, default 1)"},
-    {"--start WHERE", "begin a new game at a stage: its scene number, or spareA, spareB, spareC"},
-    {"--level N", "the play level from every new game on (1 to 3)"},
-    {"--difficulty N", "the difficulty from every new game on (1 or 2)"},
-    {"--extra N", "extra attacks from every new game on (0 or 1)"},
-    {"--timing", "print the CPU time a scene frame took (mean, p99, max)"},
-    {"--ship 1|2", "tests only: the ship type from every new game on"},
-    {"--lock-on", "tests only: turns the game's unused lock-on on, its lock area kept in front of the ship"},
-    {"-h, --help", "print this and exit"},
-};
-
-}  // namespace
-
-namespace {
 const char kSynopsis[] = "usage: playtest (--frames N | --until-scene S) [OPTION]...\n";
+
+// The option column's width; a help's further lines start below its first.
+constexpr int kOptionWidth = 19;
+
+// "-h, --help", "--level N".
+std::string OptionColumn(const OptionRow& row) {
+  std::string column = row.alias ? std::string(row.alias) + ", " + row.name : row.name;
+  return row.value ? column + " " + row.value : column;
+}
+
+// The help, then what the option takes, as the parser checks it.
+std::string HelpColumn(const OptionRow& row) {
+  std::string takes;
+  auto add = [&takes](const std::string& said) { takes += (takes.empty() ? "" : "; ") + said; };
+  if (!row.range.IsEmpty()) add(RangeText(row.range));
+  if (row.choices) add(row.choices());
+  if (row.repeat == Repeat::kRepeatable) add("repeatable");
+  std::string help = takes.empty() ? row.help : std::string(row.help) + " (" + takes + ")";
+  for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+    help.insert(at + 1, std::string(kOptionWidth + 3, ' '));
+  return help;
+}
+
 }  // namespace
 
 void PrintUsage(std::FILE* out) {
   std::fputs(kSynopsis, out);
-  for (const OptionHelp& row : kOptions) std::fprintf(out, "  %-19s %s\n", row.option, row.help);
+  for (size_t i = 0; i < kOptionRowCount; ++i) {
+    std::fprintf(out, "  %-*s %s\n", kOptionWidth, OptionColumn(kOptionRows[i]).c_str(),
+                 HelpColumn(kOptionRows[i]).c_str());
+  }
+  std::fprintf(out,
+               "A key script has an event a line, 'FRAME down|up|tap KEY', FRAME from 1 to %lld (tap: down in\n"
+               "that frame, up before the next); '#' starts a comment. KEY is one of:\n"
+               "  %s\n",
+               kMaxScriptFrame, ScriptKeyNames().c_str());
   std::fprintf(out,
                "Without --frames a run stops after %lld frames (an hour of play; the longest whole game,\n"
                "every boss left to its forced end, is some 193000).\n"

@@ -1,0 +1,334 @@
+// playtest's command line and key scripts, parsed in this process as the
+// program parses them: what is taken, what is refused and how it is said, and
+// the usage that the same option table prints. What only a whole run shows
+// (exit codes, standard output, runs) is in playtest_promises_test.cpp.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/scene_table.h"
+#include "tests/hang_guard.h"
+#include "tests/playtest_files.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/key_script.h"
+#include "tools/playtest/output_files.h"
+#include "tools/playtest/usage.h"
+
+namespace {
+
+// Parses `words` as the program's arguments: the error, empty when taken.
+std::string Refusal(const std::vector<std::string>& words, PlaytestOptions& options) {
+  std::vector<std::string> args = {"playtest"};
+  args.insert(args.end(), words.begin(), words.end());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  std::string error;
+  const bool taken = ParsePlaytestArgs(static_cast<int>(argv.size()), argv.data(), options, error);
+  // The pipes a check held are the run's, and no run follows.
+  CloseHeldOutputs();
+  EXPECT_EQ(taken, error.empty()) << error;
+  return error;
+}
+
+// The same, from one line of words parted by spaces.
+std::string Refusal(const std::string& line, PlaytestOptions& options) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return Refusal(words, options);
+}
+
+std::string Refusal(const std::string& line) {
+  PlaytestOptions options;
+  return Refusal(line, options);
+}
+
+// Events as "FRAME:VK+" (down) or "FRAME:VK-" (up), in order.
+std::string Said(const std::vector<KeyEvent>& events) {
+  std::string said;
+  for (const KeyEvent& e : events)
+    said += (said.empty() ? "" : " ") + std::to_string(e.frame) + ":" + std::to_string(e.vk) + (e.down ? "+" : "-");
+  return said;
+}
+
+constexpr char kMark[] = "\xEF\xBB\xBF";  // a UTF-8 byte-order mark
+
+TEST(PlaytestArguments, KeyScriptsParseAsWrittenAndRefusalsNameTheWord) {
+  const std::string enter5 = "5:13+ 6:13-";  // Enter is 13
+  const struct {
+    std::string script;
+    std::string events;  // when taken
+    std::string error;   // when refused
+  } cases[] = {
+      {"5 tap Enter\n", enter5, ""},
+      {std::string(kMark) + "5 tap Enter\n", enter5, ""},
+      {std::string(kMark) + "# a comment\r\n5 tap Enter\r\n", enter5, ""},
+      {kMark, "", ""},
+      {"", "", ""},
+      // By frame, and in a frame in the order written: Left's down before Space's up.
+      {"7 down Left\n5 up Right\n\t6   tap  Space  # hold\n", "5:39- 6:32+ 7:37+ 7:32-", ""},
+      {"1000000000 tap O\n", "1000000000:79+ 1000000001:79-", ""},
+      {"0 tap Enter\n", "", "line 1: the frame '0' is not a whole number from 1 to 1000000000"},
+      {"1000000001 down Left\n", "", "line 1: the frame '1000000001' is not a whole number from 1 to 1000000000"},
+      {"9223372036854775808 down Left\n", "",
+       "line 1: the frame '9223372036854775808' is not a whole number from 1 to 1000000000"},
+      {"five tap Enter\n", "", "line 1: the frame 'five' is not a whole number from 1 to 1000000000"},
+      {"5 tap Enter\n\n-3 up Left\n", "", "line 3: the frame '-3' is not a whole number from 1 to 1000000000"},
+      {"5 press Enter\n", "", "line 1: unknown action 'press' (down, up or tap)"},
+      {"# fine\n5 tap Return\n", "", "line 2: unknown key 'Return' (playtest --help lists the keys)"},
+      {"5 tap enter\n", "", "line 1: unknown key 'enter' (playtest --help lists the keys)"},
+      {"5 tap Enter now\n", "", "line 1: expected 'FRAME down|up|tap KEY'"},
+      {"5 down\n", "", "line 1: expected 'FRAME down|up|tap KEY'"},
+      // A mark is taken before the first line only.
+      {"5 tap Enter\n" + std::string(kMark) + "6 tap Enter\n", "",
+       "line 2: the frame '" + std::string(kMark) + "6' is not a whole number from 1 to 1000000000"},
+  };
+  for (const auto& c : cases) {
+    std::vector<KeyEvent> events;
+    std::string error;
+    EXPECT_EQ(ParseKeyScript(c.script, events, error), c.error.empty()) << c.script;
+    EXPECT_EQ(error, c.error) << c.script;
+    if (c.error.empty()) {
+      EXPECT_EQ(Said(events), c.events) << c.script;
+    }
+  }
+}
+
+// Several scripts are merged by frame, the earlier script's events first
+// within a frame, as --help says.
+TEST(PlaytestArguments, KeysGivenMoreThanOnceAreMergedByFrame) {
+  const std::string a = WriteFile("merge_a.keys", "5 tap Enter\n10 down Left\n");
+  const std::string b = WriteFile("merge_b.keys", std::string(kMark) + "5 down S\n7 up S\n");
+  PlaytestOptions options;
+  ASSERT_EQ(Refusal("--frames 20 --keys " + a + " --keys /dev/null --keys " + b, options), "");
+  EXPECT_EQ(Said(options.keys), "5:13+ 5:83+ 6:13- 7:83- 10:37+");
+}
+
+std::string UsageText() {
+  char* text = nullptr;
+  size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  PrintUsage(out);
+  std::fclose(out);
+  std::string usage(text, size);
+  std::free(text);
+  return usage;
+}
+
+// --help names every key a script takes and each option's range as the
+// parser checks it (the refusals below hold the same numbers).
+TEST(PlaytestArguments, UsageListsTheKeysAndWhatEachOptionTakes) {
+  const std::string usage = UsageText();
+  const char* keys = "Left Right Up Down Enter Space Esc Shift Ctrl C V Y S T F1 F2 F5 F6 M K O";
+  for (const std::string& line : {
+           "  " + std::string(keys) + "\n",
+           std::string("  --frames N          stop after N scene frames (1 to 1000000000)\n"),
+           std::string("  --until-scene S     stop on the frame the scene becomes S, one play enters "
+                       "(1, 2, 3, 5, 6, 8, 10)\n"),
+           std::string("several are merged by frame, a frame's events in the order given (repeatable)\n"),
+           std::string("  --trace FILE        a tab-separated row for each scene frame\n"),
+           std::string("  --trace-every N     a trace row every N frames and the last frame's (1 to 1000000)\n"),
+           std::string("  --shot FRAME:FILE   the frame presented at FRAME as a 24-bit BMP (repeatable)\n"),
+           std::string("  --seed N            the calendar time the game seeds from, by default 1 (0 to 4294967295)\n"),
+           std::string("  --start WHERE       begin a new game at a stage (2, 3, 5, 6, 8, spareA, spareB, spareC)\n"),
+           std::string("  --level N           the play level from every new game on (1 to 3)\n"),
+           std::string("  --difficulty N      the difficulty from every new game on (1 or 2)\n"),
+           std::string("  --extra N           extra attacks from every new game on (0 or 1)\n"),
+           std::string("  --ship N            tests only: the ship type from every new game on (1 or 2)\n"),
+           std::string("  -h, --help          print this and exit\n"),
+       }) {
+    EXPECT_NE(usage.find(line), std::string::npos) << line << "\nin:\n" << usage;
+  }
+  // The keys --help names are the keys a script takes, each its own.
+  std::istringstream names(keys);
+  std::vector<int> seen;
+  for (std::string name; names >> name;) {
+    const int vk = KeyByName(name);
+    EXPECT_NE(vk, 0) << name;
+    for (int other : seen) EXPECT_NE(vk, other) << name;
+    seen.push_back(vk);
+  }
+}
+
+// Every refusal of a bad argument or file says why, before the run, writing
+// nothing; the numbers' edges are taken where the row says "". The program
+// exits 2 on each (shown on a few in playtest_promises_test.cpp).
+TEST(PlaytestArguments, RefusalsSayWhyBeforeTheRun) {
+  const HangGuard guard(20, "failed: parsing the arguments waited on a pipe\n");
+  const std::string frameMax = WriteFile("args_frame_max.txt", "1000000000 tap Enter\n");
+  const std::string returnKey = WriteFile("args_return.txt", "5 tap Enter\n60 tap Return\n");
+  const std::string marked = WriteFile("args_marked.txt", std::string(kMark) + "5 tap Enter\n");
+  const std::string big = WriteFile("args_big.txt", std::string(1024 * 1024, '#') + "\n");
+  const std::string fifo = Temp("args_fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = Temp("args_folder");
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const std::string ownKeys = WriteFile("args_own.keys", "5 tap Enter\n");
+  const std::string linkedKeys = Temp("args_linked.keys");
+  ASSERT_EQ(link(ownKeys.c_str(), linkedKeys.c_str()), 0);
+  const std::string twice = Temp("args_twice.bmp");
+  // Beside the program's working folder, by its own name and by its whole path.
+  const std::string relative = "promise_" + std::to_string(getpid()) + "_args_relative.bmp";
+  char* here = getcwd(nullptr, 0);
+  ASSERT_NE(here, nullptr);
+  const std::string whole = std::string(here) + "/" + relative;
+  std::free(here);
+  // Links to a file no one made yet: straight, and through a chain of
+  // relative links in another folder.
+  const std::string dangling = Temp("args_dangling.bmp");
+  ASSERT_EQ(symlink(twice.c_str(), dangling.c_str()), 0);
+  const std::string chained = folder + "/chained.bmp", chainEnd = Temp("args_chain_end.bmp");
+  ASSERT_EQ(symlink("step.bmp", chained.c_str()), 0);
+  ASSERT_EQ(symlink(("../" + chainEnd.substr(chainEnd.find_last_of('/') + 1)).c_str(), (folder + "/step.bmp").c_str()),
+            0);
+  // A descriptor of this process open for reading only, and one closed.
+  const int readOnly = open(ownKeys.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(readOnly, 0);
+  const int closed = dup(readOnly);
+  ASSERT_GE(closed, 0);
+  close(closed);
+  const std::string readOnlyFd = "/dev/fd/" + std::to_string(readOnly), closedFd = "/dev/fd/" + std::to_string(closed);
+  const std::string scenes = "give one of 1, 2, 3, 5, 6, 8, 10";
+  const std::string notWritable = " is not a regular file, a character device or a pipe";
+  const struct {
+    std::string args;
+    std::string says;
+  } cases[] = {
+      {"--frames 1 --keys " + frameMax, ""},
+      {"--frames 1 --keys " + marked, ""},
+      {"--frames 1 --keys /dev/null", ""},
+      {"--frames 1 --keys " + returnKey, returnKey + ": line 2: unknown key 'Return' (playtest --help lists the keys)"},
+      {"--frames 1 --keys " + folder, "the key script " + folder + " is not a regular file, a pipe or /dev/null"},
+      {"--frames 1 --keys /dev/zero", "the key script /dev/zero is not a regular file, a pipe or /dev/null"},
+      {"--frames 1 --keys " + fifo, "the key script " + fifo + " is a pipe nothing was written to"},
+      {"--frames 1 --keys " + big, "the key script " + big + " is larger than 1048576 bytes"},
+      {"--frames 1 --keys " + Temp("none.txt"), "cannot read the key script " + Temp("none.txt")},
+      {"--frames 1 --keys", "--keys needs FILE"},
+      {"--frames 1 --assets " + Temp("none"), "--assets " + Temp("none") + ": no such folder"},
+      {"--frames 1 --assets " + frameMax, "--assets " + frameMax + ": no such folder"},
+      {"--frames 1000000000", ""},
+      {"--frames 0", "--frames needs a whole number, 1 to 1000000000"},
+      {"--frames 1000000001", "--frames needs a whole number, 1 to 1000000000"},
+      {"--frames 9223372036854775808", "--frames needs a whole number, 1 to 1000000000"},
+      {"--frames 1 --seed 0", ""},
+      {"--frames 1 --seed 4294967295", ""},
+      {"--frames 1 --seed 4294967296", "--seed needs a whole number, 0 to 4294967295"},
+      {"--frames 1 --seed -1", "--seed needs a whole number, 0 to 4294967295"},
+      {"--frames 1 --shot 0:" + twice, "--shot needs FRAME:FILE with FRAME from 1 to 1000000000"},
+      {"--frames 1 --shot 9223372036854775807:" + twice, "--shot needs FRAME:FILE with FRAME from 1 to 1000000000"},
+      {"--frames 1 --shot 3:", "--shot needs FRAME:FILE with FRAME from 1 to 1000000000"},
+      {"--frames 1 --trace-every 1000000", ""},
+      {"--frames 1 --trace-every 0", "--trace-every needs a whole number, 1 to 1000000"},
+      {"--frames 1 --trace-every 1000001", "--trace-every needs a whole number, 1 to 1000000"},
+      {"--frames 10 --level 1 --difficulty 1 --extra 0 --ship 1", ""},
+      {"--frames 10 --level 3 --difficulty 2 --extra 1 --ship 2", ""},
+      {"--frames 10 --level 0", "--level needs a whole number, 1 to 3"},
+      {"--frames 10 --level 4", "--level needs a whole number, 1 to 3"},
+      {"--frames 10 --level x", "--level needs a whole number, 1 to 3"},
+      {"--frames 10 --level", "--level needs a whole number, 1 to 3"},
+      {"--frames 10 --difficulty 0", "--difficulty needs a whole number, 1 or 2"},
+      {"--frames 10 --difficulty 3", "--difficulty needs a whole number, 1 or 2"},
+      {"--frames 10 --extra -1", "--extra needs a whole number, 0 or 1"},
+      {"--frames 10 --extra 2", "--extra needs a whole number, 0 or 1"},
+      {"--frames 10 --ship 0", "--ship needs a whole number, 1 or 2"},
+      {"--frames 10 --ship 3", "--ship needs a whole number, 1 or 2"},
+      // One value each, but for --keys and --shot.
+      {"--frames 1 --frames 2", "--frames is given twice (1, then 2); give it once"},
+      {"--frames 1 --trace " + Temp("a1") + " --trace " + Temp("a2"),
+       "--trace is given twice (" + Temp("a1") + ", then " + Temp("a2") + "); give it once"},
+      {"--frames 1 --level 2 --level 2", "--level is given twice (2, then 2); give it once"},
+      {"--until-scene 2 --until-scene 3", "--until-scene is given twice (2, then 3); give it once"},
+      {"--frames 1 --start 2 --start spareA", "--start is given twice (2, then spareA); give it once"},
+      {"--frames 1 --timing --lock-on --timing", "--timing is given twice; give it once"},
+      {"--frames 1 --keys " + ownKeys + " --keys " + ownKeys + " --shot 1:" + twice +
+           " --shot 2:" + Temp("args_other.bmp"),
+       ""},
+      {"--until-scene", "--until-scene needs S; " + scenes},
+      {"--until-scene -1", "--until-scene -1: play never enters that scene; " + scenes},
+      {"--until-scene x", "--until-scene x: play never enters that scene; " + scenes},
+      {"--frames 1 --until-scene 9223372036854775808",
+       "--until-scene 9223372036854775808: play never enters that scene; " + scenes},
+      {"--until-scene 0", "--until-scene 0: play never enters that scene; " + scenes},
+      {"--until-scene 4", "--until-scene 4: play never enters that scene; " + scenes},
+      {"--until-scene 7", "--until-scene 7: play never enters that scene; " + scenes},
+      {"--until-scene 9", "--until-scene 9: play never enters that scene; " + scenes},
+      {"--until-scene 11", "--until-scene 11: play never enters that scene; " + scenes},
+      {"--until-scene 12", "--until-scene 12: play never enters that scene; " + scenes},
+      {"--until-scene 999", "--until-scene 999: play never enters that scene; " + scenes},
+      {"--frames 2 --until-scene 7", "--until-scene 7: play never enters that scene; " + scenes},
+      {"--frames 10 --start", "--start needs WHERE; give one of 2, 3, 5, 6, 8, spareA, spareB, spareC"},
+      {"--frames 10 --trace " + fifo, "--trace " + fifo + " is a pipe with no reader"},
+      {"--frames 10 --shot 3:" + fifo, "--shot 3:" + fifo + " is a pipe with no reader"},
+      {"--frames 10 --trace " + folder, "--trace " + folder + notWritable},
+      {"--frames 10 --shot 3:" + folder, "--shot 3:" + folder + notWritable},
+      {"--frames 10 --trace " + closedFd, "--trace " + closedFd + " is not open for writing"},
+      {"--frames 10 --trace " + readOnlyFd, "--trace " + readOnlyFd + " is not open for writing"},
+      {"--frames 10 --keys " + ownKeys + " --trace " + ownKeys,
+       "--trace " + ownKeys + " names the same file as --keys " + ownKeys},
+      {"--frames 10 --shot 3:" + Respelled(ownKeys) + " --keys " + ownKeys,
+       "--shot 3:" + Respelled(ownKeys) + " names the same file as --keys " + ownKeys},
+      {"--frames 10 --keys " + ownKeys + " --trace " + linkedKeys,
+       "--trace " + linkedKeys + " names the same file as --keys " + ownKeys},
+      {"--frames 10 --trace " + twice + " --shot 3:" + Respelled(twice),
+       "--shot 3:" + Respelled(twice) + " names the same file as --trace " + twice},
+      {"--frames 10 --shot 3:" + twice + " --shot 5:" + twice,
+       "--shot 5:" + twice + " names the same file as --shot 3:" + twice},
+      {"--frames 10 --shot 3:" + relative + " --trace " + whole,
+       "--shot 3:" + relative + " names the same file as --trace " + whole},
+      {"--frames 10 --trace " + twice + " --shot 3:" + dangling,
+       "--shot 3:" + dangling + " names the same file as --trace " + twice},
+      {"--frames 10 --shot 3:" + chained + " --trace " + chainEnd,
+       "--shot 3:" + chained + " names the same file as --trace " + chainEnd},
+      {"--frames 3 --trace /dev/null --shot 2:/dev/null --shot 3:/dev/null", ""},
+      {"", "give --frames N or --until-scene S"},
+      {"--frames 1 --bogus", "unknown argument --bogus"},
+      {"-h --bogus", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Refusal(c.args), c.says) << c.args;
+  close(readOnly);
+  for (const std::string& refused : {twice, whole, chainEnd, Temp("a1"), Temp("a2"), Temp("args_other.bmp")}) {
+    EXPECT_NE(access(refused.c_str(), F_OK), 0) << refused << ": no file for outputs refused";
+  }
+  EXPECT_EQ(ReadFile(ownKeys), "5 tap Enter\n") << "a refused output leaves the key script as it was";
+}
+
+bool ParsesStart(const std::string& where, std::string& error) {
+  PlaytestOptions options;
+  error = Refusal(std::vector<std::string>{"--frames", "10", "--start", where}, options);
+  return error.empty();
+}
+
+TEST(PlaytestArguments, StartRefusesWhatIsNoStage) {
+  for (const char* where : {"0", "1", "4", "10", "12", "13", "-1", "stage1", "spare", ""}) {
+    std::string error;
+    EXPECT_FALSE(ParsesStart(where, error)) << where;
+    EXPECT_NE(error.find("no stage"), std::string::npos) << where << ": " << error;
+  }
+}
+
+// Every stage the scene table lists by its row is accepted (stage 1 is
+// entered in playtest_promises_test.cpp, through the program); the spare
+// stages are refused while their rows are missing.
+TEST(PlaytestArguments, StartAcceptsEveryStageThatExists) {
+  for (int scene = 0; scene < kSceneCount; ++scene) {
+    if (!SceneTable[scene].stage) continue;
+    std::string error;
+    EXPECT_TRUE(ParsesStart(std::to_string(scene), error)) << scene << error;
+  }
+  for (const SpareStageEntry& spare : kSpareStages) {
+    std::string error;
+    EXPECT_EQ(ParsesStart(spare.name, error), spare.stage != nullptr) << spare.name << error;
+    if (!spare.stage) {
+      EXPECT_NE(error.find("does not exist yet"), std::string::npos) << error;
+    }
+  }
+}
+
+}  // namespace
