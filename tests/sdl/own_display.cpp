@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -100,12 +101,20 @@ std::string OwnDisplay::Start(Manager manager, Load load) {
     Starve(server_, cpu_);
   }
   if (manager == Manager::kNone) return "";
-  // twm's own fonts may be missing; the server's built-in one is not.
-  rc_ = "/tmp/shooter-twmrc-" + std::to_string(getpid());
-  if (FILE* f = std::fopen(rc_.c_str(), "w")) {
+  // twm's own fonts may be missing; the server's built-in one is not. Its
+  // settings go in the temporary folder the test run names (TMPDIR).
+  std::error_code noFolder;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(noFolder);
+  std::string rc = (folder / "shooter-twmrc-XXXXXX").string();
+  int written = noFolder ? -1 : mkstemp(rc.data());
+  if (written < 0) return "cannot write twm's settings in the temporary folder " + folder.string();
+  rc_ = rc;
+  if (FILE* f = fdopen(written, "w")) {
     for (const char* font : {"TitleFont", "ResizeFont", "MenuFont", "IconFont", "IconManagerFont"})
       std::fprintf(f, "%s \"fixed\"\n", font);
     std::fclose(f);
+  } else {
+    close(written);
   }
   const char* twm[] = {"env", "LC_ALL=C", "twm", "-f", rc_.c_str(), nullptr};
   manager_ = Spawn(twm, -1, name_, cpu_);

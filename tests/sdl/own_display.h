@@ -1,4 +1,5 @@
-// An X server of a test's own: Xvfb on a free display, twm on it when asked.
+// An X server of a test's own: Xvfb on a free display, twm on it when asked
+// (its settings in a file under TMPDIR, removed with the server).
 // Starved, the server and its manager run on one CPU at the lowest priority
 // once the server is up: a client pinned there too (PinToCpu) runs on while
 // its requests wait, as on a busy machine, so races between a client's two
