@@ -7,7 +7,8 @@
 // the windowed program's view and in the full-screen program's, whose field
 // stands at x 180 of 800 x 600, scaled to the desktop. Every colour must read
 // back as RGB565 widens it: each channel's top bits repeated into its low
-// bits, so black stays 0 and white is 255.
+// bits, so black stays 0 and white is 255 (where SDL widens an RGB565 texture
+// itself, within its rounding).
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -236,8 +237,8 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
     ASSERT_FALSE(widened) << out->renderer << " takes no RGB565 texture";
   }
   if (c.view == View::kWindowed) {
-    ASSERT_EQ(out->width, layout.width);
-    ASSERT_EQ(out->height, layout.height);
+    ASSERT_EQ(out->width, layout.width) << "the window shows the field pixel for pixel";
+    ASSERT_EQ(out->height, layout.height) << "the window shows the field pixel for pixel";
   }
   // The back end's own widening reaches the screen as it is. An RGB565
   // texture SDL widens by its own rounding, a level at most one lower in some
