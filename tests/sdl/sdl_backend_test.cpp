@@ -38,6 +38,8 @@
 #include "platform/system.h"
 #include "tests/sdl/polled_keys.h"
 #include "tests/sdl/private_runtime.h"
+#include "tests/sound_files.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -272,35 +274,6 @@ class SdlAudioTest : public SdlBackendTest {
   }
 };
 
-// A file of the test's own under TMPDIR, removed when the test ends, however it ends.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const char* suffix) {
-    std::error_code noFolder;
-    path_ = (std::filesystem::temp_directory_path(noFolder) / "shooter-sdl-XXXXXX").string() + suffix;
-    int fd = noFolder ? -1 : mkstemps(path_.data(), static_cast<int>(std::strlen(suffix)));
-    if (fd >= 0) close(fd);
-    made_ = fd >= 0;
-  }
-  ~TemporaryFile() {
-    if (made_) unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  const std::string& path() const { return path_; }
-  bool Write(const std::vector<std::uint8_t>& bytes) const {
-    std::FILE* f = made_ ? std::fopen(path_.c_str(), "wb") : nullptr;
-    if (!f) return false;
-    bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && whole;
-  }
-
- private:
-  std::string path_;
-  bool made_ = false;
-};
-
 struct SoundOver {
   int buffer;
   bool notified = false;
@@ -327,13 +300,11 @@ TEST_F(SdlAudioTest, AShortSoundPlaysAndEndsThroughTheHandOver) {
 }
 
 TEST_F(SdlAudioTest, ATunesEndComesBackAsANotification) {
-  // 96 ticks a quarter at 120 a minute: 24 ticks are 0.125 s.
-  const std::vector<std::uint8_t> tune = {'M',  'T',  'h', 'd',  0,    0,    0,    6,    0,    0,   0,    1,
-                                          0,    96,   'M', 'T',  'r',  'k',  0,    0,    0,    12,  0x00, 0x90,
-                                          0x3C, 0x64, 24,  0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
-  TemporaryFile file(".mid");
-  ASSERT_TRUE(file.Write(tune)) << "cannot write " << file.path();
-  std::string open = "open \"" + file.path() + "\" type sequencer alias midi";
+  // 24 ticks are 0.125 s.
+  const TempFolder folder("sdl-tune");
+  const std::string path = folder / "tune.mid";
+  ASSERT_NO_FATAL_FAILURE(soundtest::WriteFile(path, soundtest::TinyMidi(24)));
+  std::string open = "open \"" + path + "\" type sequencer alias midi";
   ASSERT_EQ(plat::MciSendString(open.c_str(), nullptr, 0), 0);
   ASSERT_EQ(plat::MciSendString("play midi notify", nullptr, 0), 0);
   char mode[32];
