@@ -71,9 +71,7 @@ std::vector<std::uint16_t> Pattern(const Layout& layout) {
   };
   const int pure[] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
   for (int i = 0; i < 4; ++i) fill(10 + i * 100, 10, 80, 40, pure[i]);
-  const struct {
-    int levels, shift;
-  } ramps[] = {{32, 11}, {64, 5}, {32, 0}};
+  const struct { int levels, shift; } ramps[] = {{32, 11}, {64, 5}, {32, 0}};
   for (int r = 0; r < 3; ++r) {
     const int width = 416 / ramps[r].levels;
     for (int level = 0; level < ramps[r].levels; ++level) {
@@ -104,7 +102,7 @@ enum class Texture { kRgb565, kWidened };  // the renderer takes RGB565, or the 
 struct ReadBack {
   char renderer[32];
   Texture texture;
-  int width, height;  // the renderer's output
+  int width, height;                  // the renderer's output
   std::uint32_t pixels[kMostPixels];  // ARGB8888
 };
 
@@ -221,9 +219,9 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
   }
   ASSERT_GT(child, 0);
   int status = ReapWithin(child, 30000);
-  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL ? "still running after 30 s"
-                                                                   : "ended by signal " +
-                                                                         std::to_string(WTERMSIG(status)));
+  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
+                                         ? "still running after 30 s"
+                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
   ASSERT_EQ(WEXITSTATUS(status), kRead) << WhereItStopped(WEXITSTATUS(status));
   const bool widened = out->texture == Texture::kWidened;
   std::printf("renderer %s, %s texture, output %dx%d\n", out->renderer, widened ? "widened 32-bit" : "RGB565",
@@ -267,8 +265,8 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
       if (Near(read, Widened(colour), slack)) continue;
       if (++wrong <= 8) {
         char line[120];
-        std::snprintf(line, sizeof line, "  (%d, %d) of the surface, %04X: shown as #%06X, not #%06X\n", x, y,
-                      colour, read, Widened(colour));
+        std::snprintf(line, sizeof line, "  (%d, %d) of the surface, %04X: shown as #%06X, not #%06X\n", x, y, colour,
+                      read, Widened(colour));
         shown += line;
       }
     }
