@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <thread>
 
 namespace {
@@ -62,7 +63,6 @@ bool Running(pid_t child) { return waitpid(child, nullptr, WNOHANG) == 0; }
 OwnDisplay::~OwnDisplay() {
   End(manager_);
   End(server_);
-  if (!rc_.empty()) unlink(rc_.c_str());
 }
 
 bool OwnDisplay::Installed(const char* program) {
@@ -100,14 +100,21 @@ std::string OwnDisplay::Start(Manager manager, Load load) {
     Starve(server_, cpu_);
   }
   if (manager == Manager::kNone) return "";
-  // twm's own fonts may be missing; the server's built-in one is not.
-  rc_ = "/tmp/shooter-twmrc-" + std::to_string(getpid());
-  if (FILE* f = std::fopen(rc_.c_str(), "w")) {
-    for (const char* font : {"TitleFont", "ResizeFont", "MenuFont", "IconFont", "IconManagerFont"})
-      std::fprintf(f, "%s \"fixed\"\n", font);
-    std::fclose(f);
+  // twm's own fonts may be missing; the server's built-in one is not. Its
+  // settings go in a folder of the display's own under TMPDIR.
+  std::string rc;
+  try {
+    settings_.emplace("twm");
+    rc = *settings_ / "twmrc";
+  } catch (const std::exception& e) {
+    return std::string("no folder for twm's settings: ") + e.what();
   }
-  const char* twm[] = {"env", "LC_ALL=C", "twm", "-f", rc_.c_str(), nullptr};
+  FILE* f = std::fopen(rc.c_str(), "w");
+  if (!f) return "cannot write twm's settings in " + rc;
+  for (const char* font : {"TitleFont", "ResizeFont", "MenuFont", "IconFont", "IconManagerFont"})
+    std::fprintf(f, "%s \"fixed\"\n", font);
+  std::fclose(f);
+  const char* twm[] = {"env", "LC_ALL=C", "twm", "-f", rc.c_str(), nullptr};
   manager_ = Spawn(twm, -1, name_, cpu_);
   // twm takes the screen within a moment; one that cannot has ended by then.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));

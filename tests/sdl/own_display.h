@@ -1,4 +1,5 @@
-// An X server of a test's own: Xvfb on a free display, twm on it when asked.
+// An X server of a test's own: Xvfb on a free display, twm on it when asked
+// (its settings in a folder under TMPDIR that goes with the display).
 // Starved, the server and its manager run on one CPU at the lowest priority
 // once the server is up: a client pinned there too (PinToCpu) runs on while
 // its requests wait, as on a busy machine, so races between a client's two
@@ -7,7 +8,10 @@
 #pragma once
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
+
+#include "tests/temp_folder.h"
 
 class OwnDisplay {
  public:
@@ -32,8 +36,8 @@ class OwnDisplay {
   pid_t server_ = -1;
   pid_t manager_ = -1;
   std::string name_;
-  std::string rc_;  // twm's settings
-  int cpu_ = -1;    // starved: the CPU they share
+  std::optional<TempFolder> settings_;  // twm's
+  int cpu_ = -1;                        // starved: the CPU they share
 };
 
 // Keeps the calling process on `cpu`.

@@ -1,7 +1,8 @@
-// The SDL back end under SDL's dummy video and audio drivers: keys become the
-// engine's messages, a frame is presented, the real main loop runs a scene
-// frame, the real programs meet their single-instance lock, and the sound's changes and a
-// tune's end pass between the game thread and the audio thread.
+// The SDL back end under SDL's dummy video and audio drivers: every key the
+// game reads becomes the engine's message, a frame is presented, the real main
+// loop runs a scene frame, the real programs meet their single-instance lock,
+// and the sound's changes and a tune's end pass between the game thread and
+// the audio thread.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,9 +15,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/frame_pacer.h"
 #include "engine/globals.h"
@@ -31,7 +34,10 @@
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "platform/system.h"
+#include "tests/sdl/polled_keys.h"
 #include "tests/sdl/private_runtime.h"
+#include "tests/sound_files.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -76,43 +82,107 @@ class SdlBackendTest : public ::testing::Test {
   std::unique_ptr<PrivateRuntime> runtime_;
 };
 
+// The keys a player presses, a row for each key the game reads (PolledKeys
+// finds them in its sources) and a few that show the ranges of the mapping.
+enum class KeyMessage { kKey, kSysKey };  // Alt's own messages are the system's
+
+struct KeyRow {
+  SDL_Keycode key;
+  int vk;
+  KeyMessage message = KeyMessage::kKey;
+};
+
+const KeyRow kKeyRows[] = {
+    {SDLK_LEFT, plat::VK_LEFT},
+    {SDLK_RIGHT, plat::VK_RIGHT},
+    {SDLK_UP, plat::VK_UP},
+    {SDLK_DOWN, plat::VK_DOWN},
+    {SDLK_RETURN, plat::VK_RETURN},
+    {SDLK_KP_ENTER, plat::VK_RETURN},
+    {SDLK_SPACE, plat::VK_SPACE},
+    {SDLK_ESCAPE, plat::VK_ESCAPE},
+    {SDLK_LSHIFT, plat::VK_SHIFT},
+    {SDLK_RSHIFT, plat::VK_SHIFT},
+    {SDLK_LCTRL, plat::VK_CONTROL},
+    {SDLK_RCTRL, plat::VK_CONTROL},
+    {SDLK_LALT, plat::VK_MENU, KeyMessage::kSysKey},
+    {SDLK_RALT, plat::VK_MENU, KeyMessage::kSysKey},
+    {SDLK_F1, plat::VK_F1},
+    {SDLK_F2, plat::VK_F2},
+    {SDLK_F5, plat::VK_F5},
+    {SDLK_F6, plat::VK_F6},
+    {SDLK_b, 'B'},
+    {SDLK_c, 'C'},
+    {SDLK_k, 'K'},
+    {SDLK_m, 'M'},
+    {SDLK_o, 'O'},
+    {SDLK_s, 'S'},
+    {SDLK_t, 'T'},
+    {SDLK_v, 'V'},
+    {SDLK_y, 'Y'},
+    {SDLK_7, '7'},
+    {SDLK_KP_3, plat::VK_NUMPAD0 + 3},
+};
+
 TEST_F(SdlBackendTest, KeysBecomeTheEnginesVirtualKeys) {
   ASSERT_NE(OpenWindow(PlainProc), 0);
-  const struct {
-    SDL_Keycode key;
-    int vk;
-  } cases[] = {
-      {SDLK_RETURN, plat::VK_RETURN},
-      {SDLK_KP_ENTER, plat::VK_RETURN},
-      {SDLK_LEFT, plat::VK_LEFT},
-      {SDLK_DOWN, plat::VK_DOWN},
-      {SDLK_SPACE, plat::VK_SPACE},
-      {SDLK_ESCAPE, plat::VK_ESCAPE},
-      {SDLK_LSHIFT, plat::VK_SHIFT},
-      {SDLK_RCTRL, plat::VK_CONTROL},
-      {SDLK_F5, plat::VK_F5},
-      {SDLK_c, 'C'},
-      {SDLK_7, '7'},
-      {SDLK_KP_3, plat::VK_NUMPAD0 + 3},
-  };
-  for (const auto& c : cases) {
-    PushKey(c.key, true);
+  for (const KeyRow& row : kKeyRows) {
+    const bool sys = row.message == KeyMessage::kSysKey;
+    PushKey(row.key, true);
     plat::Msg m;
-    ASSERT_TRUE(plat::PeekMessage(m)) << SDL_GetKeyName(c.key);
-    EXPECT_EQ(m.message, plat::WM_KEYDOWN) << SDL_GetKeyName(c.key);
-    EXPECT_EQ(static_cast<int>(m.wParam), c.vk) << SDL_GetKeyName(c.key);
+    ASSERT_TRUE(plat::PeekMessage(m)) << SDL_GetKeyName(row.key);
+    EXPECT_EQ(m.message, sys ? plat::WM_SYSKEYDOWN : plat::WM_KEYDOWN) << SDL_GetKeyName(row.key);
+    EXPECT_EQ(static_cast<int>(m.wParam), row.vk) << SDL_GetKeyName(row.key);
     plat::DispatchMessage(m);
-    EXPECT_NE(plat::GetKeyState(c.vk) & 0x80, 0) << SDL_GetKeyName(c.key);
-    PushKey(c.key, false);
+    EXPECT_NE(plat::GetKeyState(row.vk) & 0x80, 0) << SDL_GetKeyName(row.key);
+    PushKey(row.key, false);
     ASSERT_TRUE(plat::PeekMessage(m));
-    EXPECT_EQ(m.message, plat::WM_KEYUP);
+    EXPECT_EQ(m.message, sys ? plat::WM_SYSKEYUP : plat::WM_KEYUP) << SDL_GetKeyName(row.key);
     plat::DispatchMessage(m);
-    EXPECT_EQ(plat::GetKeyState(c.vk) & 0x80, 0) << SDL_GetKeyName(c.key);
+    EXPECT_EQ(plat::GetKeyState(row.vk) & 0x80, 0) << SDL_GetKeyName(row.key);
   }
   // A key the game never reads makes no message.
   PushKey(SDLK_CAPSLOCK, true);
   plat::Msg m;
   EXPECT_FALSE(plat::PeekMessage(m) && (m.message == plat::WM_KEYDOWN || m.message == plat::WM_SYSKEYDOWN));
+}
+
+TEST(PolledKeys, EveryKeyTheGameReadsHasARow) {
+  const std::vector<PolledKey> polled = PolledKeys(SHOOTER_SOURCE_DIR);
+  std::string read, missing;
+  for (const PolledKey& key : polled) {
+    read += " " + key.name;
+    bool row = false;
+    for (const KeyRow& r : kKeyRows) row = row || r.vk == key.vk;
+    if (!row) missing += "  " + key.name + " (read at " + key.where + ")\n";
+  }
+  ASSERT_FALSE(polled.empty()) << "the scan found no key in the sources under " SHOOTER_SOURCE_DIR;
+  std::printf("the game reads%s\n", read.c_str());
+  EXPECT_TRUE(missing.empty()) << "keys the game reads with no row in kKeyRows:\n" << missing;
+}
+
+TEST(PolledKeys, TheScanOnSampleLines) {
+  const std::map<std::string, int> names = VirtualKeyNames(SHOOTER_SOURCE_DIR);
+  const struct {
+    const char* line;
+    std::vector<int> keys;
+  } cases[] = {
+      {"  engSystem::PollKey(plat::VK_LEFT, &k.left);", {plat::VK_LEFT}},
+      {"  engSystem::PollKey('C', &k.c);", {'C'}},
+      {"  if (LastKey == plat::VK_F5) ChooseShip(\"MYME1.BMP\", 1);", {plat::VK_F5}},
+      {"constexpr int kContinueKey = 'Y';", {'Y'}},
+      {"    case 'M':", {'M'}},
+      {"    case VK_ESCAPE:", {plat::VK_ESCAPE}},
+      {"using plat::VK_MENU;", {plat::VK_MENU}},
+      {"  file[0] = 'B';", {}},
+      {"  int d = text[i] - '0';", {}},
+      {"  x = 1;  // LastKey == plat::VK_UP, 'U'", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> read;
+    for (const PolledKey& key : KeysReadOn(c.line, names)) read.push_back(key.vk);
+    EXPECT_EQ(read, c.keys) << c.line;
+  }
 }
 
 // The real main loop on the SDL back end: start-up's display and pictures,
@@ -228,15 +298,10 @@ TEST_F(SdlAudioTest, AShortSoundPlaysAndEndsThroughTheHandOver) {
 }
 
 TEST_F(SdlAudioTest, ATunesEndComesBackAsANotification) {
-  // 96 ticks a quarter at 120 a minute: 24 ticks are 0.125 s.
-  const std::vector<std::uint8_t> tune = {'M',  'T',  'h', 'd',  0,    0,    0,    6,    0,    0,   0,    1,
-                                          0,    96,   'M', 'T',  'r',  'k',  0,    0,    0,    12,  0x00, 0x90,
-                                          0x3C, 0x64, 24,  0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
-  std::string path = "/tmp/shooter-sdl-audio-" + std::to_string(getpid()) + ".mid";
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(tune.data(), 1, tune.size(), f);
-  std::fclose(f);
+  // 24 ticks are 0.125 s.
+  const TempFolder folder("sdl-tune");
+  const std::string path = folder / "tune.mid";
+  ASSERT_NO_FATAL_FAILURE(soundtest::WriteFile(path, soundtest::TinyMidi(24)));
   std::string open = "open \"" + path + "\" type sequencer alias midi";
   ASSERT_EQ(plat::MciSendString(open.c_str(), nullptr, 0), 0);
   ASSERT_EQ(plat::MciSendString("play midi notify", nullptr, 0), 0);
@@ -247,7 +312,6 @@ TEST_F(SdlAudioTest, ATunesEndComesBackAsANotification) {
   plat::MciSendString("status midi mode", mode, sizeof mode);
   EXPECT_STREQ(mode, "stopped");
   plat::MciSendString("close midi", nullptr, 0);
-  unlink(path.c_str());
 }
 
 // Runs a shell command; what it wrote on its standard output, and its status
