@@ -75,14 +75,14 @@ inline constexpr LanePlaceRow kLanePlaceRows[] = {
     {LanePlace::kBlends, "blends", kWideLanePath},
     {LanePlace::kWeightBlends, "weight blends", kWideLanePath},
 };
-inline constexpr int kLanePlaces = static_cast<int>(sizeof kLanePlaceRows / sizeof kLanePlaceRows[0]);
+inline constexpr int kLanePlaceCount = static_cast<int>(sizeof kLanePlaceRows / sizeof kLanePlaceRows[0]);
 constexpr bool LanePlaceRowsInOrder() {
-  for (int i = 0; i < kLanePlaces; ++i) {
+  for (int i = 0; i < kLanePlaceCount; ++i) {
     if (static_cast<int>(kLanePlaceRows[i].place) != i) return false;
   }
   return true;
 }
-static_assert(LanePlaceRowsInOrder() && kLanePlaces == static_cast<int>(LanePlace::kWeightBlends) + 1,
+static_assert(LanePlaceRowsInOrder() && kLanePlaceCount == static_cast<int>(LanePlace::kWeightBlends) + 1,
               "kLanePlaceRows lists every place once, in the order of LanePlace");
 inline const LanePlaceRow& LanePlaceOf(LanePlace place) { return kLanePlaceRows[static_cast<int>(place)]; }
 
@@ -100,7 +100,7 @@ inline const LanePlaceRow& LanePlaceOf(LanePlace place) { return kLanePlaceRows[
 // short row's walk.
 namespace lane_counts {
 // Counts of the tests and of playtest, not game state.
-inline std::atomic<long long> calls[kLanePlaces][kLanePathCount];
+inline std::atomic<long long> calls[kLanePlaceCount][kLanePathCount];
 }  // namespace lane_counts
 inline void CountLanePath(LanePlace place, LanePath path) {
   if (path == LanePath::kPlain) return;

@@ -59,7 +59,7 @@ inline LanePath Expected(LanePlace place, LanePath set) {
 
 // The calls counted at every place on every path.
 struct Counts {
-  long long calls[kLanePlaces][kLanePathCount];
+  long long calls[kLanePlaceCount][kLanePathCount];
   static Counts Now() {
     Counts c{};
     for (const LanePlaceRow& row : kLanePlaceRows) {
@@ -73,10 +73,10 @@ struct Counts {
 // What the walks of a test set and what the calls showed, for the listener.
 struct TestWalks {
   std::string test;
-  bool named[kLanePlaces] = {};                                         // places named by its walks so far
-  bool set[kLanePlaces][kLanePathCount] = {};                           // a named place's path, set
-  long long took[kLanePlaces][kLanePathCount] = {};                     // calls at a named place on the path set
-  long long strayed[kLanePathCount][kLanePlaces][kLanePathCount] = {};  // [set][place][taken], taken not its path
+  bool named[kLanePlaceCount] = {};                                         // places named by its walks so far
+  bool set[kLanePlaceCount][kLanePathCount] = {};                           // a named place's path, set
+  long long took[kLanePlaceCount][kLanePathCount] = {};                     // calls at a named place on the path set
+  long long strayed[kLanePathCount][kLanePlaceCount][kLanePathCount] = {};  // [set][place][taken], taken not its path
 };
 
 inline TestWalks& Walks() {
