@@ -4,11 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 namespace {
-
-constexpr LanePath kPaths[] = {LanePath::kPlain, LanePath::kAvx2, LanePath::kWide};
 
 LanePath Machine() {
 #if defined(__x86_64__)
@@ -25,7 +22,7 @@ LanePath Machine() {
 LanePath Switched(LanePath machine) {
   const char* name = std::getenv("SHOOTER_LANES");
   if (name == nullptr) return machine;
-  for (LanePath path : kPaths) {
+  for (LanePath path : kLanePaths) {
     if (std::strcmp(name, LanePathName(path)) == 0) return std::min(path, machine);
   }
   std::fprintf(stderr, "SHOOTER_LANES=%s is not plain, avx2 or wide: the machine's lanes are used\n", name);
@@ -36,8 +33,6 @@ LanePath Switched(LanePath machine) {
 // leaves them as they are.
 bool avx2Allowed = true;
 bool wideLanesAllowed = true;
-// Counts of the tests and of playtest, not game state either.
-long long laneCalls[std::size(kPaths)] = {};
 
 }  // namespace
 
@@ -75,6 +70,8 @@ LanePath LanePathInUse() {
   return HasWideLanes() ? LanePath::kWide : HasAvx2() ? LanePath::kAvx2 : LanePath::kPlain;
 }
 
-void CountLanePath(LanePath path) { ++laneCalls[static_cast<int>(path)]; }
-
-long long LanePathCalls(LanePath path) { return laneCalls[static_cast<int>(path)]; }
+long long LanePathCalls(LanePath path) {
+  long long calls = 0;
+  for (const LanePlaceRow& row : kLanePlaceRows) calls += LanePathCalls(row.place, path);
+  return calls;
+}

@@ -48,6 +48,7 @@ namespace {
 // 32 pixels a step: only the pixels that are not the key are stored, so the
 // destination is never read; the row's tail is one masked step.
 void CopyRowKeyedWide(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
+  CountLanePath(LanePlace::kKeyedRows, LanePath::kWide);
   const __m512i keys = _mm512_set1_epi16(static_cast<short>(key));
   int x = 0;
   for (; x + 32 <= n; x += 32) {
@@ -72,6 +73,7 @@ namespace {
 // 16 pixels a step, kept destination pixels blended back; returns how many
 // pixels it did.
 int CopyRowKeyedAvx2(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
+  CountLanePath(LanePlace::kKeyedRows, LanePath::kAvx2);
   const __m256i keys = _mm256_set1_epi16(static_cast<short>(key));
   int x = 0;
   for (; x + 16 <= n; x += 16) {
@@ -115,9 +117,7 @@ void CopyRowKeyedWith(LanePath lanes, std::uint16_t* dst, const std::uint16_t* s
 }  // namespace
 
 void CopyRowKeyed(std::uint16_t* dst, const std::uint16_t* src, int n, std::uint16_t key) {
-  const LanePath lanes = LanePathInUse();
-  if (lanes != LanePath::kPlain) CountLanePath(lanes);
-  CopyRowKeyedWith(lanes, dst, src, n, key);
+  CopyRowKeyedWith(LanePathInUse(), dst, src, n, key);
 }
 
 void FillRow(std::uint16_t* dst, int n, std::uint16_t value) {
@@ -146,7 +146,6 @@ BlitResult CopyRect(Surface& to, int x, int y, const Surface& from, const Surfac
   bool useKey = keyed && from.colorKey >= 0;
   std::uint16_t key = static_cast<std::uint16_t>(from.colorKey);
   const LanePath lanes = useKey ? LanePathInUse() : LanePath::kPlain;
-  if (lanes != LanePath::kPlain) CountLanePath(lanes);
   // A copy within one surface may overlap: go through a row buffer, in the
   // row order that never reads a row already written.
   bool same = &to == &from;

@@ -69,11 +69,12 @@ const Golden kGolden[] = {
 // Each member over the patterned back surface, once in the open and once cut
 // by the view's left and bottom edges.
 TEST_F(BlendTest, GoldenOutputOnEveryPath) {
-  ForEachPath([&](const char* path, bool) {
-    const int places[2][2] = {{100, 200}, {-13, 585}};
+  const LanePlaces places = {LanePlace::kBlends, LanePlace::kWeightBlends, LanePlace::kBlur, LanePlace::kWarp};
+  ForEachPath(places, [&](const char* path, bool) {
+    const int corners[2][2] = {{100, 200}, {-13, 585}};
     for (const Golden& c : kGolden) {
       std::uint32_t crc = 0;
-      for (const auto& at : places) {
+      for (const auto& at : corners) {
         PaintBackPattern();
         ASSERT_EQ(c.op(at[0], at[1], picture_), 1) << c.name << " (" << path << ")";
         crc = crc * 31 + BackCrc();

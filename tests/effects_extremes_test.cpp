@@ -208,7 +208,11 @@ class ExtremesTest : public EffectsTest {
 TEST_F(ExtremesTest, EveryArgumentOutOfRangeOnEveryPath) {
   GuardedPixels back(BackSurface);
   GuardedPixels picture(ObjectTable[picture_].surface);
-  ForEachPath([&](const char* path, bool) {
+  // Every walk but the polar map's, which takes a map made first.
+  const LanePlaces places = {LanePlace::kKeyedRows,    LanePlace::kBlur,     LanePlace::kGlow,
+                             LanePlace::kWarp,         LanePlace::kDisplace, LanePlace::kRotationTables,
+                             LanePlace::kRotationRuns, LanePlace::kBlends,   LanePlace::kWeightBlends};
+  ForEachPath(places, [&](const char* path, bool) {
     engDraw::SetViewRect(0, 0, 440, 600);
     FrameSeconds = 1.0f / 60.0f;
     RunAll();

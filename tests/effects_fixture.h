@@ -139,14 +139,15 @@ class RandomEffectsTest : public EffectsTest {
   }
 
   // The effect on every path the machine has and the reference, from the
-  // same back surface: every pixel must agree.
+  // same back surface: every pixel must agree. The walks at `places` are
+  // the ones under test.
   template <class Draw, class Reference>
-  void ComparePaths(const std::string& what, Draw draw, Reference reference) {
+  void ComparePaths(const std::string& what, LanePlaces places, Draw draw, Reference reference) {
     const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
     const std::vector<std::uint16_t> before(BackSurface->pixels, BackSurface->pixels + size);
     reference();
     const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
-    ForEachPath([&](const char* path, bool) {
+    ForEachPath(places, [&](const char* path, bool) {
       std::copy(before.begin(), before.end(), BackSurface->pixels);
       draw();
       const auto differ = std::mismatch(want.begin(), want.end(), BackSurface->pixels);

@@ -167,7 +167,7 @@ TEST_F(GeometryReferenceTest, BlurOfWidePicturesMatchesItsDefinitionOnEveryPath)
     const int sx2 = sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
     const int x = Uniform(-60, 400), y = Uniform(-60, 580);
     ComparePaths(
-        "blur trial " + std::to_string(trial) + " n " + std::to_string(n),
+        "blur trial " + std::to_string(trial) + " n " + std::to_string(n), {LanePlace::kBlur},
         [&] { engDraw::PutBlur(x, y, n, slot, sx1, sy1, sx2, sy2); },
         [&] { ReferenceBlur(x, y, n, slot, sx1, sy1, sx2, sy2); });
     if (HasFatalFailure()) return;
@@ -186,7 +186,7 @@ TEST_F(GeometryReferenceTest, DisplacementMatchesItsDefinitionOnEveryPath) {
     const int sx2 = sx1 + Uniform(1, w + 2), sy2 = sy1 + Uniform(1, h + 2);
     const int x = Uniform(-60, 400), y = Uniform(-60, 580);
     ComparePaths(
-        "displacement trial " + std::to_string(trial),
+        "displacement trial " + std::to_string(trial), {LanePlace::kDisplace},
         [&] { engDraw::PutDisplace(x, y, level, slot, sx1, sy1, sx2, sy2); },
         [&] { ReferenceDisplace(x, y, level, slot, sx1, sy1, sx2, sy2); });
     if (HasFatalFailure()) return;
@@ -209,8 +209,8 @@ TEST_F(GeometryReferenceTest, PolarMapMatchesItsDefinitionOnEveryPath) {
     const int dv = Chance(20) ? kOffsets[Uniform(0, 6)] : Uniform(-1000, 1000);
     const int x = Uniform(-320, 440), y = Uniform(-220, 600);
     ComparePaths(
-        "polar map trial " + std::to_string(trial), [&] { engDraw::PutPolarMap(x, y, du, dv, slot); },
-        [&] { ReferencePolarMap(x, y, du, dv, slot); });
+        "polar map trial " + std::to_string(trial), {LanePlace::kPolarMap},
+        [&] { engDraw::PutPolarMap(x, y, du, dv, slot); }, [&] { ReferencePolarMap(x, y, du, dv, slot); });
     if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);
   }
@@ -240,7 +240,8 @@ TEST_F(GeometryReferenceTest, RotationsOfWideRectanglesMatchTheirDefinitionOnEve
       for (float& f : t.scale) f = std::uniform_real_distribution<float>(-0.5f, 2.5f)(rng_);
     }
     ComparePaths(
-        "rotation trial " + std::to_string(trial) + " kind " + std::to_string(t.kind), [&] { EngineTurn(t, slot); },
+        "rotation trial " + std::to_string(trial) + " kind " + std::to_string(t.kind),
+        {LanePlace::kRotationRuns, LanePlace::kRotationTables}, [&] { EngineTurn(t, slot); },
         [&] { ReferenceTurn(t, slot); });
     if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);

@@ -94,7 +94,7 @@ TEST_F(GlowReferenceTest, GlowMatchesItsDefinitionOnEveryPath) {
                              std::to_string(drawSelf);
     int wantNoise = 0;
     ComparePaths(
-        what,
+        what, {LanePlace::kGlow},
         [&] {
           GlowNoiseIndex = noiseAt;
           EXPECT_EQ(engDraw::PutGlow(x, y, shiftRed, shiftGreen, shiftBlue, rays, drawSelf, slot, s.sx1, s.sy1, s.sx2, s.sy2),
@@ -122,7 +122,7 @@ TEST_F(GlowReferenceTest, LongRaysOverDrawnPixelsOnEveryPath) {
     engDraw::SetViewRect(0, 0, 440, 600);
     const int x = Uniform(-40, 420), y = Uniform(-40, 580), drawSelf = trial % 2;
     ComparePaths(
-        "trial " + std::to_string(trial),
+        "trial " + std::to_string(trial), {LanePlace::kGlow},
         [&] {
           GlowNoiseIndex = 0;
           engDraw::PutGlow(x, y, 0, 0, 0, 0xFF, drawSelf, slot, 0, 0, w, h);

@@ -326,15 +326,15 @@ class ReferenceTest : public RandomEffectsTest {
     }
   }
 
-  // Runs `reference` and then `draw` on each path the drawing code has, from
-  // the same back surface: the results and every pixel must agree.
+  // Runs `reference` and then `draw` on each path the walks at `places`
+  // have, from the same back surface: the results and every pixel must agree.
   template <class F, class G>
-  void Compare(const std::string& what, LanePaths has, F draw, G reference) {
+  void Compare(const std::string& what, LanePlaces places, F draw, G reference) {
     const std::size_t size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height;
     before_.assign(BackSurface->pixels, BackSurface->pixels + size);
     const int want = reference();
     want_.assign(BackSurface->pixels, BackSurface->pixels + size);
-    ForEachPath(has, [&](const char* path, bool) {
+    ForEachPath(places, [&](const char* path, bool) {
       std::copy(before_.begin(), before_.end(), BackSurface->pixels);
       ASSERT_EQ(draw(), want) << what << " (" << path << ")";
       auto differ = std::mismatch(want_.begin(), want_.end(), BackSurface->pixels);
@@ -368,7 +368,8 @@ TEST_F(ReferenceTest, BlendsMatchTheirDefinitionsOnEveryPath) {
       int y = Chance(70) ? Uniform(0, 560) : Uniform(-80, 620);
       std::string what = std::string(c.name) + " trial " + std::to_string(trial);
       Compare(
-          what, kBothLanePaths, [&] { return c.op(a, x, y, slot, sx1, sy1, sx2, sy2); },
+          what, {LanePlace::kBlends, LanePlace::kWeightBlends, LanePlace::kBlur},
+          [&] { return c.op(a, x, y, slot, sx1, sy1, sx2, sy2); },
           [&] { return ReferenceWalk(c, a, x, y, slot, sx1, sy1, sx2, sy2); });
       if (HasFatalFailure()) return;
       engDraw::ReleaseObject(slot);
@@ -404,7 +405,7 @@ TEST_F(ReferenceTest, LargeAndRepeatedDrawsMatchTheirDefinitionsOnEveryPath) {
       for (long drawn = 0; pass == 1 && drawn < kSumTablesAfter; drawn += w * h / 2) c.op(a, x, y, slot, 0, 0, w, h);
       std::string what = std::string(c.name) + " pass " + std::to_string(pass) + " trial " + std::to_string(trial);
       Compare(
-          what, kWideLanePath, [&] { return c.op(a, x, y, slot, 0, 0, w, h); },
+          what, {LanePlace::kWeightBlends, LanePlace::kBlends}, [&] { return c.op(a, x, y, slot, 0, 0, w, h); },
           [&] { return ReferenceWalk(c, a, x, y, slot, 0, 0, w, h); });
       if (HasFatalFailure()) return;
       engDraw::ReleaseObject(slot);
@@ -447,7 +448,8 @@ TEST_F(ReferenceTest, RotationsMatchTheirDefinitionOnEveryPath) {
     }
     std::string what = "rotation trial " + std::to_string(trial) + " kind " + std::to_string(kind);
     Compare(
-        what, kBothLanePaths, [&] { return EngineRotate(a, slot); }, [&] { return ReferenceRotate(a, slot); });
+        what, {LanePlace::kRotationRuns, LanePlace::kRotationTables}, [&] { return EngineRotate(a, slot); },
+        [&] { return ReferenceRotate(a, slot); });
     if (HasFatalFailure()) return;
     engDraw::ReleaseObject(slot);
   }
@@ -486,8 +488,8 @@ TEST_F(ReferenceTest, RotationsOfHugeRectanglesMatchTheirDefinitionOnEveryPath) 
     a.zoomYStep = a.recolour ? -0.003f : 0.0f;
     a.scale[0] = 0.5f, a.scale[1] = 1.0f, a.scale[2] = 1.7f;
     ComparePaths(
-        "huge rotation kind " + std::to_string(h.kind), [&] { EngineRotate(a, slot); },
-        [&] { ReferenceRotate(a, slot); });
+        "huge rotation kind " + std::to_string(h.kind), {LanePlace::kRotationRuns, LanePlace::kRotationTables},
+        [&] { EngineRotate(a, slot); }, [&] { ReferenceRotate(a, slot); });
     if (HasFatalFailure()) return;
   }
 }

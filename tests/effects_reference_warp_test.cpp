@@ -83,6 +83,7 @@ TEST_F(WarpReferenceTest, WarpMatchesThePlainRoutineOnEveryPath) {
         "trial " + std::to_string(trial) + " amplitude " + std::to_string(amplitude) + " frequency " +
             std::to_string(frequency) + " step " + std::to_string(step) + " scale " + std::to_string(scale) +
             " shear " + std::to_string(shear),
+        {LanePlace::kWarp},
         [&] { engDraw::PutWarp(x, y, amplitude, frequency, step, scale, shear, slot, s.sx1, s.sy1, s.sx2, s.sy2); },
         [&] { ReferenceWarp(x, y, amplitude, frequency, step, scale, shear, slot, s.sx1, s.sy1, s.sx2, s.sy2); });
     if (HasFatalFailure()) return;
@@ -111,7 +112,7 @@ TEST_F(WarpReferenceTest, RowsAndColumnsReachTheViewsEdgesOnEveryPath) {
     ComparePaths(
         "at " + std::to_string(c.x) + "," + std::to_string(c.y) + " amplitude " + std::to_string(c.amplitude) +
             " scale " + std::to_string(c.scale),
-        [&] { engDraw::PutWarp(c.x, c.y, c.amplitude, 5, 1, c.scale, 0.0f, slot, 0, 0, 60, 80); },
+        {LanePlace::kWarp}, [&] { engDraw::PutWarp(c.x, c.y, c.amplitude, 5, 1, c.scale, 0.0f, slot, 0, 0, 60, 80); },
         [&] { ReferenceWarp(c.x, c.y, c.amplitude, 5, 1, c.scale, 0.0f, slot, 0, 0, 60, 80); });
   }
 }
@@ -192,7 +193,7 @@ TEST_F(WarpTermsTest, LanesGiveLibmsFloatsAndLeaveItFewOnEveryPath) {
                                              : uniform(-1000.0f, 1000.0f);
     const Columns c(values);
     const int first = std::uniform_int_distribution<int>(0, columns - 1)(rng);
-    ForEachPath([&](const char* path, bool) {
+    ForEachPath({LanePlace::kWarp}, [&](const char* path, bool) {
       CheckTerms(std::string(path) + " trial " + std::to_string(trial), c.Row(ny2, frequency), first, columns);
     });
   }
@@ -203,7 +204,7 @@ TEST_F(WarpTermsTest, LanesGiveLibmsFloatsAndLeaveItFewOnEveryPath) {
     values.push_back(nx * nx);
   }
   const Columns c(values);
-  ForEachPath([&](const char* path, bool lanes) {
+  ForEachPath({LanePlace::kWarp}, [&](const char* path, bool lanes) {
     int exact = 0, pixels = 0;
     for (int r = 0; r < 400; r += 3, pixels += 400) {
       const float ny = 2.0f / 400.0f * static_cast<float>(r) - 1.0f;
@@ -252,7 +253,7 @@ TEST_F(WarpTermsTest, LanesLeaveToLibmWhatLiesWithinTheirBoundOfAMidpointOnEvery
     // exp: d = ny² - 0 with cos(0); cos: rho = 1 (nx² = ny² = 1/2), exp(0).
     const Columns c({k.cosine ? 0.5f : 0.0f});
     const WarpRow row = k.cosine ? c.Row(0.5f, k.argument) : c.Row(k.argument, 0.0f);
-    ForEachPath([&](const char* path, bool lanes) {
+    ForEachPath({LanePlace::kWarp}, [&](const char* path, bool lanes) {
       EXPECT_EQ(CheckTerms(what + " " + path, row, 0, 1), lanes ? k.nearMidpoint : 1) << what << " " << path;
     });
   }
@@ -262,7 +263,7 @@ TEST_F(WarpTermsTest, LanesLeaveToLibmWhatLiesPastTheirReachOnEveryPath) {
   // cos at 2^18 and beyond; exp of 9 (past ExpTerm's 8) either way.
   const Columns c({0.5f, 0.5f, 0.5f, 9.0f, 0.0f});
   const WarpRow far = c.Row(0.5f, 0x1p18f), exp = c.Row(9.0f, 0.0f), near = c.Row(0.5f, 0x1.fffffep17f);
-  ForEachPath([&](const char* path, bool lanes) {
+  ForEachPath({LanePlace::kWarp}, [&](const char* path, bool lanes) {
     EXPECT_EQ(CheckTerms(path, far, 0, 3), 3) << path;
     EXPECT_EQ(CheckTerms(path, exp, 4, 5), 1) << path;
     EXPECT_EQ(CheckTerms(path, near, 0, 3), lanes ? 0 : 3) << path;

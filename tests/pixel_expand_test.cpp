@@ -20,8 +20,7 @@ std::uint32_t Expected(std::uint16_t p, plat::WideOrder order) {
 TEST(PixelExpand, EveryValueInBothOrdersOnEveryPath) {
   std::vector<std::uint16_t> all(65536);
   for (int i = 0; i < 65536; ++i) all[static_cast<size_t>(i)] = static_cast<std::uint16_t>(i);
-  // The widening has an AVX2 path only.
-  ForEachPath(kAvx2LanePath, [&](const char* path, bool) {
+  ForEachPath({LanePlace::kPixelWidening}, [&](const char* path, bool) {
     for (plat::WideOrder order : {plat::WideOrder::kRgba, plat::WideOrder::kBgra}) {
       std::vector<std::uint32_t> out(all.size());
       plat::ExpandRow565(out.data(), all.data(), 65536, order);
@@ -33,7 +32,7 @@ TEST(PixelExpand, EveryValueInBothOrdersOnEveryPath) {
 }
 
 TEST(PixelExpand, KnownColoursAndRowEndsOnEveryPath) {
-  ForEachPath(kAvx2LanePath, [](const char* path, bool) {
+  ForEachPath({LanePlace::kPixelWidening}, [](const char* path, bool) {
     const std::uint16_t white = 0xFFFF, black = 0, red = 0xF800;
     std::uint32_t px[3];
     const std::uint16_t in[3] = {white, black, red};

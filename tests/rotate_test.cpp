@@ -66,7 +66,7 @@ TEST_F(RotateTest, WholeTurnsOfTheSegmentOnEveryPath) {
       {-180, [](int i, int j, int& u, int& v) { u = 30 - i, v = 30 - j; }},
       {270, [](int i, int j, int& u, int& v) { u = j, v = 30 - i; }},
   };
-  ForEachPath([&](const char* path, bool) {
+  ForEachPath({LanePlace::kRotationRuns, LanePlace::kRotationTables}, [&](const char* path, bool) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(path) + " angle " + std::to_string(c.angle));
       engDraw::FillRect(0, 0, 440, 600, kBackground);
@@ -77,7 +77,7 @@ TEST_F(RotateTest, WholeTurnsOfTheSegmentOnEveryPath) {
 }
 
 TEST_F(RotateTest, OnlyTheVisiblePartIsWrittenOnEveryPath) {
-  ForEachPath([&](const char* path, bool) {
+  ForEachPath({LanePlace::kRotationRuns, LanePlace::kRotationTables}, [&](const char* path, bool) {
     SCOPED_TRACE(path);
     engDraw::SetViewRect(0, 0, 115, 600);
     ASSERT_EQ(Rotate(0), 1);
@@ -101,7 +101,7 @@ TEST_F(RotateTest, OnlyTheVisiblePartIsWrittenOnEveryPath) {
 }
 
 TEST_F(RotateTest, RepeatingAndZoomedVariantsOnEveryPath) {
-  ForEachPath([&](const char* path, bool) {
+  ForEachPath({LanePlace::kRotationRuns, LanePlace::kRotationTables}, [&](const char* path, bool) {
     SCOPED_TRACE(path);
     engDraw::FillRect(0, 0, 440, 600, kBackground);
     // Twice the source: the repeat fills the whole box, mirrored on the left.

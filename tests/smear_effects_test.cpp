@@ -50,7 +50,7 @@ std::uint16_t Rgb(int r, int g, int b) { return static_cast<std::uint16_t>(r << 
 }  // namespace
 
 TEST_F(SmearTest, GoldenOutputOnEveryPath) {
-  ForEachPath([&](const char* path, bool) {
+  ForEachPath({LanePlace::kDisplace, LanePlace::kGlow}, [&](const char* path, bool) {
     for (const Golden& c : kGolden) {
       PaintBackPattern();
       GlowNoiseIndex = 0;

@@ -39,7 +39,7 @@ class StretchTest : public EffectsTest {
 }  // namespace
 
 TEST_F(StretchTest, GoldenOutputOnEveryPath) {
-  ForEachPath([&](const char* path, bool) {
+  ForEachPath({LanePlace::kKeyedRows}, [&](const char* path, bool) {
     for (const Golden& c : kGolden) {
       PaintBackPattern();
       SeedRand(7);

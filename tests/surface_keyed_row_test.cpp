@@ -19,7 +19,7 @@ class SurfaceKeyedRow : public ::testing::Test {
 TEST_F(SurfaceKeyedRow, CopiesExactlyTheUnkeyedPixelsOnEveryPath) {
   constexpr std::uint16_t kGuard = 0x0F0F;
   std::mt19937 rng(7);
-  ForEachPath([&](const char* path, bool) {
+  ForEachPath({LanePlace::kKeyedRows}, [&](const char* path, bool) {
     for (std::uint16_t key : {std::uint16_t{0}, std::uint16_t{0xF81F}}) {
       for (int n = 0; n <= 70; ++n) {
         for (int offset = 0; offset < 3; ++offset) {
@@ -42,14 +42,15 @@ TEST_F(SurfaceKeyedRow, CopiesExactlyTheUnkeyedPixelsOnEveryPath) {
 }
 
 // A row copied onto itself shifted by a pixel reads pixels the copy wrote:
-// the result is the eight-pixel order's on every machine.
+// the result is the eight-pixel order's on every machine. Rows that only
+// touch (50 pixels apart) take the lanes.
 TEST_F(SurfaceKeyedRow, OverlappingRowsKeepTheBaselineOrderOnEveryPath) {
-  for (int shift : {-1, 1, -9, 9}) {
+  for (int shift : {-1, 1, -9, 9, -50, 50}) {
     std::vector<std::uint16_t> plain;
-    ForEachPath([&](const char* path, bool lanes) {
-      std::vector<std::uint16_t> row(80);
+    ForEachPath({LanePlace::kKeyedRows}, [&](const char* path, bool lanes) {
+      std::vector<std::uint16_t> row(170);
       for (size_t x = 0; x < row.size(); ++x) row[x] = x % 7 == 3 ? 0 : static_cast<std::uint16_t>(100 + x);
-      std::uint16_t* base = row.data() + 10;
+      std::uint16_t* base = row.data() + 60;
       plat::CopyRowKeyed(base + shift, base, 50, 0);
       if (!lanes) plain = row;
       EXPECT_EQ(row, plain) << path << " shift " << shift;

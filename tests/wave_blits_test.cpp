@@ -108,7 +108,7 @@ TEST_F(LineBlitTest, LineBlitsMatchPutPerLineOnEveryPath) {
     const std::vector<std::uint16_t> want(BackSurface->pixels, BackSurface->pixels + size);
     const long long refused = RefusedBlitCount;
     const WaveState end = WaveState::Now();
-    ForEachPath([&](const char* path, bool) {
+    ForEachPath({LanePlace::kKeyedRows}, [&](const char* path, bool) {
       std::copy(before.begin(), before.end(), BackSurface->pixels);
       start.Restore();
       rng_ = drawRng;
@@ -128,7 +128,7 @@ TEST_F(LineBlitTest, LineBlitsMatchPutPerLineOnEveryPath) {
 }
 
 TEST_F(WaveTest, GoldenOutputOnEveryPath) {
-  ForEachPath([&](const char* path, bool) {
+  ForEachPath({LanePlace::kKeyedRows}, [&](const char* path, bool) {
     for (const Golden& c : kGolden) {
       PutWavePhase = TiledScrollX = TiledScrollY = WaveScrollPhase = WaveScrollOffset = 0.0f;
       WaveTilePhase = WaveTileOffset = 0.0f;

@@ -33,9 +33,8 @@ int BlendWalk(const SourceRect& a, Rule rule) {
   return OnFrame(a, [&rule](const EffectFrame& f) {
 #if defined(__x86_64__)
     if (HasWideLanes()) {
-      CountLanePath(LanePath::kWide);
       WideRows<Rule> rows{rule};
-      return WideKeyedWalk(f, rows);
+      return WideKeyedWalk(f, rows, LanePlace::kBlends);
     }
 #endif
     KeyedWalk(f, rule);

@@ -38,14 +38,8 @@ void Blur(const EffectFrame& f, int n) {
                   BoxDivisor(static_cast<unsigned>(boxW * boxH)),
                   f.src->pixels + static_cast<std::size_t>(f.src->pitch) * f.src->height};
 #if defined(__x86_64__)
-  if (HasWideLanes()) {
-    CountLanePath(LanePath::kWide);
-    return wide::BlurWalk<WideSet>::Rows(b);
-  }
-  if (HasAvx2()) {
-    CountLanePath(LanePath::kAvx2);
-    return avx2::BlurWalk<Avx2Set>::Rows(b);
-  }
+  if (HasWideLanes()) return wide::BlurWalk<WideSet>::Rows(b);
+  if (HasAvx2()) return avx2::BlurWalk<Avx2Set>::Rows(b);
 #endif
   BlurWalk<PlainSet>::Rows(b);
 }

@@ -172,8 +172,10 @@ struct BlurWalk {
     }
   }
 
-  // Small boxes get their width unrolled.
+  // Small boxes get their width unrolled. The walk's entry: its call is
+  // counted on its set's path.
   static void Rows(const BlurBox& b) {
+    CountLanePath(LanePlace::kBlur, L::kPath);
     switch (b.boxW) {
       case 2:
         return BlurRowsOf<2>(b);

@@ -37,6 +37,7 @@ namespace {
 // DisplacePixels afterwards (it reads and writes only those columns), so
 // that no plain code runs inside this one.
 int DisplaceLanes(const EffectFrame& f, int k) {
+  CountLanePath(LanePlace::kDisplace, LanePath::kAvx2);
   const std::uint16_t* surface = f.dst->pixels;
   const int pitch = f.dst->pitch;
   const long long count = static_cast<long long>(pitch) * f.dst->height;
@@ -73,6 +74,7 @@ namespace {
 // mask. Red values whose row is the pixel's own or outside the frame leave
 // the pixel as it is, so they are left out of `reach`.
 void DisplaceWide(const EffectFrame& f, int k) {
+  CountLanePath(LanePlace::kDisplace, LanePath::kWide);
   const long long pitch = f.dst->pitch;
   const __m512i one = _mm512_set1_epi32(1), none = WideSplat(32);
   for (int r = 0; r < f.h; ++r) {
@@ -114,14 +116,8 @@ namespace {
 void Displace(const EffectFrame& f, int k) {
   int done = 0;
 #if defined(__x86_64__)
-  if (HasWideLanes()) {
-    CountLanePath(LanePath::kWide);
-    return DisplaceWide(f, k);
-  }
-  if (HasAvx2() && static_cast<long long>(f.dst->pitch) * f.dst->height >= 2) {
-    CountLanePath(LanePath::kAvx2);
-    done = DisplaceLanes(f, k);
-  }
+  if (HasWideLanes()) return DisplaceWide(f, k);
+  if (HasAvx2() && static_cast<long long>(f.dst->pitch) * f.dst->height >= 2) done = DisplaceLanes(f, k);
 #endif
   for (int r = 0; r < f.h; ++r) DisplacePixels(f, r, done, f.w, k);
 }

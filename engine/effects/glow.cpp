@@ -40,14 +40,8 @@ GlowWalks WalksOf() {
 
 GlowWalks ChooseWalks() {
 #if defined(__x86_64__)
-  if (HasWideLanes()) {
-    CountLanePath(LanePath::kWide);
-    return WalksOf<wide::GlowWalk<WideSet>>();
-  }
-  if (HasAvx2()) {
-    CountLanePath(LanePath::kAvx2);
-    return WalksOf<avx2::GlowWalk<Avx2Set>>();
-  }
+  if (HasWideLanes()) return WalksOf<wide::GlowWalk<WideSet>>();
+  if (HasAvx2()) return WalksOf<avx2::GlowWalk<Avx2Set>>();
 #endif
   return WalksOf<GlowWalk<PlainSet>>();
 }

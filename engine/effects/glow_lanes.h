@@ -90,8 +90,11 @@ struct GlowWalk {
   // The light of w pixels into the three planes (and, with `keep`, 0 where a
   // pixel is opaque, 255 elsewhere into its three planes); gives the most.
   // Light is at most 31 and the keep words 0 or 0xFFFF: Narrow keeps them.
+  // The walks' entry (every picture row's light comes first): its calls are
+  // counted on the set's path.
   static int LightRow(const std::uint16_t* src, int w, const int shift[3], std::uint8_t* const light[3],
                       std::uint8_t* const keep[3], int& noiseAt) {
+    CountLanePath(LanePlace::kGlow, L::kPath);
     int at = noiseAt;
     Words most{};
     for (int c = 0; c < w; c += kHalf) {

@@ -1,6 +1,7 @@
 // The lane sets that lane code written once for several sets is built on
-// (blur_lanes.h, glow_lanes.h, warp_lanes.h): each set's vector types, a
-// register wide, and the few operations that plain vector code cannot say.
+// (blur_lanes.h, glow_lanes.h, warp_lanes.h): each set's path, its vector
+// types, a register wide, and the few operations that plain vector code
+// cannot say.
 // PlainSet is the baseline (SSE2 on x86-64, plain code elsewhere); Avx2Set
 // and WideSet (AVX-512 F and BW) exist only on x86-64, each in its region.
 #pragma once
@@ -32,6 +33,8 @@ struct LaneVectors {
 };
 
 struct PlainSet : LaneVectors<16> {
+  // The path whose calls a walk on the set counts.
+  static constexpr LanePath kPath = LanePath::kPlain;
   // Whether LoadFirst and StoreFirst below take only the first lanes; else
   // the lane code goes through a copy.
   static constexpr bool kMaskedTails = false;
@@ -93,6 +96,7 @@ LANES_AVX2
 namespace {
 
 struct Avx2Set : LaneVectors<32> {
+  static constexpr LanePath kPath = LanePath::kAvx2;
   static constexpr bool kMaskedTails = false;
 
   static LANE_INLINE Bytes AddSat(Bytes a, Bytes b) { return (Bytes)_mm256_adds_epu8((__m256i)a, (__m256i)b); }
@@ -126,6 +130,7 @@ LANES_WIDE
 namespace {
 
 struct WideSet : LaneVectors<64> {
+  static constexpr LanePath kPath = LanePath::kWide;
   static constexpr bool kMaskedTails = true;
 
   static LANE_INLINE Bytes AddSat(Bytes a, Bytes b) { return (Bytes)_mm512_adds_epu8((__m512i)a, (__m512i)b); }

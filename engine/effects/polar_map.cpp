@@ -128,6 +128,7 @@ namespace {
 // Eight cells at a time; gives the first column left for PolarCells.
 int PolarLanes(const PolarBlit& b, const PolarPairs& pairs, const PolarMapEntry* cells, std::uint16_t* out, int from,
                int to) {
+  CountLanePath(LanePlace::kPolarMap, LanePath::kAvx2);
   const __m256i offset = _mm256_set1_epi32(pairs.offset), wrap = _mm256_set1_epi32(pairs.wrap);
   const __m256i inside = _mm256_set1_epi32(pairs.inside), index = _mm256_set1_epi32(pairs.index);
   int j = from;
@@ -154,6 +155,7 @@ namespace {
 // Sixteen cells at a time, the last ones under a mask.
 void PolarWide(const PolarBlit& b, const PolarPairs& pairs, const PolarMapEntry* cells, std::uint16_t* out, int from,
                int to) {
+  CountLanePath(LanePlace::kPolarMap, LanePath::kWide);
   const __m512i offset = _mm512_set1_epi32(pairs.offset), wrap = _mm512_set1_epi32(pairs.wrap);
   const __m512i inside = _mm512_set1_epi32(pairs.inside), index = _mm512_set1_epi32(pairs.index);
 #pragma GCC unroll 2
@@ -237,7 +239,6 @@ int PutPolarMap(int x, int y, int du, int dv, int object) {
 #if defined(__x86_64__)
   // The lanes gather from a picture of two pixels or more.
   const LanePath lanes = b.count >= 2 ? LanePathInUse() : LanePath::kPlain;
-  if (lanes != LanePath::kPlain) CountLanePath(lanes);
   const PolarPairs pairs(b);
 #endif
   // Each row's cells from column jBeg on, drawn from the back surface's column x + jBeg on.

@@ -29,10 +29,7 @@ void AxisTable::Build(std::vector<std::int32_t>& storage, long long nLo, long lo
   }
   validLo = hi + 1, validHi = lo - 1;
 #if defined(__x86_64__)
-  if (HasWideLanes() && lo >= INT_MIN && hi <= INT_MAX - 17) {
-    CountLanePath(LanePath::kWide);
-    return FillTableWide(*this, size, mode, zoom, rowStride);
-  }
+  if (HasWideLanes() && lo >= INT_MIN && hi <= INT_MAX - 17) return FillTableWide(*this, size, mode, zoom, rowStride);
 #endif
   for (long long n = lo; n <= hi; ++n) whole[n - lo + 1] = Entry(n, size, mode, zoom, rowStride);
   // r != 0 with q < 0 takes the entry of n + 1.
@@ -137,14 +134,8 @@ struct RunPath {
 
   void Draw(const std::vector<Run>& runs) const {
 #if defined(__x86_64__)
-    if (lanes == Lanes::kWide) {
-      CountLanePath(LanePath::kWide);
-      return DrawRunsWide(source, runs);
-    }
-    if (lanes == Lanes::kAvx2) {
-      CountLanePath(LanePath::kAvx2);
-      return DrawRunsAvx2(source, runs);
-    }
+    if (lanes == Lanes::kWide) return DrawRunsWide(source, runs);
+    if (lanes == Lanes::kAvx2) return DrawRunsAvx2(source, runs);
 #endif
     for (const Run& r : runs) {
       if (source.recolour) {

@@ -137,6 +137,7 @@ void LaneRuns(const RunSource& source, const std::vector<Run>& runs) {
 }  // namespace
 
 void DrawRunsAvx2(const RunSource& source, const std::vector<Run>& runs) {
+  CountLanePath(LanePlace::kRotationRuns, LanePath::kAvx2);
   if (source.recolour) return LaneRuns<true>(source, runs);
   LaneRuns<false>(source, runs);
 }

@@ -276,6 +276,7 @@ void WideRuns(const WideContext& c, const std::vector<Run>& runs) {
 }  // namespace
 
 void DrawRunsWide(const RunSource& source, const std::vector<Run>& runs) {
+  CountLanePath(LanePlace::kRotationRuns, LanePath::kWide);
   const WideContext c{
       source.pixels, source.count, {&PatternFor(0, source.stepU), &PatternFor(1, source.stepV)}, source.recolour};
   if (source.recolour) return WideRuns<true>(c, runs);
@@ -283,6 +284,7 @@ void DrawRunsWide(const RunSource& source, const std::vector<Run>& runs) {
 }
 
 void FillTableWide(AxisTable& t, int size, const RotateMode& mode, float zoom, long long rowStride) {
+  CountLanePath(LanePlace::kRotationTables, LanePath::kWide);
   FillTable(t, size, mode, zoom, rowStride);
 }
 LANES_END

@@ -173,11 +173,14 @@ struct WarpWalk {
     return exact;
   }
 
+  // The walks' entries: their calls are counted on the set's path.
   static int Terms(const WarpRow& row, int first, int end, float* e, float* wave) {
+    CountLanePath(LanePlace::kWarp, L::kPath);
     return TermRun(row, first, end, e, wave, 0);
   }
 
   static int Offsets(const WarpRow& row, int first, int end, int* x, int* y) {
+    CountLanePath(LanePlace::kWarp, L::kPath);
     const Floats amplitude = SameF(row.amplitude), rowY = SameF(row.r);
     const Floats shift = SameF(row.shift), scale = SameF(row.scale);
     // In runs: the terms first, then the offsets from them (short chains of

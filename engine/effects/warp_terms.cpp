@@ -45,19 +45,13 @@ int ExactOffsets(const WarpRow& row, int first, int end, int* x, int* y) {
 
 namespace {
 
-// run(walk) with the lane walk of the widest set the program may take now,
-// its call counted; exact() where it may take none.
+// run(walk) with the lane walk of the widest set the program may take now;
+// exact() where it may take none.
 template <class Run, class Exact>
 int OnWidestWalk(Run run, Exact exact) {
 #if defined(__x86_64__)
-  if (HasWideLanes()) {
-    CountLanePath(LanePath::kWide);
-    return run(wide::WarpWalk<WideSet>());
-  }
-  if (HasAvx2()) {
-    CountLanePath(LanePath::kAvx2);
-    return run(avx2::WarpWalk<Avx2Set>());
-  }
+  if (HasWideLanes()) return run(wide::WarpWalk<WideSet>());
+  if (HasAvx2()) return run(avx2::WarpWalk<Avx2Set>());
 #else
   (void)run;
 #endif

@@ -254,7 +254,7 @@ class WideWeightRule {
 template <bool readsDest, bool clamp>
 void WideWeighWalk(const EffectFrame& f, const WeightSource& source, const WideWeightBlock* columns) {
   WideWeightRule<readsDest, clamp> rule(source, columns);
-  WideKeyedWalk(f, rule);
+  WideKeyedWalk(f, rule, LanePlace::kWeightBlends);
 }
 
 // The weight blocks of a ramp along the columns, kept for the next call with
@@ -315,10 +315,7 @@ void WeightWalk(const EffectFrame& f, const WeightSource& source) {
   bool clamp, prescalable;
   source.Survey(f, clamp, prescalable);
 #if defined(__x86_64__)
-  if (HasWideLanes() && WideWeightWalk(f, source, clamp, prescalable)) {
-    CountLanePath(LanePath::kWide);
-    return;
-  }
+  if (HasWideLanes() && WideWeightWalk(f, source, clamp, prescalable)) return;
 #endif
   NarrowWeightRule rule(source, clamp);
   KeyedWalk(f, rule);

@@ -159,7 +159,7 @@ LANE_INLINE __m512i LoadTable(const std::uint16_t* t) { return _mm512_loadu_si51
 void WideScaleWalk(const EffectFrame& f, const ScaleTables& t) {
   SameWideKernel<WideScaleKernel> rule{
       {LoadTable(t.red), LoadTable(t.green), LoadTable(t.green + 32), LoadTable(t.blue)}};
-  WideKeyedWalk(f, rule);
+  WideKeyedWalk(f, rule, LanePlace::kWeightBlends);
 }
 
 void WideSumWalk(const EffectFrame& f, const SumTables& t) {
@@ -171,7 +171,7 @@ void WideSumWalk(const EffectFrame& f, const SumTables& t) {
     rule.kernel.greenHigh[side] = LoadTable(tables[1] + 32);
     rule.kernel.blue[side] = LoadTable(tables[2]);
   }
-  WideKeyedWalk(f, rule);
+  WideKeyedWalk(f, rule, LanePlace::kWeightBlends);
 }
 
 }  // namespace

@@ -30,8 +30,10 @@ LANE_INLINE void WideStep(const Kernel& kernel, const std::uint16_t* src, std::u
 // gives row r's kernel, kernel(s, d, c) the new destination lanes at column c;
 // they are stored where the source is opaque. The last lanes of a row are
 // loaded and stored under a mask, so nothing outside the row is touched.
+// Each call is counted at `place`, on the wide path.
 template <class Rule>
-void WideKeyedWalk(const EffectFrame& f, Rule& rule) {
+void WideKeyedWalk(const EffectFrame& f, Rule& rule, LanePlace place) {
+  CountLanePath(place, LanePath::kWide);
   const int w = f.w;
   for (int r = 0; r < f.h; ++r) {
     const auto kernel = rule.WideRow(f, r);
