@@ -95,6 +95,9 @@ std::string OwnDisplay::Start(Manager manager, Load load) {
   close(number[0]);
   if (digits.empty()) return "Xvfb did not say its display within 60 s";
   name_ = ":" + digits;
+  // What is shown there may go through Mesa, which would keep its compiled
+  // shaders in the user's cache folder.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   if (load == Load::kStarved) {
     cpu_ = FirstCpu();
     Starve(server_, cpu_);

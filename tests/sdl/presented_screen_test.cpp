@@ -213,8 +213,6 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
     setenv("DISPLAY", server.Name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Mesa would keep its compiled shaders in the user's cache folder.
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     _exit(PresentAndReadBack(c, pattern, *out));
   }
   ASSERT_GT(child, 0);
