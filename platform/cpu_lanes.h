@@ -54,7 +54,9 @@ enum class LanePlace {
   kRotationRuns,    // the rotated blits' runs (rotate_avx2.cpp, rotate_wide.cpp)
   kBlends,          // the keyed blends and the smoothing (engine/effects/blend_walk.h)
   kWeightBlends,    // alpha, the colour scales and their ramps (weight_blends.cpp)
+  kCount,           // not a place: how many there are, for the rows and the counts below
 };
+inline constexpr int kLanePlaceCount = static_cast<int>(LanePlace::kCount);
 
 // Each place's name and the wider paths its code has, in the order above.
 struct LanePlaceRow {
@@ -75,14 +77,14 @@ inline constexpr LanePlaceRow kLanePlaceRows[] = {
     {LanePlace::kBlends, "blends", kWideLanePath},
     {LanePlace::kWeightBlends, "weight blends", kWideLanePath},
 };
-inline constexpr int kLanePlaceCount = static_cast<int>(sizeof kLanePlaceRows / sizeof kLanePlaceRows[0]);
 constexpr bool LanePlaceRowsInOrder() {
   for (int i = 0; i < kLanePlaceCount; ++i) {
     if (static_cast<int>(kLanePlaceRows[i].place) != i) return false;
   }
   return true;
 }
-static_assert(LanePlaceRowsInOrder() && kLanePlaceCount == static_cast<int>(LanePlace::kWeightBlends) + 1,
+static_assert(static_cast<int>(sizeof kLanePlaceRows / sizeof kLanePlaceRows[0]) == kLanePlaceCount &&
+                  LanePlaceRowsInOrder(),
               "kLanePlaceRows lists every place once, in the order of LanePlace");
 inline const LanePlaceRow& LanePlaceOf(LanePlace place) { return kLanePlaceRows[static_cast<int>(place)]; }
 
@@ -130,5 +132,15 @@ long long LanePathCalls(LanePath path);
       _Pragma("GCC diagnostic ignored \"-Wmaybe-uninitialized\"")
 #define LANES_END _Pragma("GCC diagnostic pop") _Pragma("GCC pop_options")
 #endif
+// The path of the region a lane header's copy is compiled in (each_lane_set.h
+// puts the wider copies in namespaces avx2 and wide): the copy finds its own
+// by ordinary lookup, so it counts the set it was compiled for, whoever calls it.
+inline constexpr LanePath kLaneRegionPath = LanePath::kPlain;
+namespace avx2 {
+inline constexpr LanePath kLaneRegionPath = LanePath::kAvx2;
+}  // namespace avx2
+namespace wide {
+inline constexpr LanePath kLaneRegionPath = LanePath::kWide;
+}  // namespace wide
 // The small helpers of a lane walk, inlined so that its vectors stay in registers.
 #define LANE_INLINE __attribute__((always_inline)) inline

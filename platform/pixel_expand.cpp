@@ -8,20 +8,6 @@
 #define LANE_HEADER "platform/pixel_expand_lanes.h"
 #include "platform/each_lane_set.h"
 
-#if defined(__x86_64__)
-LANES_AVX2
-namespace {
-
-// The AVX2 steps' entry, counted.
-int ExpandRowAvx2(std::uint32_t* dst, const std::uint16_t* src, int n, bool bgra) {
-  CountLanePath(LanePlace::kPixelWidening, LanePath::kAvx2);
-  return avx2::ExpandRow(dst, src, n, bgra);
-}
-
-}  // namespace
-LANES_END
-#endif
-
 namespace plat {
 namespace {
 
@@ -40,7 +26,7 @@ void ExpandRow565(std::uint32_t* dst, const std::uint16_t* src, int n, WideOrder
   int x = 0;
 #if defined(__x86_64__)
   if (HasAvx2()) {
-    x = ExpandRowAvx2(dst, src, n, bgra);
+    x = avx2::ExpandRow(dst, src, n, bgra);
   } else
 #endif
   {

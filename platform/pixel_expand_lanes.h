@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/cpu_lanes.h"
+
 namespace {
 
 template <bool kBgra>
@@ -27,8 +29,10 @@ int ExpandLanes(std::uint32_t* dst, const std::uint16_t* src, int n) {
   return x;
 }
 
-// Gives how many of the n pixels it widened (whole steps).
+// Gives how many of the n pixels it widened (whole steps). Each copy counts
+// its own region's path, a row a call.
 inline int ExpandRow(std::uint32_t* dst, const std::uint16_t* src, int n, bool bgra) {
+  CountLanePath(LanePlace::kPixelWidening, kLaneRegionPath);
   return bgra ? ExpandLanes<true>(dst, src, n) : ExpandLanes<false>(dst, src, n);
 }
 
