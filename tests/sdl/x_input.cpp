@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <unistd.h>
 
@@ -49,12 +50,12 @@ void MakeFailedRequest(FailedRequest request) {
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 
-XKeyboard::XKeyboard(const std::string& display) {
+XUserClient::XUserClient(const std::string& display) {
   before_ = reinterpret_cast<void*>(XSetErrorHandler(IgnoreError));
   display_ = XOpenDisplay(display.c_str());
 }
 
-XKeyboard::~XKeyboard() {
+XUserClient::~XUserClient() {
   if (display_) XCloseDisplay(static_cast<Display*>(display_));
   // A program forked later must meet X's own handler, which ends it on an error.
   XSetErrorHandler(reinterpret_cast<ErrorHandler>(before_));
@@ -75,3 +76,33 @@ void XKeyboard::PressReturn(std::uint64_t window) {
   XSendEvent(display, target, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
   XFlush(display);
 }
+
+XMouse::XMouse(const std::string& display) : XUserClient(display) {
+  int event = 0, error = 0, major = 0, minor = 0;
+  xtest_ = display_ && XTestQueryExtension(static_cast<Display*>(display_), &event, &error, &major, &minor);
+}
+
+void XMouse::DesktopSize(int& width, int& height) const {
+  Display* display = static_cast<Display*>(display_);
+  width = DisplayWidth(display, DefaultScreen(display));
+  height = DisplayHeight(display, DefaultScreen(display));
+}
+
+bool XMouse::WindowOrigin(std::uint64_t window, int& x, int& y) const {
+  Display* display = static_cast<Display*>(display_);
+  Window child = None;
+  return XTranslateCoordinates(display, static_cast<Window>(window), DefaultRootWindow(display), 0, 0, &x, &y,
+                               &child) != 0;
+}
+
+void XMouse::MoveTo(int x, int y) {
+  Display* display = static_cast<Display*>(display_);
+  XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+}
+
+void XMouse::Button(MouseButton button, bool down) {
+  XTestFakeButtonEvent(static_cast<Display*>(display_), button == MouseButton::kLeft ? Button1 : Button3,
+                       down ? True : False, CurrentTime);
+}
+
+void XMouse::Send() { XFlush(static_cast<Display*>(display_)); }

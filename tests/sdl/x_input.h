@@ -20,19 +20,51 @@ void MakeFailedRequest(FailedRequest request);
 // the exit handlers (the leak check of a sanitizer build among them).
 void EndOnXErrorAtOnce();
 
-// The user's side: a client of its own that presses keys.
-class XKeyboard {
+// The user's side: a client of its own on the display. Its X errors are
+// ignored while it lives: what it acts on may be going already.
+class XUserClient {
  public:
-  explicit XKeyboard(const std::string& display);
-  ~XKeyboard();
-  XKeyboard(const XKeyboard&) = delete;
-  XKeyboard& operator=(const XKeyboard&) = delete;
+  explicit XUserClient(const std::string& display);
+  ~XUserClient();
+  XUserClient(const XUserClient&) = delete;
+  XUserClient& operator=(const XUserClient&) = delete;
 
   bool Open() const { return display_ != nullptr; }
-  // Focus on `window` and Return pressed there, as xdotool's `key --window`.
-  void PressReturn(std::uint64_t window);
+
+ protected:
+  void* display_ = nullptr;
 
  private:
-  void* display_ = nullptr;
   void* before_ = nullptr;  // the process's X error handler before ours
+};
+
+// The user's side: a client of its own that presses keys.
+class XKeyboard : public XUserClient {
+ public:
+  using XUserClient::XUserClient;
+  // Focus on `window` and Return pressed there, as xdotool's `key --window`.
+  void PressReturn(std::uint64_t window);
+};
+
+enum class MouseButton { kLeft, kRight };
+
+// The user's side: a mouse moved and pressed through the server's XTEST
+// extension, as a real one is: the pointer moves, and the server sends the
+// crossing, motion and button events to the window under it.
+class XMouse : public XUserClient {
+ public:
+  explicit XMouse(const std::string& display);
+
+  // Connected, and the server has XTEST.
+  bool Open() const { return XUserClient::Open() && xtest_; }
+  void DesktopSize(int& width, int& height) const;
+  // Where `window`'s top left pixel lies on the desktop; false when it is gone.
+  bool WindowOrigin(std::uint64_t window, int& x, int& y) const;
+  // Held until Send, which sends them together, as a quick hand's.
+  void MoveTo(int x, int y);
+  void Button(MouseButton button, bool down);
+  void Send();
+
+ private:
+  bool xtest_ = false;
 };

@@ -1,0 +1,249 @@
+// The mouse through the SDL back end, as a player's arrives: under an X server
+// of the test's own, the pointer is moved and its buttons pressed through the
+// server (XTEST), and the window procedure must receive each gesture as its
+// messages, at the point in the program's own screen: the window's pixel in
+// the windowed program; in the full-screen one, whose window is as large as
+// the desktop, the 800 x 600 screen's, which SDL shows scaled and letterboxed
+// and maps the desktop's points back to. SDL counts a double-click itself,
+// from the presses' times and places.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "engine/layout.h"
+#include "own_display.h"
+#include "platform/messages.h"
+#include "platform/plat.h"
+#include "x_input.h"
+
+namespace {
+
+using plat::WM_LBUTTONDBLCLK;
+using plat::WM_LBUTTONDOWN;
+using plat::WM_LBUTTONUP;
+using plat::WM_MOUSEMOVE;
+using plat::WM_RBUTTONDBLCLK;
+using plat::WM_RBUTTONDOWN;
+using plat::WM_RBUTTONUP;
+
+enum class View { kWindowed, kFullScreen };
+
+const char* ViewName(View view) { return view == View::kWindowed ? "Windowed" : "FullScreen"; }
+// gtest's name for the case in its list.
+void PrintTo(View view, std::ostream* out) { *out << ViewName(view); }
+
+struct Point {
+  int x, y;
+};
+
+// The screen each program draws: the windowed build's field, and the
+// full-screen build's logical size (flow/program.cpp).
+Point ScreenOf(View view) { return view == View::kWindowed ? Point{FieldWidth, FieldHeight} : Point{800, 600}; }
+
+struct Step {
+  MouseButton button;
+  bool down;
+};
+
+// A gesture at a point of the screen: the pointer moves there (a
+// WM_MOUSEMOVE at the point), then its buttons go down and up. Each message
+// carries the point.
+struct Gesture {
+  const char* name;
+  std::vector<Step> steps;
+  std::vector<std::uint32_t> messages;  // after the move's
+};
+
+constexpr Step kLeftDown{MouseButton::kLeft, true}, kLeftUp{MouseButton::kLeft, false};
+constexpr Step kRightDown{MouseButton::kRight, true}, kRightUp{MouseButton::kRight, false};
+
+// The motion last: a message a click sends beyond its own comes before its move.
+const Gesture kGestures[] = {
+    {"left click", {kLeftDown, kLeftUp}, {WM_LBUTTONDOWN, WM_LBUTTONUP}},
+    {"right click", {kRightDown, kRightUp}, {WM_RBUTTONDOWN, WM_RBUTTONUP}},
+    {"left double-click",
+     {kLeftDown, kLeftUp, kLeftDown, kLeftUp},
+     {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}},
+    {"right double-click",
+     {kRightDown, kRightUp, kRightDown, kRightUp},
+     {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, WM_RBUTTONUP}},
+    {"motion", {}, {}},
+};
+constexpr int kGestureCount = sizeof kGestures / sizeof kGestures[0];
+
+// Gesture `i`'s point: along the screen's diagonal, each far enough from the
+// last that no click counts toward another gesture's double-click.
+Point PointOf(int i, Point screen) {
+  return {screen.x * (2 * i + 1) / (2 * kGestureCount), screen.y * (2 * i + 1) / (2 * kGestureCount)};
+}
+
+// Where the player points on the desktop to point at `p` of the screen: the
+// screen scaled to the size it is shown at, its aspect kept, centred, in the
+// window at `origin`; the middle of the patch the screen's pixel covers.
+Point DesktopPoint(Point p, Point screen, Point shown, Point origin) {
+  const double scale = std::min(static_cast<double>(shown.x) / screen.x, static_cast<double>(shown.y) / screen.y);
+  const int left = (shown.x - static_cast<int>(screen.x * scale)) / 2;
+  const int top = (shown.y - static_cast<int>(screen.y * scale)) / 2;
+  return {origin.x + left + static_cast<int>((p.x + 0.5) * scale),
+          origin.y + top + static_cast<int>((p.y + 0.5) * scale)};
+}
+
+// A mouse message as the window procedure received it: lParam's low and high words.
+struct Heard {
+  std::uint32_t message;
+  int x, y;
+  bool operator==(const Heard& o) const { return message == o.message && x == o.x && y == o.y; }
+};
+
+std::string Describe(const std::vector<Heard>& heard) {
+  static const struct {
+    std::uint32_t message;
+    const char* name;
+  } kNames[] = {{WM_MOUSEMOVE, "WM_MOUSEMOVE"},        {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+                {WM_LBUTTONUP, "WM_LBUTTONUP"},        {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+                {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},    {WM_RBUTTONUP, "WM_RBUTTONUP"},
+                {WM_RBUTTONDBLCLK, "WM_RBUTTONDBLCLK"}};
+  std::string said;
+  for (const Heard& h : heard) {
+    std::string name = "message " + std::to_string(h.message);
+    for (const auto& n : kNames)
+      if (n.message == h.message) name = n.name;
+    said += (said.empty() ? "" : ", ") + name + " (" + std::to_string(h.x) + ", " + std::to_string(h.y) + ")";
+  }
+  return said.empty() ? "nothing" : said;
+}
+
+// The program's side: each mouse message its window procedure receives,
+// written to the test as it comes.
+int g_heard = -1;
+
+plat::LResult Proc(plat::WindowHandle w, std::uint32_t m, plat::WParam wp, plat::LParam lp) {
+  if (m >= WM_MOUSEMOVE && m <= WM_RBUTTONDBLCLK) {
+    const Heard h{m, static_cast<int>(lp & 0xFFFF), static_cast<int>((lp >> 16) & 0xFFFF)};
+    (void)!write(g_heard, &h, sizeof h);
+  }
+  return plat::DefWindowProc(w, m, wp, lp);
+}
+
+// The window as the program opens it and its loop, until a signal closes it.
+// The window's X id goes to `shown` as it shows.
+int RunWindow(View view, int shown, int heard) {
+  g_heard = heard;
+  if (!plat::Init(plat::BackendKind::Sdl)) return 2;
+  const Point screen = ScreenOf(view);
+  plat::WindowDesc desc;
+  desc.title = "mouse input";
+  desc.clientWidth = FieldWidth;
+  desc.clientHeight = FieldHeight;
+  desc.fullScreen = view == View::kFullScreen;
+  desc.fullWidth = screen.x;
+  desc.fullHeight = screen.y;
+  desc.proc = Proc;
+  plat::WindowHandle window = plat::CreateMainWindow(desc);
+  if (!window) return 3;
+  ReportShownWindows(&shown);
+  plat::ShowWindow(window, true);
+  while (plat::IsWindow(window)) {
+    plat::WaitMessage();
+    for (plat::Msg m; plat::PeekMessage(m);) plat::DispatchMessage(m);
+  }
+  plat::Quit();
+  return 0;
+}
+
+using Clock = std::chrono::steady_clock;
+// Generous: the server, the program and the test share a busy machine.
+constexpr int kWaitMs = 20000;
+
+bool ReadWithin(int fd, void* data, size_t size, Clock::time_point until) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+  pollfd ready{fd, POLLIN, 0};
+  return left > 0 && poll(&ready, 1, static_cast<int>(left)) == 1 && read(fd, data, size) == static_cast<ssize_t>(size);
+}
+
+// The program's process, ended as a window close ends it however the case ends.
+struct Program {
+  pid_t pid;
+  ~Program() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    ReapWithin(pid, 10000);
+  }
+};
+
+class MouseThroughX : public ::testing::TestWithParam<View> {};
+
+TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
+  if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  OwnDisplay server;
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "") << "scripts/install-deps.sh installs Xvfb";
+  const View view = GetParam();
+  int shown[2], heard[2];
+  ASSERT_EQ(pipe(shown), 0);
+  ASSERT_EQ(pipe(heard), 0);
+  Program program{fork()};
+  if (program.pid == 0) {
+    close(shown[0]);
+    close(heard[0]);
+    setenv("DISPLAY", server.Name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    _exit(RunWindow(view, shown[1], heard[1]));
+  }
+  close(shown[1]);
+  close(heard[1]);
+  ASSERT_GT(program.pid, 0);
+  XMouse mouse(server.Name());
+  ASSERT_TRUE(mouse.Open()) << "no XTEST on the test's X server";
+  std::uint64_t window = 0;
+  ASSERT_TRUE(ReadWithin(shown[0], &window, sizeof window, Clock::now() + std::chrono::milliseconds(kWaitMs)))
+      << "the program never showed its window";
+  Point origin{}, desktop{};
+  ASSERT_TRUE(mouse.WindowOrigin(window, origin.x, origin.y));
+  mouse.DesktopSize(desktop.x, desktop.y);
+  const Point screen = ScreenOf(view);
+  // The full-screen window is as large as the desktop; the windowed one, the screen.
+  const Point shownAt = view == View::kWindowed ? screen : desktop;
+  for (int i = 0; i < kGestureCount; ++i) {
+    const Gesture& g = kGestures[i];
+    const Point p = PointOf(i, screen), on = DesktopPoint(p, screen, shownAt, origin);
+    mouse.MoveTo(on.x, on.y);
+    for (const Step& s : g.steps) mouse.Button(s.button, s.down);
+    mouse.Send();
+    std::vector<Heard> expected{{WM_MOUSEMOVE, p.x, p.y}};
+    for (std::uint32_t m : g.messages) expected.push_back({m, p.x, p.y});
+    // Before the first gesture's own, the move of the pointer's entering the
+    // window as it showed; a move to where the pointer is tells nothing.
+    std::vector<Heard> got, before;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(kWaitMs);
+    for (Heard h{}; got.size() < expected.size() && ReadWithin(heard[0], &h, sizeof h, until);) {
+      if (i == 0 && before.empty() && got.empty() && h.message == WM_MOUSEMOVE && !(h == expected[0])) {
+        before.push_back(h);
+      } else if (got.empty() || h.message != WM_MOUSEMOVE || !(h == got.back())) {
+        got.push_back(h);
+      }
+    }
+    EXPECT_EQ(Describe(got), Describe(expected))
+        << g.name << " at (" << p.x << ", " << p.y << ") of the " << screen.x << " x " << screen.y
+        << " screen, desktop point (" << on.x << ", " << on.y << ") of " << desktop.x << " x " << desktop.y
+        << ", the window at (" << origin.x << ", " << origin.y << "); before it: " << Describe(before);
+    if (!(got == expected)) break;  // what comes next belongs to no gesture
+  }
+  close(shown[0]);
+  close(heard[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, MouseThroughX, ::testing::Values(View::kWindowed, View::kFullScreen),
+                         [](const ::testing::TestParamInfo<View>& info) { return std::string(ViewName(info.param)); });
+
+}  // namespace
