@@ -1,6 +1,9 @@
 // The music's sides and level as the player hears them: a tune played by the
 // game's call, through the synthesiser and the mixer into the one stream.
+#include <fluidsynth.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,17 +18,32 @@
 
 namespace {
 
-// The left side's peak, measured with libfluidsynth 2.3.1 and timgm6mb-soundfont
-// 1.3 at 44100 Hz; every run renders the same samples. The bounds allow 25% (2 dB)
-// either way for another FluidSynth release's interpolation and envelopes, and a
-// level halved or doubled (6 dB) lies 4 dB beyond them.
-constexpr int kLeftPeak = 3547;
-constexpr int kLeftPeakLow = kLeftPeak * 4 / 5;
-constexpr int kLeftPeakHigh = kLeftPeak * 5 / 4;
-// The soundfont sends every instrument to the reverb, which the synthesiser
-// spreads over both sides: the right side carries that alone, measured 150 (27
-// dB below the left). Swapped sides put the note there, a pan lost as much as on the left.
-constexpr int kRightToLeftAtMost = 10;
+// The music is compared with the same tune rendered by FluidSynth itself, with
+// the game's settings and soundfont (whichever General MIDI font the system
+// names): each side's peak lies within this share of the reference's left
+// peak. A level halved or doubled misses it by half the peak or more.
+constexpr double kPeakTolerance = 0.05;
+// Swapped sides miss by the difference of the reference's sides, which must
+// be well beyond the tolerance: a soundfont's stereo piano keeps a part of a
+// note panned hard left on the right (measured: nothing but the reverb, 4 %
+// of the left, with timgm6mb-soundfont; 62 % with fluid-soundfont-gm).
+constexpr double kRightOfLeftAtMost = 0.8;
+// The note and its release.
+constexpr int kMilliseconds = 600;
+
+struct Peaks {
+  int left = 0;
+  int right = 0;
+};
+
+Peaks PeaksOf(const std::vector<std::int16_t>& stereo) {
+  Peaks p;
+  for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+    p.left = std::max(p.left, std::abs(int{stereo[i]}));
+    p.right = std::max(p.right, std::abs(int{stereo[i + 1]}));
+  }
+  return p;
+}
 
 // One middle C of 0.25 s (piano, the default program) at velocity 100, panned hard left.
 std::vector<std::uint8_t> NoteHardLeft() {
@@ -34,6 +52,34 @@ std::vector<std::uint8_t> NoteHardLeft() {
       0x00, 0x90, 0x3C, 100,  // note on
       48, 0x80, 0x3C, 0x00,   // note off
   });
+}
+
+// A sample of FluidSynth's in 16-bit units, as a peak.
+int Level(float sample) { return static_cast<int>(std::lround(std::min(std::fabs(sample) * 32768.0f, 32768.0f))); }
+
+// The tune played by FluidSynth alone, on the synthesiser's own blocks: what
+// the music must sound like in the game's output.
+Peaks ReferencePeaks(const std::vector<std::uint8_t>& tune, int rate) {
+  Peaks p;
+  auto* settings = static_cast<fluid_settings_t*>(plat::detail::SynthNewSettings(rate));
+  fluid_synth_t* synth = settings ? new_fluid_synth(settings) : nullptr;
+  fluid_player_t* player = synth ? new_fluid_player(synth) : nullptr;
+  if (player && fluid_synth_sfload(synth, plat::detail::kSoundFont, 1) != FLUID_FAILED &&
+      fluid_player_add_mem(player, tune.data(), tune.size()) == FLUID_OK && fluid_player_play(player) == FLUID_OK) {
+    constexpr int kBlock = 64;
+    float left[kBlock], right[kBlock];
+    for (int done = 0; done < rate * kMilliseconds / 1000; done += kBlock) {
+      fluid_synth_write_float(synth, kBlock, left, 0, 1, right, 0, 1);
+      for (int i = 0; i < kBlock; ++i) {
+        p.left = std::max(p.left, Level(left[i]));
+        p.right = std::max(p.right, Level(right[i]));
+      }
+    }
+  }
+  if (player) delete_fluid_player(player);
+  if (synth) delete_fluid_synth(synth);
+  if (settings) delete_fluid_settings(settings);
+  return p;
 }
 
 class MusicChannelsTest : public HeadlessTest {
@@ -49,25 +95,27 @@ class MusicChannelsTest : public HeadlessTest {
 
 TEST_F(MusicChannelsTest, ANoteHardLeftSoundsOnTheLeftAtItsLevel) {
   ASSERT_TRUE(std::filesystem::exists(plat::detail::kSoundFont)) << plat::detail::kSoundFont << " is missing";
-  soundtest::WriteFile(dir_ + "/MIDI/LEFT.MID", NoteHardLeft());
+  ASSERT_NO_FATAL_FAILURE(soundtest::WriteFile(dir_ + "/MIDI/LEFT.MID", NoteHardLeft()));
   ASSERT_TRUE(plat::AudioOpen());
   plat::headless::SetAudioCapture(true);
   // The synthesiser outlives a back-end restart: an earlier test's reverb dies away first.
   plat::headless::AdvanceMilliseconds(3000);
   plat::headless::ClearAudioCaptured();
   engSound::PlayMidi("MIDI/LEFT.MID", 0);
-  plat::headless::AdvanceMilliseconds(600);
+  plat::headless::AdvanceMilliseconds(kMilliseconds);
   const std::vector<std::int16_t>& out = plat::headless::AudioCaptured();
-  ASSERT_EQ(out.size(), 2u * plat::headless::kAudioRate * 600 / 1000);
-  int left = 0, right = 0;
-  for (std::size_t i = 0; i < out.size(); i += 2) {
-    left = std::max(left, std::abs(out[i]));
-    right = std::max(right, std::abs(out[i + 1]));
-  }
-  EXPECT_LE(right * kRightToLeftAtMost, left)
-      << "the right side carries a note panned hard left: left peak " << left << ", right peak " << right;
-  EXPECT_GE(left, kLeftPeakLow) << "the music plays too quietly: left peak " << left << ", measured " << kLeftPeak;
-  EXPECT_LE(left, kLeftPeakHigh) << "the music plays too loudly: left peak " << left << ", measured " << kLeftPeak;
+  ASSERT_EQ(out.size(), 2u * plat::headless::kAudioRate * kMilliseconds / 1000);
+  const Peaks game = PeaksOf(out);
+  const Peaks reference = ReferencePeaks(NoteHardLeft(), plat::headless::kAudioRate);
+  ASSERT_GT(reference.left, 0) << "FluidSynth played nothing with " << plat::detail::kSoundFont;
+  ASSERT_LE(reference.right, reference.left * kRightOfLeftAtMost)
+      << "the soundfont plays a note panned hard left on both sides: left peak " << reference.left << ", right peak "
+      << reference.right;
+  const double tolerance = reference.left * kPeakTolerance;
+  EXPECT_NEAR(game.left, reference.left, tolerance)
+      << "the music's left side is not FluidSynth's: game " << game.left << ", reference " << reference.left;
+  EXPECT_NEAR(game.right, reference.right, tolerance)
+      << "the music's right side is not FluidSynth's: game " << game.right << ", reference " << reference.right;
 }
 
 }  // namespace

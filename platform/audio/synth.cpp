@@ -74,11 +74,9 @@ void WriteBlockPart(int n, float* left, float* right, int rate) {
 
 }  // namespace
 
-BuiltSynth SynthBuild(int rate) {
-  QuietLog();
-  BuiltSynth built;
+void* SynthNewSettings(int rate) {
   fluid_settings_t* settings = new_fluid_settings();
-  if (!settings) return built;
+  if (!settings) return nullptr;
   fluid_settings_setnum(settings, "synth.sample-rate", rate);
   // The player follows the samples we render, not the wall clock: the same
   // stream in the device callback and in headless runs.
@@ -86,6 +84,14 @@ BuiltSynth SynthBuild(int rate) {
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
   // The default gain leaves the music far below the sound effects.
   fluid_settings_setnum(settings, "synth.gain", 0.6);
+  return settings;
+}
+
+BuiltSynth SynthBuild(int rate) {
+  QuietLog();
+  BuiltSynth built;
+  auto* settings = static_cast<fluid_settings_t*>(SynthNewSettings(rate));
+  if (!settings) return built;
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (!synth) {
     delete_fluid_settings(settings);

@@ -14,12 +14,22 @@ namespace {
 // A window that shows no frame (inactive, a box up) still hands its changes over this often.
 constexpr std::uint64_t kIdleHandOverMs = 50;
 
+// The device may run at another rate than the one asked (48 kHz is common):
+// the mixer and the synthesiser take the rate it gives.
+SDL_AudioDeviceID OpenSdlDevice(const SDL_AudioSpec& want, SDL_AudioSpec& have) {
+  return SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+}
+
+AudioDeviceOpener g_openDevice = OpenSdlDevice;
+
 std::int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
 }  // namespace
+
+void SetAudioDeviceOpener(AudioDeviceOpener opener) { g_openDevice = opener ? opener : OpenSdlDevice; }
 
 SdlAudio::~SdlAudio() {
   if (loader_.joinable()) loader_.join();
@@ -62,7 +72,7 @@ bool SdlAudio::Open(int& rate) {
   want.callback = Callback;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  device_ = g_openDevice(want, have);
   if (device_ == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

@@ -17,6 +17,13 @@
 
 namespace plat::detail {
 
+// Opens SDL's device for `want` and fills `have` with what it runs at (its
+// rate may differ from the one asked). SDL's own call unless a test has put a
+// device of its own in its place, one that answers another rate.
+using AudioDeviceOpener = SDL_AudioDeviceID (*)(const SDL_AudioSpec& want, SDL_AudioSpec& have);
+// nullptr puts SDL's own back.
+void SetAudioDeviceOpener(AudioDeviceOpener opener);
+
 class SdlAudio {
  public:
   ~SdlAudio();
