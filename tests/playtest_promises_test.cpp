@@ -458,8 +458,8 @@ int Bash(const std::string& script) {
 }
 
 // Standard output that cannot be written, full or closed, fails the run as
-// a file does (exit 1, the reason on standard error), and a closed one is
-// never taken by a file the run opens.
+// a file does (exit 1, the reason on standard error), and a closed standard
+// output or error is never taken by a file the run opens.
 TEST(PlaytestPromises, StandardOutputThatCannotBeWrittenExitsOneAndSaysWhy) {
   const std::string full = std::strerror(ENOSPC), closed = std::strerror(EBADF);
   const struct {
@@ -481,9 +481,17 @@ TEST(PlaytestPromises, StandardOutputThatCannotBeWrittenExitsOneAndSaysWhy) {
         << cases[i].script << "\n"
         << said;
   }
-  const std::string trace = ReadFile(Temp("stdout_3.tsv"));
-  EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 4) << "a header and three rows only:\n" << trace;
-  EXPECT_EQ(trace.find("frames 3"), std::string::npos) << trace;
+  // The engine says on standard error what it could not load.
+  const std::string pictures = Temp("closed_stderr_assets");
+  LinkGameFiles(pictures, [](const std::string& top) { return top == "IMAGE"; });
+  const std::string trace = Temp("closed_stderr.tsv");
+  EXPECT_EQ(Bash("${P%% *} --assets " + pictures + " --frames 3 --trace " + trace + " >/dev/null 2>&-"), 0);
+  for (const std::string& path : {Temp("stdout_3.tsv"), trace}) {
+    const std::string rows = ReadFile(path);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 4) << "a header and three rows only:\n" << rows;
+    EXPECT_EQ(rows.find("frames 3"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("エラー"), std::string::npos) << rows;
+  }
 }
 
 // A trace through standard output, a pipe of the shell's or a named pipe with
