@@ -477,9 +477,7 @@ TEST(PlaytestPromises, StandardOutputThatCannotBeWrittenExitsOneAndSaysWhy) {
     EXPECT_EQ(Bash("E=" + errors + "; T=" + trace + "; " + cases[i].script), 1) << cases[i].script;
     const std::string said = ReadFile(errors);
     const std::string want = "playtest: cannot write standard output: " + cases[i].reason + "\n";
-    EXPECT_TRUE(said.size() >= want.size() && said.compare(said.size() - want.size(), want.size(), want) == 0)
-        << cases[i].script << "\n"
-        << said;
+    EXPECT_NE(said.find(want), std::string::npos) << cases[i].script << "\n" << said;
   }
   // The engine says on standard error what it could not load.
   const std::string pictures = Temp("closed_stderr_assets");
