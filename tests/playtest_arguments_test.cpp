@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,12 +18,15 @@
 #include "flow/scene_table.h"
 #include "tests/hang_guard.h"
 #include "tests/playtest_files.h"
+#include "tools/assets/catalogue.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/key_script.h"
 #include "tools/playtest/output_files.h"
 #include "tools/playtest/usage.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 // Parses `words` as the program's arguments: the error, empty when taken.
 std::string Refusal(const std::vector<std::string>& words, PlaytestOptions& options) {
@@ -86,6 +91,17 @@ TEST(PlaytestArguments, KeyScriptsParseAsWrittenAndRefusalsNameTheWord) {
       {"5 tap enter\n", "", "line 1: unknown key 'enter' (playtest --help lists the keys)"},
       {"5 tap Enter now\n", "", "line 1: expected 'FRAME down|up|tap KEY'"},
       {"5 down\n", "", "line 1: expected 'FRAME down|up|tap KEY'"},
+      // A NUL byte would end a word unseen, wherever it stands.
+      {"1\0xyz down Enter\n"s, "", "line 1: the line holds a NUL byte"},
+      {"5 tap Enter\n6 tap Enter # \0\n"s, "", "line 2: the line holds a NUL byte"},
+      // A long word is echoed in part, with its length.
+      {std::string(1000000, '1') + " tap Enter\n", "",
+       "line 1: the frame '" + std::string(40, '1') +
+           "... (1000000 bytes)' is not a whole number from 1 to 1000000000"},
+      {"5 tap " + std::string(41, 'K') + "\n", "",
+       "line 1: unknown key '" + std::string(40, 'K') + "... (41 bytes)' (playtest --help lists the keys)"},
+      {"5 " + std::string(40, 'p') + " Enter\n", "",
+       "line 1: unknown action '" + std::string(40, 'p') + "' (down, up or tap)"},
       // A mark is taken before the first line only.
       {"5 tap Enter\n" + std::string(kMark) + "6 tap Enter\n", "",
        "line 2: the frame '" + std::string(kMark) + "6' is not a whole number from 1 to 1000000000"},
@@ -134,7 +150,8 @@ TEST(PlaytestArguments, UsageListsTheKeysAndWhatEachOptionTakes) {
                        "(1, 2, 3, 5, 6, 8, 10)\n"),
            std::string("several are merged by frame, a frame's events in the order given (repeatable)\n"),
            std::string("  --trace FILE        a tab-separated row for each scene frame\n"),
-           std::string("  --trace-every N     a trace row every N frames and the last frame's (1 to 1000000)\n"),
+           std::string("  --trace-every N     a trace row every N frames and the last frame's "
+                       "(1 to 1000000; with --trace)\n"),
            std::string("  --shot FRAME:FILE   the frame presented at FRAME as a 24-bit BMP (repeatable)\n"),
            std::string("  --seed N            the calendar time the game seeds from, by default 1 (0 to 4294967295)\n"),
            std::string("  --start WHERE       begin a new game at a stage (2, 3, 5, 6, 8, spareA, spareB, spareC)\n"),
@@ -174,6 +191,7 @@ TEST(PlaytestArguments, RefusalsSayWhyBeforeTheRun) {
   const std::string linkedKeys = Temp("args_linked.keys");
   ASSERT_EQ(link(ownKeys.c_str(), linkedKeys.c_str()), 0);
   const std::string twice = Temp("args_twice.bmp");
+  const std::string unmade = Temp("args_unmade") + "/made.bmp", fresh = Temp("args_fresh.bmp");
   // Beside the program's working folder, by its own name and by its whole path.
   const std::string relative = "promise_" + std::to_string(getpid()) + "_args_relative.bmp";
   char* here = getcwd(nullptr, 0);
@@ -209,7 +227,10 @@ TEST(PlaytestArguments, RefusalsSayWhyBeforeTheRun) {
       {"--frames 1 --keys /dev/zero", "the key script /dev/zero is not a regular file, a pipe or /dev/null"},
       {"--frames 1 --keys " + fifo, "the key script " + fifo + " is a pipe nothing was written to"},
       {"--frames 1 --keys " + big, "the key script " + big + " is larger than 1048576 bytes"},
-      {"--frames 1 --keys " + Temp("none.txt"), "cannot read the key script " + Temp("none.txt")},
+      {"--frames 1 --keys " + Temp("none.txt"),
+       "cannot read the key script " + Temp("none.txt") + ": " + std::strerror(ENOENT)},
+      {"--frames 1 --keys " + frameMax + "/a",
+       "cannot read the key script " + frameMax + "/a: " + std::strerror(ENOTDIR)},
       {"--frames 1 --keys", "--keys needs FILE"},
       {"--frames 1 --assets " + Temp("none"), "--assets " + Temp("none") + ": no such folder"},
       {"--frames 1 --assets " + frameMax, "--assets " + frameMax + ": no such folder"},
@@ -224,7 +245,9 @@ TEST(PlaytestArguments, RefusalsSayWhyBeforeTheRun) {
       {"--frames 1 --shot 0:" + twice, "--shot needs FRAME:FILE with FRAME from 1 to 1000000000"},
       {"--frames 1 --shot 9223372036854775807:" + twice, "--shot needs FRAME:FILE with FRAME from 1 to 1000000000"},
       {"--frames 1 --shot 3:", "--shot needs FRAME:FILE with FRAME from 1 to 1000000000"},
-      {"--frames 1 --trace-every 1000000", ""},
+      {"--frames 1 --trace /dev/null --trace-every 1000000", ""},
+      {"--frames 1 --trace-every 5", "--trace-every is taken only with --trace"},
+      {"--frames 1 --trace-every 1 --shot 1:/dev/null", "--trace-every is taken only with --trace"},
       {"--frames 1 --trace-every 0", "--trace-every needs a whole number, 1 to 1000000"},
       {"--frames 1 --trace-every 1000001", "--trace-every needs a whole number, 1 to 1000000"},
       {"--frames 10 --level 1 --difficulty 1 --extra 0 --ship 1", ""},
@@ -267,6 +290,12 @@ TEST(PlaytestArguments, RefusalsSayWhyBeforeTheRun) {
       {"--frames 10 --trace " + fifo, "--trace " + fifo + " is a pipe with no reader"},
       {"--frames 10 --shot 3:" + fifo, "--shot 3:" + fifo + " is a pipe with no reader"},
       {"--frames 10 --trace " + folder, "--trace " + folder + notWritable},
+      // Every output is opened before the run, a file still to be made made and taken away.
+      {"--frames 10 --trace " + unmade, "--trace " + unmade + " cannot be written: " + std::strerror(ENOENT)},
+      {"--frames 10 --shot 3:" + unmade, "--shot 3:" + unmade + " cannot be written: " + std::strerror(ENOENT)},
+      {"--frames 10 --shot 3:/dev/null --shot 9:" + frameMax + "/f.bmp",
+       "--shot 9:" + frameMax + "/f.bmp cannot be written: " + std::strerror(ENOTDIR)},
+      {"--frames 10 --trace " + frameMax + " --shot 3:" + fresh, ""},
       {"--frames 10 --shot 3:" + folder, "--shot 3:" + folder + notWritable},
       {"--frames 10 --trace " + closedFd, "--trace " + closedFd + " is not open for writing"},
       {"--frames 10 --trace " + readOnlyFd, "--trace " + readOnlyFd + " is not open for writing"},
@@ -289,6 +318,14 @@ TEST(PlaytestArguments, RefusalsSayWhyBeforeTheRun) {
       {"--frames 3 --trace /dev/null --shot 2:/dev/null --shot 3:/dev/null", ""},
       {"", "give --frames N or --until-scene S"},
       {"--frames 1 --bogus", "unknown argument --bogus"},
+      // A long word is echoed in part, with its length.
+      {"--frames 1 " + std::string(41, 'x'), "unknown argument " + std::string(40, 'x') + "... (41 bytes)"},
+      {"--frames 1 --start " + std::string(5000, '2'),
+       "--start " + std::string(40, '2') +
+           "... (5000 bytes): no stage that exists yet; give one of 2, 3, 5, 6, 8, "
+           "spareA, spareB, spareC"},
+      {"--until-scene 2" + std::string(200, '0'),
+       "--until-scene 2" + std::string(39, '0') + "... (201 bytes): play never enters that scene; " + scenes},
       {"-h --bogus", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Refusal(c.args), c.says) << c.args;
@@ -296,7 +333,56 @@ TEST(PlaytestArguments, RefusalsSayWhyBeforeTheRun) {
   for (const std::string& refused : {twice, whole, chainEnd, Temp("a1"), Temp("a2"), Temp("args_other.bmp")}) {
     EXPECT_NE(access(refused.c_str(), F_OK), 0) << refused << ": no file for outputs refused";
   }
+  EXPECT_NE(access(fresh.c_str(), F_OK), 0) << "the check of an output leaves no file behind";
   EXPECT_EQ(ReadFile(ownKeys), "5 tap Enter\n") << "a refused output leaves the key script as it was";
+  EXPECT_EQ(ReadFile(frameMax), "1000000000 tap Enter\n") << "the check of an output leaves its file as it was";
+}
+
+// An empty value names nothing: refused as a missing one, whatever the option.
+TEST(PlaytestArguments, AnEmptyValueIsRefusedAsAMissingOne) {
+  for (size_t i = 0; i < kOptionRowCount; ++i) {
+    const OptionRow& row = kOptionRows[i];
+    if (!row.value) continue;
+    PlaytestOptions options;
+    const std::string empty = Refusal(std::vector<std::string>{row.name, ""}, options);
+    const std::string missing = Refusal(std::vector<std::string>{row.name}, options);
+    EXPECT_EQ(empty, missing) << row.name;
+    EXPECT_EQ(empty.rfind(std::string(row.name) + " needs ", 0), 0u) << empty;
+  }
+}
+
+// A folder holding none of the game's files is refused before the run,
+// saying how they are made; one holding some is played (the run counts the
+// others, and the program's own folder is checked without --assets, in
+// playtest_promises_test.cpp).
+TEST(PlaytestArguments, AFolderWithoutTheGamesFilesIsRefused) {
+  const std::string empty = Temp("assets_empty"), some = Temp("assets_some");
+  ASSERT_EQ(mkdir(empty.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(some.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((some + "/SOUND").c_str(), 0700), 0);
+  const std::string shot = assets::kShotSound.path;
+  ASSERT_EQ(symlink((SHOOTER_BUILD_DIR "/" + shot).c_str(), (some + "/" + shot).c_str()), 0);
+  // A game file's name that is a folder is no file.
+  const std::string folders = Temp("assets_folders");
+  ASSERT_EQ(mkdir(folders.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((folders + "/SOUND").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((folders + "/" + shot).c_str(), 0700), 0);
+  const std::string made =
+      " holds none of the game's files (IMAGE/, SOUND/, MIDI/): a build folder gets them with "
+      "'cmake --build <build folder> --target assets', any folder with 'make_assets ";
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"--frames", "1", "--assets", empty}, "--assets " + empty + made + empty + "'"},
+      {{"--frames", "1", "--assets", folders}, "--assets " + folders + made + folders + "'"},
+      {{"--frames", "1", "--assets", some}, ""},
+      {{"--frames", "1", "--assets", SHOOTER_BUILD_DIR}, ""},
+  };
+  for (const auto& c : cases) {
+    PlaytestOptions options;
+    EXPECT_EQ(Refusal(c.args, options), c.says) << c.args.back();
+  }
 }
 
 bool ParsesStart(const std::string& where, std::string& error) {
@@ -306,7 +392,7 @@ bool ParsesStart(const std::string& where, std::string& error) {
 }
 
 TEST(PlaytestArguments, StartRefusesWhatIsNoStage) {
-  for (const char* where : {"0", "1", "4", "10", "12", "13", "-1", "stage1", "spare", ""}) {
+  for (const char* where : {"0", "1", "4", "10", "12", "13", "-1", "stage1", "spare"}) {
     std::string error;
     EXPECT_FALSE(ParsesStart(where, error)) << where;
     EXPECT_NE(error.find("no stage"), std::string::npos) << where << ": " << error;

@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -35,13 +37,13 @@ struct Outcome {
   std::string output;  // stdout and stderr
 };
 
-// Runs one of the build's programs with `args` (shell words); a run that
-// outlives `limitSeconds` is killed (exit 124, or 137 after a second signal),
-// so a hang fails its case instead of stalling it.
-Outcome RunProgram(const std::string& program, const std::string& args, int limitSeconds = 0) {
+// Runs the program at `path` with `args` (shell words); a run that outlives
+// `limitSeconds` is killed (exit 124, or 137 after a second signal), so a
+// hang fails its case instead of stalling it.
+Outcome RunPath(const std::string& path, const std::string& args, int limitSeconds = 0) {
   std::string command =
-      (limitSeconds > 0 ? "timeout --kill-after=5 " + std::to_string(limitSeconds) + " " : std::string()) +
-      SHOOTER_BUILD_DIR + "/" + program + " " + args + " 2>&1";
+      (limitSeconds > 0 ? "timeout --kill-after=5 " + std::to_string(limitSeconds) + " " : std::string()) + path + " " +
+      args + " 2>&1";
   Outcome o{-1, ""};
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return o;
@@ -50,6 +52,11 @@ Outcome RunProgram(const std::string& program, const std::string& args, int limi
   int status = pclose(pipe);
   o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return o;
+}
+
+// One of the build's programs.
+Outcome RunProgram(const std::string& program, const std::string& args, int limitSeconds = 0) {
+  return RunPath(SHOOTER_BUILD_DIR "/" + program, args, limitSeconds);
 }
 
 Outcome Playtest(const std::string& args, int limitSeconds = 0) {
@@ -243,30 +250,79 @@ TEST(PlaytestPromises, StartTwoIsEnterOnTheTitlesFirstFrame) {
   EXPECT_EQ(TraceRows(Temp("start.tsv"))[0][kSceneColumn], "2");
 }
 
+// Links into `folder` each top file or folder of the game's files that
+// `wanted` takes, from the build folder.
+void LinkGameFiles(const std::string& folder, bool (*wanted)(const std::string& top)) {
+  ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+  for (const std::string file : assets::GameFiles()) {
+    std::string top = file.substr(0, file.find('/'));
+    std::string link = folder + "/" + top;
+    if (wanted(top) && access(link.c_str(), F_OK) != 0) {
+      ASSERT_EQ(symlink((SHOOTER_BUILD_DIR "/" + top).c_str(), link.c_str()), 0);
+    }
+  }
+}
+
 // An install folder 300 characters deep plays stage 1 with its pictures,
 // sounds and music: the assets are linked in from the build folder.
 TEST(PlaytestPromises, ADeepInstallFolderPlaysWithPicturesSoundsAndMusic) {
   std::string deep = Temp("deep");
   while (deep.size() < 300) deep += "/" + std::string(40, 'd');
-  ASSERT_EQ(std::system(("mkdir -p " + deep).c_str()), 0);
+  LinkGameFiles(deep, [](const std::string&) { return true; });
   ASSERT_GE(deep.size(), 300u);
-  std::vector<std::string> files;
-  for (const assets::AssetRow& e : assets::PictureFiles()) files.push_back(e.path);
-  for (const char* music : assets::kMusicFiles) files.push_back(music);
-  files.push_back(assets::kShotSound.path);
-  files.push_back(assets::kBlastSound.path);
-  for (const std::string& file : files) {
-    std::string top = file.substr(0, file.find('/'));
-    std::string link = deep + "/" + top;
-    if (access(link.c_str(), F_OK) != 0) {
-      ASSERT_EQ(symlink((SHOOTER_BUILD_DIR "/" + top).c_str(), link.c_str()), 0);
-    }
-  }
   Outcome o = RunProgram("playtest", "--assets " + deep + " --start 2 --frames 600");
   EXPECT_EQ(o.exitCode, 0) << o.output;
   EXPECT_NE(o.output.find("refused blits: 0\n"), std::string::npos) << o.output;
+  const std::string all = std::to_string(assets::GameFiles().size());
+  EXPECT_NE(o.output.find("asset files missing or unreadable: 0 of " + all + "\n"), std::string::npos) << o.output;
   EXPECT_NE(o.output.find("music: ZKMG1.MID\n"), std::string::npos) << o.output;
   EXPECT_EQ(o.output.find("エラー"), std::string::npos) << o.output;
+}
+
+// A folder that holds some of the game's files plays on, the engine saying
+// what it could not load, and the summary counts the files missing; one that
+// holds none is refused before the run (exit 2, as a bad argument).
+TEST(PlaytestPromises, MissingAssetFilesAreCountedAndAFolderWithNoneRefused) {
+  const std::vector<const char*> files = assets::GameFiles();
+  const long long outsideImage = std::count_if(
+      files.begin(), files.end(), [](const char* file) { return std::string(file).rfind("IMAGE/", 0) != 0; });
+  const std::string pictures = Temp("only_pictures"), none = Temp("no_assets");
+  LinkGameFiles(pictures, [](const std::string& top) { return top == "IMAGE"; });
+  LinkGameFiles(none, [](const std::string&) { return false; });
+  Outcome some = RunProgram("playtest", "--assets " + pictures + " --frames 5");
+  EXPECT_EQ(some.exitCode, 0) << some.output;
+  EXPECT_NE(some.output.find("asset files missing or unreadable: " + std::to_string(outsideImage) + " of " +
+                             std::to_string(files.size()) + "\n"),
+            std::string::npos)
+      << some.output;
+  EXPECT_NE(some.output.find("[エラー発生] engSound::LoadObject"), std::string::npos) << some.output;
+  // Without --assets the folder is the program's own: a copy of it where
+  // nothing else is.
+  const std::string bare = Temp("bare"), program = bare + "/playtest";
+  ASSERT_EQ(mkdir(bare.c_str(), 0700), 0);
+  ASSERT_EQ(std::system(("ln " SHOOTER_BUILD_DIR "/playtest " + program +
+                         " 2>/dev/null || cp " SHOOTER_BUILD_DIR "/playtest " + program)
+                            .c_str()),
+            0);
+  const std::string real = std::filesystem::canonical(bare).string();
+  const struct {
+    std::string program;
+    std::string args;
+    std::string says;
+  } refusals[] = {
+      {SHOOTER_BUILD_DIR "/playtest", "--assets " + none, "playtest: --assets " + none},
+      {program, "", "playtest: the program's folder " + real},
+  };
+  for (const auto& c : refusals) {
+    Outcome refused = RunPath(c.program, c.args + " --frames 5");
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_EQ(refused.output.rfind(c.says + " holds none of the game's files (IMAGE/, SOUND/, MIDI/): a build folder "
+                                            "gets them with 'cmake --build <build folder> --target assets'",
+                                   0),
+              0u)
+        << refused.output;
+    EXPECT_EQ(refused.output.find("エラー"), std::string::npos) << "refused before the run:\n" << refused.output;
+  }
 }
 
 // What only the program shows: a refusal's exit code 2 with its message and
@@ -299,7 +355,9 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
       {"playtest", "--help", 0, "  Left Right Up Down Enter Space Esc Shift Ctrl C V Y S T F1 F2 F5 F6 M K O\n"},
       {"playtest", "-h --bogus", 0, "usage: playtest (--frames N | --until-scene S)"},
       {"playtest", "--frames 3 --trace " + unmade, 2,
-       "playtest: cannot write the trace " + unmade + ": " + std::strerror(ENOENT) + "\n"},
+       "playtest: --trace " + unmade + " cannot be written: " + std::strerror(ENOENT) + "\n"},
+      {"playtest", "--frames 3 --shot 2:" + unmade, 2,
+       "playtest: --shot 2:" + unmade + " cannot be written: " + std::strerror(ENOENT) + "\n"},
       {"playtest", "--frames 3 --trace /dev/full", 1,
        "playtest: cannot write the trace /dev/full in full: " + std::string(std::strerror(ENOSPC)) + "\n"},
       {"playtest", "--frames 3 --shot 2:/dev/full", 1,
@@ -397,6 +455,41 @@ int Bash(const std::string& script) {
                         script + "'";
   int status = std::system(command.c_str());
   return WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1;
+}
+
+// Standard output that cannot be written, full or closed, fails the run as
+// a file does (exit 1, the reason on standard error), and a closed standard
+// output or error is never taken by a file the run opens.
+TEST(PlaytestPromises, StandardOutputThatCannotBeWrittenExitsOneAndSaysWhy) {
+  const std::string full = std::strerror(ENOSPC), closed = std::strerror(EBADF);
+  const struct {
+    std::string script;  // its standard error to $E, a trace to $T
+    std::string reason;
+  } cases[] = {
+      {"$P --frames 3 >/dev/full 2>$E", full},
+      {"$P --help >/dev/full 2>$E", full},
+      {"$P --frames 3 >&- 2>$E", closed},
+      {"$P --frames 3 --trace $T >&- 2>$E", closed},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string errors = Temp("stdout_" + std::to_string(i) + ".err");
+    const std::string trace = Temp("stdout_" + std::to_string(i) + ".tsv");
+    EXPECT_EQ(Bash("E=" + errors + "; T=" + trace + "; " + cases[i].script), 1) << cases[i].script;
+    const std::string said = ReadFile(errors);
+    const std::string want = "playtest: cannot write standard output: " + cases[i].reason + "\n";
+    EXPECT_NE(said.find(want), std::string::npos) << cases[i].script << "\n" << said;
+  }
+  // The engine says on standard error what it could not load.
+  const std::string pictures = Temp("closed_stderr_assets");
+  LinkGameFiles(pictures, [](const std::string& top) { return top == "IMAGE"; });
+  const std::string trace = Temp("closed_stderr.tsv");
+  EXPECT_EQ(Bash("${P%% *} --assets " + pictures + " --frames 3 --trace " + trace + " >/dev/null 2>&-"), 0);
+  for (const std::string& path : {Temp("stdout_3.tsv"), trace}) {
+    const std::string rows = ReadFile(path);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 4) << "a header and three rows only:\n" << rows;
+    EXPECT_EQ(rows.find("frames 3"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("エラー"), std::string::npos) << rows;
+  }
 }
 
 // A trace through standard output, a pipe of the shell's or a named pipe with

@@ -2,6 +2,7 @@
 // come from the game's own table.
 #pragma once
 
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -24,5 +25,20 @@ inline constexpr const char* kMusicFiles[] = {
     "MIDI/ZKMG1.MID", "MIDI/ZKMG2.MID", "MIDI/ZKMG3.MID", "MIDI/ZKMG4.MID",
     "MIDI/ZKMG5.MID", "MIDI/ZKMG6.MID", "QLMD3.MID",      "XQ5.MID",
 };
+
+// Every file the game may open, once each: the pictures, the sounds, the music.
+inline std::vector<const char*> GameFiles() {
+  std::vector<const char*> files;
+  auto add = [&files](const char* path) {
+    for (const char* known : files)
+      if (std::strcmp(known, path) == 0) return;
+    files.push_back(path);
+  };
+  for (const AssetRow& row : PictureFiles()) add(row.path);
+  for (const AssetRow& row : kAssetTable)
+    if (row.kind == AssetKind::Sound) add(row.path);
+  for (const char* music : kMusicFiles) add(music);
+  return files;
+}
 
 }  // namespace assets

@@ -7,8 +7,10 @@
 #include <iterator>
 
 #include "flow/scene_table.h"
+#include "tools/playtest/asset_folder.h"
 #include "tools/playtest/entered_scenes.h"
 #include "tools/playtest/output_files.h"
+#include "tools/playtest/said.h"
 
 namespace {
 
@@ -31,11 +33,11 @@ std::string StageNames() {
 }
 
 bool TakeStart(const char* value, long long, PlaytestOptions& o, std::string& error) {
-  const std::string where = value;
+  const std::string where = value, echoed = Echoed(where);
   for (int i = 0; i < kSpareStageCount; ++i) {
     if (where != kSpareStages[i].name) continue;
     if (!kSpareStages[i].stage) {
-      error = "--start " + where + ": that spare stage does not exist yet";
+      error = "--start " + echoed + ": that spare stage does not exist yet";
       return false;
     }
     o.startSpare = i;
@@ -43,7 +45,7 @@ bool TakeStart(const char* value, long long, PlaytestOptions& o, std::string& er
   }
   long long n = 0;
   if (!ParseWhole(value, n) || n < 0 || n >= kSceneCount || !SceneTable[n].stage) {
-    error = "--start " + where + ": no stage that exists yet; give one of " + StageNames();
+    error = "--start " + echoed + ": no stage that exists yet; give one of " + StageNames();
     return false;
   }
   o.startScene = static_cast<int>(n);
@@ -54,8 +56,7 @@ bool TakeStart(const char* value, long long, PlaytestOptions& o, std::string& er
 bool TakeUntilScene(const char* value, long long, PlaytestOptions& o, std::string& error) {
   long long n = 0;
   if (!ParseWhole(value, n) || n < 0 || n >= kSceneCount || !PlayEnters(static_cast<int>(n))) {
-    error =
-        std::string("--until-scene ") + value + ": play never enters that scene; give one of " + EnteredSceneNames();
+    error = "--until-scene " + Echoed(value) + ": play never enters that scene; give one of " + EnteredSceneNames();
     return false;
   }
   o.untilScene = static_cast<int>(n);
@@ -66,7 +67,7 @@ bool TakeKeys(const char* value, long long, PlaytestOptions& o, std::string& err
   std::string text, why;
   if (!ReadKeyScript(value, text, error)) return false;
   if (!ParseKeyScript(text, o.keys, why)) {
-    error = std::string(value) + ": " + why;
+    error = EchoedPath(value) + ": " + why;
     return false;
   }
   o.keyScripts.emplace_back(value);
@@ -89,7 +90,7 @@ bool TakeShot(const char* value, long long, PlaytestOptions& o, std::string& err
 bool TakeAssets(const char* value, long long, PlaytestOptions& o, std::string& error) {
   struct stat st {};
   if (stat(value, &st) != 0 || !S_ISDIR(st.st_mode)) {
-    error = std::string("--assets ") + value + ": no such folder";
+    error = "--assets " + EchoedPath(value) + ": no such folder";
     return false;
   }
   o.assetsDir = value;
@@ -131,7 +132,8 @@ const OptionRow kOptionRows[] = {
     Option("--trace", "FILE", "a tab-separated row for each scene frame", TakeTrace),
     Option("--trace-every", "N", "a trace row every N frames and the last frame's",
            TakeNumber<long long, &PlaytestOptions::traceEvery>)
-        .Numbers(1, 1000000),
+        .Numbers(1, 1000000)
+        .OnlyWith("--trace"),
     Option("--shot", "FRAME:FILE", "the frame presented at FRAME as a 24-bit BMP", TakeShot).Repeatable(),
     Option("--assets", "DIR", "the folder holding IMAGE/, SOUND/, MIDI/ (default: the program's own)", TakeAssets),
     // The game seeds from the clock's 32 bits.
@@ -168,6 +170,14 @@ const OptionRow* FindOption(const std::string& name) {
   return nullptr;
 }
 
+using Given = std::vector<std::pair<const OptionRow*, const char*>>;
+
+bool FindGiven(const Given& given, const char* name) {
+  for (const auto& taken : given)
+    if (std::string(taken.first->name) == name) return true;
+  return false;
+}
+
 // What an option needs when its value is missing or out of its range.
 std::string Needs(const OptionRow& row) {
   if (!row.range.IsEmpty()) return std::string(row.name) + " needs a whole number, " + RangeText(row.range);
@@ -178,8 +188,9 @@ std::string Needs(const OptionRow& row) {
 // The trace and the frames, as the command line names them.
 std::vector<NamedFile> Outputs(const PlaytestOptions& o) {
   std::vector<NamedFile> files;
-  if (!o.tracePath.empty()) files.push_back({"--trace " + o.tracePath, o.tracePath});
-  for (const auto& [frame, path] : o.shots) files.push_back({"--shot " + std::to_string(frame) + ":" + path, path});
+  if (!o.tracePath.empty()) files.push_back({"--trace " + EchoedPath(o.tracePath), o.tracePath});
+  for (const auto& [frame, path] : o.shots)
+    files.push_back({"--shot " + std::to_string(frame) + ":" + EchoedPath(path), path});
   return files;
 }
 
@@ -187,17 +198,18 @@ std::vector<NamedFile> Outputs(const PlaytestOptions& o) {
 
 bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& error) {
   // The options taken so far, each with its value: a second one is refused.
-  std::vector<std::pair<const OptionRow*, const char*>> given;
+  Given given;
   for (int i = 1; i < argc; ++i) {
     const OptionRow* row = FindOption(argv[i]);
     if (!row) {
-      error = std::string("unknown argument ") + argv[i];
+      error = "unknown argument " + Echoed(argv[i]);
       return false;
     }
     const char* value = nullptr;
     if (row->value) {
       value = i + 1 < argc ? argv[++i] : nullptr;
-      if (!value) {
+      // An empty value names nothing, as a missing one.
+      if (!value || !*value) {
         error = Needs(*row);
         return false;
       }
@@ -205,7 +217,8 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
     for (const auto& [earlier, earlierValue] : given) {
       if (earlier != row || row->repeat == Repeat::kRepeatable) continue;
       error = std::string(row->name) + " is given twice" +
-              (value ? std::string(" (") + earlierValue + ", then " + value + ")" : std::string()) + "; give it once";
+              (value ? " (" + EchoedPath(earlierValue) + ", then " + EchoedPath(value) + ")" : std::string()) +
+              "; give it once";
       return false;
     }
     given.emplace_back(row, value);
@@ -217,12 +230,18 @@ bool ParsePlaytestArgs(int argc, char** argv, PlaytestOptions& o, std::string& e
     if (!row->take(value, n, o, error)) return false;
     if (o.help) return true;
   }
+  for (const auto& [row, value] : given) {
+    if (!row->onlyWith || FindGiven(given, row->onlyWith)) continue;
+    error = std::string(row->name) + " is taken only with " + row->onlyWith;
+    return false;
+  }
   if (o.frames < 0 && o.untilScene < 0) {
     error = "give --frames N or --until-scene S";
     return false;
   }
+  if (!CheckAssetFolder(o.assetsDir, error)) return false;
   std::vector<NamedFile> inputs;
-  for (const std::string& path : o.keyScripts) inputs.push_back({"--keys " + path, path});
+  for (const std::string& path : o.keyScripts) inputs.push_back({"--keys " + EchoedPath(path), path});
   if (!CheckOutputs(inputs, Outputs(o), error)) return false;
   o.summaryToStderr = WritesStandardOutput(Outputs(o));
   return true;

@@ -63,6 +63,7 @@ struct OptionRow {
   NumberRange range;                   // a number's, checked before `take`
   std::string (*choices)() = nullptr;  // the values a named choice takes, as a list ("1, 2, 3")
   Repeat repeat = Repeat::kOnce;
+  const char* onlyWith = nullptr;  // another option without which this one means nothing
 
   constexpr OptionRow Numbers(long long low, long long high) const {
     OptionRow row = *this;
@@ -77,6 +78,11 @@ struct OptionRow {
   constexpr OptionRow Repeatable() const {
     OptionRow row = *this;
     row.repeat = Repeat::kRepeatable;
+    return row;
+  }
+  constexpr OptionRow OnlyWith(const char* other) const {
+    OptionRow row = *this;
+    row.onlyWith = other;
     return row;
   }
   constexpr OptionRow Alias(const char* other) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 #include "engine/end_frame.h"
@@ -26,9 +25,11 @@
 #include "platform/plat.h"
 #include "player/lock_on.h"
 #include "player/lock_on_state.h"
+#include "tools/playtest/asset_folder.h"
 #include "tools/playtest/bmp_out.h"
 #include "tools/playtest/draw_digest.h"
 #include "tools/playtest/output_files.h"
+#include "tools/playtest/said.h"
 #include "tools/playtest/trace.h"
 
 namespace {
@@ -48,9 +49,6 @@ struct Run {
   std::string outputError;
 };
 Run g_run;
-
-// ": " and the system's reason, for a message; empty without one.
-std::string Because(int failure) { return failure != 0 ? std::string(": ") + std::strerror(failure) : std::string(); }
 
 // Every write of the trace, keeping why the first failed one failed.
 void PutTrace(const std::string& text) {
@@ -105,7 +103,7 @@ void AfterFrame() {
     const std::vector<std::uint16_t>& pixels = plat::headless::LastFrame(w, h);
     if (!WriteBmp24(shot.second, pixels, w, h) && g_run.outputError.empty()) {
       const int failure = errno;
-      g_run.outputError = "cannot write the frame " + std::to_string(frame) + " to " + shot.second +
+      g_run.outputError = "cannot write the frame " + std::to_string(frame) + " to " + EchoedPath(shot.second) +
                           (w == 0 ? " (nothing was presented yet)" : Because(failure));
     }
   }
@@ -128,12 +126,13 @@ void NoteUnwrittenOutput(const PlaytestOptions& options) {
     }
     g_run.trace = nullptr;
     if (!written && g_run.outputError.empty())
-      g_run.outputError = "cannot write the trace " + options.tracePath + " in full" + Because(g_run.traceFailure);
+      g_run.outputError =
+          "cannot write the trace " + EchoedPath(options.tracePath) + " in full" + Because(g_run.traceFailure);
   }
   for (const auto& shot : options.shots) {
     if (shot.first > SceneFramesRun && g_run.outputError.empty()) {
-      g_run.outputError = "--shot " + std::to_string(shot.first) + ":" + shot.second + ": the run ended at frame " +
-                          std::to_string(SceneFramesRun);
+      g_run.outputError = "--shot " + std::to_string(shot.first) + ":" + EchoedPath(shot.second) +
+                          ": the run ended at frame " + std::to_string(SceneFramesRun);
     }
   }
 }
@@ -168,12 +167,13 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     g_run.trace = OpenOutput(options.tracePath);
     if (!g_run.trace) {
       const int failure = errno;
-      result.error = "cannot write the trace " + options.tracePath + Because(failure);
+      result.error = "cannot write the trace " + EchoedPath(options.tracePath) + Because(failure);
       CloseHeldOutputs();
       return result;
     }
     PutTrace(TraceHeader());
   }
+  result.gameFiles = FindGameFiles(AssetFolder(options.assetsDir));
   plat::Init(plat::BackendKind::Headless);
   plat::headless::SetCalendarTime(static_cast<std::time_t>(options.seed));
   plat::headless::ClearMciCommandLog();
@@ -258,7 +258,8 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
       result.unloadedRefusals.emplace_back(kUnloadedPictures[i].name, UnloadedPictureRefusals[i]);
   }
   // The first two scene frames set the run up; the timing is of the play.
-  frameCpu.erase(frameCpu.begin(), frameCpu.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, frameCpu.size())));
+  frameCpu.erase(frameCpu.begin(),
+                 frameCpu.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, frameCpu.size())));
   if (!frameCpu.empty()) {
     double sum = 0;
     for (double v : frameCpu) sum += v;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/playtest/asset_folder.h"
 #include "tools/playtest/command_line.h"
 
 // A run without --frames stops here: an hour of play at 60 frames a second,
@@ -19,6 +20,7 @@ struct PlaytestResult {
   // Refused blits from pictures no load fills, which are expected: name, count.
   std::vector<std::pair<std::string, long long>> unloadedRefusals;
   std::vector<std::string> music;  // the pieces opened, in order (file names)
+  GameFilesFound gameFiles;        // in the assets folder, before the run
   double meanMs = 0, p99Ms = 0, maxMs = 0;
   std::string error;        // set when the run could not be made
   std::string outputError;  // a trace or frame that could not be written in full

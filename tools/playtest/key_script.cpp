@@ -13,6 +13,7 @@
 
 #include "platform/messages.h"
 #include "tools/playtest/file_names.h"
+#include "tools/playtest/said.h"
 
 namespace {
 
@@ -88,12 +89,12 @@ bool ReadToEnd(int fd, std::string& text) {
 }  // namespace
 
 bool ReadKeyScript(const char* path, std::string& text, std::string& error) {
-  const std::string named = std::string("the key script ") + path;
+  const std::string named = "the key script " + EchoedPath(path);
   text.clear();
   int fd = OpenKeyScript(path);
   struct stat st {};
   if (fd < 0 || fstat(fd, &st) != 0) {
-    error = "cannot read " + named;
+    error = "cannot read " + named + Because(errno);
   } else if (IsNullDevice(st)) {
     // The empty script, as a shell's `< /dev/null` gives one.
   } else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
@@ -102,7 +103,7 @@ bool ReadKeyScript(const char* path, std::string& text, std::string& error) {
     // Read one byte past the limit only, should the file be growing.
     text.assign(static_cast<size_t>(kMaxScriptBytes) + 1, '\0');
     if (!ReadToEnd(fd, text)) {
-      error = "cannot read " + named;
+      error = "cannot read " + named + Because(errno);
     } else if (text.size() > static_cast<size_t>(kMaxScriptBytes)) {
       error = named + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
     } else if (text.empty() && S_ISFIFO(st.st_mode)) {
@@ -136,11 +137,16 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std:
   int lineNumber = 0;
   while (std::getline(in, line)) {
     ++lineNumber;
+    const std::string at = "line " + std::to_string(lineNumber) + ": ";
+    // A word would end at it unseen: "1\0xyz" would read as frame 1.
+    if (line.find('\0') != std::string::npos) {
+      error = at + "the line holds a NUL byte";
+      return false;
+    }
     line = line.substr(0, line.find('#'));
     std::istringstream words(line);
     std::string frameText, action, key, extra;
     if (!(words >> frameText)) continue;
-    const std::string at = "line " + std::to_string(lineNumber) + ": ";
     if (!(words >> action >> key) || (words >> extra)) {
       error = at + "expected 'FRAME down|up|tap KEY'";
       return false;
@@ -149,16 +155,17 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std:
     errno = 0;
     const long long frame = std::strtoll(frameText.c_str(), &end, 10);
     if (errno != 0 || !end || *end != 0 || frame < 1 || frame > kMaxScriptFrame) {
-      error = at + "the frame '" + frameText + "' is not a whole number from 1 to " + std::to_string(kMaxScriptFrame);
+      error = at + "the frame '" + Echoed(frameText) + "' is not a whole number from 1 to " +
+              std::to_string(kMaxScriptFrame);
       return false;
     }
     if (action != "down" && action != "up" && action != "tap") {
-      error = at + "unknown action '" + action + "' (down, up or tap)";
+      error = at + "unknown action '" + Echoed(action) + "' (down, up or tap)";
       return false;
     }
     const int vk = KeyByName(key);
     if (vk == 0) {
-      error = at + "unknown key '" + key + "' (playtest --help lists the keys)";
+      error = at + "unknown key '" + Echoed(key) + "' (playtest --help lists the keys)";
       return false;
     }
     if (action == "tap") {

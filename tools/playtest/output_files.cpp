@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "tools/playtest/file_names.h"
+#include "tools/playtest/said.h"
 
 namespace {
 
@@ -86,7 +87,27 @@ int OpenByPath(const std::string& path, struct stat& st) {
   return fd;
 }
 
-// An output's identity, checking what it is; false with a message.
+// Whether the run's open of `path` would succeed, found without changing
+// anything: a file or device is opened without being cut, a file still to be
+// made is made where its name leads and taken away again. False with errno
+// saying why (no folder, or one that cannot be written).
+bool Writable(const std::string& path, const FileIdentity& id) {
+  if (id.exists) {
+    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+  }
+  int fd = open(id.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+  // Made by another meanwhile: the run's own open decides.
+  if (fd < 0) return errno == EEXIST;
+  close(fd);
+  unlink(id.path.c_str());
+  return true;
+}
+
+// An output's identity, checking what it is and that it can be written; false
+// with a message.
 bool CheckOutput(const NamedFile& output, FileIdentity& id, std::string& error) {
   int own = OwnDescriptor(output.path);
   struct stat st {};
@@ -112,7 +133,12 @@ bool CheckOutput(const NamedFile& output, FileIdentity& id, std::string& error) 
     if (fd >= 0) {
       g_held.emplace_back(output.path, fd);
       id = FromStat(st);
+      return true;
     }
+  }
+  if (!Writable(output.path, id)) {
+    error = output.named + " cannot be written" + Because(errno);
+    return false;
   }
   return true;
 }

@@ -14,7 +14,8 @@ struct NamedFile {
 };
 
 // Checks before a run that each output is one of the kinds above (or a file
-// still to be made), that a pipe has a reader, and that none names the same
+// still to be made), that it can be written (a file still to be made is made
+// and taken away again), that a pipe has a reader, and that none names the same
 // file as an input or another output, links followed; devices may be named
 // more than once. A named pipe is opened here and held for the run, so that
 // its reader sees one stream. False with a message in `error`.

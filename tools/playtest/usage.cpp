@@ -24,6 +24,7 @@ std::string HelpColumn(const OptionRow& row) {
   if (!row.range.IsEmpty()) add(RangeText(row.range));
   if (row.choices) add(row.choices());
   if (row.repeat == Repeat::kRepeatable) add("repeatable");
+  if (row.onlyWith) add(std::string("with ") + row.onlyWith);
   std::string help = takes.empty() ? row.help : std::string(row.help) + " (" + takes + ")";
   for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
     help.insert(at + 1, std::string(kOptionWidth + 3, ' '));
@@ -50,8 +51,9 @@ void PrintUsage(std::FILE* out) {
                "/dev/fd/N, written through that descriptor (so >> appends). When an output is standard\n"
                "output, the summary lines ('refused blits: N' ... 'frames N scene S score X') go to\n"
                "standard error instead.\n"
-               "Exit 0: the run ended as asked. 1: it ended before its --until-scene, or an output\n"
-               "could not be written in full (said on standard error). 2: a bad argument or file.\n",
+               "Exit 0: the run ended as asked. 1: it ended before its --until-scene, or an output,\n"
+               "standard output too, could not be written in full (said on standard error). 2: a bad\n"
+               "argument or file, or an assets folder holding none of the game's files.\n",
                kRunBoundFrames);
 }
 
