@@ -30,6 +30,7 @@
 #include "flow/window_proc.h"
 #include "game/assets.h"
 #include "platform/audio.h"
+#include "platform/headless.h"
 #include "platform/instance_lock.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
@@ -71,11 +72,12 @@ class SdlBackendTest : public ::testing::Test {
     return plat::DefWindowProc(w, m, wp, lp);
   }
 
-  static void PushKey(SDL_Keycode key, bool down) {
+  static void PushKey(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     ASSERT_EQ(SDL_PushEvent(&e), 1);
   }
 
@@ -202,6 +204,47 @@ TEST_F(SdlBackendTest, KeysTheEngineDoesNotNameMakeNoMessage) {
                                << " for " << m.wParam;
     }
   }
+}
+
+// A key script's keys reach the game as the keyboard's do: the headless back
+// end posts what the SDL back end makes of the same presses, Alt's own and
+// those made while it is held (SDL marks them with its modifier) included.
+TEST_F(SdlBackendTest, PostedKeysArriveAsTheKeyboardsOwn) {
+  const struct {
+    SDL_Keycode key;
+    int vk;
+    bool down;
+  } presses[] = {
+      {SDLK_LALT, plat::VK_MENU, true},
+      {SDLK_c, 'C', true},
+      {SDLK_c, 'C', false},
+      {SDLK_LALT, plat::VK_MENU, false},
+      {SDLK_c, 'C', true},
+      {SDLK_c, 'C', false},
+      {SDLK_F10, plat::VK_F10, true},
+      {SDLK_F10, plat::VK_F10, false},
+  };
+  auto said = [](const plat::Msg& m) {
+    return std::to_string(m.message) + " " + std::to_string(m.wParam) + " " + std::to_string(m.lParam);
+  };
+  ASSERT_NE(OpenWindow(PlainProc), 0);
+  std::vector<std::string> pressed, posted;
+  Uint16 mod = KMOD_NONE;
+  for (const auto& p : presses) {
+    if (p.key == SDLK_LALT) mod = p.down ? KMOD_LALT : KMOD_NONE;
+    PushKey(p.key, p.down, mod);
+    plat::Msg m;
+    ASSERT_TRUE(plat::PeekMessage(m)) << SDL_GetKeyName(p.key);
+    pressed.push_back(said(m));
+  }
+  ASSERT_TRUE(plat::Init(plat::BackendKind::Headless));
+  for (const auto& p : presses) {
+    plat::headless::PostKey(p.vk, p.down);
+    plat::Msg m;
+    ASSERT_TRUE(plat::PeekMessage(m)) << SDL_GetKeyName(p.key);
+    posted.push_back(said(m));
+  }
+  EXPECT_EQ(posted, pressed);
 }
 
 // The real main loop on the SDL back end: start-up's display and pictures,
