@@ -6,18 +6,25 @@
 namespace plat {
 namespace {
 
-// Rows in rising order of code, no run reaching into the next, and each run
-// counting in its name no further than its digits or letters go.
-constexpr bool RunsRiseApart(const KeyRun* runs, std::size_t count) {
+// Rows in rising order of code, no run reaching into the next.
+constexpr bool RunsRise(const KeyRun* runs, std::size_t count) {
+  for (std::size_t i = 1; i < count; ++i) {
+    if (runs[i - 1].first + runs[i - 1].count > runs[i].first) return false;
+  }
+  return true;
+}
+
+// Each run counts in its name's last character no further than its digits or
+// letters go ("Num0" for ten keys, "F1" for one).
+constexpr bool RunNamesFit(const KeyRun* runs, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     const KeyRun& run = runs[i];
     std::size_t length = 0;
     while (run.name[length] != '\0') ++length;
-    if (run.count < 1 || length == 0) return false;
+    if (length == 0 || run.count < 1) return false;
     const char last = run.name[length - 1];
-    const int room = last == '0' ? 10 : last == 'A' ? 26 : 1;
+    const int room = last >= '0' && last <= '9' ? '9' - last + 1 : last >= 'A' && last <= 'Z' ? 'Z' - last + 1 : 1;
     if (run.count > room) return false;
-    if (i > 0 && runs[i - 1].first + runs[i - 1].count > run.first) return false;
   }
   return true;
 }
@@ -37,9 +44,11 @@ constexpr bool TablesApart() {
 // Here rather than in the header: every program's build checks them.
 static_assert(std::size(kNamedKeys) == kVirtualKeyCount,
               "each virtual key of messages.h needs its row in kNamedKeys, and only they have one");
-static_assert(RunsRiseApart(kNamedKeys, std::size(kNamedKeys)),
+static_assert(RunsRise(kNamedKeys, std::size(kNamedKeys)),
               "kNamedKeys follows messages.h's order, each key its own code");
-static_assert(RunsRiseApart(kCharacterKeys, std::size(kCharacterKeys)), "kCharacterKeys rises, each key its own code");
+static_assert(RunsRise(kCharacterKeys, std::size(kCharacterKeys)), "kCharacterKeys rises, each key its own code");
+static_assert(RunNamesFit(kNamedKeys, std::size(kNamedKeys)) && RunNamesFit(kCharacterKeys, std::size(kCharacterKeys)),
+              "a run's names count on in their last character, within its digits or letters");
 static_assert(TablesApart(), "a character's code is no named key's");
 
 std::string KeyNameInRun(const KeyRun& run, int place) {
