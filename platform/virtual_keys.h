@@ -17,7 +17,7 @@ enum class KeySource { kKeyboard, kMouse };
 // keys is Num0..Num9 at VK_NUMPAD0..VK_NUMPAD0 + 9.
 struct KeyRun {
   int first;         // the first key's code
-  const char* name;  // the first key's; the next keys' count on in its last character
+  const char* name;  // the first key's; each next key's counts on in the last character
   int count = 1;
   KeySource source = KeySource::kKeyboard;
 };
