@@ -142,7 +142,7 @@ std::vector<KeyRow> KeyRows() {
 
 // A row here for each key of the keyboard the engine names, and none for any
 // other. The mouse's buttons have none: no key of the keyboard gives them
-// (the mouse's tests check their messages and key state).
+// (mouse_input_test.cpp checks the mouse's messages).
 TEST(KeyRows, EveryKeyTheEngineNamesHasItsSdlKeys) {
   const std::vector<KeyRow> rows = KeyRows();
   const std::vector<plat::VirtualKey> named = plat::EveryVirtualKey();
