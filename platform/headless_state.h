@@ -28,6 +28,7 @@ struct HeadlessState {
   bool windowOpen = false;
   bool imeEnabled = true;
   int desktopDepth = 16;
+  bool altHeld = false;  // as the keys posted left Alt
   std::vector<std::string> mciLog;
   // Audio: no device, only our mixer rendering into memory as the clock moves.
   bool audioMissing = false;

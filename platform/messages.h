@@ -44,7 +44,10 @@ constexpr WParam SC_CLOSE = 0xF060;
 constexpr WParam SC_SCREENSAVE = 0xF140;
 constexpr WParam MCI_NOTIFY_SUCCESSFUL = 1;
 
-// Virtual keys.
+// Virtual keys, a line each and nothing between them: the build counts the
+// lines against kNamedKeys (platform/virtual_keys.h), which names each one.
+// '0'..'9' and 'A'..'Z' are their ASCII codes.
+constexpr int kFirstVirtualKeyLine = __LINE__ + 1;
 constexpr int VK_LBUTTON = 0x01;
 constexpr int VK_RBUTTON = 0x02;
 constexpr int VK_BACK = 0x08;
@@ -66,7 +69,6 @@ constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
 constexpr int VK_INSERT = 0x2D;
 constexpr int VK_DELETE = 0x2E;
-// '0'..'9' and 'A'..'Z' are their ASCII codes.
 constexpr int VK_NUMPAD0 = 0x60;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F2 = 0x71;
@@ -80,6 +82,7 @@ constexpr int VK_F9 = 0x78;
 constexpr int VK_F10 = 0x79;
 constexpr int VK_F11 = 0x7A;
 constexpr int VK_F12 = 0x7B;
+constexpr int kVirtualKeyCount = __LINE__ - kFirstVirtualKeyLine;
 
 // Key-message lParam: bit 29 marks a key pressed with Alt held.
 constexpr LParam KEY_ALT_DOWN_BIT = LParam(1) << 29;

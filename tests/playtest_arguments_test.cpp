@@ -11,11 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "flow/scene_table.h"
+#include "platform/virtual_keys.h"
 #include "tests/hang_guard.h"
 #include "tests/playtest_files.h"
 #include "tools/assets/catalogue.h"
@@ -142,9 +144,11 @@ std::string UsageText() {
 // parser checks it (the refusals below hold the same numbers).
 TEST(PlaytestArguments, UsageListsTheKeysAndWhatEachOptionTakes) {
   const std::string usage = UsageText();
-  const char* keys = "Left Right Up Down Enter Space Esc Shift Ctrl C V Y S T F1 F2 F5 F6 M K O";
   for (const std::string& line : {
-           "  " + std::string(keys) + "\n",
+           std::string("KEY is one of:\n"
+                       "  Backspace Tab Enter Shift Ctrl Alt Pause Esc Space PageUp PageDown End Home Left Up Right "
+                       "Down\n"
+                       "  Insert Delete Num0..Num9 F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12 0..9 A..Z\n"),
            std::string("  --frames N          stop after N scene frames (1 to 1000000000)\n"),
            std::string("  --until-scene S     stop on the frame the scene becomes S, one play enters "
                        "(1, 2, 3, 5, 6, 8, 10)\n"),
@@ -163,14 +167,34 @@ TEST(PlaytestArguments, UsageListsTheKeysAndWhatEachOptionTakes) {
        }) {
     EXPECT_NE(usage.find(line), std::string::npos) << line << "\nin:\n" << usage;
   }
-  // The keys --help names are the keys a script takes, each its own.
-  std::istringstream names(keys);
-  std::vector<int> seen;
-  for (std::string name; names >> name;) {
-    const int vk = KeyByName(name);
-    EXPECT_NE(vk, 0) << name;
-    for (int other : seen) EXPECT_NE(vk, other) << name;
-    seen.push_back(vk);
+}
+
+// A script can press every key of the keyboard the game can read, by the name
+// the one table of virtual keys gives it, and nothing else: not the mouse's
+// buttons, not a name in another case. Pinned by hand: the names the golden
+// scripts and tests use, and every letter and digit.
+TEST(PlaytestArguments, EveryKeyOfTheKeyboardHasAScriptName) {
+  const struct {
+    std::string name;
+    int vk;
+  } pinned[] = {
+      {"Left", plat::VK_LEFT},  {"Right", plat::VK_RIGHT},  {"Up", plat::VK_UP},
+      {"Down", plat::VK_DOWN},  {"Enter", plat::VK_RETURN}, {"Space", plat::VK_SPACE},
+      {"Esc", plat::VK_ESCAPE}, {"Shift", plat::VK_SHIFT},  {"Ctrl", plat::VK_CONTROL},
+      {"Alt", plat::VK_MENU},   {"F1", plat::VK_F1},        {"F2", plat::VK_F2},
+      {"F5", plat::VK_F5},      {"F6", plat::VK_F6},        {"F10", plat::VK_F10},
+      {"F12", plat::VK_F12},    {"Num0", plat::VK_NUMPAD0}, {"Num9", plat::VK_NUMPAD0 + 9},
+  };
+  for (const auto& p : pinned) EXPECT_EQ(KeyByName(p.name), p.vk) << p.name;
+  for (const char* refused : {"Return", "enter", "b", "LeftButton", "Num10", "F13", ""})
+    EXPECT_EQ(KeyByName(refused), 0) << "'" << refused << "'";
+  for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(KeyByName(std::string(1, c)), c) << c;
+  for (char c = '0'; c <= '9'; ++c) EXPECT_EQ(KeyByName(std::string(1, c)), c) << c;
+  std::set<std::string> names;
+  for (const plat::VirtualKey& key : plat::EveryVirtualKey()) {
+    const bool keyboard = key.source == plat::KeySource::kKeyboard;
+    EXPECT_EQ(KeyByName(key.name), keyboard ? key.vk : 0) << key.name;
+    EXPECT_TRUE(names.insert(key.name).second) << key.name << " names two keys";
   }
 }
 

@@ -352,7 +352,7 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
        "playtest: unknown argument --bogus\nusage: playtest (--frames N | --until-scene S) [OPTION]...\n"
        "playtest --help lists the options.\n"},
       {"playtest", "--frames 1 --keys /dev/stdin < /dev/null", 0, "frames 1 scene 1"},
-      {"playtest", "--help", 0, "  Left Right Up Down Enter Space Esc Shift Ctrl C V Y S T F1 F2 F5 F6 M K O\n"},
+      {"playtest", "--help", 0, "  Insert Delete Num0..Num9 F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12 0..9 A..Z\n"},
       {"playtest", "-h --bogus", 0, "usage: playtest (--frames N | --until-scene S)"},
       {"playtest", "--frames 3 --trace " + unmade, 2,
        "playtest: --trace " + unmade + " cannot be written: " + std::strerror(ENOENT) + "\n"},

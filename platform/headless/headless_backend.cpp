@@ -152,7 +152,12 @@ void SetCalendarTime(std::time_t t) { headless_state().calendar = t; }
 void SetProgramDirectory(const std::string& dir) { headless_state().programDirectory = dir; }
 void SetDesktopDepth(int bitsPerPixel) { headless_state().desktopDepth = bitsPerPixel; }
 
-void PostKey(int vk, bool down) { detail::EnqueueKey(vk, down, false); }
+// A key pressed or let go while Alt is held comes as the system's, marked, as
+// the SDL back end has it from the keyboard.
+void PostKey(int vk, bool down) {
+  if (vk == VK_MENU) headless_state().altHeld = down;
+  detail::EnqueueKey(vk, down, headless_state().altHeld && vk != VK_MENU);
+}
 
 void PostMouseMove(int x, int y) {
   Msg m;

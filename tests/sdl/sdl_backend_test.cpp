@@ -1,8 +1,8 @@
-// The SDL back end under SDL's dummy video and audio drivers: every key the
-// game reads becomes the engine's message, a frame is presented, the real main
-// loop runs a scene frame, the real programs meet their single-instance lock,
-// and the sound's changes and a tune's end pass between the game thread and
-// the audio thread.
+// The SDL back end under SDL's dummy video and audio drivers: every key of the
+// keyboard the engine names becomes its message, a frame is presented, the
+// real main loop runs a scene frame, the real programs meet their
+// single-instance lock, and the sound's changes and a tune's end pass between
+// the game thread and the audio thread.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,12 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -30,11 +30,12 @@
 #include "flow/window_proc.h"
 #include "game/assets.h"
 #include "platform/audio.h"
+#include "platform/headless.h"
 #include "platform/instance_lock.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "platform/system.h"
-#include "tests/sdl/polled_keys.h"
+#include "platform/virtual_keys.h"
 #include "tests/sdl/private_runtime.h"
 #include "tests/sound_files.h"
 #include "tests/temp_folder.h"
@@ -71,118 +72,179 @@ class SdlBackendTest : public ::testing::Test {
     return plat::DefWindowProc(w, m, wp, lp);
   }
 
-  static void PushKey(SDL_Keycode key, bool down) {
+  static void PushKey(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     ASSERT_EQ(SDL_PushEvent(&e), 1);
   }
 
   std::unique_ptr<PrivateRuntime> runtime_;
 };
 
-// The keys a player presses, a row for each key the game reads (PolledKeys
-// finds them in its sources) and a few that show the ranges of the mapping.
-enum class KeyMessage { kKey, kSysKey };  // Alt's own messages are the system's
+// The SDL keys that give each virtual key, written out here rather than asked
+// of the back end, for every key of the keyboard the engine names
+// (plat::EveryVirtualKey), so for any key the game can read.
+enum class KeyMessage { kKey, kSysKey };  // Alt's and F10's messages are the system's
 
 struct KeyRow {
-  SDL_Keycode key;
   int vk;
+  std::vector<SDL_Keycode> keys;
   KeyMessage message = KeyMessage::kKey;
 };
 
-const KeyRow kKeyRows[] = {
-    {SDLK_LEFT, plat::VK_LEFT},
-    {SDLK_RIGHT, plat::VK_RIGHT},
-    {SDLK_UP, plat::VK_UP},
-    {SDLK_DOWN, plat::VK_DOWN},
-    {SDLK_RETURN, plat::VK_RETURN},
-    {SDLK_KP_ENTER, plat::VK_RETURN},
-    {SDLK_SPACE, plat::VK_SPACE},
-    {SDLK_ESCAPE, plat::VK_ESCAPE},
-    {SDLK_LSHIFT, plat::VK_SHIFT},
-    {SDLK_RSHIFT, plat::VK_SHIFT},
-    {SDLK_LCTRL, plat::VK_CONTROL},
-    {SDLK_RCTRL, plat::VK_CONTROL},
-    {SDLK_LALT, plat::VK_MENU, KeyMessage::kSysKey},
-    {SDLK_RALT, plat::VK_MENU, KeyMessage::kSysKey},
-    {SDLK_F1, plat::VK_F1},
-    {SDLK_F2, plat::VK_F2},
-    {SDLK_F5, plat::VK_F5},
-    {SDLK_F6, plat::VK_F6},
-    {SDLK_b, 'B'},
-    {SDLK_c, 'C'},
-    {SDLK_k, 'K'},
-    {SDLK_m, 'M'},
-    {SDLK_o, 'O'},
-    {SDLK_s, 'S'},
-    {SDLK_t, 'T'},
-    {SDLK_v, 'V'},
-    {SDLK_y, 'Y'},
-    {SDLK_7, '7'},
-    {SDLK_KP_3, plat::VK_NUMPAD0 + 3},
-};
+// SDL's key for a letter or a digit is its character, lower case.
+static_assert(SDLK_a == 'a' && SDLK_z == 'z' && SDLK_0 == '0' && SDLK_9 == '9');
 
+std::vector<KeyRow> KeyRows() {
+  std::vector<KeyRow> rows = {
+      {plat::VK_BACK, {SDLK_BACKSPACE}},
+      {plat::VK_TAB, {SDLK_TAB}},
+      {plat::VK_RETURN, {SDLK_RETURN, SDLK_KP_ENTER}},
+      {plat::VK_SHIFT, {SDLK_LSHIFT, SDLK_RSHIFT}},
+      {plat::VK_CONTROL, {SDLK_LCTRL, SDLK_RCTRL}},
+      {plat::VK_MENU, {SDLK_LALT, SDLK_RALT}, KeyMessage::kSysKey},
+      {plat::VK_PAUSE, {SDLK_PAUSE}},
+      {plat::VK_ESCAPE, {SDLK_ESCAPE}},
+      {plat::VK_SPACE, {SDLK_SPACE}},
+      {plat::VK_PRIOR, {SDLK_PAGEUP}},
+      {plat::VK_NEXT, {SDLK_PAGEDOWN}},
+      {plat::VK_END, {SDLK_END}},
+      {plat::VK_HOME, {SDLK_HOME}},
+      {plat::VK_LEFT, {SDLK_LEFT}},
+      {plat::VK_UP, {SDLK_UP}},
+      {plat::VK_RIGHT, {SDLK_RIGHT}},
+      {plat::VK_DOWN, {SDLK_DOWN}},
+      {plat::VK_INSERT, {SDLK_INSERT}},
+      {plat::VK_DELETE, {SDLK_DELETE}},
+      {plat::VK_F1, {SDLK_F1}},
+      {plat::VK_F2, {SDLK_F2}},
+      {plat::VK_F3, {SDLK_F3}},
+      {plat::VK_F4, {SDLK_F4}},
+      {plat::VK_F5, {SDLK_F5}},
+      {plat::VK_F6, {SDLK_F6}},
+      {plat::VK_F7, {SDLK_F7}},
+      {plat::VK_F8, {SDLK_F8}},
+      {plat::VK_F9, {SDLK_F9}},
+      {plat::VK_F10, {SDLK_F10}, KeyMessage::kSysKey},
+      {plat::VK_F11, {SDLK_F11}},
+      {plat::VK_F12, {SDLK_F12}},
+  };
+  const SDL_Keycode keypad[] = {SDLK_KP_0, SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4,
+                                SDLK_KP_5, SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
+  for (int i = 0; i < 10; ++i) rows.push_back({plat::VK_NUMPAD0 + i, {keypad[i]}});
+  for (int i = 0; i < 10; ++i) rows.push_back({'0' + i, {'0' + i}});
+  for (int i = 0; i < 26; ++i) rows.push_back({'A' + i, {'a' + i}});
+  return rows;
+}
+
+// A row here for each key of the keyboard the engine names, and none for any
+// other. The mouse's buttons have none: no key of the keyboard gives them
+// (mouse_input_test.cpp checks the mouse's messages).
+TEST(KeyRows, EveryKeyTheEngineNamesHasItsSdlKeys) {
+  const std::vector<KeyRow> rows = KeyRows();
+  const std::vector<plat::VirtualKey> named = plat::EveryVirtualKey();
+  for (const plat::VirtualKey& key : named) {
+    const auto count = std::count_if(rows.begin(), rows.end(), [&](const KeyRow& r) { return r.vk == key.vk; });
+    EXPECT_EQ(count, key.source == plat::KeySource::kKeyboard ? 1 : 0) << key.name << " (" << key.vk << ")";
+  }
+  for (const KeyRow& row : rows) {
+    const bool known =
+        std::any_of(named.begin(), named.end(), [&](const plat::VirtualKey& k) { return k.vk == row.vk; });
+    EXPECT_TRUE(known) << "a row for " << row.vk << ", a key the engine does not name";
+    EXPECT_FALSE(row.keys.empty()) << row.vk;
+  }
+}
+
+// Down and up, each key of every row gives its virtual key's messages and
+// key state.
 TEST_F(SdlBackendTest, KeysBecomeTheEnginesVirtualKeys) {
   ASSERT_NE(OpenWindow(PlainProc), 0);
-  for (const KeyRow& row : kKeyRows) {
+  for (const KeyRow& row : KeyRows()) {
     const bool sys = row.message == KeyMessage::kSysKey;
-    PushKey(row.key, true);
-    plat::Msg m;
-    ASSERT_TRUE(plat::PeekMessage(m)) << SDL_GetKeyName(row.key);
-    EXPECT_EQ(m.message, sys ? plat::WM_SYSKEYDOWN : plat::WM_KEYDOWN) << SDL_GetKeyName(row.key);
-    EXPECT_EQ(static_cast<int>(m.wParam), row.vk) << SDL_GetKeyName(row.key);
-    plat::DispatchMessage(m);
-    EXPECT_NE(plat::GetKeyState(row.vk) & 0x80, 0) << SDL_GetKeyName(row.key);
-    PushKey(row.key, false);
-    ASSERT_TRUE(plat::PeekMessage(m));
-    EXPECT_EQ(m.message, sys ? plat::WM_SYSKEYUP : plat::WM_KEYUP) << SDL_GetKeyName(row.key);
-    plat::DispatchMessage(m);
-    EXPECT_EQ(plat::GetKeyState(row.vk) & 0x80, 0) << SDL_GetKeyName(row.key);
+    for (SDL_Keycode key : row.keys) {
+      const std::string said = std::string(SDL_GetKeyName(key)) + " for " + std::to_string(row.vk);
+      PushKey(key, true);
+      plat::Msg m;
+      ASSERT_TRUE(plat::PeekMessage(m)) << said;
+      EXPECT_EQ(m.message, sys ? plat::WM_SYSKEYDOWN : plat::WM_KEYDOWN) << said;
+      EXPECT_EQ(static_cast<int>(m.wParam), row.vk) << said;
+      plat::DispatchMessage(m);
+      EXPECT_NE(plat::GetKeyState(row.vk) & 0x80, 0) << said;
+      PushKey(key, false);
+      ASSERT_TRUE(plat::PeekMessage(m)) << said;
+      EXPECT_EQ(m.message, sys ? plat::WM_SYSKEYUP : plat::WM_KEYUP) << said;
+      EXPECT_EQ(static_cast<int>(m.wParam), row.vk) << said;
+      plat::DispatchMessage(m);
+      EXPECT_EQ(plat::GetKeyState(row.vk) & 0x80, 0) << said;
+    }
   }
-  // A key the game never reads makes no message.
-  PushKey(SDLK_CAPSLOCK, true);
-  plat::Msg m;
-  EXPECT_FALSE(plat::PeekMessage(m) && (m.message == plat::WM_KEYDOWN || m.message == plat::WM_SYSKEYDOWN));
 }
 
-TEST(PolledKeys, EveryKeyTheGameReadsHasARow) {
-  const std::vector<PolledKey> polled = PolledKeys(SHOOTER_SOURCE_DIR);
-  std::string read, missing;
-  for (const PolledKey& key : polled) {
-    read += " " + key.name;
-    bool row = false;
-    for (const KeyRow& r : kKeyRows) row = row || r.vk == key.vk;
-    if (!row) missing += "  " + key.name + " (read at " + key.where + ")\n";
+// Every other key SDL can name, pressed and let go, makes no key message: the
+// characters' codes and those of all scancodes.
+TEST_F(SdlBackendTest, KeysTheEngineDoesNotNameMakeNoMessage) {
+  ASSERT_NE(OpenWindow(PlainProc), 0);
+  std::vector<SDL_Keycode> keys;
+  for (SDL_Keycode k = 0; k < 128; ++k) keys.push_back(k);
+  for (int s = 0; s < SDL_NUM_SCANCODES; ++s) keys.push_back(SDL_SCANCODE_TO_KEYCODE(s));
+  const std::vector<KeyRow> rows = KeyRows();
+  for (SDL_Keycode key : keys) {
+    const bool listed = std::any_of(rows.begin(), rows.end(), [&](const KeyRow& r) {
+      return std::find(r.keys.begin(), r.keys.end(), key) != r.keys.end();
+    });
+    if (listed) continue;
+    PushKey(key, true);
+    PushKey(key, false);
+    for (plat::Msg m; plat::PeekMessage(m);) {
+      const bool keyMessage = m.message >= plat::WM_KEYDOWN && m.message <= plat::WM_SYSKEYUP;
+      EXPECT_FALSE(keyMessage) << "the key " << key << " (" << SDL_GetKeyName(key) << ") made the message " << m.message
+                               << " for " << m.wParam;
+    }
   }
-  ASSERT_FALSE(polled.empty()) << "the scan found no key in the sources under " SHOOTER_SOURCE_DIR;
-  std::printf("the game reads%s\n", read.c_str());
-  EXPECT_TRUE(missing.empty()) << "keys the game reads with no row in kKeyRows:\n" << missing;
 }
 
-TEST(PolledKeys, TheScanOnSampleLines) {
-  const std::map<std::string, int> names = VirtualKeyNames(SHOOTER_SOURCE_DIR);
+// A key script's keys reach the game as the keyboard's do: the headless back
+// end posts what the SDL back end makes of the same presses, Alt's own and
+// those made while it is held (SDL marks them with its modifier) included.
+TEST_F(SdlBackendTest, PostedKeysArriveAsTheKeyboardsOwn) {
   const struct {
-    const char* line;
-    std::vector<int> keys;
-  } cases[] = {
-      {"  engSystem::PollKey(plat::VK_LEFT, &k.left);", {plat::VK_LEFT}},
-      {"  engSystem::PollKey('C', &k.c);", {'C'}},
-      {"  if (LastKey == plat::VK_F5) ChooseShip(\"MYME1.BMP\", 1);", {plat::VK_F5}},
-      {"constexpr int kContinueKey = 'Y';", {'Y'}},
-      {"    case 'M':", {'M'}},
-      {"    case VK_ESCAPE:", {plat::VK_ESCAPE}},
-      {"using plat::VK_MENU;", {plat::VK_MENU}},
-      {"  file[0] = 'B';", {}},
-      {"  int d = text[i] - '0';", {}},
-      {"  x = 1;  // LastKey == plat::VK_UP, 'U'", {}},
+    SDL_Keycode key;
+    int vk;
+    bool down;
+  } presses[] = {
+      {SDLK_LALT, plat::VK_MENU, true},
+      {SDLK_c, 'C', true},
+      {SDLK_c, 'C', false},
+      {SDLK_LALT, plat::VK_MENU, false},
+      {SDLK_c, 'C', true},
+      {SDLK_c, 'C', false},
+      {SDLK_F10, plat::VK_F10, true},
+      {SDLK_F10, plat::VK_F10, false},
   };
-  for (const auto& c : cases) {
-    std::vector<int> read;
-    for (const PolledKey& key : KeysReadOn(c.line, names)) read.push_back(key.vk);
-    EXPECT_EQ(read, c.keys) << c.line;
+  auto said = [](const plat::Msg& m) {
+    return std::to_string(m.message) + " " + std::to_string(m.wParam) + " " + std::to_string(m.lParam);
+  };
+  ASSERT_NE(OpenWindow(PlainProc), 0);
+  std::vector<std::string> pressed, posted;
+  Uint16 mod = KMOD_NONE;
+  for (const auto& p : presses) {
+    if (p.key == SDLK_LALT) mod = p.down ? KMOD_LALT : KMOD_NONE;
+    PushKey(p.key, p.down, mod);
+    plat::Msg m;
+    ASSERT_TRUE(plat::PeekMessage(m)) << SDL_GetKeyName(p.key);
+    pressed.push_back(said(m));
   }
+  ASSERT_TRUE(plat::Init(plat::BackendKind::Headless));
+  for (const auto& p : presses) {
+    plat::headless::PostKey(p.vk, p.down);
+    plat::Msg m;
+    ASSERT_TRUE(plat::PeekMessage(m)) << SDL_GetKeyName(p.key);
+    posted.push_back(said(m));
+  }
+  EXPECT_EQ(posted, pressed);
 }
 
 // The real main loop on the SDL back end: start-up's display and pictures,

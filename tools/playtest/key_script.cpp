@@ -11,40 +11,11 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/messages.h"
+#include "platform/virtual_keys.h"
 #include "tools/playtest/file_names.h"
 #include "tools/playtest/said.h"
 
 namespace {
-
-// The keys a script names, as the game reads them.
-struct ScriptKey {
-  const char* name;
-  int vk;
-};
-constexpr ScriptKey kScriptKeys[] = {
-    {"Left", plat::VK_LEFT},
-    {"Right", plat::VK_RIGHT},
-    {"Up", plat::VK_UP},
-    {"Down", plat::VK_DOWN},
-    {"Enter", plat::VK_RETURN},
-    {"Space", plat::VK_SPACE},
-    {"Esc", plat::VK_ESCAPE},
-    {"Shift", plat::VK_SHIFT},
-    {"Ctrl", plat::VK_CONTROL},
-    {"C", 'C'},
-    {"V", 'V'},
-    {"Y", 'Y'},
-    {"S", 'S'},
-    {"T", 'T'},
-    {"F1", plat::VK_F1},
-    {"F2", plat::VK_F2},
-    {"F5", plat::VK_F5},
-    {"F6", plat::VK_F6},
-    {"M", 'M'},
-    {"K", 'K'},
-    {"O", 'O'},
-};
 
 // What some editors put before a UTF-8 text's first line.
 const std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -116,16 +87,26 @@ bool ReadKeyScript(const char* path, std::string& text, std::string& error) {
   return error.empty();
 }
 
+// A script names a key of the keyboard as plat::kNamedKeys or
+// plat::kCharacterKeys does, so it can press any key the game can read; the
+// mouse's buttons are not keys to press.
 int KeyByName(const std::string& name) {
-  for (const ScriptKey& k : kScriptKeys) {
-    if (name == k.name) return k.vk;
+  static const std::vector<plat::VirtualKey> keys = plat::EveryVirtualKey();
+  for (const plat::VirtualKey& k : keys) {
+    if (k.source == plat::KeySource::kKeyboard && name == k.name) return k.vk;
   }
   return 0;
 }
 
 std::string ScriptKeyNames() {
   std::string names;
-  for (const ScriptKey& k : kScriptKeys) names += (names.empty() ? "" : " ") + std::string(k.name);
+  auto add = [&names](const plat::KeyRun& run) {
+    if (run.source != plat::KeySource::kKeyboard) return;
+    const std::string last = run.count > 1 ? ".." + plat::KeyNameInRun(run, run.count - 1) : "";
+    names += (names.empty() ? "" : " ") + std::string(run.name) + last;
+  };
+  for (const plat::KeyRun& run : plat::kNamedKeys) add(run);
+  for (const plat::KeyRun& run : plat::kCharacterKeys) add(run);
   return names;
 }
 

@@ -23,7 +23,8 @@ constexpr long long kMaxScriptBytes = 1024 * 1024;
 bool ReadKeyScript(const char* path, std::string& text, std::string& error);
 // Virtual key of a script key name, or 0.
 int KeyByName(const std::string& name);
-// The names KeyByName takes, in one line: "Left Right ...".
+// The names KeyByName takes, in one line, a run of them as its first and
+// last: "Backspace Tab ... Num0..Num9 F1 ...".
 std::string ScriptKeyNames();
 // Parses a whole script, after a UTF-8 byte-order mark if it begins with one;
 // a tap becomes a down at its frame and an up at the next. Appends to

@@ -1,5 +1,6 @@
 #include "tools/playtest/usage.h"
 
+#include <sstream>
 #include <string>
 
 #include "tools/playtest/driver.h"
@@ -10,6 +11,8 @@ const char kSynopsis[] = "usage: playtest (--frames N | --until-scene S) [OPTION
 
 // The option column's width; a help's further lines start below its first.
 constexpr int kOptionWidth = 19;
+// The widest line of prose.
+constexpr size_t kUsageWidth = 100;
 
 // "-h, --help", "--level N".
 std::string OptionColumn(const OptionRow& row) {
@@ -31,6 +34,20 @@ std::string HelpColumn(const OptionRow& row) {
   return help;
 }
 
+// Words in lines of at most `width` characters, each line indented by two.
+std::string Wrapped(const std::string& words, size_t width) {
+  std::string text, line;
+  std::istringstream in(words);
+  for (std::string word; in >> word;) {
+    if (!line.empty() && 2 + line.size() + 1 + word.size() > width) {
+      text += "  " + line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return text + "  " + line + "\n";
+}
+
 }  // namespace
 
 void PrintUsage(std::FILE* out) {
@@ -42,8 +59,8 @@ void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "A key script has an event a line, 'FRAME down|up|tap KEY', FRAME from 1 to %lld (tap: down in\n"
                "that frame, up before the next); '#' starts a comment. KEY is one of:\n"
-               "  %s\n",
-               kMaxScriptFrame, ScriptKeyNames().c_str());
+               "%s",
+               kMaxScriptFrame, Wrapped(ScriptKeyNames(), kUsageWidth).c_str());
   std::fprintf(out,
                "Without --frames a run stops after %lld frames (an hour of play; the longest whole game,\n"
                "every boss left to its forced end, is some 193000).\n"
