@@ -25,10 +25,15 @@ class OwnDisplay {
 
   // True when `program` is found on PATH.
   static bool Installed(const char* program);
-  // Empty when the server (and its manager) runs; otherwise what went wrong.
+  // Empty when the server (and its manager) runs; otherwise what went wrong,
+  // a missing Xvfb or twm among it.
   std::string Start(Manager manager, Load load = Load::kShared);
   // ":N", for DISPLAY.
   const std::string& Name() const { return name_; }
+  // In a child of the test, before it starts SDL or a program: what it shows
+  // goes to this display through SDL's X11 driver, with no sound device, and
+  // Mesa keeps no shader cache in the user's home for it.
+  void SetUpChild() const;
   // Starved: the CPU the server runs on; -1 otherwise.
   int Cpu() const { return cpu_; }
 
