@@ -252,7 +252,9 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
                         << seen.differences.some;
   ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
                                          ? "still running 30 s after SIGTERM"
-                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
+                                         : "ended by signal " + std::to_string(WTERMSIG(status)))
+                                 << "\n"
+                                 << Read(output);
   EXPECT_EQ(WEXITSTATUS(status), 0) << Read(output);
 }
 
