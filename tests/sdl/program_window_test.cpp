@@ -67,20 +67,24 @@ std::string Read(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs `argv` with its output in `output`; its status as waitpid gives it.
-int Run(const std::vector<std::string>& argv, const std::string& output, int ms) {
+// Starts `argv` with its output in `output`; given a display, there, as a
+// player starts a program, with the end signals as a desktop would leave them
+// (a test runner's job may have SIGINT ignored).
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& output, const OwnDisplay* display) {
   pid_t child = fork();
-  if (child == 0) {
-    int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(out, STDOUT_FILENO);
-    dup2(out, STDERR_FILENO);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
+  if (child != 0) return child;
+  int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(out, STDOUT_FILENO);
+  dup2(out, STDERR_FILENO);
+  if (display) {
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
+    display->SetUpChild();
   }
-  return child > 0 ? ReapWithin(child, ms) : -1;
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  execv(args[0], args.data());
+  _exit(127);
 }
 
 // The title scene's frames that playtest draws, RGB565, and which pixels stay
@@ -101,7 +105,8 @@ std::string TakeExpected(const Program& p, const TempFolder& folder, Expected& e
     argv.push_back(std::to_string(frame) + ":" + folder / (std::to_string(frame) + ".bmp"));
   }
   const std::string said = folder / "playtest.txt";
-  const int status = Run(argv, said, 120000);
+  const pid_t driver = Spawn(argv, said, nullptr);
+  const int status = driver > 0 ? ReapWithin(driver, 120000) : -1;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return p.driver + std::string(" failed:\n") + Read(said);
   for (long frame : frames) {
     plain_bmp::Picture shot;
@@ -162,20 +167,6 @@ Differences Compare(const ShownPicture& shown, const Expected& expected, int& co
   return d;
 }
 
-// Starts the program as a player would, on `server`, its output in `output`.
-pid_t Start(const std::string& path, const OwnDisplay& server, const std::string& output) {
-  pid_t child = fork();
-  if (child != 0) return child;
-  int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  dup2(out, STDOUT_FILENO);
-  dup2(out, STDERR_FILENO);
-  // As a desktop would leave them (a test runner's job may have SIGINT ignored).
-  for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
-  server.SetUpChild();
-  execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-  _exit(127);
-}
-
 // What the test saw of the program's window.
 struct Seen {
   std::uint64_t window = 0;
@@ -233,7 +224,7 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
   const bool field = p.shown == Shown::kPixelForPixel;
   const int width = field ? p.width : screen.Width(), height = field ? p.height : screen.Height();
   const std::string output = folder / "output.txt";
-  const pid_t program = Start(std::string(SHOOTER_BUILD_DIR) + "/" + p.file, server, output);
+  const pid_t program = Spawn({std::string(SHOOTER_BUILD_DIR) + "/" + p.file}, output, &server);
   ASSERT_GT(program, 0);
   // Generous: start-up and the assets' load on a slow, busy machine, under
   // the sanitizers.
