@@ -6,9 +6,15 @@
 #error "a source compiled once for both layouts includes engine/layout.h: run cmake again to sort it"
 #endif
 
+// The full-screen build's display and its field's place there, named in both
+// builds: a test of the windowed core holds the full-screen program to them.
+constexpr int FullScreenWidth = 800;
+constexpr int FullScreenHeight = 600;
+constexpr int FullScreenFieldLeft = 180;
+
 #if defined(SHOOTER_FULLSCREEN) && SHOOTER_FULLSCREEN
 constexpr bool kFullScreenBuild = true;
-constexpr int FieldLeft = 180;
+constexpr int FieldLeft = FullScreenFieldLeft;
 #else
 constexpr bool kFullScreenBuild = false;
 constexpr int FieldLeft = 0;

@@ -131,8 +131,8 @@ int StartProgram(int showCommand) {
   desc.clientWidth = FieldWidth;
   desc.clientHeight = FieldHeight;
   desc.fullScreen = kFullScreenBuild;
-  desc.fullWidth = 800;
-  desc.fullHeight = 600;
+  desc.fullWidth = FullScreenWidth;
+  desc.fullHeight = FullScreenHeight;
   desc.proc = MainWindowProc;
   WindowHandle = plat::CreateMainWindow(desc);
   if (!WindowHandle) return 0;

@@ -23,7 +23,7 @@ void LoadAssetRow(const assets::AssetRow& row) {
 
 void LoadGameAssets() {
   if (kFullScreenBuild) {
-    engDraw::Screen(800, 600, 2);
+    engDraw::Screen(FullScreenWidth, FullScreenHeight, 2);
   } else {
     engDraw::Screen(FieldWidth, FieldHeight, 2);
   }

@@ -94,8 +94,8 @@ struct WindowDesc {
   int clientWidth = 0;  // windowed client size
   int clientHeight = 0;
   bool fullScreen = false;  // desktop-sized, logical size fullWidth x fullHeight
-  int fullWidth = 800;
-  int fullHeight = 600;
+  int fullWidth = 0;
+  int fullHeight = 0;
   WindowProc proc = nullptr;
 };
 WindowHandle CreateMainWindow(const WindowDesc& desc);

@@ -80,17 +80,14 @@ bool WindowShown(int shown, int ms) {
 class IdleWait : public ::testing::TestWithParam<Idle> {};
 
 TEST_P(IdleWait, TheMainThreadSleepsUntilThereIsSomethingToDo) {
-  if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "") << "scripts/install-deps.sh installs Xvfb";
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
   int shown[2];
   ASSERT_EQ(pipe(shown), 0);
   pid_t child = fork();
   if (child == 0) {
     close(shown[0]);
-    setenv("DISPLAY", server.Name().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    server.SetUpChild();
     _exit(RunIdle(GetParam(), shown[1]));
   }
   close(shown[1]);

@@ -48,11 +48,8 @@ int RunBoxes(int shown, int answered) {
 class MessageBoxRun : public ::testing::TestWithParam<OwnDisplay::Manager> {};
 
 TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
-  if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-  if (GetParam() == OwnDisplay::Manager::kTwm && !OwnDisplay::Installed("twm")) GTEST_SKIP() << "twm is not installed";
   OwnDisplay server;
-  ASSERT_EQ(server.Start(GetParam(), OwnDisplay::Load::kStarved), "")
-      << "scripts/install-deps.sh installs Xvfb and twm";
+  ASSERT_EQ(server.Start(GetParam(), OwnDisplay::Load::kStarved), "");
   int shown[2], answered[2];
   ASSERT_EQ(pipe(shown), 0);
   ASSERT_EQ(pipe(answered), 0);
@@ -61,9 +58,7 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
     close(shown[0]);
     close(answered[0]);
     PinToCpu(server.Cpu());
-    setenv("DISPLAY", server.Name().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    server.SetUpChild();
     _exit(RunBoxes(shown[1], answered[1]));
   }
   close(shown[1]);

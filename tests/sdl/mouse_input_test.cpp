@@ -184,9 +184,8 @@ struct Program {
 class MouseThroughX : public ::testing::TestWithParam<View> {};
 
 TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
-  if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "") << "scripts/install-deps.sh installs Xvfb";
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
   const View view = GetParam();
   int shown[2], heard[2];
   ASSERT_EQ(pipe(shown), 0);
@@ -195,9 +194,7 @@ TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
   if (program.pid == 0) {
     close(shown[0]);
     close(heard[0]);
-    setenv("DISPLAY", server.Name().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    server.SetUpChild();
     _exit(RunWindow(view, shown[1], heard[1]));
   }
   close(shown[1]);

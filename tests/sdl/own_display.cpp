@@ -33,6 +33,11 @@ void Starve(pid_t process, int cpu) {
   setpriority(PRIO_PROCESS, static_cast<id_t>(process), 19);
 }
 
+// What is shown on a test's display may go through Mesa, which would keep its
+// compiled shaders in the user's cache folder: set in each process that draws
+// there, not in the test's own.
+void KeepNoShaderCache() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); }
+
 // Runs `argv` with its output thrown away; `keepFd` stays open in it. Given a
 // CPU, it runs there only, behind every other process on it.
 pid_t Spawn(const char* const argv[], int keepFd, const std::string& display, int cpu) {
@@ -43,6 +48,7 @@ pid_t Spawn(const char* const argv[], int keepFd, const std::string& display, in
   dup2(null, STDOUT_FILENO);
   dup2(null, STDERR_FILENO);
   if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+  KeepNoShaderCache();
   for (int fd = 3; fd < 256; ++fd)
     if (fd != keepFd) close(fd);
   execvp(argv[0], const_cast<char* const*>(argv));
@@ -79,6 +85,11 @@ bool OwnDisplay::Installed(const char* program) {
 }
 
 std::string OwnDisplay::Start(Manager manager, Load load) {
+  // Not a skip: scripts/test.sh installs both first, and a test that skipped
+  // would hide that what the player sees went unchecked.
+  if (!Installed("Xvfb")) return "Xvfb is not installed (scripts/install-deps.sh installs it)";
+  if (manager == Manager::kTwm && !Installed("twm"))
+    return "twm is not installed (scripts/install-deps.sh installs it)";
   // Xvfb picks a free display itself and writes its number to the pipe.
   int number[2];
   if (pipe(number) != 0) return "no pipe";
@@ -95,9 +106,6 @@ std::string OwnDisplay::Start(Manager manager, Load load) {
   close(number[0]);
   if (digits.empty()) return "Xvfb did not say its display within 60 s";
   name_ = ":" + digits;
-  // What is shown there may go through Mesa, which would keep its compiled
-  // shaders in the user's cache folder.
-  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   if (load == Load::kStarved) {
     cpu_ = FirstCpu();
     Starve(server_, cpu_);
@@ -124,6 +132,13 @@ std::string OwnDisplay::Start(Manager manager, Load load) {
   if (Running(manager_)) return "";
   manager_ = -1;
   return "twm ended at its start";
+}
+
+void OwnDisplay::SetUpChild() const {
+  setenv("DISPLAY", name_.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  KeepNoShaderCache();
 }
 
 void PinToCpu(int cpu) {

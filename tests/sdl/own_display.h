@@ -23,16 +23,22 @@ class OwnDisplay {
   OwnDisplay(const OwnDisplay&) = delete;
   OwnDisplay& operator=(const OwnDisplay&) = delete;
 
-  // True when `program` is found on PATH.
-  static bool Installed(const char* program);
-  // Empty when the server (and its manager) runs; otherwise what went wrong.
+  // Empty when the server (and its manager) runs; otherwise what went wrong,
+  // a missing Xvfb or twm among it.
   std::string Start(Manager manager, Load load = Load::kShared);
   // ":N", for DISPLAY.
   const std::string& Name() const { return name_; }
+  // In a child of the test, before it starts SDL or a program: what it shows
+  // goes to this display through SDL's X11 driver, with no sound device, and
+  // Mesa keeps no shader cache in the user's home for it.
+  void SetUpChild() const;
   // Starved: the CPU the server runs on; -1 otherwise.
   int Cpu() const { return cpu_; }
 
  private:
+  // True when `program` is found on PATH.
+  static bool Installed(const char* program);
+
   pid_t server_ = -1;
   pid_t manager_ = -1;
   std::string name_;

@@ -15,9 +15,8 @@
 namespace {
 
 TEST(X11Errors, AFailedFocusRequestEndsNothingAndOtherErrorsStillDo) {
-  if (!OwnDisplay::Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "") << "scripts/install-deps.sh installs Xvfb";
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
   const struct {
     FailedRequest request;
     const char* name;
@@ -29,9 +28,7 @@ TEST(X11Errors, AFailedFocusRequestEndsNothingAndOtherErrorsStillDo) {
   for (const auto& c : cases) {
     pid_t child = fork();
     if (child == 0) {
-      setenv("DISPLAY", server.Name().c_str(), 1);
-      setenv("SDL_VIDEODRIVER", "x11", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      server.SetUpChild();
       EndOnXErrorAtOnce();
       if (!plat::Init(plat::BackendKind::Sdl)) _exit(2);
       MakeFailedRequest(c.request);

@@ -1,0 +1,128 @@
+#include "x_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+// The window may go while it is read (the program ends): its errors are
+// ignored while the test reads, and X's own handler, which ends a process on
+// an error, is back for a program the test forks after.
+class ErrorsIgnored {
+ public:
+  explicit ErrorsIgnored(Display* display) : display_(display), before_(XSetErrorHandler(IgnoreError)) {}
+  ~ErrorsIgnored() {
+    XSync(display_, False);
+    XSetErrorHandler(before_);
+  }
+
+ private:
+  Display* display_;
+  XErrorHandler before_;
+};
+
+// A text property's bytes (of `type`, or any), or empty.
+std::string Text(Display* display, Window window, const char* name, Atom type) {
+  Atom actualType;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string value;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 16, False, type, &actualType,
+                         &format, &count, &after, &data) == Success &&
+      data && format == 8 && (type == AnyPropertyType || actualType == type)) {
+    value.assign(reinterpret_cast<char*>(data), count);
+  }
+  if (data) XFree(data);
+  return value;
+}
+
+bool OfProcess(Display* display, Window window, pid_t pid) {
+  Atom actualType;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  bool found = XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                                  &actualType, &format, &count, &after, &data) == Success &&
+               data && format == 32 && count == 1 &&
+               *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
+  if (data) XFree(data);
+  return found;
+}
+
+Window Find(Display* display, Window under, pid_t pid) {
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes a;
+    if (OfProcess(display, children[i], pid) && XGetWindowAttributes(display, children[i], &a) &&
+        a.map_state == IsViewable) {
+      found = children[i];
+    } else {
+      found = Find(display, children[i], pid);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// The level of the channel under `mask` in `pixel`, in 8 bits (a test's own
+// server has 8 a channel).
+std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
+  if (!mask) return 0;
+  int shift = 0, bits = 0;
+  while (!((mask >> shift) & 1)) ++shift;
+  while ((mask >> (shift + bits)) & 1) ++bits;
+  const std::uint32_t level = static_cast<std::uint32_t>((pixel & mask) >> shift);
+  return bits >= 8 ? level >> (bits - 8) : level << (8 - bits);
+}
+
+}  // namespace
+
+XScreen::XScreen(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+
+void XScreen::Closer::operator()(void* display) const { XCloseDisplay(static_cast<Display*>(display)); }
+
+int XScreen::Width() const { return DisplayWidth(static_cast<Display*>(display_.get()), 0); }
+int XScreen::Height() const { return DisplayHeight(static_cast<Display*>(display_.get()), 0); }
+
+std::uint64_t XScreen::ShownWindowOf(pid_t pid) {
+  Display* display = static_cast<Display*>(display_.get());
+  const ErrorsIgnored ignored(display);
+  return Find(display, DefaultRootWindow(display), pid);
+}
+
+std::string XScreen::Title(std::uint64_t window) {
+  Display* display = static_cast<Display*>(display_.get());
+  const ErrorsIgnored ignored(display);
+  std::string title = Text(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
+  return title.empty() ? Text(display, window, "WM_NAME", AnyPropertyType) : title;
+}
+
+ShownPicture XScreen::Picture(std::uint64_t window) {
+  Display* display = static_cast<Display*>(display_.get());
+  const ErrorsIgnored ignored(display);
+  ShownPicture picture;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable) return picture;
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                            AllPlanes, ZPixmap);
+  if (!image) return picture;
+  picture.width = a.width;
+  picture.height = a.height;
+  picture.rgb.resize(static_cast<size_t>(a.width) * a.height);
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      const unsigned long p = XGetPixel(image, x, y);
+      picture.rgb[static_cast<size_t>(y) * a.width + x] =
+          Channel(p, image->red_mask) << 16 | Channel(p, image->green_mask) << 8 | Channel(p, image->blue_mask);
+    }
+  }
+  XDestroyImage(image);
+  return picture;
+}

@@ -1,0 +1,41 @@
+// The user's side of a test's own X server: a program's window as the server
+// shows it, read through a connection of the test's own (X's macros kept out
+// of the test files).
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A picture as the server holds it, 0xRRGGBB, top row first.
+struct ShownPicture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgb;
+  std::uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+};
+
+class XScreen {
+ public:
+  explicit XScreen(const std::string& display);
+
+  bool Open() const { return display_ != nullptr; }
+  // The size of the server's screen.
+  int Width() const;
+  int Height() const;
+  // The window of process `pid` that is mapped, found by its _NET_WM_PID
+  // anywhere below the root (a window manager's frame may hold it); 0 when none.
+  std::uint64_t ShownWindowOf(pid_t pid);
+  // Its title: _NET_WM_NAME, else WM_NAME.
+  std::string Title(std::uint64_t window);
+  // What the server shows in it; empty when it cannot be read (gone, or not
+  // wholly on the screen).
+  ShownPicture Picture(std::uint64_t window);
+
+ private:
+  struct Closer {
+    void operator()(void* display) const;
+  };
+  std::unique_ptr<void, Closer> display_;
+};
