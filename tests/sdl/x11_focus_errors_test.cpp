@@ -27,8 +27,10 @@ TEST(X11Errors, AFailedFocusRequestEndsNothingAndOtherErrorsStillDo) {
       {FailedRequest::kRaiseOfNone, "raise of no window", 1},
   };
   for (const auto& c : cases) {
+    KeptStderr said;
     pid_t child = fork();
     if (child == 0) {
+      said.Attach();
       setenv("DISPLAY", server.Name().c_str(), 1);
       setenv("SDL_VIDEODRIVER", "x11", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -39,12 +41,10 @@ TEST(X11Errors, AFailedFocusRequestEndsNothingAndOtherErrorsStillDo) {
       _exit(0);
     }
     ASSERT_GT(child, 0);
+    said.Keep();
     int status = ReapWithin(child, 20000);
-    ASSERT_TRUE(WIFEXITED(status)) << c.name
-                                   << (WTERMSIG(status) == SIGKILL
-                                           ? ": still running after 20 s"
-                                           : ": ended by signal " + std::to_string(WTERMSIG(status)));
-    EXPECT_EQ(WEXITSTATUS(status), c.exitStatus) << c.name;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitStatus)
+        << c.name << Ending(status, "still running after 20 s", said.Said());
   }
 }
 
