@@ -335,9 +335,11 @@ TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswe
   ASSERT_TRUE(plat::detail::FindLockPlace(name.c_str(), place, why)) << why;
   int held = open(place.lockFile.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-  // Well past the wait for an answer: the game is running by then.
+  // Well past the wait for an answer: the game is running by then. Its
+  // shutdown after the timeout's SIGTERM may take seconds on a busy machine
+  // under the sanitizers: SIGKILL comes only well after.
   std::string said;
-  int status = RunReading("timeout -k 2 10 " SHOOTER_BUILD_DIR "/shooter 2>&1 >/dev/null", said);
+  int status = RunReading("timeout -k 20 10 " SHOOTER_BUILD_DIR "/shooter 2>&1 >/dev/null", said);
   close(held);
   // timeout's 124; 0 when it took the holder for a copy of ours.
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 124) << Ending(status, "killed", said);
