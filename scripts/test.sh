@@ -19,7 +19,10 @@ export LSAN_OPTIONS="suppressions=$root/scripts/leak_suppressions.txt:print_supp
 run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/shooter-test-run-XXXXXX")
 display_pid=""
 cleanup() {
-  [ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null || true
+  if [ -n "$display_pid" ]; then
+    kill "$display_pid" 2>/dev/null || true
+    wait "$display_pid" 2>/dev/null || true
+  fi
   rm -rf "$run_tmp"
 }
 trap cleanup EXIT
