@@ -24,7 +24,9 @@ int OpenOwnPrivateFolder(const std::string& path, std::string& why) {
   int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     int error = errno;
-    why = path + (error == ELOOP ? " is a link" : error == ENOTDIR ? " is not a folder" : ": " + std::string(std::strerror(error)));
+    why = path + (error == ELOOP     ? " is a link"
+                  : error == ENOTDIR ? " is not a folder"
+                                     : ": " + std::string(std::strerror(error)));
     return -1;
   }
   struct stat st {};

@@ -12,24 +12,45 @@ logs="$root/build-logs"
 bash "$root/scripts/install-deps.sh"
 mkdir -p "$logs"
 
+# The leaks of system libraries, for every sanitized program run from here.
+export LSAN_OPTIONS="suppressions=$root/scripts/leak_suppressions.txt:print_suppressions=0"
+# Each phase's tests get a TMPDIR of their own, which must be empty once they
+# end: whatever a test leaves there is named, and fails the run.
+run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/shooter-test-run-XXXXXX")
+display_pid=""
+cleanup() {
+  if [ -n "$display_pid" ]; then
+    kill "$display_pid" 2>/dev/null || true
+    wait "$display_pid" 2>/dev/null || true
+  fi
+  rm -rf "$run_tmp"
+}
+trap cleanup EXIT
+
 failed=""
 # Runs a command in the background, its output in $logs/NAME.log; `finish NAME`
-# waits for it and shows the output.
+# waits for it, shows the output and names what it left in its TMPDIR.
 declare -A pid_of
 declare -A done_with
 start() {
   local name=$1; shift
-  "$@" >"$logs/$name.log" 2>&1 &
+  mkdir -p "$run_tmp/$name"
+  TMPDIR="$run_tmp/$name" "$@" >"$logs/$name.log" 2>&1 &
   pid_of[$name]=$!
 }
 finish() {
-  local name=$1 rc=0
+  local name=$1 rc=0 left
   done_with[$name]=1
   wait "${pid_of[$name]}" || rc=$?
   cat "$logs/$name.log"
   if [ "$rc" -ne 0 ]; then
     echo "-- $name failed ($rc)"
     failed="$failed $name"
+  fi
+  left=$(find "$run_tmp/$name" -mindepth 1 -maxdepth 1 -printf '%f ')
+  if [ -n "$left" ]; then
+    echo "-- $name left in its TMPDIR: $left"
+    failed="$failed $name-tmpdir"
   fi
 }
 # After a failure, what still runs finishes first: the output stays whole.
@@ -70,8 +91,27 @@ echo "== build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cat "$logs/asan-build.log"
 stop_if_failed
 
+# The SDL tests run here as from a desktop's terminal: with a display, an X
+# server of the script's own, and no session bus (SDL then has libdbus look for
+# one). The first phase ran them with whatever the caller has.
+sdl_tests='^sdl\.'
+Xvfb -displayfd 3 -nolisten tcp 3>"$run_tmp/display" >"$logs/display.log" 2>&1 &
+display_pid=$!
+for _ in $(seq 600); do
+  grep -q . "$run_tmp/display" && break
+  sleep 0.1
+done
+display=$(head -n 1 "$run_tmp/display")
+if [ -z "$display" ]; then
+  cat "$logs/display.log"
+  echo "-- Xvfb did not start"
+  failed="$failed display"
+  stop_if_failed
+fi
 start asan-tests "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
-  -E "$asan_skipped|$asan_first"
+  -E "$asan_skipped|$asan_first|$sdl_tests"
+start asan-sdl-display env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS DISPLAY=":$display" "${asan_env[@]}" \
+  ctest --test-dir "$root/build-asan" --output-on-failure -R "$sdl_tests"
 
 # Every lane path the machine has, SHOOTER_LANES narrowing the programs to
 # it: the tests that walk the lane paths, found by the name ForEachPath
@@ -160,6 +200,7 @@ if compgen -G "$root/fuzz/*.cpp" >/dev/null; then start fuzz fuzz; fi
 echo "== tests under the sanitizers"
 finish asan-first
 finish asan-tests
+finish asan-sdl-display
 if [ -n "${pid_of[fuzz]:-}" ]; then
   echo "== fuzz targets"
   finish fuzz

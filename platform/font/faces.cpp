@@ -12,11 +12,6 @@
 #include "platform/font/font_internal.h"
 #include "platform/gdi.h"
 
-// fontconfig loses a few bytes while it parses its configuration files, inside
-// the library, once a run. Keep LeakSanitizer quiet about that without hiding
-// leaks of our own; defined here so it links into every program using fontconfig.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace plat {
 
 namespace {

@@ -21,6 +21,7 @@
 #include "child_process.h"
 #include "platform/sdl/end_signals.h"
 #include "tests/sdl/private_runtime.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -95,9 +96,8 @@ TEST(EndSignals, TheProgramsEndAsOnAWindowClose) {
     int number;
     const char* name;
   } signals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
-  char folder[] = "/tmp/shooter-end-signals-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const fs::path alone = fs::path(folder) / "alone";
+  const TempFolder folder("end-signals");
+  const fs::path alone = folder / "alone";
   PrivateRuntime runtime;
   fs::create_directories(alone);
   for (const char* name : {"shooter", "shooter-full"}) {
@@ -115,17 +115,12 @@ TEST(EndSignals, TheProgramsEndAsOnAWindowClose) {
         int status = ReapWithin(p.pid, 5000);
         close(p.output);
         EXPECT_TRUE(there) << what << ": never got there\n" << p.seen;
-        if (!WIFEXITED(status)) {
-          ADD_FAILURE() << what
-                        << (WTERMSIG(status) == SIGKILL ? ": still running 5 s after the signal"
-                                                        : ": ended by signal " + std::to_string(WTERMSIG(status)));
-          continue;
-        }
-        EXPECT_EQ(WEXITSTATUS(status), 0) << what;  // a close's: its quit message carries 0
+        // A close's status: its quit message carries 0.
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << what << Ending(status, "still running 5 s after the signal", p.seen);
       }
     }
   }
-  fs::remove_all(folder);
 }
 
 // A child process of the test that takes the end signals as the programs do

@@ -9,12 +9,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -84,14 +87,17 @@ TEST_P(IdleWait, TheMainThreadSleepsUntilThereIsSomethingToDo) {
   ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
   int shown[2];
   ASSERT_EQ(pipe(shown), 0);
+  KeptStderr said;
   pid_t child = fork();
   if (child == 0) {
+    said.Attach();
     close(shown[0]);
     server.SetUpChild();
     _exit(RunIdle(GetParam(), shown[1]));
   }
   close(shown[1]);
   ASSERT_GT(child, 0);
+  said.Keep();
   // The box, or the mark that it waits.
   bool up = WindowShown(shown[0], 20000);
   // Counted over a few spans until one is quiet: the first ones may still see
@@ -110,15 +116,13 @@ TEST_P(IdleWait, TheMainThreadSleepsUntilThereIsSomethingToDo) {
   kill(child, SIGTERM);
   int status = ReapWithin(child, 10000);
   close(shown[0]);
-  ASSERT_TRUE(up) << "the program never showed its windows";
+  const std::string ending = Ending(status, "still waiting 10 s after SIGTERM", said.Said());
+  ASSERT_TRUE(up) << "the program never showed its windows" << ending;
   ASSERT_GE(least, 0) << "its context switches could not be read";
   std::printf("%s: woken%s times in spans of %d s\n", IdleName(GetParam()), counts.c_str(), kCountedSeconds);
   EXPECT_LE(least, kMostWakeupsPerSecond * kCountedSeconds)
       << "woken" << counts << " times in spans of " << kCountedSeconds << " s";
-  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
-                                         ? "still waiting 10 s after SIGTERM"
-                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ending;
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, IdleWait, ::testing::Values(Idle::kMessageBox, Idle::kWaitMessage),
@@ -127,12 +131,13 @@ INSTANTIATE_TEST_SUITE_P(Waits, IdleWait, ::testing::Values(Idle::kMessageBox, I
 // A descriptor gone from under a wait reports so to poll() at once, on every
 // call. Each case makes one, keeping in `open` what it must close; the
 // descriptor the wait is given.
-int ClosedPipe(std::vector<int>&) {
-  int ends[2];
-  EXPECT_EQ(pipe(ends), 0);
-  close(ends[0]);
-  close(ends[1]);
-  return ends[0];  // POLLNVAL
+// A descriptor closed for good: the number the limit on open files stops at,
+// which no call hands out. A number just closed could be taken again at once
+// by another thread (SDL's) and be open while the wait watches it.
+int NeverOpen(std::vector<int>&) {
+  rlimit limit{};
+  EXPECT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, INT_MAX));  // POLLNVAL
 }
 
 int PipeWithoutAWriter(std::vector<int>& open) {
@@ -166,7 +171,7 @@ TEST(EventWait, ADescriptorGoneIsWatchedNoMore) {
     const char* what;
     int (*make)(std::vector<int>& open);
   } cases[] = {
-      {"a closed descriptor", ClosedPipe},
+      {"a descriptor never open", NeverOpen},
       {"a pipe whose writer is gone", PipeWithoutAWriter},
       {"a listening socket shut down", ListenerShutDown},
   };

@@ -81,7 +81,7 @@ TEST(InstanceLock, ASecondCopyIsRefusedOnceTheHolderAnswers) {
   InstanceLock first, second;
   ASSERT_TRUE(first.Acquire(kLockName));
   ASSERT_TRUE(first.Held());
-  EXPECT_TRUE(first.Acquire(kLockName));     // holding it already
+  EXPECT_TRUE(first.Acquire(kLockName));    // holding it already
   EXPECT_FALSE(first.TakeRaiseRequests());  // nobody called
   ExpectRefusedAndHeard(first);
   ExpectRefusedAndHeard(first);
@@ -177,8 +177,10 @@ TEST(InstanceLock, AHolderOnItsWayOutHandsTheLockOver) {
   const LockPlace place = PlaceNow();
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
+  KeptStderr said;
   pid_t holder = fork();
   if (holder == 0) {
+    said.Attach();
     int lock = open(place.lockFile.c_str(), O_RDWR | O_CREAT, 0600);
     int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr = Address(place.socketFile);
@@ -193,6 +195,7 @@ TEST(InstanceLock, AHolderOnItsWayOutHandsTheLockOver) {
     _exit(0);
   }
   close(ready[1]);
+  said.Keep();
   char holds = 0;
   EXPECT_EQ(read(ready[0], &holds, 1), 1);
   close(ready[0]);
@@ -201,6 +204,7 @@ TEST(InstanceLock, AHolderOnItsWayOutHandsTheLockOver) {
   Asker::Outcome outcome = asker.Wait();
   int status = 0;
   EXPECT_EQ(waitpid(holder, &status, 0), holder);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the holder" << Ending(status, "killed", said.Said());
   EXPECT_EQ(outcome, Asker::kHolds);
   EXPECT_TRUE(LockedIn(place.folder));
   EXPECT_EQ(asker.Said(), "");

@@ -91,10 +91,10 @@ void ExpectRefusedAndHeard(InstanceLock& holder) {
 }
 
 Asker::Asker(bool (*ending)()) {
-  if (pipe(said_) != 0 || pipe(outcome_) != 0) return;
+  if (pipe(outcome_) != 0) return;
   pid_ = fork();
   if (pid_ == 0) {
-    dup2(said_[1], STDERR_FILENO);
+    said_.Attach();
     InstanceLock lock;
     bool runs = lock.Acquire(kLockName, ending);
     char outcome = !runs ? kRefused : lock.Held() ? kHolds : kUnlocked;
@@ -102,20 +102,22 @@ Asker::Asker(bool (*ending)()) {
     pause();
     _exit(0);
   }
-  close(said_[1]);
+  said_.Keep();
   close(outcome_[1]);
 }
 
 Asker::~Asker() {
   End();
-  close(said_[0]);
   close(outcome_[0]);
 }
 
 Asker::Outcome Asker::Wait() {
   pollfd decided{outcome_[0], POLLIN, 0};
   char outcome = kUndecided;
-  if (poll(&decided, 1, kAnswerWaitMs + kMarginMs) != 1 || read(outcome_[0], &outcome, 1) != 1) return kUndecided;
+  if (poll(&decided, 1, kAnswerWaitMs + kMarginMs) != 1 || read(outcome_[0], &outcome, 1) != 1) {
+    FailIfEnded(pid_, "the second copy", said_);
+    return kUndecided;
+  }
   return static_cast<Outcome>(outcome);
 }
 
@@ -123,10 +125,7 @@ void Asker::Signal(int signal) const { kill(pid_, signal); }
 
 std::string Asker::Said() {
   End();
-  std::string said;
-  char buffer[512];
-  for (ssize_t n; (n = read(said_[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
-  return said;
+  return said_.Said();
 }
 
 void Asker::End() {
@@ -158,6 +157,7 @@ HolderProcess::HolderProcess() {
   if (pipe(heard_) != 0) return;
   pid_ = fork();
   if (pid_ == 0) {
+    said_.Attach();
     InstanceLock lock;
     char held = lock.Acquire(kLockName) && lock.Held() ? 'y' : 'n';
     (void)!write(heard_[1], &held, 1);
@@ -167,6 +167,7 @@ HolderProcess::HolderProcess() {
     }
   }
   close(heard_[1]);
+  said_.Keep();
 }
 
 HolderProcess::~HolderProcess() {
@@ -180,7 +181,9 @@ HolderProcess::~HolderProcess() {
 char HolderProcess::Next(int ms) {
   pollfd ready{heard_[0], POLLIN, 0};
   char c = 0;
-  return poll(&ready, 1, ms) == 1 && read(heard_[0], &c, 1) == 1 ? c : 0;
+  if (poll(&ready, 1, ms) == 1 && read(heard_[0], &c, 1) == 1) return c;
+  FailIfEnded(pid_, "the holder", said_);
+  return 0;
 }
 
 void ExpectOursRuns(const SquatCase& c) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/instance_lock.h"
+#include "tests/sdl/child_process.h"
 #include "tests/sdl/private_runtime.h"
 
 constexpr const char* kLockName = "ZEB KORVANE:lock test";
@@ -83,7 +84,7 @@ class Asker {
   void End();
 
   pid_t pid_ = -1;
-  int said_[2] = {-1, -1};
+  KeptStderr said_;
   int outcome_[2] = {-1, -1};
 };
 
@@ -106,6 +107,7 @@ class HolderProcess {
 
  private:
   pid_t pid_ = -1;
+  KeptStderr said_;
   int heard_[2] = {-1, -1};
 };
 

@@ -53,8 +53,10 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   int shown[2], answered[2];
   ASSERT_EQ(pipe(shown), 0);
   ASSERT_EQ(pipe(answered), 0);
+  KeptStderr said;
   pid_t child = fork();
   if (child == 0) {
+    said.Attach();
     close(shown[0]);
     close(answered[0]);
     PinToCpu(server.Cpu());
@@ -63,6 +65,7 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   }
   close(shown[1]);
   close(answered[1]);
+  said.Keep();
   XKeyboard keyboard(server.Name());
   ASSERT_TRUE(keyboard.Open());
   // Each box is answered as it shows, and again each second it stays up.
@@ -94,11 +97,10 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   close(shown[0]);
   close(answered[0]);
   int status = ReapWithin(child, 10000);
-  EXPECT_EQ(count, kBoxes);
-  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
-                                         ? "still running 10 s after the last box"
-                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1 is Xlib's exit on an X error";
+  const std::string ending = Ending(status, "still running 10 s after the last box", said.Said());
+  EXPECT_EQ(count, kBoxes) << ending;
+  // 1 is Xlib's exit on an X error.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ending;
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, MessageBoxRun,

@@ -12,6 +12,8 @@
 class PrivateRuntime {
  public:
   PrivateRuntime() {
+    // Under /tmp, not TMPDIR: the lock's socket goes in here, and a socket's
+    // path must fit in 108 bytes, which a long TMPDIR could fill.
     char pattern[] = "/tmp/shooter-runtime-test-XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
     root_ = pattern;

@@ -241,12 +241,8 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
                         << " pixels differ from playtest's title scene (of " << seen.compared
                         << " still ones), among them:\n"
                         << seen.differences.some;
-  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
-                                         ? "still running 30 s after SIGTERM"
-                                         : "ended by signal " + std::to_string(WTERMSIG(status)))
-                                 << "\n"
-                                 << Read(output);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << Read(output);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << p.file << Ending(status, "still running 30 s after SIGTERM", Read(output));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindow, ::testing::ValuesIn(kPrograms),

@@ -36,6 +36,7 @@
 #include "platform/plat.h"
 #include "platform/system.h"
 #include "platform/virtual_keys.h"
+#include "tests/sdl/child_process.h"
 #include "tests/sdl/private_runtime.h"
 #include "tests/sound_files.h"
 #include "tests/temp_folder.h"
@@ -279,15 +280,16 @@ TEST_F(SdlBackendTest, TheBackEndReportsDepth16AndItsOwnProgramPath) {
 TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
   std::string name = std::string(kWindowTitle) + ":EngMutex";
   ASSERT_TRUE(plat::AcquireInstanceLock(name.c_str()));
+  KeptStderr said;
   pid_t copy = fork();
   if (copy == 0) {
-    int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
+    dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+    said.Attach();
     execl(SHOOTER_BUILD_DIR "/shooter", "shooter", static_cast<char*>(nullptr));
     _exit(127);
   }
   ASSERT_GT(copy, 0);
+  said.Keep();
   int status = 0;
   bool ended = false;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -302,9 +304,8 @@ TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
     waitpid(copy, &status, 0);
   }
   plat::ReleaseInstanceLock();
-  ASSERT_TRUE(ended) << "the second copy ran on";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << Ending(status, "the second copy ran on for 30 s", said.Said());
 }
 
 // The sound under SDL's dummy audio driver: the game thread's changes reach the
@@ -396,12 +397,14 @@ TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswe
   ASSERT_TRUE(plat::detail::FindLockPlace(name.c_str(), place, why)) << why;
   int held = open(place.lockFile.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-  // Well past the wait for an answer: the game is running by then.
+  // Well past the wait for an answer: the game is running by then. Its
+  // shutdown after the timeout's SIGTERM may take seconds on a busy machine
+  // under the sanitizers: SIGKILL comes only well after.
   std::string said;
-  int status = RunReading("timeout -k 2 10 " SHOOTER_BUILD_DIR "/shooter 2>&1 >/dev/null", said);
+  int status = RunReading("timeout -k 20 10 " SHOOTER_BUILD_DIR "/shooter 2>&1 >/dev/null", said);
   close(held);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 124) << said;  // 0 when it took the holder for a copy of ours
+  // timeout's 124; 0 when it took the holder for a copy of ours.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 124) << Ending(status, "killed", said);
   EXPECT_NE(said.find("running without the single-instance lock"), std::string::npos) << said;
 }
 
@@ -414,8 +417,7 @@ TEST(NoDisplay, TheProgramsSayWhatIsMissingAndExit1) {
                           std::string(SHOOTER_BUILD_DIR) + "/" + program + " 2>&1";
     std::string output;
     int status = RunReading(command, output);
-    ASSERT_TRUE(WIFEXITED(status)) << program;
-    EXPECT_EQ(WEXITSTATUS(status), 1) << program << ": " << output;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << program << Ending(status, "killed", output);
     EXPECT_NE(output.find(std::string(program) + ": "), std::string::npos) << output;
     EXPECT_NE(output.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << output;
   }

@@ -26,8 +26,10 @@ TEST(X11Errors, AFailedFocusRequestEndsNothingAndOtherErrorsStillDo) {
       {FailedRequest::kRaiseOfNone, "raise of no window", 1},
   };
   for (const auto& c : cases) {
+    KeptStderr said;
     pid_t child = fork();
     if (child == 0) {
+      said.Attach();
       server.SetUpChild();
       EndOnXErrorAtOnce();
       if (!plat::Init(plat::BackendKind::Sdl)) _exit(2);
@@ -36,12 +38,10 @@ TEST(X11Errors, AFailedFocusRequestEndsNothingAndOtherErrorsStillDo) {
       _exit(0);
     }
     ASSERT_GT(child, 0);
+    said.Keep();
     int status = ReapWithin(child, 20000);
-    ASSERT_TRUE(WIFEXITED(status)) << c.name
-                                   << (WTERMSIG(status) == SIGKILL
-                                           ? ": still running after 20 s"
-                                           : ": ended by signal " + std::to_string(WTERMSIG(status)));
-    EXPECT_EQ(WEXITSTATUS(status), c.exitStatus) << c.name;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitStatus)
+        << c.name << Ending(status, "still running after 20 s", said.Said());
   }
 }
 
