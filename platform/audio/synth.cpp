@@ -72,9 +72,7 @@ void WriteBlockPart(int n, float* left, float* right, int rate) {
   g_blockOffset = (g_blockOffset + n) % kBlock;
 }
 
-}  // namespace
-
-void* SynthNewSettings(int rate) {
+fluid_settings_t* NewSettings(int rate) {
   fluid_settings_t* settings = new_fluid_settings();
   if (!settings) return nullptr;
   fluid_settings_setnum(settings, "synth.sample-rate", rate);
@@ -87,10 +85,12 @@ void* SynthNewSettings(int rate) {
   return settings;
 }
 
+}  // namespace
+
 BuiltSynth SynthBuild(int rate) {
   QuietLog();
   BuiltSynth built;
-  auto* settings = static_cast<fluid_settings_t*>(SynthNewSettings(rate));
+  fluid_settings_t* settings = NewSettings(rate);
   if (!settings) return built;
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (!synth) {

@@ -13,10 +13,6 @@ namespace plat::detail {
 // or a font of higher priority installed beside it, such as fluid-soundfont-gm's).
 inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
-// The synthesiser's settings for the output rate, a fluid_settings_t the
-// caller deletes (delete_fluid_settings).
-void* SynthNewSettings(int rate);
-
 // A synthesiser and its settings, made off the rendering thread.
 struct BuiltSynth {
   void* settings = nullptr;
