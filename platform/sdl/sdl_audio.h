@@ -17,12 +17,12 @@
 
 namespace plat::detail {
 
-// Opens SDL's device for `want` and fills `have` with what it runs at (its
-// rate may differ from the one asked). SDL's own call unless a test has put a
-// device of its own in its place, one that answers another rate.
-using AudioDeviceOpener = SDL_AudioDeviceID (*)(const SDL_AudioSpec& want, SDL_AudioSpec& have);
+// The call that opens the device: SDL_OpenAudioDevice, unless a test has put
+// a device of its own in its place, one that runs at another rate than asked.
+using SdlOpenAudioDeviceCall = SDL_AudioDeviceID (*)(const char* device, int iscapture, const SDL_AudioSpec* desired,
+                                                     SDL_AudioSpec* obtained, int allowed_changes);
 // nullptr puts SDL's own back.
-void SetAudioDeviceOpener(AudioDeviceOpener opener);
+void SetSdlOpenAudioDeviceCall(SdlOpenAudioDeviceCall call);
 
 class SdlAudio {
  public:

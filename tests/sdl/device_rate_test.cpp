@@ -1,9 +1,10 @@
 // The SDL back end on a device that runs at another rate than the one it asks
 // for (SDL may give 48 kHz for the 44.1 kHz asked): a sound effect lasts its
 // length, and a note of the music keeps its pitch and the tune its tempo. No
-// SDL driver runs at a rate of its own choosing, so a stand-in opens the
-// device: SDL's dummy driver at the rate under test, fed silence, while the
-// test calls the back end's callback itself and reads what it renders.
+// SDL driver runs at a rate of its own choosing, so a stand-in takes the place
+// of SDL's call that opens the device: what the back end asks goes to SDL's
+// dummy driver at the rate under test, fed silence, while the test calls the
+// back end's callback itself and reads what it renders.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -35,15 +36,17 @@ StandInDevice g_device;
 
 void Silence(void*, Uint8* stream, int len) { std::memset(stream, 0, static_cast<std::size_t>(len)); }
 
-SDL_AudioDeviceID OpenAtTheTestsRate(const SDL_AudioSpec& want, SDL_AudioSpec& have) {
-  SDL_AudioSpec spec = want;
-  spec.freq = g_device.rate;
-  spec.callback = Silence;
-  spec.userdata = nullptr;
-  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, &have, 0);
-  g_device.callback = want.callback;
-  g_device.userdata = want.userdata;
-  return device;
+// SDL_OpenAudioDevice for the back end: its request and the changes it allows,
+// but at the test's rate and fed silence.
+SDL_AudioDeviceID OpenAtTheTestsRate(const char* device, int iscapture, const SDL_AudioSpec* desired,
+                                     SDL_AudioSpec* obtained, int allowedChanges) {
+  SDL_AudioSpec atTheTestsRate = *desired;
+  atTheTestsRate.freq = g_device.rate;
+  atTheTestsRate.callback = Silence;
+  atTheTestsRate.userdata = nullptr;
+  g_device.callback = desired->callback;
+  g_device.userdata = desired->userdata;
+  return SDL_OpenAudioDevice(device, iscapture, &atTheTestsRate, obtained, allowedChanges);
 }
 
 // A sound effect: 0.1 s at 22050 Hz, mono, of one level.
@@ -113,14 +116,14 @@ class DeviceRateTest : public ::testing::TestWithParam<int> {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     g_device = StandInDevice{GetParam()};
-    plat::detail::SetAudioDeviceOpener(OpenAtTheTestsRate);
+    plat::detail::SetSdlOpenAudioDeviceCall(OpenAtTheTestsRate);
     ASSERT_TRUE(plat::Init(plat::BackendKind::Sdl));
     ASSERT_TRUE(plat::AudioOpen());
     ASSERT_NE(g_device.callback, nullptr) << "the back end opened no device through the stand-in";
   }
   void TearDown() override {
     plat::Quit();
-    plat::detail::SetAudioDeviceOpener(nullptr);
+    plat::detail::SetSdlOpenAudioDeviceCall(nullptr);
   }
 
   // What a frame does: the game thread's sound changes go to the audio thread.
