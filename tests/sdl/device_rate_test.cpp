@@ -1,10 +1,10 @@
 // The SDL back end on a device that runs at another rate than the one it asks
 // for (SDL may give 48 kHz for the 44.1 kHz asked): a sound effect lasts its
-// length, and a note of the music keeps its pitch and the tune its tempo. No
-// SDL driver runs at a rate of its own choosing, so a stand-in takes the place
-// of SDL's call that opens the device: what the back end asks goes to SDL's
-// dummy driver at the rate under test, fed silence, while the test calls the
-// back end's callback itself and reads what it renders.
+// length on its side, and a note of the music keeps its pitch and the tune its
+// tempo. No SDL driver runs at a rate of its own choosing, so a stand-in takes
+// the place of SDL's call that opens the device: what the back end asks goes to
+// SDL's dummy driver at the rate under test, fed silence, while the test calls
+// the back end's callback itself and reads what it renders.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ SDL_AudioDeviceID OpenAtTheTestsRate(const char* device, int iscapture, const SD
   return SDL_OpenAudioDevice(device, iscapture, &atTheTestsRate, obtained, allowedChanges);
 }
 
-// A sound effect: 0.1 s at 22050 Hz, mono, of one level.
+// A sound effect: 0.1 s at 22050 Hz, mono, of one level, panned hard left.
 constexpr std::uint32_t kEffectRate = 22050;
 constexpr int kEffectFrames = 2205;
 constexpr std::int16_t kEffectLevel = 8000;
@@ -140,22 +140,28 @@ class DeviceRateTest : public ::testing::TestWithParam<int> {
   }
 };
 
-TEST_P(DeviceRateTest, ASoundEffectLastsItsLength) {
+TEST_P(DeviceRateTest, ASoundEffectLastsItsLengthOnItsSide) {
   const int rate = GetParam();
   std::vector<std::uint8_t> samples = soundtest::Mono16(kEffectFrames, kEffectLevel);
   const int buffer = plat::AudioCreateBuffer(plat::AudioFormat{1, 16, kEffectRate}, samples.data(),
                                              static_cast<std::uint32_t>(samples.size()));
   ASSERT_NE(buffer, 0);
+  plat::AudioSetPan(buffer, -10000);
   plat::AudioPlay(buffer, false);
   HandOver();
   std::vector<std::int16_t> out;
   // Twice its length in the device's blocks: the sound and silence after it.
   for (int pulled = 0; pulled < 2 * kEffectFrames * rate / static_cast<int>(kEffectRate); pulled += 1024)
     Pull(out, 1024);
-  int sounding = 0;
-  for (std::size_t i = 0; i < out.size(); i += 2) sounding += out[i] != 0;
+  int sounding = 0, soundingRight = 0;
+  for (std::size_t i = 0; i < out.size(); i += 2) {
+    sounding += out[i] != 0;
+    soundingRight += out[i + 1] != 0;
+  }
   const int expected = kEffectFrames * rate / static_cast<int>(kEffectRate);
-  EXPECT_NEAR(sounding, expected, 2) << "a 0.1 s sound lasts " << sounding << " frames at " << rate << " Hz";
+  EXPECT_NEAR(sounding, expected, 2) << "a 0.1 s sound lasts " << sounding << " frames on the left at " << rate
+                                     << " Hz";
+  EXPECT_EQ(soundingRight, 0) << "a sound panned hard left sounds on the right";
   // The game reads back the end at the next hand-over.
   HandOver();
   EXPECT_FALSE(plat::AudioIsPlaying(buffer));
