@@ -50,11 +50,8 @@ void SdlAudio::Render(std::int16_t* out, int frames) {
   applied_ = made_;
 }
 
-bool SdlAudio::Open(int& rate) {
-  if (device_ != 0) {
-    rate = rate_;
-    return true;
-  }
+bool SdlAudio::Open() {
+  if (device_ != 0) return true;
   if (tried_) return false;
   tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -74,7 +71,6 @@ bool SdlAudio::Open(int& rate) {
     return false;
   }
   rate_ = have.freq;
-  rate = rate_;
   // The soundfont takes a while to load: off the game thread, while the title shows.
   loader_ = std::thread([this, r = rate_] { built_ = SynthBuild(r); });
   SDL_PauseAudioDevice(device_, 0);
@@ -123,11 +119,11 @@ void SdlAudio::Poll() {
   if (device_ != 0 && SDL_GetTicks64() - lastHandOverMs_ >= kIdleHandOverMs) HandOver();
 }
 
-void SdlAudio::PrepareSynth(int rate) {
+void SdlAudio::PrepareSynth() {
   if (synthPlaced_ || device_ == 0) return;
   if (loader_.joinable()) loader_.join();
   synthPlaced_ = true;
-  if (!built_.synth || built_.rate != rate) return;
+  if (!built_.synth) return;
   BuiltSynth built = built_;
   ChangeAudio([built] { SynthFree(SynthInstall(built)); });
 }

@@ -27,7 +27,7 @@ void SetSdlOpenAudioDeviceCall(SdlOpenAudioDeviceCall call);
 class SdlAudio {
  public:
   ~SdlAudio();
-  bool Open(int& rate);
+  bool Open();
   void Close();
   void Change(std::uint64_t serial, std::function<void()> change);
   // Hands the frame's changes to the audio thread and takes its last readings.
@@ -35,7 +35,7 @@ class SdlAudio {
   // A pass of the message loop: hands over too when no frame has for a while.
   void Poll();
   // Waits for the synthesiser made at start-up (normally long ready).
-  void PrepareSynth(int rate);
+  void PrepareSynth();
   void WaitForSound(int buffer, std::int64_t lengthUs);
 
  private:

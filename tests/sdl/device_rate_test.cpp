@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +60,9 @@ constexpr std::int16_t kEffectLevel = 8000;
 constexpr std::uint8_t kNote = 57;
 constexpr double kNoteHz = 220.0;
 constexpr double kTuneSeconds = 0.5;
+// The synthesiser's highest rate: a device beyond it gets the music of a
+// synthesiser at this rate, whose blocks are longer than the device's.
+constexpr int kSynthRateAtMost = 96000;
 // Half a semitone: a soundfont's tuning and a piano's stretched partials lie
 // inside it (measured +0.5 % with timgm6mb-soundfont, +1.5 % with
 // fluid-soundfont-gm), a rate mistaken for 44.1 kHz at 48 kHz (8.8 %) far beyond.
@@ -188,15 +192,17 @@ TEST_P(DeviceRateTest, TheMusicKeepsItsPitchAndTempo) {
   }
   plat::MciSendString("close midi", nullptr, 0);
   const double ended = static_cast<double>(out.size() / 2) / rate;
-  EXPECT_NEAR(ended, kTuneSeconds, 3.0 * kSlice / rate) << "the tune's tempo at " << rate << " Hz";
+  const double threeSynthBlocks = 3.0 * kSlice / std::min(rate, kSynthRateAtMost);
+  EXPECT_NEAR(ended, kTuneSeconds, threeSynthBlocks) << "the tune's tempo at " << rate << " Hz";
 
   const double hz = Fundamental(out, rate, static_cast<std::size_t>(kPitchFromSeconds * rate),
                                 static_cast<std::size_t>(kPitchWindowSeconds * rate));
   EXPECT_NEAR(hz, kNoteHz, kNoteHz * kPitchTolerance) << "the note's pitch at " << rate << " Hz";
 }
 
-// 44.1 kHz is the rate the back end asks for; the others are rates a device gives instead.
-INSTANTIATE_TEST_SUITE_P(Rates, DeviceRateTest, ::testing::Values(48000, 22050, 44100),
+// 44.1 kHz is the rate the back end asks for; the others are rates a device gives
+// instead, 192 kHz beyond the synthesiser's.
+INSTANTIATE_TEST_SUITE_P(Rates, DeviceRateTest, ::testing::Values(48000, 22050, 44100, 192000),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Hz"; });
 
 }  // namespace
