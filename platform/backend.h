@@ -45,8 +45,8 @@ class Backend {
   virtual void SetVsync(bool on) = 0;
   virtual void WaitVerticalBlank() = 0;
 
-  // The run's one audio device; false when there is none. `rate` is its output rate.
-  virtual bool OpenAudioDevice(int& rate) = 0;
+  // The run's one audio device; false when there is none.
+  virtual bool OpenAudioDevice() = 0;
   virtual void CloseAudioDevice() = 0;
   // A change to the mixer or the synthesiser, numbered `serial` (rising).
   // Headless: made at once, after the rendering has caught up with the clock.
@@ -57,7 +57,7 @@ class Backend {
   // Each pass of the message loop, before it looks for a tune's end.
   virtual void PollAudio() = 0;
   // The synthesiser in place before a tune loads (the programs make it at start-up).
-  virtual void PrepareSynth(int rate) = 0;
+  virtual void PrepareSynth() = 0;
   // Returns once a sound of `lengthUs` started on `buffer` has played out.
   virtual void WaitForSound(int buffer, std::int64_t lengthUs) = 0;
   // Every MCI command string, as it is sent.

@@ -43,7 +43,7 @@ HeadlessState& headless_state();
 
 // The in-memory audio device: opening it starts the count of rendered frames,
 // the catch-up renders up to the virtual clock.
-bool HeadlessOpenAudio(int& rate);
+bool HeadlessOpenAudio();
 void HeadlessCatchUpAudio();
 // Changes are made at once, after the catch-up; reads see the mixer itself.
 void HeadlessChangeAudio(const std::function<void()>& change);

@@ -18,10 +18,14 @@
 
 namespace {
 
-// The music is compared with the same tune rendered by FluidSynth itself, with
-// the game's settings and soundfont (whichever General MIDI font the system
-// names): each side's peak lies within this share of the reference's left
-// peak. A level halved or doubled misses it by half the peak or more.
+// The level the game means for its music: FluidSynth's gain (its default, 0.2,
+// leaves the music far below the sound effects). Written here, not read from
+// the game's settings, so that a changed setting shows.
+constexpr double kMusicGain = 0.6;
+// The music is compared with the same tune rendered by FluidSynth itself at its
+// defaults but for that gain, with the game's soundfont (whichever General MIDI
+// font the system names): each side's peak lies within this share of the
+// reference's left peak. A level halved or doubled misses it by half the peak or more.
 constexpr double kPeakTolerance = 0.05;
 // Swapped sides miss by the difference of the reference's sides, which must
 // be well beyond the tolerance: a soundfont's stereo piano keeps a part of a
@@ -57,11 +61,16 @@ std::vector<std::uint8_t> NoteHardLeft() {
 // A sample of FluidSynth's in 16-bit units, as a peak.
 int Level(float sample) { return static_cast<int>(std::lround(std::min(std::fabs(sample) * 32768.0f, 32768.0f))); }
 
-// The tune played by FluidSynth alone, on the synthesiser's own blocks: what
-// the music must sound like in the game's output.
+// The tune played by FluidSynth alone, on the synthesiser's own blocks and its
+// player timed by them: what the music must sound like in the game's output.
 Peaks ReferencePeaks(const std::vector<std::uint8_t>& tune, int rate) {
   Peaks p;
-  auto* settings = static_cast<fluid_settings_t*>(plat::detail::SynthNewSettings(rate));
+  fluid_settings_t* settings = new_fluid_settings();
+  if (settings) {
+    fluid_settings_setnum(settings, "synth.sample-rate", rate);
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_settings_setnum(settings, "synth.gain", kMusicGain);
+  }
   fluid_synth_t* synth = settings ? new_fluid_synth(settings) : nullptr;
   fluid_player_t* player = synth ? new_fluid_player(synth) : nullptr;
   if (player && fluid_synth_sfload(synth, plat::detail::kSoundFont, 1) != FLUID_FAILED &&
@@ -113,9 +122,11 @@ TEST_F(MusicChannelsTest, ANoteHardLeftSoundsOnTheLeftAtItsLevel) {
       << reference.right;
   const double tolerance = reference.left * kPeakTolerance;
   EXPECT_NEAR(game.left, reference.left, tolerance)
-      << "the music's left side is not FluidSynth's: game " << game.left << ", reference " << reference.left;
+      << "the music's left side is not FluidSynth's at the level meant: game " << game.left << ", reference "
+      << reference.left;
   EXPECT_NEAR(game.right, reference.right, tolerance)
-      << "the music's right side is not FluidSynth's: game " << game.right << ", reference " << reference.right;
+      << "the music's right side is not FluidSynth's at the level meant: game " << game.right << ", reference "
+      << reference.right;
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ namespace {
 
 struct DeviceState {
   bool open = false;
-  int rate = 0;
 };
 
 DeviceState g_device;
@@ -42,14 +41,10 @@ bool AudioEnsureDevice() {
     std::atexit(CloseAtExit);
     g_exitHookSet = true;
   }
-  int rate = 0;
-  if (!Current().OpenAudioDevice(rate)) return false;
-  g_device.rate = rate;
+  if (!Current().OpenAudioDevice()) return false;
   g_device.open = true;
   return true;
 }
-
-int AudioRate() { return g_device.rate; }
 
 void ChangeAudio(std::function<void()> change) { Current().ChangeAudio(++g_changes, std::move(change)); }
 

@@ -6,7 +6,6 @@ namespace plat::detail {
 
 // Opens the device unless it is open (or known to be missing); false without one.
 bool AudioEnsureDevice();
-int AudioRate();
 
 // Every change the game thread makes to the mixer or the synthesiser goes
 // through here: the back end decides when the renderer makes it.

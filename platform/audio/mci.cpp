@@ -118,7 +118,7 @@ int Open(const std::vector<std::string>& t) {
   MidiTiming timing = ScanMidiTiming(*file);
   if (timing.ticksPerQuarter <= 0 || timing.endTick == 0) return MCIERR_BAD_FILE;
   // Music without a device keeps its commands working and plays nothing.
-  if (AudioEnsureDevice()) Current().PrepareSynth(AudioRate());
+  if (AudioEnsureDevice()) Current().PrepareSynth();
   g_seq.open = true;
   g_seq.alias = alias;
   g_seq.file = file;

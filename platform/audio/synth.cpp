@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/audio/midi_clock.h"
 #include "platform/audio/midi_timing.h"
@@ -14,6 +16,8 @@ namespace {
 
 // FluidSynth's own block: it renders whole blocks of this many frames.
 constexpr int kBlock = 64;
+// FluidSynth's samples (1.0 full scale) in 16-bit units.
+constexpr float kUnit = 32768.0f;
 
 fluid_settings_t* g_settings = nullptr;
 fluid_synth_t* g_synth = nullptr;
@@ -72,12 +76,53 @@ void WriteBlockPart(int n, float* left, float* right, int rate) {
   g_blockOffset = (g_blockOffset + n) % kBlock;
 }
 
-}  // namespace
+// The synthesiser's frames for an output at another rate than its own (a device
+// rate beyond FluidSynth's range): stepped through at its rate, each output
+// frame on the line between two of them, as the mixer steps a voice.
+struct Stepper {
+  float left[kBlock], right[kBlock];  // the block part last rendered
+  int rendered = 0;
+  int taken = 0;
+  float before[2] = {0.0f, 0.0f};
+  float after[2] = {0.0f, 0.0f};
+  std::uint32_t between = 0;  // from `before` to `after`, 0.32 fixed point
+};
+Stepper g_stepper;
 
-void* SynthNewSettings(int rate) {
+void StepOneFrame(Stepper& s) {
+  if (s.taken == s.rendered) {
+    s.rendered = kBlock - g_blockOffset;
+    s.taken = 0;
+    WriteBlockPart(s.rendered, s.left, s.right, g_rate);
+  }
+  s.before[0] = s.after[0];
+  s.before[1] = s.after[1];
+  s.after[0] = s.left[s.taken];
+  s.after[1] = s.right[s.taken];
+  ++s.taken;
+}
+
+void MixAtOutputRate(float* acc, int frames, int rate) {
+  Stepper& s = g_stepper;
+  const std::uint64_t step = (static_cast<std::uint64_t>(g_rate) << 32) / static_cast<std::uint64_t>(rate);
+  for (int i = 0; i < frames; ++i) {
+    const float t = static_cast<float>(s.between) * (1.0f / 4294967296.0f);
+    acc[2 * i] += (s.before[0] + (s.after[0] - s.before[0]) * t) * kUnit;
+    acc[2 * i + 1] += (s.before[1] + (s.after[1] - s.before[1]) * t) * kUnit;
+    std::uint64_t at = s.between + step;
+    for (; at >> 32; at -= std::uint64_t{1} << 32) StepOneFrame(s);
+    s.between = static_cast<std::uint32_t>(at);
+  }
+}
+
+fluid_settings_t* NewSettings(int rate) {
   fluid_settings_t* settings = new_fluid_settings();
   if (!settings) return nullptr;
-  fluid_settings_setnum(settings, "synth.sample-rate", rate);
+  // A rate beyond the synthesiser's range is refused, with an error on the
+  // console: it takes the nearest, and the output steps through its frames.
+  double lowest = rate, highest = rate;
+  fluid_settings_getnum_range(settings, "synth.sample-rate", &lowest, &highest);
+  fluid_settings_setnum(settings, "synth.sample-rate", std::clamp<double>(rate, lowest, highest));
   // The player follows the samples we render, not the wall clock: the same
   // stream in the device callback and in headless runs.
   fluid_settings_setstr(settings, "player.timing-source", "sample");
@@ -87,10 +132,19 @@ void* SynthNewSettings(int rate) {
   return settings;
 }
 
+// The rate the synthesiser renders at: the one its settings took.
+int TakenRate(fluid_settings_t* settings) {
+  double rate = 0.0;
+  fluid_settings_getnum(settings, "synth.sample-rate", &rate);
+  return static_cast<int>(std::lround(rate));
+}
+
+}  // namespace
+
 BuiltSynth SynthBuild(int rate) {
   QuietLog();
   BuiltSynth built;
-  auto* settings = static_cast<fluid_settings_t*>(SynthNewSettings(rate));
+  fluid_settings_t* settings = NewSettings(rate);
   if (!settings) return built;
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (!synth) {
@@ -102,7 +156,7 @@ BuiltSynth SynthBuild(int rate) {
   fluid_synth_sfload(synth, kSoundFont, 1);
   built.settings = settings;
   built.synth = synth;
-  built.rate = rate;
+  built.rate = TakenRate(settings);
   return built;
 }
 
@@ -113,6 +167,7 @@ BuiltSynth SynthInstall(BuiltSynth built) {
   g_synth = static_cast<fluid_synth_t*>(built.synth);
   g_rate = g_synth ? built.rate : 0;
   g_blockOffset = 0;
+  g_stepper = Stepper{};
   return old;
 }
 
@@ -127,20 +182,24 @@ void SynthShutdown() { SynthFree(SynthInstall(BuiltSynth{})); }
 
 void SynthMix(float* acc, int frames, int rate) {
   if (!Loaded()) return;
-  // Asked for more than one block at once, the synthesiser runs the player for
-  // all of them before it renders any; one block at a time, the music is the
-  // same in whatever slices the device or a headless run asks for it.
-  float left[kBlock], right[kBlock];
-  for (int done = 0; done < frames;) {
-    int n = std::min(kBlock - g_blockOffset, frames - done);
-    WriteBlockPart(n, left, right, rate);
-    if (g_synth) {
-      for (int i = 0; i < n; ++i) {
-        acc[2 * (done + i)] += left[i] * 32768.0f;
-        acc[2 * (done + i) + 1] += right[i] * 32768.0f;
+  if (g_synth && g_rate != rate) {
+    MixAtOutputRate(acc, frames, rate);
+  } else {
+    // Asked for more than one block at once, the synthesiser runs the player for
+    // all of them before it renders any; one block at a time, the music is the
+    // same in whatever slices the device or a headless run asks for it.
+    float left[kBlock], right[kBlock];
+    for (int done = 0; done < frames;) {
+      int n = std::min(kBlock - g_blockOffset, frames - done);
+      WriteBlockPart(n, left, right, rate);
+      if (g_synth) {
+        for (int i = 0; i < n; ++i) {
+          acc[2 * (done + i)] += left[i] * kUnit;
+          acc[2 * (done + i) + 1] += right[i] * kUnit;
+        }
       }
+      done += n;
     }
-    done += n;
   }
   if (g_playing && TuneOver()) {
     g_playing = false;

@@ -13,28 +13,25 @@ namespace plat::detail {
 // or a font of higher priority installed beside it, such as fluid-soundfont-gm's).
 inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
-// The synthesiser's settings for the output rate, a fluid_settings_t the
-// caller deletes (delete_fluid_settings).
-void* SynthNewSettings(int rate);
-
 // A synthesiser and its settings, made off the rendering thread.
 struct BuiltSynth {
   void* settings = nullptr;
   void* synth = nullptr;
-  int rate = 0;
+  int rate = 0;  // the rate it renders at, which the output's may not be
 };
-// Makes the synthesiser for the output rate and loads the soundfont (a while):
-// safe on any thread, touches nothing that renders.
+// Makes the synthesiser for the output rate, or the nearest it takes, and
+// loads the soundfont (a while): safe on any thread, touches nothing that renders.
 BuiltSynth SynthBuild(int rate);
 // Puts it in place of the current one, which it hands back for SynthFree.
 BuiltSynth SynthInstall(BuiltSynth built);
 void SynthFree(BuiltSynth built);
-// The one in place (0 rate: none).
+// The rate of the one in place (0: none).
 int SynthRate();
 // Deletes the synthesiser (process exit, with the device already closed).
 void SynthShutdown();
-// Adds the music to interleaved stereo samples in 16-bit units, or keeps its
-// time without a synthesiser.
+// Adds the music to interleaved stereo samples in 16-bit units at the output's
+// `rate` (stepping through the synthesiser's frames when it renders at another),
+// or keeps its time without a synthesiser.
 void SynthMix(float* acc, int frames, int rate);
 
 // A fresh player for the file, at its start and stopped; false when it cannot be made.

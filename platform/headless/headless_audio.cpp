@@ -30,7 +30,7 @@ void MakeSynthIfRecording() {
 
 }  // namespace
 
-bool HeadlessOpenAudio(int& rate) {
+bool HeadlessOpenAudio() {
   HeadlessState& s = headless_state();
   if (s.audioMissing) return false;
   if (!s.audioOpen) {
@@ -38,7 +38,6 @@ bool HeadlessOpenAudio(int& rate) {
     s.audioBaseUs = s.nowUs;
     s.renderedFrames = 0;
   }
-  rate = headless::kAudioRate;
   return true;
 }
 

@@ -96,13 +96,13 @@ class HeadlessBackend final : public Backend {
     s.nowUs = (s.nowUs / kVblankPeriodUs + 1) * kVblankPeriodUs;
   }
 
-  bool OpenAudioDevice(int& rate) override { return HeadlessOpenAudio(rate); }
+  bool OpenAudioDevice() override { return HeadlessOpenAudio(); }
   void CloseAudioDevice() override {}
   void ChangeAudio(std::uint64_t, std::function<void()> change) override { HeadlessChangeAudio(change); }
   void SyncAudioView() override { HeadlessSyncAudioView(); }
   // Rendered on every pass, between frames: no frame pays for the sound.
   void PollAudio() override { HeadlessCatchUpAudio(); }
-  void PrepareSynth(int) override { HeadlessPrepareSynth(); }
+  void PrepareSynth() override { HeadlessPrepareSynth(); }
   // The sound plays out in no time: the virtual clock moves by its length.
   void WaitForSound(int, std::int64_t lengthUs) override { headless_state().nowUs += lengthUs; }
   void RecordMciCommand(const char* command) override { HeadlessRecordMci(command); }

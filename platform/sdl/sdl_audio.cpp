@@ -14,13 +14,7 @@ namespace {
 // A window that shows no frame (inactive, a box up) still hands its changes over this often.
 constexpr std::uint64_t kIdleHandOverMs = 50;
 
-// The device may run at another rate than the one asked (48 kHz is common):
-// the mixer and the synthesiser take the rate it gives.
-SDL_AudioDeviceID OpenSdlDevice(const SDL_AudioSpec& want, SDL_AudioSpec& have) {
-  return SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-}
-
-AudioDeviceOpener g_openDevice = OpenSdlDevice;
+SdlOpenAudioDeviceCall g_openDevice = SDL_OpenAudioDevice;
 
 std::int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -29,7 +23,7 @@ std::int64_t NowNs() {
 
 }  // namespace
 
-void SetAudioDeviceOpener(AudioDeviceOpener opener) { g_openDevice = opener ? opener : OpenSdlDevice; }
+void SetSdlOpenAudioDeviceCall(SdlOpenAudioDeviceCall call) { g_openDevice = call ? call : SDL_OpenAudioDevice; }
 
 SdlAudio::~SdlAudio() {
   if (loader_.joinable()) loader_.join();
@@ -56,11 +50,8 @@ void SdlAudio::Render(std::int16_t* out, int frames) {
   applied_ = made_;
 }
 
-bool SdlAudio::Open(int& rate) {
-  if (device_ != 0) {
-    rate = rate_;
-    return true;
-  }
+bool SdlAudio::Open() {
+  if (device_ != 0) return true;
   if (tried_) return false;
   tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -72,13 +63,14 @@ bool SdlAudio::Open(int& rate) {
   want.callback = Callback;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = g_openDevice(want, have);
+  // The device may run at another rate than the one asked (48 kHz is common):
+  // the mixer and the synthesiser take the rate it gives.
+  device_ = g_openDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   rate_ = have.freq;
-  rate = rate_;
   // The soundfont takes a while to load: off the game thread, while the title shows.
   loader_ = std::thread([this, r = rate_] { built_ = SynthBuild(r); });
   SDL_PauseAudioDevice(device_, 0);
@@ -127,11 +119,11 @@ void SdlAudio::Poll() {
   if (device_ != 0 && SDL_GetTicks64() - lastHandOverMs_ >= kIdleHandOverMs) HandOver();
 }
 
-void SdlAudio::PrepareSynth(int rate) {
+void SdlAudio::PrepareSynth() {
   if (synthPlaced_ || device_ == 0) return;
   if (loader_.joinable()) loader_.join();
   synthPlaced_ = true;
-  if (!built_.synth || built_.rate != rate) return;
+  if (!built_.synth) return;
   BuiltSynth built = built_;
   ChangeAudio([built] { SynthFree(SynthInstall(built)); });
 }

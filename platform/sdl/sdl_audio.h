@@ -17,17 +17,17 @@
 
 namespace plat::detail {
 
-// Opens SDL's device for `want` and fills `have` with what it runs at (its
-// rate may differ from the one asked). SDL's own call unless a test has put a
-// device of its own in its place, one that answers another rate.
-using AudioDeviceOpener = SDL_AudioDeviceID (*)(const SDL_AudioSpec& want, SDL_AudioSpec& have);
+// The call that opens the device: SDL_OpenAudioDevice, unless a test has put
+// a device of its own in its place, one that runs at another rate than asked.
+using SdlOpenAudioDeviceCall = SDL_AudioDeviceID (*)(const char* device, int iscapture, const SDL_AudioSpec* desired,
+                                                     SDL_AudioSpec* obtained, int allowed_changes);
 // nullptr puts SDL's own back.
-void SetAudioDeviceOpener(AudioDeviceOpener opener);
+void SetSdlOpenAudioDeviceCall(SdlOpenAudioDeviceCall call);
 
 class SdlAudio {
  public:
   ~SdlAudio();
-  bool Open(int& rate);
+  bool Open();
   void Close();
   void Change(std::uint64_t serial, std::function<void()> change);
   // Hands the frame's changes to the audio thread and takes its last readings.
@@ -35,7 +35,7 @@ class SdlAudio {
   // A pass of the message loop: hands over too when no frame has for a while.
   void Poll();
   // Waits for the synthesiser made at start-up (normally long ready).
-  void PrepareSynth(int rate);
+  void PrepareSynth();
   void WaitForSound(int buffer, std::int64_t lengthUs);
 
  private:

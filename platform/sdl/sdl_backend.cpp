@@ -313,7 +313,7 @@ class SdlBackend final : public Backend {
     // SDL offers no separate vertical-blank wait; presenting with vsync does it.
   }
 
-  bool OpenAudioDevice(int& rate) override { return audio_.Open(rate); }
+  bool OpenAudioDevice() override { return audio_.Open(); }
   void CloseAudioDevice() override { audio_.Close(); }
   void ChangeAudio(std::uint64_t serial, std::function<void()> change) override {
     audio_.Change(serial, std::move(change));
@@ -321,7 +321,7 @@ class SdlBackend final : public Backend {
   // The view is brought up to date when the changes are handed over.
   void SyncAudioView() override {}
   void PollAudio() override { audio_.Poll(); }
-  void PrepareSynth(int rate) override { audio_.PrepareSynth(rate); }
+  void PrepareSynth() override { audio_.PrepareSynth(); }
   void WaitForSound(int buffer, std::int64_t lengthUs) override { audio_.WaitForSound(buffer, lengthUs); }
   void RecordMciCommand(const char*) override {}
 

@@ -1,12 +1,14 @@
 // The SDL back end on a device that runs at another rate than the one it asks
 // for (SDL may give 48 kHz for the 44.1 kHz asked): a sound effect lasts its
-// length, and a note of the music keeps its pitch and the tune its tempo. No
-// SDL driver runs at a rate of its own choosing, so a stand-in opens the
-// device: SDL's dummy driver at the rate under test, fed silence, while the
-// test calls the back end's callback itself and reads what it renders.
+// length on its side, and a note of the music keeps its pitch and the tune its
+// tempo. No SDL driver runs at a rate of its own choosing, so a stand-in takes
+// the place of SDL's call that opens the device: what the back end asks goes to
+// SDL's dummy driver at the rate under test, fed silence, while the test calls
+// the back end's callback itself and reads what it renders.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -35,18 +37,20 @@ StandInDevice g_device;
 
 void Silence(void*, Uint8* stream, int len) { std::memset(stream, 0, static_cast<std::size_t>(len)); }
 
-SDL_AudioDeviceID OpenAtTheTestsRate(const SDL_AudioSpec& want, SDL_AudioSpec& have) {
-  SDL_AudioSpec spec = want;
-  spec.freq = g_device.rate;
-  spec.callback = Silence;
-  spec.userdata = nullptr;
-  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, &have, 0);
-  g_device.callback = want.callback;
-  g_device.userdata = want.userdata;
-  return device;
+// SDL_OpenAudioDevice for the back end: its request and the changes it allows,
+// but at the test's rate and fed silence.
+SDL_AudioDeviceID OpenAtTheTestsRate(const char* device, int iscapture, const SDL_AudioSpec* desired,
+                                     SDL_AudioSpec* obtained, int allowedChanges) {
+  SDL_AudioSpec atTheTestsRate = *desired;
+  atTheTestsRate.freq = g_device.rate;
+  atTheTestsRate.callback = Silence;
+  atTheTestsRate.userdata = nullptr;
+  g_device.callback = desired->callback;
+  g_device.userdata = desired->userdata;
+  return SDL_OpenAudioDevice(device, iscapture, &atTheTestsRate, obtained, allowedChanges);
 }
 
-// A sound effect: 0.1 s at 22050 Hz, mono, of one level.
+// A sound effect: 0.1 s at 22050 Hz, mono, of one level, panned hard left.
 constexpr std::uint32_t kEffectRate = 22050;
 constexpr int kEffectFrames = 2205;
 constexpr std::int16_t kEffectLevel = 8000;
@@ -56,6 +60,9 @@ constexpr std::int16_t kEffectLevel = 8000;
 constexpr std::uint8_t kNote = 57;
 constexpr double kNoteHz = 220.0;
 constexpr double kTuneSeconds = 0.5;
+// The synthesiser's highest rate: a device beyond it gets the music of a
+// synthesiser at this rate, whose blocks are longer than the device's.
+constexpr int kSynthRateAtMost = 96000;
 // Half a semitone: a soundfont's tuning and a piano's stretched partials lie
 // inside it (measured +0.5 % with timgm6mb-soundfont, +1.5 % with
 // fluid-soundfont-gm), a rate mistaken for 44.1 kHz at 48 kHz (8.8 %) far beyond.
@@ -113,14 +120,14 @@ class DeviceRateTest : public ::testing::TestWithParam<int> {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     g_device = StandInDevice{GetParam()};
-    plat::detail::SetAudioDeviceOpener(OpenAtTheTestsRate);
+    plat::detail::SetSdlOpenAudioDeviceCall(OpenAtTheTestsRate);
     ASSERT_TRUE(plat::Init(plat::BackendKind::Sdl));
     ASSERT_TRUE(plat::AudioOpen());
     ASSERT_NE(g_device.callback, nullptr) << "the back end opened no device through the stand-in";
   }
   void TearDown() override {
     plat::Quit();
-    plat::detail::SetAudioDeviceOpener(nullptr);
+    plat::detail::SetSdlOpenAudioDeviceCall(nullptr);
   }
 
   // What a frame does: the game thread's sound changes go to the audio thread.
@@ -137,22 +144,28 @@ class DeviceRateTest : public ::testing::TestWithParam<int> {
   }
 };
 
-TEST_P(DeviceRateTest, ASoundEffectLastsItsLength) {
+TEST_P(DeviceRateTest, ASoundEffectLastsItsLengthOnItsSide) {
   const int rate = GetParam();
   std::vector<std::uint8_t> samples = soundtest::Mono16(kEffectFrames, kEffectLevel);
   const int buffer = plat::AudioCreateBuffer(plat::AudioFormat{1, 16, kEffectRate}, samples.data(),
                                              static_cast<std::uint32_t>(samples.size()));
   ASSERT_NE(buffer, 0);
+  plat::AudioSetPan(buffer, -10000);
   plat::AudioPlay(buffer, false);
   HandOver();
   std::vector<std::int16_t> out;
   // Twice its length in the device's blocks: the sound and silence after it.
   for (int pulled = 0; pulled < 2 * kEffectFrames * rate / static_cast<int>(kEffectRate); pulled += 1024)
     Pull(out, 1024);
-  int sounding = 0;
-  for (std::size_t i = 0; i < out.size(); i += 2) sounding += out[i] != 0;
+  int sounding = 0, soundingRight = 0;
+  for (std::size_t i = 0; i < out.size(); i += 2) {
+    sounding += out[i] != 0;
+    soundingRight += out[i + 1] != 0;
+  }
   const int expected = kEffectFrames * rate / static_cast<int>(kEffectRate);
-  EXPECT_NEAR(sounding, expected, 2) << "a 0.1 s sound lasts " << sounding << " frames at " << rate << " Hz";
+  EXPECT_NEAR(sounding, expected, 2) << "a 0.1 s sound lasts " << sounding << " frames on the left at " << rate
+                                     << " Hz";
+  EXPECT_EQ(soundingRight, 0) << "a sound panned hard left sounds on the right";
   // The game reads back the end at the next hand-over.
   HandOver();
   EXPECT_FALSE(plat::AudioIsPlaying(buffer));
@@ -179,15 +192,17 @@ TEST_P(DeviceRateTest, TheMusicKeepsItsPitchAndTempo) {
   }
   plat::MciSendString("close midi", nullptr, 0);
   const double ended = static_cast<double>(out.size() / 2) / rate;
-  EXPECT_NEAR(ended, kTuneSeconds, 3.0 * kSlice / rate) << "the tune's tempo at " << rate << " Hz";
+  const double threeSynthBlocks = 3.0 * kSlice / std::min(rate, kSynthRateAtMost);
+  EXPECT_NEAR(ended, kTuneSeconds, threeSynthBlocks) << "the tune's tempo at " << rate << " Hz";
 
   const double hz = Fundamental(out, rate, static_cast<std::size_t>(kPitchFromSeconds * rate),
                                 static_cast<std::size_t>(kPitchWindowSeconds * rate));
   EXPECT_NEAR(hz, kNoteHz, kNoteHz * kPitchTolerance) << "the note's pitch at " << rate << " Hz";
 }
 
-// 44.1 kHz is the rate the back end asks for; the others are rates a device gives instead.
-INSTANTIATE_TEST_SUITE_P(Rates, DeviceRateTest, ::testing::Values(48000, 22050, 44100),
+// 44.1 kHz is the rate the back end asks for; the others are rates a device gives
+// instead, 192 kHz beyond the synthesiser's.
+INSTANTIATE_TEST_SUITE_P(Rates, DeviceRateTest, ::testing::Values(48000, 22050, 44100, 192000),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Hz"; });
 
 }  // namespace
