@@ -51,6 +51,7 @@ static_assert(TablesApart(), "a character's code is no named key's");
 
 std::string KeyNameInRun(const KeyRun& run, int place) {
   std::string name = run.name;
+  if (place < 0 || place >= run.count || name.empty()) return std::string();
   name.back() = static_cast<char>(name.back() + place);
   return name;
 }

@@ -35,7 +35,8 @@ inline constexpr KeyRun kCharacterKeys[] = {
     {'A', "A", 26},
 };
 
-// The name of the key at `place` in a run (0: its first).
+// The name of the key at `place` in a run (0: its first); "" for a place
+// outside the run, which no key has.
 std::string KeyNameInRun(const KeyRun& run, int place);
 
 struct VirtualKey {

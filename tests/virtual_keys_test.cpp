@@ -1,6 +1,6 @@
 // The virtual keys come from one list, platform/virtual_key_list.h, which
 // gives each constant its name: a key made anywhere else would have none, so
-// no source defines a VK_ name by hand.
+// no source defines a VK_ name by hand. A run's names stop at its end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,6 +81,20 @@ TEST(VirtualKeys, EveryKeyIsARowOfTheList) {
   }
   EXPECT_GT(files, 500);
   EXPECT_TRUE(report.empty()) << "a virtual key is a row of platform/virtual_key_list.h, which names it:\n" << report;
+}
+
+TEST(VirtualKeys, ARunNamesOnlyItsOwnPlaces) {
+  const plat::KeyRun keypad{plat::VK_NUMPAD0, "Num0", 10}, letters{'A', "A", 26}, one{plat::VK_F1, "F1"},
+      unnamed{plat::VK_F2, ""};
+  struct Case {
+    const plat::KeyRun& run;
+    int place;
+    const char* name;
+  } cases[] = {
+      {keypad, 0, "Num0"}, {keypad, 9, "Num9"}, {keypad, 10, ""}, {keypad, -1, ""}, {letters, 25, "Z"},
+      {letters, 26, ""},   {one, 0, "F1"},      {one, 1, ""},     {unnamed, 0, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::KeyNameInRun(c.run, c.place), c.name) << c.run.name << " " << c.place;
 }
 
 }  // namespace
