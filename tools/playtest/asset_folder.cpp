@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <system_error>
 
+#include "platform/system.h"
 #include "tools/assets/catalogue.h"
 #include "tools/playtest/said.h"
 
@@ -25,10 +25,8 @@ bool Readable(const std::string& path) {
 
 std::string AssetFolder(const std::string& assetsDir) {
   if (!assetsDir.empty()) return assetsDir;
-  // The platform's program path, of which the game takes the folder.
-  std::error_code ec;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : program.parent_path().string();
+  // The game takes the folder of the platform's program path.
+  return std::filesystem::path(plat::ExecutablePath()).parent_path().string();
 }
 
 GameFilesFound FindGameFiles(const std::string& folder) {
