@@ -8,6 +8,7 @@
 #include "platform/joystick.h"
 #include "platform/messages.h"
 #include "platform/surface.h"
+#include "platform/system.h"
 
 namespace plat::detail {
 
@@ -91,8 +92,6 @@ void EnqueueKey(int vk, bool down, bool altHeld);
 void ResetQueue();
 // Audio: back to no device, no buffers and a closed sequencer (headless start).
 void ResetAudio();
-// The path of this process's executable, from the system.
-std::string ExecutablePath();
 // Game thread: turns a tune's end, flagged by the audio thread, into MM_MCINOTIFY.
 void PollAudioNotifications();
 

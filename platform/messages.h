@@ -44,45 +44,11 @@ constexpr WParam SC_CLOSE = 0xF060;
 constexpr WParam SC_SCREENSAVE = 0xF140;
 constexpr WParam MCI_NOTIFY_SUCCESSFUL = 1;
 
-// Virtual keys, a line each and nothing between them: the build counts the
-// lines against kNamedKeys (platform/virtual_keys.h), which names each one.
-// '0'..'9' and 'A'..'Z' are their ASCII codes.
-constexpr int kFirstVirtualKeyLine = __LINE__ + 1;
-constexpr int VK_LBUTTON = 0x01;
-constexpr int VK_RBUTTON = 0x02;
-constexpr int VK_BACK = 0x08;
-constexpr int VK_TAB = 0x09;
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_SHIFT = 0x10;
-constexpr int VK_CONTROL = 0x11;
-constexpr int VK_MENU = 0x12;
-constexpr int VK_PAUSE = 0x13;
-constexpr int VK_ESCAPE = 0x1B;
-constexpr int VK_SPACE = 0x20;
-constexpr int VK_PRIOR = 0x21;
-constexpr int VK_NEXT = 0x22;
-constexpr int VK_END = 0x23;
-constexpr int VK_HOME = 0x24;
-constexpr int VK_LEFT = 0x25;
-constexpr int VK_UP = 0x26;
-constexpr int VK_RIGHT = 0x27;
-constexpr int VK_DOWN = 0x28;
-constexpr int VK_INSERT = 0x2D;
-constexpr int VK_DELETE = 0x2E;
-constexpr int VK_NUMPAD0 = 0x60;
-constexpr int VK_F1 = 0x70;
-constexpr int VK_F2 = 0x71;
-constexpr int VK_F3 = 0x72;
-constexpr int VK_F4 = 0x73;
-constexpr int VK_F5 = 0x74;
-constexpr int VK_F6 = 0x75;
-constexpr int VK_F7 = 0x76;
-constexpr int VK_F8 = 0x77;
-constexpr int VK_F9 = 0x78;
-constexpr int VK_F10 = 0x79;
-constexpr int VK_F11 = 0x7A;
-constexpr int VK_F12 = 0x7B;
-constexpr int kVirtualKeyCount = __LINE__ - kFirstVirtualKeyLine;
+// Virtual keys: the rows of platform/virtual_key_list.h, which names each
+// one; a key is added there. '0'..'9' and 'A'..'Z' are their ASCII codes.
+#define VIRTUAL_KEY(constant, code, name, count, source) constexpr int constant = code;
+#include "platform/virtual_key_list.h"
+#undef VIRTUAL_KEY
 
 // Key-message lParam: bit 29 marks a key pressed with Alt held.
 constexpr LParam KEY_ALT_DOWN_BIT = LParam(1) << 29;

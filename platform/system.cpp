@@ -20,7 +20,6 @@ bool g_imeEnabled = true;
 bool AcquireInstanceLock(const char* name) { return detail::Current().AcquireInstanceLock(name); }
 void ReleaseInstanceLock() { detail::Current().ReleaseInstanceLock(); }
 
-namespace detail {
 std::string ExecutablePath() {
   // Grown until the whole path fits: a cut one would name another folder.
   std::string buf(4096, '\0');
@@ -31,7 +30,6 @@ std::string ExecutablePath() {
     buf.resize(buf.size() * 2);
   }
 }
-}  // namespace detail
 
 void PrefaultWritable(char* begin, std::size_t size) {
   const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));

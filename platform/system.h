@@ -14,6 +14,9 @@ void ReleaseInstanceLock();
 
 // Full path of the running program (headless: may be redirected by the driver).
 std::string ModuleFileName();
+// The path of this process's executable, from the system, with no back end:
+// ModuleFileName's unless a driver redirects it.
+std::string ExecutablePath();
 // The folder standing in for the Windows folder (per-user configuration folder).
 std::string SystemConfigDirectory();
 void SetCommandLine(int argc, char** argv);

@@ -42,10 +42,8 @@ constexpr bool TablesApart() {
 }  // namespace
 
 // Here rather than in the header: every program's build checks them.
-static_assert(std::size(kNamedKeys) == kVirtualKeyCount,
-              "each virtual key of messages.h needs its row in kNamedKeys, and only they have one");
 static_assert(RunsRise(kNamedKeys, std::size(kNamedKeys)),
-              "kNamedKeys follows messages.h's order, each key its own code");
+              "virtual_key_list.h's rows rise, each key its own code");
 static_assert(RunsRise(kCharacterKeys, std::size(kCharacterKeys)), "kCharacterKeys rises, each key its own code");
 static_assert(RunNamesFit(kNamedKeys, std::size(kNamedKeys)) && RunNamesFit(kCharacterKeys, std::size(kCharacterKeys)),
               "a run's names count on in their last character, within its digits or letters");
@@ -53,6 +51,7 @@ static_assert(TablesApart(), "a character's code is no named key's");
 
 std::string KeyNameInRun(const KeyRun& run, int place) {
   std::string name = run.name;
+  if (place < 0 || place >= run.count || name.empty()) return std::string();
   name.back() = static_cast<char>(name.back() + place);
   return name;
 }

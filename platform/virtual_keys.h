@@ -22,42 +22,11 @@ struct KeyRun {
   KeySource source = KeySource::kKeyboard;
 };
 
-// The virtual keys of messages.h, a row each in its order.
+// The virtual keys of messages.h, from the same rows.
 inline constexpr KeyRun kNamedKeys[] = {
-    {VK_LBUTTON, "LeftButton", 1, KeySource::kMouse},
-    {VK_RBUTTON, "RightButton", 1, KeySource::kMouse},
-    {VK_BACK, "Backspace"},
-    {VK_TAB, "Tab"},
-    {VK_RETURN, "Enter"},
-    {VK_SHIFT, "Shift"},
-    {VK_CONTROL, "Ctrl"},
-    {VK_MENU, "Alt"},
-    {VK_PAUSE, "Pause"},
-    {VK_ESCAPE, "Esc"},
-    {VK_SPACE, "Space"},
-    {VK_PRIOR, "PageUp"},
-    {VK_NEXT, "PageDown"},
-    {VK_END, "End"},
-    {VK_HOME, "Home"},
-    {VK_LEFT, "Left"},
-    {VK_UP, "Up"},
-    {VK_RIGHT, "Right"},
-    {VK_DOWN, "Down"},
-    {VK_INSERT, "Insert"},
-    {VK_DELETE, "Delete"},
-    {VK_NUMPAD0, "Num0", 10},  // the keypad's digits
-    {VK_F1, "F1"},
-    {VK_F2, "F2"},
-    {VK_F3, "F3"},
-    {VK_F4, "F4"},
-    {VK_F5, "F5"},
-    {VK_F6, "F6"},
-    {VK_F7, "F7"},
-    {VK_F8, "F8"},
-    {VK_F9, "F9"},
-    {VK_F10, "F10"},
-    {VK_F11, "F11"},
-    {VK_F12, "F12"},
+#define VIRTUAL_KEY(constant, code, name, count, source) {constant, name, count, KeySource::source},
+#include "platform/virtual_key_list.h"
+#undef VIRTUAL_KEY
 };
 
 // The digits and letters, whose codes are their own characters.
@@ -66,7 +35,8 @@ inline constexpr KeyRun kCharacterKeys[] = {
     {'A', "A", 26},
 };
 
-// The name of the key at `place` in a run (0: its first).
+// The name of the key at `place` in a run (0: its first); "" for a place
+// outside the run, which no key has.
 std::string KeyNameInRun(const KeyRun& run, int place);
 
 struct VirtualKey {

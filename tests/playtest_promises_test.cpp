@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -250,6 +251,12 @@ TEST(PlaytestPromises, StartTwoIsEnterOnTheTitlesFirstFrame) {
   EXPECT_EQ(TraceRows(Temp("start.tsv"))[0][kSceneColumn], "2");
 }
 
+// The summary's line counting `count` of the game's files missing or unreadable.
+std::string UnreadableLine(long long count) {
+  return "asset files missing or unreadable: " + std::to_string(count) + " of " +
+         std::to_string(assets::GameFiles().size()) + "\n";
+}
+
 // Links into `folder` each top file or folder of the game's files that
 // `wanted` takes, from the build folder.
 void LinkGameFiles(const std::string& folder, bool (*wanted)(const std::string& top)) {
@@ -273,8 +280,7 @@ TEST(PlaytestPromises, ADeepInstallFolderPlaysWithPicturesSoundsAndMusic) {
   Outcome o = RunProgram("playtest", "--assets " + deep + " --start 2 --frames 600");
   EXPECT_EQ(o.exitCode, 0) << o.output;
   EXPECT_NE(o.output.find("refused blits: 0\n"), std::string::npos) << o.output;
-  const std::string all = std::to_string(assets::GameFiles().size());
-  EXPECT_NE(o.output.find("asset files missing or unreadable: 0 of " + all + "\n"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find(UnreadableLine(0)), std::string::npos) << o.output;
   EXPECT_NE(o.output.find("music: ZKMG1.MID\n"), std::string::npos) << o.output;
   EXPECT_EQ(o.output.find("エラー"), std::string::npos) << o.output;
 }
@@ -291,10 +297,7 @@ TEST(PlaytestPromises, MissingAssetFilesAreCountedAndAFolderWithNoneRefused) {
   LinkGameFiles(none, [](const std::string&) { return false; });
   Outcome some = RunProgram("playtest", "--assets " + pictures + " --frames 5");
   EXPECT_EQ(some.exitCode, 0) << some.output;
-  EXPECT_NE(some.output.find("asset files missing or unreadable: " + std::to_string(outsideImage) + " of " +
-                             std::to_string(files.size()) + "\n"),
-            std::string::npos)
-      << some.output;
+  EXPECT_NE(some.output.find(UnreadableLine(outsideImage)), std::string::npos) << some.output;
   EXPECT_NE(some.output.find("[エラー発生] engSound::LoadObject"), std::string::npos) << some.output;
   // Without --assets the folder is the program's own: a copy of it where
   // nothing else is.
@@ -323,6 +326,50 @@ TEST(PlaytestPromises, MissingAssetFilesAreCountedAndAFolderWithNoneRefused) {
         << refused.output;
     EXPECT_EQ(refused.output.find("エラー"), std::string::npos) << "refused before the run:\n" << refused.output;
   }
+}
+
+// Every file there but damaged, each kind in turn: the summary counts the
+// pictures and sounds that the engine's readers refuse, however the file was
+// spoiled. A tune is read by the synthesiser, and the headless run plays
+// none: a damaged one passes, a missing one counts.
+TEST(PlaytestPromises, AssetFilesTheEngineCannotReadCountAsUnreadable) {
+  const struct {
+    const char* how;
+    std::string (*spoil)(const std::string& whole);
+    bool refused;
+  } damage[] = {
+      {"cut short", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }, true},
+      {"kept whole", [](const std::string& whole) { return whole; }, false},
+      {"text", [](const std::string&) { return std::string("not a picture or a sound\n"); }, true},
+      {"empty", [](const std::string&) { return std::string(); }, true},
+  };
+  const std::string folder = Temp("damaged_assets");
+  const std::vector<const char*> files = assets::GameFiles();
+  std::map<std::string, int> ofType;  // files of each extension so far
+  int refused = 0;
+  for (const std::string file : files) {
+    const std::string type = std::filesystem::path(file).extension().string();
+    const int place = ofType[type]++;
+    const std::string whole = ReadFile(SHOOTER_BUILD_DIR "/" + file);
+    ASSERT_FALSE(whole.empty()) << file;
+    std::string spoiled;
+    if (type == ".MID") {
+      if (place == 0) {
+        ++refused;
+        continue;
+      }
+      spoiled = "not a tune\n";
+    } else {
+      spoiled = damage[place % std::size(damage)].spoil(whole);
+      refused += damage[place % std::size(damage)].refused;
+    }
+    std::filesystem::create_directories(std::filesystem::path(folder + "/" + file).parent_path());
+    std::ofstream(folder + "/" + file, std::ios::binary) << spoiled;
+  }
+  EXPECT_EQ(ofType.size(), 3u) << "pictures, sounds and tunes";
+  Outcome o = RunProgram("playtest", "--assets " + folder + " --frames 1");
+  EXPECT_EQ(o.exitCode, 0) << o.output;
+  EXPECT_NE(o.output.find(UnreadableLine(refused)), std::string::npos) << o.output;
 }
 
 // What only the program shows: a refusal's exit code 2 with its message and

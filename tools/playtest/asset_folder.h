@@ -7,11 +7,14 @@
 std::string AssetFolder(const std::string& assetsDir);
 
 struct GameFilesFound {
-  int unreadable = 0;  // missing, or no file that can be read
+  // Missing, no file that opens, or a picture or sound that the engine's
+  // reader refuses. A tune counts only when it does not open: the platform's
+  // synthesiser reads it, and the headless run's plays nothing.
+  int unreadable = 0;
   int total = 0;
 };
 GameFilesFound FindGameFiles(const std::string& folder);
 
 // False, saying where and how the files are made, for a folder that holds none
-// of them: a run there would only show load errors.
+// of them that opens: a run there would only show load errors.
 bool CheckAssetFolder(const std::string& assetsDir, std::string& error);

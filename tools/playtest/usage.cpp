@@ -67,7 +67,9 @@ void PrintUsage(std::FILE* out) {
                "An output may be a file, a device, a pipe with a reader, or /dev/stdout, /dev/stderr,\n"
                "/dev/fd/N, written through that descriptor (so >> appends). When an output is standard\n"
                "output, the summary lines ('refused blits: N' ... 'frames N scene S score X') go to\n"
-               "standard error instead.\n"
+               "standard error instead. 'asset files missing or unreadable' counts the game's files that do\n"
+               "not open, and the pictures and sounds that the engine's readers refuse; a tune counts only\n"
+               "when it does not open (the synthesiser reads it, and a headless run plays none).\n"
                "Exit 0: the run ended as asked. 1: it ended before its --until-scene, or an output,\n"
                "standard output too, could not be written in full (said on standard error). 2: a bad\n"
                "argument or file, or an assets folder holding none of the game's files.\n",
