@@ -12,8 +12,6 @@ logs="$root/build-logs"
 bash "$root/scripts/install-deps.sh"
 mkdir -p "$logs"
 
-# The leaks of system libraries, for every sanitized program run from here.
-export LSAN_OPTIONS="suppressions=$root/scripts/leak_suppressions.txt:print_suppressions=0"
 # Each phase's tests get a TMPDIR of their own, which must be empty once they
 # end: whatever a test leaves there is named, and fails the run.
 run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/shooter-test-run-XXXXXX")

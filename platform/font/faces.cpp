@@ -18,14 +18,22 @@ namespace {
 
 // fontconfig reads its configuration and font caches at its first call, a few
 // milliseconds of start-up: PrepareFonts has that done on a thread, and every
-// call of ours waits for it first.
+// call of ours waits for it first. What it keeps goes at the run's end
+// (FcFini), so that a leak check finds none of it. FcFini aborts where a
+// pattern still holds one of its caches: a match of ours left undestroyed
+// stops the program there.
 struct FirstRead {
   std::thread reader;
   bool started = false;
+  bool used = false;
   void Wait() {
     if (reader.joinable()) reader.join();
+    used = true;
   }
-  ~FirstRead() { Wait(); }
+  ~FirstRead() {
+    if (reader.joinable()) reader.join();
+    if (started || used) FcFini();
+  }
 };
 FirstRead firstRead;
 

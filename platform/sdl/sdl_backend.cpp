@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_message_box.h"
+#include "platform/sdl/sdl_start.h"
 #include "platform/sdl/start_report.h"
 #include "platform/sdl/x11_focus_errors.h"
 
@@ -67,7 +68,7 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // Ours instead: SDL's turn a signal into SDL_QUIT, which a box would take as its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    if (StartSdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       std::fprintf(stderr, "%s: cannot start the display (%s): %s\n", program_invocation_short_name,
                    MissingDisplay().c_str(), SDL_GetError());
       return false;

@@ -31,6 +31,7 @@
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "platform/sdl/event_wait.h"
+#include "platform/sdl/sdl_start.h"
 #include "tests/hang_guard.h"
 
 namespace {
@@ -175,7 +176,7 @@ TEST(EventWait, ADescriptorGoneIsWatchedNoMore) {
       {"a pipe whose writer is gone", PipeWithoutAWriter},
       {"a listening socket shut down", ListenerShutDown},
   };
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  ASSERT_EQ(plat::detail::StartSdl(SDL_INIT_EVENTS), 0) << SDL_GetError();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // none left by a case run before in this process
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,63 @@
+// The leak list compiled into the sanitized programs passes over no leak of
+// ours made through a library: a match of fontconfig's that our code never
+// destroyed is reported, its stack naming our frame.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/sdl/child_process.h"
+
+namespace {
+
+// Runs `program` with the leak check on and full stacks (fontconfig has no
+// frame pointers: the fast unwinder stops at its first frame, short of ours),
+// and no LSAN_OPTIONS: the list compiled into the program is the only one.
+// Its status as waitpid gives it.
+int RunLeakChecked(const char* program, KeptStderr& said) {
+  const pid_t child = fork();
+  if (child == 0) {
+    said.Attach();
+    unsetenv("LSAN_OPTIONS");
+    setenv("ASAN_OPTIONS", "detect_leaks=1:fast_unwind_on_malloc=0", 1);
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  said.Keep();
+  return ReapWithin(child, 60000);
+}
+
+// A report's records, each from its "Direct leak" or "Indirect leak" line
+// to the line before the next.
+std::vector<std::string> LeakRecords(const std::string& report) {
+  std::vector<std::string> records;
+  std::size_t at = 0;
+  while (at < report.size()) {
+    std::size_t end = report.find('\n', at);
+    if (end == std::string::npos) end = report.size();
+    const std::string line = report.substr(at, end - at + 1);
+    if (line.rfind("Direct leak", 0) == 0 || line.rfind("Indirect leak", 0) == 0) records.emplace_back();
+    if (!records.empty()) records.back() += line;
+    at = end + 1;
+  }
+  return records;
+}
+
+TEST(LeakList, AMatchOfOursNeverDestroyedIsReportedNamingOurFrame) {
+  KeptStderr said;
+  const int status = RunLeakChecked(LEAVES_A_MATCH, said);
+  const std::string& report = said.Said();
+  const std::string ending = Ending(status, "still running after 60 s", report);
+  ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "no font matched: nothing was left" << ending;
+  ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the leak check passed over the match" << ending;
+  bool reported = false;
+  for (const std::string& record : LeakRecords(report))
+    reported |= record.rfind("Direct leak", 0) == 0 && record.find(" in FcFontMatch") != std::string::npos &&
+                record.find("LeaveAMatch") != std::string::npos;
+  EXPECT_TRUE(reported) << "no direct leak through FcFontMatch from LeaveAMatch reported" << ending;
+}
+
+}  // namespace
