@@ -21,6 +21,7 @@
 
 #include "child_process.h"
 #include "engine/layout.h"
+#include "letterbox.h"
 #include "own_display.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
@@ -91,11 +92,8 @@ Point PointOf(int i, Point screen) {
 // screen scaled to the size it is shown at, its aspect kept, centred, in the
 // window at `origin`; the middle of the patch the screen's pixel covers.
 Point DesktopPoint(Point p, Point screen, Point shown, Point origin) {
-  const double scale = std::min(static_cast<double>(shown.x) / screen.x, static_cast<double>(shown.y) / screen.y);
-  const int left = (shown.x - static_cast<int>(screen.x * scale)) / 2;
-  const int top = (shown.y - static_cast<int>(screen.y * scale)) / 2;
-  return {origin.x + left + static_cast<int>((p.x + 0.5) * scale),
-          origin.y + top + static_cast<int>((p.y + 0.5) * scale)};
+  const Letterbox box(screen.x, screen.y, shown.x, shown.y);
+  return {origin.x + box.X(p.x), origin.y + box.Y(p.y)};
 }
 
 // A mouse message as the window procedure received it: lParam's low and high words.

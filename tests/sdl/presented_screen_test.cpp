@@ -27,6 +27,7 @@
 
 #include "child_process.h"
 #include "engine/layout.h"
+#include "letterbox.h"
 #include "own_display.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
@@ -181,11 +182,7 @@ struct Differences {
 
 Differences Compare(const ShownPicture& shown, const Layout& layout, const std::vector<std::uint16_t>& pattern,
                     int slack) {
-  // The surface scaled to the window, its aspect kept, centred.
-  const double scale =
-      std::min(static_cast<double>(shown.width) / layout.width, static_cast<double>(shown.height) / layout.height);
-  const int left = (shown.width - static_cast<int>(layout.width * scale)) / 2;
-  const int top = (shown.height - static_cast<int>(layout.height * scale)) / 2;
+  const Letterbox box(layout.width, layout.height, shown.width, shown.height);
   // Each pixel that is one colour with its eight neighbours, at its centre
   // (an edge between colours may fall on either side once scaled).
   auto at = [&](int x, int y) { return pattern[static_cast<size_t>(y) * layout.width + x]; };
@@ -197,8 +194,7 @@ Differences Compare(const ShownPicture& shown, const Layout& layout, const std::
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) plain = plain && at(x + dx, y + dy) == colour;
       if (!plain) continue;
-      const int ox = left + static_cast<int>((x + 0.5) * scale), oy = top + static_cast<int>((y + 0.5) * scale);
-      const std::uint32_t read = shown.At(ox, oy);
+      const std::uint32_t read = shown.At(box.X(x), box.Y(y));
       if (Near(read, Widened(colour), slack)) continue;
       if (++d.count <= 8) {
         char line[120];

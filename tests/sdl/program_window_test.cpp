@@ -25,6 +25,7 @@
 
 #include "child_process.h"
 #include "engine/layout.h"
+#include "letterbox.h"
 #include "own_display.h"
 #include "tests/plain_bmp.h"
 #include "tests/sdl/private_runtime.h"
@@ -150,13 +151,10 @@ struct Differences {
 
 Differences Compare(const ShownPicture& shown, const Expected& expected, int& compared) {
   Differences d;
-  const double scale =
-      std::min(static_cast<double>(shown.width) / expected.width, static_cast<double>(shown.height) / expected.height);
-  const int w = static_cast<int>(expected.width * scale), h = static_cast<int>(expected.height * scale);
-  const int left = (shown.width - w) / 2, top = (shown.height - h) / 2;
+  const Letterbox box(expected.width, expected.height, shown.width, shown.height);
   for (int y = 0; y < shown.height; ++y) {
     for (int x = 0; x < shown.width; ++x) {
-      if (x >= left && x < left + w && y >= top && y < top + h) continue;
+      if (box.Shows(x, y)) continue;
       if (shown.At(x, y) != 0) d.Add("window, beside the screen", x, y, shown.At(x, y), 0);
     }
   }
@@ -166,9 +164,9 @@ Differences Compare(const ShownPicture& shown, const Expected& expected, int& co
       const size_t i = static_cast<size_t>(y) * expected.width + x;
       if (!expected.still[i]) continue;
       ++compared;
-      const int ox = left + static_cast<int>((x + 0.5) * scale), oy = top + static_cast<int>((y + 0.5) * scale);
       const std::uint32_t want = Widened(expected.pixels[i]);
-      if (shown.At(ox, oy) != want) d.Add("screen", x, y, shown.At(ox, oy), want);
+      const std::uint32_t at = shown.At(box.X(x), box.Y(y));
+      if (at != want) d.Add("screen", x, y, at, want);
     }
   }
   return d;
@@ -229,7 +227,8 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
   XScreen screen(server.Name());
   ASSERT_TRUE(screen.Open());
   const bool field = p.shown == Shown::kPixelForPixel;
-  const int width = field ? p.width : screen.Width(), height = field ? p.height : screen.Height();
+  int width = p.width, height = p.height;
+  if (!field) screen.DesktopSize(width, height);
   const std::string output = folder / "output.txt";
   const pid_t program = Spawn({std::string(SHOOTER_BUILD_DIR) + "/" + p.file}, output, &server);
   ASSERT_GT(program, 0);

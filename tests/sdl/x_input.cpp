@@ -61,6 +61,12 @@ XUserClient::~XUserClient() {
   XSetErrorHandler(reinterpret_cast<ErrorHandler>(before_));
 }
 
+void XUserClient::DesktopSize(int& width, int& height) const {
+  Display* display = static_cast<Display*>(display_);
+  width = DisplayWidth(display, DefaultScreen(display));
+  height = DisplayHeight(display, DefaultScreen(display));
+}
+
 void XKeyboard::PressReturn(std::uint64_t window) {
   Display* display = static_cast<Display*>(display_);
   Window target = static_cast<Window>(window);
@@ -80,12 +86,6 @@ void XKeyboard::PressReturn(std::uint64_t window) {
 XMouse::XMouse(const std::string& display) : XUserClient(display) {
   int event = 0, error = 0, major = 0, minor = 0;
   xtest_ = display_ && XTestQueryExtension(static_cast<Display*>(display_), &event, &error, &major, &minor);
-}
-
-void XMouse::DesktopSize(int& width, int& height) const {
-  Display* display = static_cast<Display*>(display_);
-  width = DisplayWidth(display, DefaultScreen(display));
-  height = DisplayHeight(display, DefaultScreen(display));
 }
 
 bool XMouse::WindowOrigin(std::uint64_t window, int& x, int& y) const {

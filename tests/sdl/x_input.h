@@ -30,6 +30,7 @@ class XUserClient {
   XUserClient& operator=(const XUserClient&) = delete;
 
   bool Open() const { return display_ != nullptr; }
+  void DesktopSize(int& width, int& height) const;
 
  protected:
   void* display_ = nullptr;
@@ -57,7 +58,6 @@ class XMouse : public XUserClient {
 
   // Connected, and the server has XTEST.
   bool Open() const { return XUserClient::Open() && xtest_; }
-  void DesktopSize(int& width, int& height) const;
   // Where `window`'s top left pixel lies on the desktop; false when it is gone.
   bool WindowOrigin(std::uint64_t window, int& x, int& y) const;
   // Held until Send, which sends them together, as a quick hand's.
