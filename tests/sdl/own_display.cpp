@@ -138,6 +138,8 @@ void OwnDisplay::SetUpChild() const {
   setenv("DISPLAY", name_.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
   KeepNoShaderCache();
 }
 
