@@ -8,18 +8,16 @@
 // from the presses' times and places.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "display_child.h"
 #include "engine/layout.h"
 #include "letterbox.h"
 #include "own_display.h"
@@ -48,8 +46,10 @@ struct Point {
 };
 
 // The screen each program draws: the windowed build's field, and the
-// full-screen build's logical size (flow/program.cpp).
-Point ScreenOf(View view) { return view == View::kWindowed ? Point{FieldWidth, FieldHeight} : Point{800, 600}; }
+// full-screen build's logical size.
+Point ScreenOf(View view) {
+  return view == View::kWindowed ? Point{FieldWidth, FieldHeight} : Point{FullScreenWidth, FullScreenHeight};
+}
 
 struct Step {
   MouseButton button;
@@ -169,40 +169,30 @@ bool ReadWithin(int fd, void* data, size_t size, Clock::time_point until) {
   return left > 0 && poll(&ready, 1, static_cast<int>(left)) == 1 && read(fd, data, size) == static_cast<ssize_t>(size);
 }
 
-// The program's process, ended as a window close ends it however the case ends.
-struct Program {
-  pid_t pid;
-  ~Program() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    ReapWithin(pid, 10000);
-  }
-};
-
 class MouseThroughX : public ::testing::TestWithParam<View> {};
 
 TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
+  const View view = GetParam();
   OwnDisplay server;
   ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
-  const View view = GetParam();
   int shown[2], heard[2];
   ASSERT_EQ(pipe(shown), 0);
   ASSERT_EQ(pipe(heard), 0);
-  Program program{fork()};
-  if (program.pid == 0) {
+  DisplayChild program(&server, [&] {
     close(shown[0]);
     close(heard[0]);
-    server.SetUpChild();
-    _exit(RunWindow(view, shown[1], heard[1]));
-  }
+    return RunWindow(view, shown[1], heard[1]);
+  });
   close(shown[1]);
   close(heard[1]);
-  ASSERT_GT(program.pid, 0);
+  ASSERT_GT(program.Pid(), 0);
   XMouse mouse(server.Name());
   ASSERT_TRUE(mouse.Open()) << "no XTEST on the test's X server";
   std::uint64_t window = 0;
-  ASSERT_TRUE(ReadWithin(shown[0], &window, sizeof window, Clock::now() + std::chrono::milliseconds(kWaitMs)))
-      << "the program never showed its window";
+  if (!ReadWithin(shown[0], &window, sizeof window, Clock::now() + std::chrono::milliseconds(kWaitMs))) {
+    program.FailIfEnded("the program");
+    FAIL() << "the program never showed its window";
+  }
   Point origin{}, desktop{};
   ASSERT_TRUE(mouse.WindowOrigin(window, origin.x, origin.y));
   mouse.DesktopSize(desktop.x, desktop.y);
@@ -234,8 +224,11 @@ TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
         << ", the window at (" << origin.x << ", " << origin.y << "); before it: " << Describe(before);
     if (!(got == expected)) break;  // what comes next belongs to no gesture
   }
+  const int status = program.Stop(10000);
   close(shown[0]);
   close(heard[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the program" << program.Ending(status, "still running 10 s after SIGTERM");
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, MouseThroughX, ::testing::Values(View::kWindowed, View::kFullScreen),

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
+#include "display_child.h"
 #include "engine/layout.h"
 #include "letterbox.h"
 #include "own_display.h"
@@ -162,6 +162,8 @@ int Present(const Case& c, const std::vector<std::uint16_t>& pattern, int told, 
 
 const char* WhereItStopped(int status) {
   switch (status) {
+    case kShown:
+      return "shown";
     case kNoStart:
       return "the SDL back end did not start";
     case kNoWindow:
@@ -210,24 +212,22 @@ Differences Compare(const ShownPicture& shown, const Layout& layout, const std::
 class PresentedScreen : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
+  const Case c = GetParam();
   OwnDisplay server;
   ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
-  const Case c = GetParam();
   const Layout layout = LayoutOf(c.view);
   const std::vector<std::uint16_t> pattern = Pattern(layout);
   int told[2], held[2];
   ASSERT_EQ(pipe(told), 0);
   ASSERT_EQ(pipe(held), 0);
-  pid_t child = fork();
-  if (child == 0) {
+  DisplayChild child(&server, [&] {
     close(told[0]);
     close(held[1]);
-    server.SetUpChild();
-    _exit(Present(c, pattern, told[1], held[0]));
-  }
+    return Present(c, pattern, told[1], held[0]);
+  });
   close(told[1]);
   close(held[0]);
-  ASSERT_GT(child, 0);
+  ASSERT_GT(child.Pid(), 0);
   Drawn drawn{};
   pollfd ready{told[0], POLLIN, 0};
   // Generous: a slow, busy machine, under the sanitizers.
@@ -245,7 +245,7 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
   const int slack = widened ? 0 : 1;
   if (presented) {
     XScreen screen(server.Name());
-    const std::uint64_t window = screen.Open() ? screen.ShownWindowOf(child) : 0;
+    const std::uint64_t window = screen.Open() ? screen.ShownWindowOf(child.Pid()) : 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     do {
       shown = window ? screen.Picture(window) : ShownPicture{};
@@ -254,12 +254,11 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
     } while ((shown.rgb.empty() || differences.count) && std::chrono::steady_clock::now() < until);
   }
   close(held[1]);
-  int status = ReapWithin(child, 30000);
-  ASSERT_TRUE(presented) << (WIFEXITED(status) ? WhereItStopped(WEXITSTATUS(status)) : "nothing presented");
-  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
-                                         ? "still running after 30 s"
-                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
-  ASSERT_EQ(WEXITSTATUS(status), kShown) << WhereItStopped(WEXITSTATUS(status));
+  const int status = child.Wait(30000);
+  const char* stopped = WIFEXITED(status) ? WhereItStopped(WEXITSTATUS(status)) : "";
+  const std::string ending = child.Ending(status, "still running 30 s after the window was read");
+  ASSERT_TRUE(presented) << "nothing presented; " << stopped << ending;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kShown) << stopped << ending;
   ASSERT_FALSE(shown.rgb.empty()) << "the window could not be read from the X server";
   std::printf("renderer %s, %s texture, window %dx%d\n", drawn.renderer, widened ? "widened 32-bit" : "RGB565",
               shown.width, shown.height);

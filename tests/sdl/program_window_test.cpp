@@ -5,9 +5,7 @@
 // pixel for pixel; the full-screen program's covers the display with the
 // 800 x 600 screen scaled to it, its aspect kept, centred, black around it,
 // and the field and the side columns where the full-screen core draws them.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,15 +13,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
+#include "display_child.h"
 #include "engine/layout.h"
 #include "letterbox.h"
 #include "own_display.h"
@@ -64,37 +59,6 @@ const Program kPrograms[] = {
 
 void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Starts `argv` with its output in `output`; given a display, there, as a
-// player starts a program, with the end signals as a desktop would leave them
-// (a test runner's job may have SIGINT ignored).
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& output, const OwnDisplay* display) {
-  pid_t child = fork();
-  if (child != 0) return child;
-  int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  dup2(out, STDOUT_FILENO);
-  dup2(out, STDERR_FILENO);
-  if (display) {
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
-    display->SetUpChild();
-    // Under the sanitizers, no leak check at the program's end: Mesa's
-    // driver is unloaded before it, and what only its data pointed to then
-    // reads as lost in a module LeakSanitizer cannot name. The end-signals
-    // test checks the same programs' own leaks at their end.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-  }
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execv(args[0], args.data());
-  _exit(127);
-}
-
 // The title scene's frames that playtest draws, RGB565, and which pixels stay
 // still between them: where the scene moves, the program's frame and
 // playtest's need not meet.
@@ -112,10 +76,11 @@ std::string TakeExpected(const Program& p, const TempFolder& folder, Expected& e
     argv.push_back("--shot");
     argv.push_back(std::to_string(frame) + ":" + folder / (std::to_string(frame) + ".bmp"));
   }
-  const std::string said = folder / "playtest.txt";
-  const pid_t driver = Spawn(argv, said, nullptr);
-  const int status = driver > 0 ? ReapWithin(driver, 120000) : -1;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return p.driver + std::string(" failed:\n") + Read(said);
+  DisplayChild driver = DisplayChild::Program(nullptr, argv);
+  if (driver.Pid() <= 0) return std::string("cannot start ") + p.driver;
+  const int status = driver.Wait(120000);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return p.driver + driver.Ending(status, "still running after 120 s");
   for (long frame : frames) {
     plain_bmp::Picture shot;
     if (!plain_bmp::parseBmp(plain_bmp::readFile(folder / (std::to_string(frame) + ".bmp")), shot))
@@ -229,15 +194,14 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
   const bool field = p.shown == Shown::kPixelForPixel;
   int width = p.width, height = p.height;
   if (!field) screen.DesktopSize(width, height);
-  const std::string output = folder / "output.txt";
-  const pid_t program = Spawn({std::string(SHOOTER_BUILD_DIR) + "/" + p.file}, output, &server);
-  ASSERT_GT(program, 0);
+  DisplayChild program = DisplayChild::Program(&server, {std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
+  ASSERT_GT(program.Pid(), 0);
   // Generous: start-up and the assets' load on a slow, busy machine, under
   // the sanitizers.
-  const Seen seen = Watch(screen, program, expected, width, height, Clock::now() + std::chrono::seconds(120));
-  kill(program, SIGTERM);
-  const int status = ReapWithin(program, 30000);
-  ASSERT_NE(seen.window, 0u) << p.file << " showed no window\n" << Read(output);
+  const Seen seen = Watch(screen, program.Pid(), expected, width, height, Clock::now() + std::chrono::seconds(120));
+  const int status = program.Stop(30000);
+  const std::string ending = program.Ending(status, "still running 30 s after SIGTERM");
+  ASSERT_NE(seen.window, 0u) << p.file << " showed no window" << ending;
   EXPECT_EQ(seen.title, kGameName);
   ASSERT_FALSE(seen.picture.rgb.empty()) << "the window could not be read from the X server";
   const char* size = field ? "the field, pixel for pixel" : "the display";
@@ -247,8 +211,7 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
                         << " pixels differ from playtest's title scene (of " << seen.compared
                         << " still ones), among them:\n"
                         << seen.differences.some;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << p.file << Ending(status, "still running 30 s after SIGTERM", Read(output));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p.file << ending;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindow, ::testing::ValuesIn(kPrograms),
