@@ -4,8 +4,8 @@
 // messages, at the point in the program's own screen: the window's pixel in
 // the windowed program; in the full-screen one, whose window is as large as
 // the desktop, the 800 x 600 screen's, which SDL shows scaled and letterboxed
-// and maps the desktop's points back to. SDL counts a double-click itself,
-// from the presses' times and places.
+// (pillarboxed on a wide desktop) and maps the desktop's points back to. SDL
+// counts a double-click itself, from the presses' times and places.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -37,9 +37,17 @@ using plat::WM_RBUTTONUP;
 
 enum class View { kWindowed, kFullScreen };
 
-const char* ViewName(View view) { return view == View::kWindowed ? "Windowed" : "FullScreen"; }
+struct Case {
+  View view;
+  OwnDisplay::Desktop desktop;
+};
+
+std::string CaseName(const Case& c) {
+  return std::string(c.view == View::kWindowed ? "Windowed" : "FullScreen") +
+         (c.desktop == OwnDisplay::Desktop::kWide ? "Wide" : "");
+}
 // gtest's name for the case in its list.
-void PrintTo(View view, std::ostream* out) { *out << ViewName(view); }
+void PrintTo(const Case& c, std::ostream* out) { *out << CaseName(c); }
 
 struct Point {
   int x, y;
@@ -90,10 +98,11 @@ Point PointOf(int i, Point screen) {
 
 // Where the player points on the desktop to point at `p` of the screen: the
 // screen scaled to the size it is shown at, its aspect kept, centred, in the
-// window at `origin`; the middle of the patch the screen's pixel covers.
+// window at `origin`; near the middle of the patch the screen's pixel covers,
+// as SDL maps a pointer back.
 Point DesktopPoint(Point p, Point screen, Point shown, Point origin) {
   const Letterbox box(screen.x, screen.y, shown.x, shown.y);
-  return {origin.x + box.X(p.x), origin.y + box.Y(p.y)};
+  return {origin.x + box.PointerX(p.x), origin.y + box.PointerY(p.y)};
 }
 
 // A mouse message as the window procedure received it: lParam's low and high words.
@@ -169,12 +178,12 @@ bool ReadWithin(int fd, void* data, size_t size, Clock::time_point until) {
   return left > 0 && poll(&ready, 1, static_cast<int>(left)) == 1 && read(fd, data, size) == static_cast<ssize_t>(size);
 }
 
-class MouseThroughX : public ::testing::TestWithParam<View> {};
+class MouseThroughX : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
-  const View view = GetParam();
+  const View view = GetParam().view;
   OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone, OwnDisplay::Load::kShared, GetParam().desktop), "");
   int shown[2], heard[2];
   ASSERT_EQ(pipe(shown), 0);
   ASSERT_EQ(pipe(heard), 0);
@@ -231,7 +240,10 @@ TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
       << "the program" << program.Ending(status, "still running 10 s after SIGTERM");
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, MouseThroughX, ::testing::Values(View::kWindowed, View::kFullScreen),
-                         [](const ::testing::TestParamInfo<View>& info) { return std::string(ViewName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Views, MouseThroughX,
+                         ::testing::Values(Case{View::kWindowed, OwnDisplay::Desktop::kUsual},
+                                           Case{View::kFullScreen, OwnDisplay::Desktop::kUsual},
+                                           Case{View::kFullScreen, OwnDisplay::Desktop::kWide}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param); });
 
 }  // namespace

@@ -6,7 +6,8 @@
 // takes no 16-bit texture, so the back end widens the pixels into a 32-bit one
 // itself; SDL's software renderer takes the RGB565 texture as it is. Each in
 // the windowed program's view and in the full-screen program's, whose field
-// stands at x 180 of 800 x 600, scaled to the desktop. Every colour must read
+// stands at x 180 of 800 x 600, scaled to the desktop (and on a wide desktop
+// pillarboxed, centred between black columns). Every colour must read
 // back as RGB565 widens it (where SDL widens an RGB565 texture itself, within
 // its rounding).
 #include <SDL.h>
@@ -43,11 +44,13 @@ enum class View { kWindowed, kFullScreen };
 struct Case {
   Renderer renderer;
   View view;
+  OwnDisplay::Desktop desktop = OwnDisplay::Desktop::kUsual;
 };
 
 std::string CaseName(const Case& c) {
   return std::string(c.renderer == Renderer::kPicked ? "PickedRenderer" : "SoftwareRenderer") +
-         (c.view == View::kWindowed ? "Windowed" : "FullScreen");
+         (c.view == View::kWindowed ? "Windowed" : "FullScreen") +
+         (c.desktop == OwnDisplay::Desktop::kWide ? "Wide" : "");
 }
 // gtest's name for the case in its list.
 void PrintTo(const Case& c, std::ostream* out) { *out << CaseName(c); }
@@ -214,7 +217,7 @@ class PresentedScreen : public ::testing::TestWithParam<Case> {};
 TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
   const Case c = GetParam();
   OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone, OwnDisplay::Load::kShared, c.desktop), "");
   const Layout layout = LayoutOf(c.view);
   const std::vector<std::uint16_t> pattern = Pattern(layout);
   int told[2], held[2];
@@ -284,8 +287,10 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
 INSTANTIATE_TEST_SUITE_P(Views, PresentedScreen,
                          ::testing::Values(Case{Renderer::kPicked, View::kWindowed},
                                            Case{Renderer::kPicked, View::kFullScreen},
+                                           Case{Renderer::kPicked, View::kFullScreen, OwnDisplay::Desktop::kWide},
                                            Case{Renderer::kSoftware, View::kWindowed},
-                                           Case{Renderer::kSoftware, View::kFullScreen}),
+                                           Case{Renderer::kSoftware, View::kFullScreen},
+                                           Case{Renderer::kSoftware, View::kFullScreen, OwnDisplay::Desktop::kWide}),
                          [](const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param); });
 
 }  // namespace

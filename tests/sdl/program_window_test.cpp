@@ -3,8 +3,9 @@
 // window shows what playtest draws of the title scene, each RGB565 pixel
 // widened as the screen widens it. The windowed program's window is the field,
 // pixel for pixel; the full-screen program's covers the display with the
-// 800 x 600 screen scaled to it, its aspect kept, centred, black around it,
-// and the field and the side columns where the full-screen core draws them.
+// 800 x 600 screen scaled to it, its aspect kept, centred, black around it
+// (on a wide desktop, black columns beside it), and the field and the side
+// columns where the full-screen core draws them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,7 @@ struct Program {
   const char* driver;  // playtest over the same core
   int width, height;   // the screen it presents
   Shown shown;
+  OwnDisplay::Desktop desktop;
 };
 
 // No window manager for either: the full-screen program makes its window as
@@ -53,8 +55,11 @@ struct Program {
 // not honour it, and would frame the window partly off the screen, where the
 // server keeps no picture to read.
 const Program kPrograms[] = {
-    {"Windowed", "shooter", "playtest", FieldWidth, FieldHeight, Shown::kPixelForPixel},
-    {"FullScreen", "shooter-full", "playtest-full", FullScreenWidth, FullScreenHeight, Shown::kScaledToDisplay},
+    {"Windowed", "shooter", "playtest", FieldWidth, FieldHeight, Shown::kPixelForPixel, OwnDisplay::Desktop::kUsual},
+    {"FullScreen", "shooter-full", "playtest-full", FullScreenWidth, FullScreenHeight, Shown::kScaledToDisplay,
+     OwnDisplay::Desktop::kUsual},
+    {"FullScreenWide", "shooter-full", "playtest-full", FullScreenWidth, FullScreenHeight, Shown::kScaledToDisplay,
+     OwnDisplay::Desktop::kWide},
 };
 
 void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
@@ -188,7 +193,7 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
   ASSERT_GT(still, static_cast<long>(expected.still.size()) * 9 / 10) << "of " << expected.still.size();
 
   OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone, OwnDisplay::Load::kShared, p.desktop), "");
   XScreen screen(server.Name());
   ASSERT_TRUE(screen.Open());
   const bool field = p.shown == Shown::kPixelForPixel;
