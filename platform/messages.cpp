@@ -65,6 +65,16 @@ void EnqueueKey(int vk, bool down, bool altHeld) {
   Enqueue(m);
 }
 
+void EnqueuePointerMove(int x, int y) {
+  Msg m;
+  m.window = 1;
+  m.message = WM_SETCURSOR;
+  Enqueue(m);
+  m.message = WM_MOUSEMOVE;
+  m.lParam = static_cast<LParam>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | (x & 0xFFFF));
+  Enqueue(m);
+}
+
 void ResetQueue() {
   g_window = WindowState{};
   g_queue.clear();
@@ -182,6 +192,9 @@ void ClipCursor(const Rect* rect) { detail::Current().ClipCursor(rect); }
 void SetCursorPos(int x, int y) { detail::Current().SetCursorPos(x, y); }
 
 int MessageBox(WindowHandle, const char* text, const char* caption, unsigned type) {
+  // Over the box, the box's own cursor, shown unless ShowCursor hid it: a
+  // window that hides the pointer as it comes over it hides it there only.
+  detail::Current().SetCursorVisible(g_cursorCount >= 0);
   return detail::Current().MessageBox(text ? text : "", caption ? caption : "", type);
 }
 

@@ -196,7 +196,7 @@ TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
   close(heard[1]);
   ASSERT_GT(program.Pid(), 0);
   XMouse mouse(server.Name());
-  ASSERT_TRUE(mouse.Open()) << "no XTEST on the test's X server";
+  ASSERT_TRUE(mouse.Open()) << "no XTEST or XFixes on the test's X server";
   std::uint64_t window = 0;
   if (!ReadWithin(shown[0], &window, sizeof window, Clock::now() + std::chrono::milliseconds(kWaitMs))) {
     program.FailIfEnded("the program");

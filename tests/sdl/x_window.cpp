@@ -35,18 +35,18 @@ bool OfProcess(Display* display, Window window, pid_t pid) {
   return found;
 }
 
-Window Find(Display* display, Window under, pid_t pid) {
+Window Find(Display* display, Window under, pid_t pid, Window besides) {
   Window root, parent, *children = nullptr;
   unsigned count = 0;
   if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
   Window found = 0;
   for (unsigned i = 0; i < count && !found; ++i) {
     XWindowAttributes a;
-    if (OfProcess(display, children[i], pid) && XGetWindowAttributes(display, children[i], &a) &&
-        a.map_state == IsViewable) {
+    if (children[i] != besides && OfProcess(display, children[i], pid) &&
+        XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable) {
       found = children[i];
     } else {
-      found = Find(display, children[i], pid);
+      found = Find(display, children[i], pid, besides);
     }
   }
   if (children) XFree(children);
@@ -66,9 +66,9 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-std::uint64_t XScreen::ShownWindowOf(pid_t pid) {
+std::uint64_t XScreen::ShownWindowOf(pid_t pid, std::uint64_t besides) {
   Display* display = static_cast<Display*>(display_);
-  return Find(display, DefaultRootWindow(display), pid);
+  return Find(display, DefaultRootWindow(display), pid, static_cast<Window>(besides));
 }
 
 std::string XScreen::Title(std::uint64_t window) {

@@ -21,9 +21,10 @@ class XScreen : public XUserClient {
  public:
   using XUserClient::XUserClient;
 
-  // The window of process `pid` that is mapped, found by its _NET_WM_PID
-  // anywhere below the root (a window manager's frame may hold it); 0 when none.
-  std::uint64_t ShownWindowOf(pid_t pid);
+  // A window of process `pid` that is mapped, found by its _NET_WM_PID
+  // anywhere below the root (a window manager's frame may hold it), other
+  // than `besides`; 0 when none.
+  std::uint64_t ShownWindowOf(pid_t pid, std::uint64_t besides = 0);
   // Its title: _NET_WM_NAME, else WM_NAME.
   std::string Title(std::uint64_t window);
   // What the server shows in it; empty when it cannot be read (gone, or not
