@@ -1,6 +1,7 @@
 // The message queue and the main window's dispatch, shared by both back ends.
 #include "platform/messages.h"
 
+#include <cstdio>
 #include <deque>
 
 #include "platform/backend.h"
@@ -88,6 +89,15 @@ void ResetQueue() {
 
 WindowHandle CreateMainWindow(const WindowDesc& desc) {
   if (g_window.open) return 0;
+  // The screen the window shows has a size: SDL would make a window of none a
+  // pixel large, with no logical size to scale the screen to.
+  const int width = desc.fullScreen ? desc.fullWidth : desc.clientWidth;
+  const int height = desc.fullScreen ? desc.fullHeight : desc.clientHeight;
+  if (width <= 0 || height <= 0) {
+    std::fprintf(stderr, "cannot open the window: a %s size of %d x %d\n", desc.fullScreen ? "full-screen" : "client",
+                 width, height);
+    return 0;
+  }
   int x = 0, y = 0;
   if (!detail::Current().OpenWindow(desc, x, y)) return 0;
   g_window.open = true;
