@@ -21,6 +21,7 @@
 #include "engine/layout.h"
 #include "letterbox.h"
 #include "own_display.h"
+#include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "x_input.h"
@@ -147,16 +148,7 @@ plat::LResult Proc(plat::WindowHandle w, std::uint32_t m, plat::WParam wp, plat:
 int RunWindow(View view, int shown, int heard) {
   g_heard = heard;
   if (!plat::Init(plat::BackendKind::Sdl)) return 2;
-  const Point screen = ScreenOf(view);
-  plat::WindowDesc desc;
-  desc.title = "mouse input";
-  desc.clientWidth = FieldWidth;
-  desc.clientHeight = FieldHeight;
-  desc.fullScreen = view == View::kFullScreen;
-  desc.fullWidth = screen.x;
-  desc.fullHeight = screen.y;
-  desc.proc = Proc;
-  plat::WindowHandle window = plat::CreateMainWindow(desc);
+  plat::WindowHandle window = plat::CreateMainWindow(ProgramWindowDesc("mouse input", view == View::kFullScreen, Proc));
   if (!window) return 3;
   ReportShownWindows(&shown);
   plat::ShowWindow(window, true);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "engine/state.h"
 #include "flow/window_proc.h"
 #include "own_display.h"
+#include "plain_window.h"
 #include "platform/plat.h"
 #include "tests/sdl/private_runtime.h"
 #include "x_input.h"
@@ -59,12 +61,27 @@ std::uint64_t ShownWindow(XScreen& screen, pid_t pid, std::uint64_t besides = 0)
   return window;
 }
 
-// The user's pointer, away from where the program's window will show: its
-// coming over the window is a move.
-void PointerToTheCorner(XMouse& mouse) {
-  mouse.MoveTo(0, 0);
-  mouse.Send();
-}
+// A display of the test's own and the user's mouse on it, the pointer away
+// from where a program's window will show: its coming over the window is a
+// move.
+class PointerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(server_.Start(OwnDisplay::Manager::kNone), "");
+    mouse_.emplace(server_.Name());
+    screen_.emplace(server_.Name());
+    ASSERT_TRUE(mouse_->Open()) << "no XTEST or XFixes on the test's X server";
+    ASSERT_TRUE(screen_->Open());
+    // So that a hidden pointer is the program's doing: the server's own shows.
+    ASSERT_TRUE(mouse_->PointerShown());
+    mouse_->MoveTo(0, 0);
+    mouse_->Send();
+  }
+
+  OwnDisplay server_;
+  std::optional<XMouse> mouse_;
+  std::optional<XScreen> screen_;
+};
 
 struct Program {
   const char* name;
@@ -76,21 +93,14 @@ void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
 
 const Program kPrograms[] = {{"Windowed", "shooter", false}, {"FullScreen", "shooter-full", true}};
 
-class PointerOverTheGame : public ::testing::TestWithParam<Program> {};
+class PointerOverTheGame : public PointerTest, public ::testing::WithParamInterface<Program> {};
 
 TEST_P(PointerOverTheGame, IsHiddenOverItsWindow) {
   const Program& p = GetParam();
+  XMouse& mouse = *mouse_;
+  XScreen& screen = *screen_;
   PrivateRuntime runtime;  // the lock
-  OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
-  XMouse mouse(server.Name());
-  XScreen screen(server.Name());
-  ASSERT_TRUE(mouse.Open()) << "no XTEST or XFixes on the test's X server";
-  ASSERT_TRUE(screen.Open());
-  // So that a hidden pointer is the program's doing: the server's own shows.
-  ASSERT_TRUE(mouse.PointerShown());
-  PointerToTheCorner(mouse);
-  DisplayChild program = DisplayChild::Program(&server, {std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
+  DisplayChild program = DisplayChild::Program(&server_, {std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
   ASSERT_GT(program.Pid(), 0);
   const std::uint64_t window = ShownWindow(screen, program.Pid());
   if (!window) program.FailIfEnded(p.file);
@@ -126,15 +136,7 @@ int RaiseABoxOverTheGame(int go) {
   RestoreProgramStartState();
   engSystem::ResetGlobals();  // as a program starts: full screen, no box up
   if (!plat::Init(plat::BackendKind::Sdl)) return 2;
-  plat::WindowDesc desc;
-  desc.title = "pointer over a box";
-  desc.clientWidth = FieldWidth;
-  desc.clientHeight = FieldHeight;
-  desc.fullScreen = true;
-  desc.fullWidth = FullScreenWidth;
-  desc.fullHeight = FullScreenHeight;
-  desc.proc = MainWindowProc;
-  WindowHandle = plat::CreateMainWindow(desc);
+  WindowHandle = plat::CreateMainWindow(ProgramWindowDesc("pointer over a box", true, MainWindowProc));
   if (!WindowHandle) return 3;
   plat::ShowWindow(WindowHandle, true);
   // Ended before the box: a signal closes the window.
@@ -146,17 +148,14 @@ int RaiseABoxOverTheGame(int go) {
   return 0;
 }
 
-TEST(PointerOverABox, IsShownThoughTheGamesWindowHidItThere) {
-  OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
-  XMouse mouse(server.Name());
-  XScreen screen(server.Name());
-  ASSERT_TRUE(mouse.Open()) << "no XTEST or XFixes on the test's X server";
-  ASSERT_TRUE(screen.Open());
-  PointerToTheCorner(mouse);
+using PointerOverABox = PointerTest;
+
+TEST_F(PointerOverABox, IsShownThoughTheGamesWindowHidItThere) {
+  XMouse& mouse = *mouse_;
+  XScreen& screen = *screen_;
   int go[2];
   ASSERT_EQ(pipe(go), 0);
-  DisplayChild program(&server, [&] {
+  DisplayChild program(&server_, [&] {
     close(go[1]);
     return RaiseABoxOverTheGame(go[0]);
   });

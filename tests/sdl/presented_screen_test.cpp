@@ -30,6 +30,7 @@
 #include "engine/layout.h"
 #include "letterbox.h"
 #include "own_display.h"
+#include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "platform/surface.h"
@@ -132,15 +133,8 @@ int Present(const Case& c, const std::vector<std::uint16_t>& pattern, int told, 
   SDL_Window* shown = nullptr;
   SDL_AddEventWatch(KeepShownWindow, &shown);
   const Layout layout = LayoutOf(c.view);
-  plat::WindowDesc desc;
-  desc.title = "presented screen";
-  desc.clientWidth = FieldWidth;
-  desc.clientHeight = FieldHeight;
-  desc.fullScreen = c.view == View::kFullScreen;
-  desc.fullWidth = layout.width;
-  desc.fullHeight = layout.height;
-  desc.proc = PlainProc;
-  plat::WindowHandle window = plat::CreateMainWindow(desc);
+  plat::WindowHandle window =
+      plat::CreateMainWindow(ProgramWindowDesc("presented screen", c.view == View::kFullScreen, PlainProc));
   if (!window) return kNoWindow;
   plat::ShowWindow(window, true);
   SDL_Renderer* renderer = shown ? SDL_GetRenderer(shown) : nullptr;
