@@ -88,6 +88,9 @@ Backend* MakeHeadlessBackend();
 void Enqueue(const Msg& msg);
 // Key-down message for a key: WM_SYSKEYDOWN when Alt is held or for F10 and Alt itself.
 void EnqueueKey(int vk, bool down, bool altHeld);
+// The pointer moved to (x, y) of the window: as the system does, the window is
+// asked for its cursor (WM_SETCURSOR), then told of the move (WM_MOUSEMOVE).
+void EnqueuePointerMove(int x, int y);
 // Empties the queue, the key table and the window record (back-end start).
 void ResetQueue();
 // Audio: back to no device, no buffers and a closed sequencer (headless start).

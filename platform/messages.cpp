@@ -1,6 +1,7 @@
 // The message queue and the main window's dispatch, shared by both back ends.
 #include "platform/messages.h"
 
+#include <cstdio>
 #include <deque>
 
 #include "platform/backend.h"
@@ -65,6 +66,16 @@ void EnqueueKey(int vk, bool down, bool altHeld) {
   Enqueue(m);
 }
 
+void EnqueuePointerMove(int x, int y) {
+  Msg m;
+  m.window = 1;
+  m.message = WM_SETCURSOR;
+  Enqueue(m);
+  m.message = WM_MOUSEMOVE;
+  m.lParam = static_cast<LParam>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | (x & 0xFFFF));
+  Enqueue(m);
+}
+
 void ResetQueue() {
   g_window = WindowState{};
   g_queue.clear();
@@ -78,6 +89,15 @@ void ResetQueue() {
 
 WindowHandle CreateMainWindow(const WindowDesc& desc) {
   if (g_window.open) return 0;
+  // The screen the window shows has a size: SDL would make a window of none a
+  // pixel large, with no logical size to scale the screen to.
+  const int width = desc.fullScreen ? desc.fullWidth : desc.clientWidth;
+  const int height = desc.fullScreen ? desc.fullHeight : desc.clientHeight;
+  if (width <= 0 || height <= 0) {
+    std::fprintf(stderr, "cannot open the window: a %s size of %d x %d\n", desc.fullScreen ? "full-screen" : "client",
+                 width, height);
+    return 0;
+  }
   int x = 0, y = 0;
   if (!detail::Current().OpenWindow(desc, x, y)) return 0;
   g_window.open = true;
@@ -182,6 +202,9 @@ void ClipCursor(const Rect* rect) { detail::Current().ClipCursor(rect); }
 void SetCursorPos(int x, int y) { detail::Current().SetCursorPos(x, y); }
 
 int MessageBox(WindowHandle, const char* text, const char* caption, unsigned type) {
+  // Over the box, the box's own cursor, shown unless ShowCursor hid it: a
+  // window that hides the pointer as it comes over it hides it there only.
+  detail::Current().SetCursorVisible(g_cursorCount >= 0);
   return detail::Current().MessageBox(text ? text : "", caption ? caption : "", type);
 }
 

@@ -7,8 +7,9 @@ pkgs=(
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth twm
-  # XTEST's client library: the SDL tests move and press the mouse through the server.
-  libxtst-dev
+  # XTEST's client library: the SDL tests move and press the mouse through the server;
+  # XFixes': they read the pointer the server shows.
+  libxtst-dev libxfixes-dev
   # Mesa's OpenGL: the renderer SDL picks under Xvfb, which the screen read-back test needs.
   libgl1-mesa-dri libglx-mesa0
 )

@@ -159,13 +159,7 @@ void PostKey(int vk, bool down) {
   detail::EnqueueKey(vk, down, headless_state().altHeld && vk != VK_MENU);
 }
 
-void PostMouseMove(int x, int y) {
-  Msg m;
-  m.window = 1;
-  m.message = WM_MOUSEMOVE;
-  m.lParam = static_cast<LParam>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | (x & 0xFFFF));
-  detail::Enqueue(m);
-}
+void PostMouseMove(int x, int y) { detail::EnqueuePointerMove(x, y); }
 
 void PostMouseButton(bool left, bool down, bool doubleClick) {
   Msg m;

@@ -404,7 +404,8 @@ class SdlBackend final : public Backend {
         break;
       }
       case SDL_MOUSEMOTION:
-        PostMouse(WM_MOUSEMOVE, e.motion.x, e.motion.y);
+        // Entering the window comes as a move too.
+        EnqueuePointerMove(e.motion.x, e.motion.y);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {

@@ -4,24 +4,24 @@
 // messages, at the point in the program's own screen: the window's pixel in
 // the windowed program; in the full-screen one, whose window is as large as
 // the desktop, the 800 x 600 screen's, which SDL shows scaled and letterboxed
-// and maps the desktop's points back to. SDL counts a double-click itself,
-// from the presses' times and places.
+// (pillarboxed on a wide desktop) and maps the desktop's points back to. SDL
+// counts a double-click itself, from the presses' times and places.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "display_child.h"
 #include "engine/layout.h"
+#include "letterbox.h"
 #include "own_display.h"
+#include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "x_input.h"
@@ -38,17 +38,27 @@ using plat::WM_RBUTTONUP;
 
 enum class View { kWindowed, kFullScreen };
 
-const char* ViewName(View view) { return view == View::kWindowed ? "Windowed" : "FullScreen"; }
+struct Case {
+  View view;
+  OwnDisplay::Desktop desktop;
+};
+
+std::string CaseName(const Case& c) {
+  return std::string(c.view == View::kWindowed ? "Windowed" : "FullScreen") +
+         (c.desktop == OwnDisplay::Desktop::kWide ? "Wide" : "");
+}
 // gtest's name for the case in its list.
-void PrintTo(View view, std::ostream* out) { *out << ViewName(view); }
+void PrintTo(const Case& c, std::ostream* out) { *out << CaseName(c); }
 
 struct Point {
   int x, y;
 };
 
 // The screen each program draws: the windowed build's field, and the
-// full-screen build's logical size (flow/program.cpp).
-Point ScreenOf(View view) { return view == View::kWindowed ? Point{FieldWidth, FieldHeight} : Point{800, 600}; }
+// full-screen build's logical size.
+Point ScreenOf(View view) {
+  return view == View::kWindowed ? Point{FieldWidth, FieldHeight} : Point{FullScreenWidth, FullScreenHeight};
+}
 
 struct Step {
   MouseButton button;
@@ -89,13 +99,11 @@ Point PointOf(int i, Point screen) {
 
 // Where the player points on the desktop to point at `p` of the screen: the
 // screen scaled to the size it is shown at, its aspect kept, centred, in the
-// window at `origin`; the middle of the patch the screen's pixel covers.
+// window at `origin`; near the middle of the patch the screen's pixel covers,
+// as SDL maps a pointer back.
 Point DesktopPoint(Point p, Point screen, Point shown, Point origin) {
-  const double scale = std::min(static_cast<double>(shown.x) / screen.x, static_cast<double>(shown.y) / screen.y);
-  const int left = (shown.x - static_cast<int>(screen.x * scale)) / 2;
-  const int top = (shown.y - static_cast<int>(screen.y * scale)) / 2;
-  return {origin.x + left + static_cast<int>((p.x + 0.5) * scale),
-          origin.y + top + static_cast<int>((p.y + 0.5) * scale)};
+  const Letterbox box(screen.x, screen.y, shown.x, shown.y);
+  return {origin.x + box.PointerX(p.x), origin.y + box.PointerY(p.y)};
 }
 
 // A mouse message as the window procedure received it: lParam's low and high words.
@@ -140,16 +148,7 @@ plat::LResult Proc(plat::WindowHandle w, std::uint32_t m, plat::WParam wp, plat:
 int RunWindow(View view, int shown, int heard) {
   g_heard = heard;
   if (!plat::Init(plat::BackendKind::Sdl)) return 2;
-  const Point screen = ScreenOf(view);
-  plat::WindowDesc desc;
-  desc.title = "mouse input";
-  desc.clientWidth = FieldWidth;
-  desc.clientHeight = FieldHeight;
-  desc.fullScreen = view == View::kFullScreen;
-  desc.fullWidth = screen.x;
-  desc.fullHeight = screen.y;
-  desc.proc = Proc;
-  plat::WindowHandle window = plat::CreateMainWindow(desc);
+  plat::WindowHandle window = plat::CreateMainWindow(ProgramWindowDesc("mouse input", view == View::kFullScreen, Proc));
   if (!window) return 3;
   ReportShownWindows(&shown);
   plat::ShowWindow(window, true);
@@ -171,40 +170,30 @@ bool ReadWithin(int fd, void* data, size_t size, Clock::time_point until) {
   return left > 0 && poll(&ready, 1, static_cast<int>(left)) == 1 && read(fd, data, size) == static_cast<ssize_t>(size);
 }
 
-// The program's process, ended as a window close ends it however the case ends.
-struct Program {
-  pid_t pid;
-  ~Program() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    ReapWithin(pid, 10000);
-  }
-};
-
-class MouseThroughX : public ::testing::TestWithParam<View> {};
+class MouseThroughX : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
+  const View view = GetParam().view;
   OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
-  const View view = GetParam();
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone, OwnDisplay::Load::kShared, GetParam().desktop), "");
   int shown[2], heard[2];
   ASSERT_EQ(pipe(shown), 0);
   ASSERT_EQ(pipe(heard), 0);
-  Program program{fork()};
-  if (program.pid == 0) {
+  DisplayChild program(&server, [&] {
     close(shown[0]);
     close(heard[0]);
-    server.SetUpChild();
-    _exit(RunWindow(view, shown[1], heard[1]));
-  }
+    return RunWindow(view, shown[1], heard[1]);
+  });
   close(shown[1]);
   close(heard[1]);
-  ASSERT_GT(program.pid, 0);
+  ASSERT_GT(program.Pid(), 0);
   XMouse mouse(server.Name());
-  ASSERT_TRUE(mouse.Open()) << "no XTEST on the test's X server";
+  ASSERT_TRUE(mouse.Open()) << "no XTEST or XFixes on the test's X server";
   std::uint64_t window = 0;
-  ASSERT_TRUE(ReadWithin(shown[0], &window, sizeof window, Clock::now() + std::chrono::milliseconds(kWaitMs)))
-      << "the program never showed its window";
+  if (!ReadWithin(shown[0], &window, sizeof window, Clock::now() + std::chrono::milliseconds(kWaitMs))) {
+    program.FailIfEnded("the program");
+    FAIL() << "the program never showed its window";
+  }
   Point origin{}, desktop{};
   ASSERT_TRUE(mouse.WindowOrigin(window, origin.x, origin.y));
   mouse.DesktopSize(desktop.x, desktop.y);
@@ -236,11 +225,17 @@ TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
         << ", the window at (" << origin.x << ", " << origin.y << "); before it: " << Describe(before);
     if (!(got == expected)) break;  // what comes next belongs to no gesture
   }
+  const int status = program.Stop(10000);
   close(shown[0]);
   close(heard[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the program" << program.Ending(status, "still running 10 s after SIGTERM");
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, MouseThroughX, ::testing::Values(View::kWindowed, View::kFullScreen),
-                         [](const ::testing::TestParamInfo<View>& info) { return std::string(ViewName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Views, MouseThroughX,
+                         ::testing::Values(Case{View::kWindowed, OwnDisplay::Desktop::kUsual},
+                                           Case{View::kFullScreen, OwnDisplay::Desktop::kUsual},
+                                           Case{View::kFullScreen, OwnDisplay::Desktop::kWide}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param); });
 
 }  // namespace

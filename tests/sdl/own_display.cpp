@@ -16,6 +16,13 @@
 
 namespace {
 
+// Xvfb's screens, as its -screen takes them. The usual one, every test
+// display's but the wide cases', is written on this one line only, where a
+// script may read it too.
+constexpr char kUsualScreen[] = "1280x1024x24";
+// A wide laptop's, where the full-screen picture is pillarboxed.
+constexpr char kWideScreen[] = "1366x768x24";
+
 int FirstCpu() {
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
@@ -84,7 +91,7 @@ bool OwnDisplay::Installed(const char* program) {
   return false;
 }
 
-std::string OwnDisplay::Start(Manager manager, Load load) {
+std::string OwnDisplay::Start(Manager manager, Load load, Desktop desktop) {
   // Not a skip: scripts/test.sh installs both first, and a test that skipped
   // would hide that what the player sees went unchecked.
   if (!Installed("Xvfb")) return "Xvfb is not installed (scripts/install-deps.sh installs it)";
@@ -94,8 +101,8 @@ std::string OwnDisplay::Start(Manager manager, Load load) {
   int number[2];
   if (pipe(number) != 0) return "no pipe";
   std::string fd = std::to_string(number[1]);
-  const char* server[] = {"Xvfb",    "-displayfd", fd.c_str(),     "-nolisten", "tcp",
-                          "-screen", "0",          "1280x1024x24", nullptr};
+  const char* screen = desktop == Desktop::kWide ? kWideScreen : kUsualScreen;
+  const char* server[] = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", screen, nullptr};
   server_ = Spawn(server, number[1], "", -1);
   close(number[1]);
   std::string digits;
@@ -138,6 +145,8 @@ void OwnDisplay::SetUpChild() const {
   setenv("DISPLAY", name_.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
   KeepNoShaderCache();
 }
 

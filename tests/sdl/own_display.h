@@ -17,6 +17,9 @@ class OwnDisplay {
  public:
   enum class Manager { kNone, kTwm };
   enum class Load { kShared, kStarved };
+  // The screen's size: the usual desktop, or a wide one, where a full-screen
+  // picture stands between black columns (both in own_display.cpp).
+  enum class Desktop { kUsual, kWide };
 
   OwnDisplay() = default;
   ~OwnDisplay();
@@ -25,12 +28,13 @@ class OwnDisplay {
 
   // Empty when the server (and its manager) runs; otherwise what went wrong,
   // a missing Xvfb or twm among it.
-  std::string Start(Manager manager, Load load = Load::kShared);
+  std::string Start(Manager manager, Load load = Load::kShared, Desktop desktop = Desktop::kUsual);
   // ":N", for DISPLAY.
   const std::string& Name() const { return name_; }
   // In a child of the test, before it starts SDL or a program: what it shows
   // goes to this display through SDL's X11 driver, with no sound device, and
-  // Mesa keeps no shader cache in the user's home for it.
+  // Mesa keeps no shader cache in the user's home for it. The caller's session
+  // (its bus, its Wayland display) is not the display's, and is left out.
   void SetUpChild() const;
   // Starved: the CPU the server runs on; -1 otherwise.
   int Cpu() const { return cpu_; }

@@ -6,7 +6,8 @@
 // takes no 16-bit texture, so the back end widens the pixels into a 32-bit one
 // itself; SDL's software renderer takes the RGB565 texture as it is. Each in
 // the windowed program's view and in the full-screen program's, whose field
-// stands at x 180 of 800 x 600, scaled to the desktop. Every colour must read
+// stands at x 180 of 800 x 600, scaled to the desktop (and on a wide desktop
+// pillarboxed, centred between black columns). Every colour must read
 // back as RGB565 widens it (where SDL widens an RGB565 texture itself, within
 // its rounding).
 #include <SDL.h>
@@ -25,9 +26,11 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
+#include "display_child.h"
 #include "engine/layout.h"
+#include "letterbox.h"
 #include "own_display.h"
+#include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "platform/surface.h"
@@ -42,11 +45,13 @@ enum class View { kWindowed, kFullScreen };
 struct Case {
   Renderer renderer;
   View view;
+  OwnDisplay::Desktop desktop = OwnDisplay::Desktop::kUsual;
 };
 
 std::string CaseName(const Case& c) {
   return std::string(c.renderer == Renderer::kPicked ? "PickedRenderer" : "SoftwareRenderer") +
-         (c.view == View::kWindowed ? "Windowed" : "FullScreen");
+         (c.view == View::kWindowed ? "Windowed" : "FullScreen") +
+         (c.desktop == OwnDisplay::Desktop::kWide ? "Wide" : "");
 }
 // gtest's name for the case in its list.
 void PrintTo(const Case& c, std::ostream* out) { *out << CaseName(c); }
@@ -128,15 +133,8 @@ int Present(const Case& c, const std::vector<std::uint16_t>& pattern, int told, 
   SDL_Window* shown = nullptr;
   SDL_AddEventWatch(KeepShownWindow, &shown);
   const Layout layout = LayoutOf(c.view);
-  plat::WindowDesc desc;
-  desc.title = "presented screen";
-  desc.clientWidth = FieldWidth;
-  desc.clientHeight = FieldHeight;
-  desc.fullScreen = c.view == View::kFullScreen;
-  desc.fullWidth = layout.width;
-  desc.fullHeight = layout.height;
-  desc.proc = PlainProc;
-  plat::WindowHandle window = plat::CreateMainWindow(desc);
+  plat::WindowHandle window =
+      plat::CreateMainWindow(ProgramWindowDesc("presented screen", c.view == View::kFullScreen, PlainProc));
   if (!window) return kNoWindow;
   plat::ShowWindow(window, true);
   SDL_Renderer* renderer = shown ? SDL_GetRenderer(shown) : nullptr;
@@ -161,6 +159,8 @@ int Present(const Case& c, const std::vector<std::uint16_t>& pattern, int told, 
 
 const char* WhereItStopped(int status) {
   switch (status) {
+    case kShown:
+      return "shown";
     case kNoStart:
       return "the SDL back end did not start";
     case kNoWindow:
@@ -181,11 +181,7 @@ struct Differences {
 
 Differences Compare(const ShownPicture& shown, const Layout& layout, const std::vector<std::uint16_t>& pattern,
                     int slack) {
-  // The surface scaled to the window, its aspect kept, centred.
-  const double scale =
-      std::min(static_cast<double>(shown.width) / layout.width, static_cast<double>(shown.height) / layout.height);
-  const int left = (shown.width - static_cast<int>(layout.width * scale)) / 2;
-  const int top = (shown.height - static_cast<int>(layout.height * scale)) / 2;
+  const Letterbox box(layout.width, layout.height, shown.width, shown.height);
   // Each pixel that is one colour with its eight neighbours, at its centre
   // (an edge between colours may fall on either side once scaled).
   auto at = [&](int x, int y) { return pattern[static_cast<size_t>(y) * layout.width + x]; };
@@ -197,8 +193,7 @@ Differences Compare(const ShownPicture& shown, const Layout& layout, const std::
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) plain = plain && at(x + dx, y + dy) == colour;
       if (!plain) continue;
-      const int ox = left + static_cast<int>((x + 0.5) * scale), oy = top + static_cast<int>((y + 0.5) * scale);
-      const std::uint32_t read = shown.At(ox, oy);
+      const std::uint32_t read = shown.At(box.X(x), box.Y(y));
       if (Near(read, Widened(colour), slack)) continue;
       if (++d.count <= 8) {
         char line[120];
@@ -214,24 +209,22 @@ Differences Compare(const ShownPicture& shown, const Layout& layout, const std::
 class PresentedScreen : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
-  OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
   const Case c = GetParam();
+  OwnDisplay server;
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone, OwnDisplay::Load::kShared, c.desktop), "");
   const Layout layout = LayoutOf(c.view);
   const std::vector<std::uint16_t> pattern = Pattern(layout);
   int told[2], held[2];
   ASSERT_EQ(pipe(told), 0);
   ASSERT_EQ(pipe(held), 0);
-  pid_t child = fork();
-  if (child == 0) {
+  DisplayChild child(&server, [&] {
     close(told[0]);
     close(held[1]);
-    server.SetUpChild();
-    _exit(Present(c, pattern, told[1], held[0]));
-  }
+    return Present(c, pattern, told[1], held[0]);
+  });
   close(told[1]);
   close(held[0]);
-  ASSERT_GT(child, 0);
+  ASSERT_GT(child.Pid(), 0);
   Drawn drawn{};
   pollfd ready{told[0], POLLIN, 0};
   // Generous: a slow, busy machine, under the sanitizers.
@@ -249,7 +242,7 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
   const int slack = widened ? 0 : 1;
   if (presented) {
     XScreen screen(server.Name());
-    const std::uint64_t window = screen.Open() ? screen.ShownWindowOf(child) : 0;
+    const std::uint64_t window = screen.Open() ? screen.ShownWindowOf(child.Pid()) : 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     do {
       shown = window ? screen.Picture(window) : ShownPicture{};
@@ -258,12 +251,11 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
     } while ((shown.rgb.empty() || differences.count) && std::chrono::steady_clock::now() < until);
   }
   close(held[1]);
-  int status = ReapWithin(child, 30000);
-  ASSERT_TRUE(presented) << (WIFEXITED(status) ? WhereItStopped(WEXITSTATUS(status)) : "nothing presented");
-  ASSERT_TRUE(WIFEXITED(status)) << (WTERMSIG(status) == SIGKILL
-                                         ? "still running after 30 s"
-                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
-  ASSERT_EQ(WEXITSTATUS(status), kShown) << WhereItStopped(WEXITSTATUS(status));
+  const int status = child.Wait(30000);
+  const char* stopped = WIFEXITED(status) ? WhereItStopped(WEXITSTATUS(status)) : "";
+  const std::string ending = child.Ending(status, "still running 30 s after the window was read");
+  ASSERT_TRUE(presented) << "nothing presented; " << stopped << ending;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kShown) << stopped << ending;
   ASSERT_FALSE(shown.rgb.empty()) << "the window could not be read from the X server";
   std::printf("renderer %s, %s texture, window %dx%d\n", drawn.renderer, widened ? "widened 32-bit" : "RGB565",
               shown.width, shown.height);
@@ -289,8 +281,10 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
 INSTANTIATE_TEST_SUITE_P(Views, PresentedScreen,
                          ::testing::Values(Case{Renderer::kPicked, View::kWindowed},
                                            Case{Renderer::kPicked, View::kFullScreen},
+                                           Case{Renderer::kPicked, View::kFullScreen, OwnDisplay::Desktop::kWide},
                                            Case{Renderer::kSoftware, View::kWindowed},
-                                           Case{Renderer::kSoftware, View::kFullScreen}),
+                                           Case{Renderer::kSoftware, View::kFullScreen},
+                                           Case{Renderer::kSoftware, View::kFullScreen, OwnDisplay::Desktop::kWide}),
                          [](const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param); });
 
 }  // namespace

@@ -3,11 +3,10 @@
 // window shows what playtest draws of the title scene, each RGB565 pixel
 // widened as the screen widens it. The windowed program's window is the field,
 // pixel for pixel; the full-screen program's covers the display with the
-// 800 x 600 screen scaled to it, its aspect kept, centred, black around it,
-// and the field and the side columns where the full-screen core draws them.
-#include <fcntl.h>
+// 800 x 600 screen scaled to it, its aspect kept, centred, black around it
+// (on a wide desktop, black columns beside it), and the field and the side
+// columns where the full-screen core draws them.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,16 +14,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
+#include "display_child.h"
 #include "engine/layout.h"
+#include "letterbox.h"
 #include "own_display.h"
 #include "tests/plain_bmp.h"
 #include "tests/sdl/private_runtime.h"
@@ -49,6 +46,7 @@ struct Program {
   const char* driver;  // playtest over the same core
   int width, height;   // the screen it presents
   Shown shown;
+  OwnDisplay::Desktop desktop;
 };
 
 // No window manager for either: the full-screen program makes its window as
@@ -57,42 +55,14 @@ struct Program {
 // not honour it, and would frame the window partly off the screen, where the
 // server keeps no picture to read.
 const Program kPrograms[] = {
-    {"Windowed", "shooter", "playtest", FieldWidth, FieldHeight, Shown::kPixelForPixel},
-    {"FullScreen", "shooter-full", "playtest-full", FullScreenWidth, FullScreenHeight, Shown::kScaledToDisplay},
+    {"Windowed", "shooter", "playtest", FieldWidth, FieldHeight, Shown::kPixelForPixel, OwnDisplay::Desktop::kUsual},
+    {"FullScreen", "shooter-full", "playtest-full", FullScreenWidth, FullScreenHeight, Shown::kScaledToDisplay,
+     OwnDisplay::Desktop::kUsual},
+    {"FullScreenWide", "shooter-full", "playtest-full", FullScreenWidth, FullScreenHeight, Shown::kScaledToDisplay,
+     OwnDisplay::Desktop::kWide},
 };
 
 void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Starts `argv` with its output in `output`; given a display, there, as a
-// player starts a program, with the end signals as a desktop would leave them
-// (a test runner's job may have SIGINT ignored).
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& output, const OwnDisplay* display) {
-  pid_t child = fork();
-  if (child != 0) return child;
-  int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  dup2(out, STDOUT_FILENO);
-  dup2(out, STDERR_FILENO);
-  if (display) {
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
-    display->SetUpChild();
-    // Under the sanitizers, no leak check at the program's end: Mesa's
-    // driver is unloaded before it, and what only its data pointed to then
-    // reads as lost in a module LeakSanitizer cannot name. The end-signals
-    // test checks the same programs' own leaks at their end.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-  }
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execv(args[0], args.data());
-  _exit(127);
-}
 
 // The title scene's frames that playtest draws, RGB565, and which pixels stay
 // still between them: where the scene moves, the program's frame and
@@ -111,10 +81,11 @@ std::string TakeExpected(const Program& p, const TempFolder& folder, Expected& e
     argv.push_back("--shot");
     argv.push_back(std::to_string(frame) + ":" + folder / (std::to_string(frame) + ".bmp"));
   }
-  const std::string said = folder / "playtest.txt";
-  const pid_t driver = Spawn(argv, said, nullptr);
-  const int status = driver > 0 ? ReapWithin(driver, 120000) : -1;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return p.driver + std::string(" failed:\n") + Read(said);
+  DisplayChild driver = DisplayChild::Program(nullptr, argv);
+  if (driver.Pid() <= 0) return std::string("cannot start ") + p.driver;
+  const int status = driver.Wait(120000);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return p.driver + driver.Ending(status, "still running after 120 s");
   for (long frame : frames) {
     plain_bmp::Picture shot;
     if (!plain_bmp::parseBmp(plain_bmp::readFile(folder / (std::to_string(frame) + ".bmp")), shot))
@@ -150,13 +121,10 @@ struct Differences {
 
 Differences Compare(const ShownPicture& shown, const Expected& expected, int& compared) {
   Differences d;
-  const double scale =
-      std::min(static_cast<double>(shown.width) / expected.width, static_cast<double>(shown.height) / expected.height);
-  const int w = static_cast<int>(expected.width * scale), h = static_cast<int>(expected.height * scale);
-  const int left = (shown.width - w) / 2, top = (shown.height - h) / 2;
+  const Letterbox box(expected.width, expected.height, shown.width, shown.height);
   for (int y = 0; y < shown.height; ++y) {
     for (int x = 0; x < shown.width; ++x) {
-      if (x >= left && x < left + w && y >= top && y < top + h) continue;
+      if (box.Shows(x, y)) continue;
       if (shown.At(x, y) != 0) d.Add("window, beside the screen", x, y, shown.At(x, y), 0);
     }
   }
@@ -166,9 +134,9 @@ Differences Compare(const ShownPicture& shown, const Expected& expected, int& co
       const size_t i = static_cast<size_t>(y) * expected.width + x;
       if (!expected.still[i]) continue;
       ++compared;
-      const int ox = left + static_cast<int>((x + 0.5) * scale), oy = top + static_cast<int>((y + 0.5) * scale);
       const std::uint32_t want = Widened(expected.pixels[i]);
-      if (shown.At(ox, oy) != want) d.Add("screen", x, y, shown.At(ox, oy), want);
+      const std::uint32_t at = shown.At(box.X(x), box.Y(y));
+      if (at != want) d.Add("screen", x, y, at, want);
     }
   }
   return d;
@@ -225,20 +193,20 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
   ASSERT_GT(still, static_cast<long>(expected.still.size()) * 9 / 10) << "of " << expected.still.size();
 
   OwnDisplay server;
-  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone, OwnDisplay::Load::kShared, p.desktop), "");
   XScreen screen(server.Name());
   ASSERT_TRUE(screen.Open());
   const bool field = p.shown == Shown::kPixelForPixel;
-  const int width = field ? p.width : screen.Width(), height = field ? p.height : screen.Height();
-  const std::string output = folder / "output.txt";
-  const pid_t program = Spawn({std::string(SHOOTER_BUILD_DIR) + "/" + p.file}, output, &server);
-  ASSERT_GT(program, 0);
+  int width = p.width, height = p.height;
+  if (!field) screen.DesktopSize(width, height);
+  DisplayChild program = DisplayChild::Program(&server, {std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
+  ASSERT_GT(program.Pid(), 0);
   // Generous: start-up and the assets' load on a slow, busy machine, under
   // the sanitizers.
-  const Seen seen = Watch(screen, program, expected, width, height, Clock::now() + std::chrono::seconds(120));
-  kill(program, SIGTERM);
-  const int status = ReapWithin(program, 30000);
-  ASSERT_NE(seen.window, 0u) << p.file << " showed no window\n" << Read(output);
+  const Seen seen = Watch(screen, program.Pid(), expected, width, height, Clock::now() + std::chrono::seconds(120));
+  const int status = program.Stop(30000);
+  const std::string ending = program.Ending(status, "still running 30 s after SIGTERM");
+  ASSERT_NE(seen.window, 0u) << p.file << " showed no window" << ending;
   EXPECT_EQ(seen.title, kGameName);
   ASSERT_FALSE(seen.picture.rgb.empty()) << "the window could not be read from the X server";
   const char* size = field ? "the field, pixel for pixel" : "the display";
@@ -248,8 +216,7 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
                         << " pixels differ from playtest's title scene (of " << seen.compared
                         << " still ones), among them:\n"
                         << seen.differences.some;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << p.file << Ending(status, "still running 30 s after SIGTERM", Read(output));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p.file << ending;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindow, ::testing::ValuesIn(kPrograms),

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 #include <unistd.h>
 
@@ -61,6 +62,12 @@ XUserClient::~XUserClient() {
   XSetErrorHandler(reinterpret_cast<ErrorHandler>(before_));
 }
 
+void XUserClient::DesktopSize(int& width, int& height) const {
+  Display* display = static_cast<Display*>(display_);
+  width = DisplayWidth(display, DefaultScreen(display));
+  height = DisplayHeight(display, DefaultScreen(display));
+}
+
 void XKeyboard::PressReturn(std::uint64_t window) {
   Display* display = static_cast<Display*>(display_);
   Window target = static_cast<Window>(window);
@@ -80,12 +87,9 @@ void XKeyboard::PressReturn(std::uint64_t window) {
 XMouse::XMouse(const std::string& display) : XUserClient(display) {
   int event = 0, error = 0, major = 0, minor = 0;
   xtest_ = display_ && XTestQueryExtension(static_cast<Display*>(display_), &event, &error, &major, &minor);
-}
-
-void XMouse::DesktopSize(int& width, int& height) const {
-  Display* display = static_cast<Display*>(display_);
-  width = DisplayWidth(display, DefaultScreen(display));
-  height = DisplayHeight(display, DefaultScreen(display));
+  // XFixes answers a client once it has said which version it speaks.
+  xfixes_ = display_ && XFixesQueryExtension(static_cast<Display*>(display_), &event, &error) &&
+            XFixesQueryVersion(static_cast<Display*>(display_), &major, &minor) && major >= 1;
 }
 
 bool XMouse::WindowOrigin(std::uint64_t window, int& x, int& y) const {
@@ -106,3 +110,12 @@ void XMouse::Button(MouseButton button, bool down) {
 }
 
 void XMouse::Send() { XFlush(static_cast<Display*>(display_)); }
+
+bool XMouse::PointerShown() const {
+  XFixesCursorImage* image = XFixesGetCursorImage(static_cast<Display*>(display_));
+  if (!image) return false;
+  bool shown = false;
+  for (int i = 0; i < image->width * image->height && !shown; ++i) shown = (image->pixels[i] >> 24 & 0xFF) != 0;
+  XFree(image);
+  return shown;
+}

@@ -30,6 +30,7 @@ class XUserClient {
   XUserClient& operator=(const XUserClient&) = delete;
 
   bool Open() const { return display_ != nullptr; }
+  void DesktopSize(int& width, int& height) const;
 
  protected:
   void* display_ = nullptr;
@@ -50,21 +51,25 @@ enum class MouseButton { kLeft, kRight };
 
 // The user's side: a mouse moved and pressed through the server's XTEST
 // extension, as a real one is: the pointer moves, and the server sends the
-// crossing, motion and button events to the window under it.
+// crossing, motion and button events to the window under it. What the pointer
+// shows is read through XFixes.
 class XMouse : public XUserClient {
  public:
   explicit XMouse(const std::string& display);
 
-  // Connected, and the server has XTEST.
-  bool Open() const { return XUserClient::Open() && xtest_; }
-  void DesktopSize(int& width, int& height) const;
+  // Connected, and the server has XTEST and XFixes.
+  bool Open() const { return XUserClient::Open() && xtest_ && xfixes_; }
   // Where `window`'s top left pixel lies on the desktop; false when it is gone.
   bool WindowOrigin(std::uint64_t window, int& x, int& y) const;
   // Held until Send, which sends them together, as a quick hand's.
   void MoveTo(int x, int y);
   void Button(MouseButton button, bool down);
   void Send();
+  // Whether the server shows the pointer where it is now: its image has a
+  // pixel that is not wholly clear (a hidden one, SDL's among them, has none).
+  bool PointerShown() const;
 
  private:
   bool xtest_ = false;
+  bool xfixes_ = false;
 };

@@ -6,24 +6,6 @@
 
 namespace {
 
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
-
-// The window may go while it is read (the program ends): its errors are
-// ignored while the test reads, and X's own handler, which ends a process on
-// an error, is back for a program the test forks after.
-class ErrorsIgnored {
- public:
-  explicit ErrorsIgnored(Display* display) : display_(display), before_(XSetErrorHandler(IgnoreError)) {}
-  ~ErrorsIgnored() {
-    XSync(display_, False);
-    XSetErrorHandler(before_);
-  }
-
- private:
-  Display* display_;
-  XErrorHandler before_;
-};
-
 // A text property's bytes (of `type`, or any), or empty.
 std::string Text(Display* display, Window window, const char* name, Atom type) {
   Atom actualType;
@@ -53,18 +35,18 @@ bool OfProcess(Display* display, Window window, pid_t pid) {
   return found;
 }
 
-Window Find(Display* display, Window under, pid_t pid) {
+Window Find(Display* display, Window under, pid_t pid, Window besides) {
   Window root, parent, *children = nullptr;
   unsigned count = 0;
   if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
   Window found = 0;
   for (unsigned i = 0; i < count && !found; ++i) {
     XWindowAttributes a;
-    if (OfProcess(display, children[i], pid) && XGetWindowAttributes(display, children[i], &a) &&
-        a.map_state == IsViewable) {
+    if (children[i] != besides && OfProcess(display, children[i], pid) &&
+        XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable) {
       found = children[i];
     } else {
-      found = Find(display, children[i], pid);
+      found = Find(display, children[i], pid, besides);
     }
   }
   if (children) XFree(children);
@@ -84,29 +66,19 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-XScreen::XScreen(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
-
-void XScreen::Closer::operator()(void* display) const { XCloseDisplay(static_cast<Display*>(display)); }
-
-int XScreen::Width() const { return DisplayWidth(static_cast<Display*>(display_.get()), 0); }
-int XScreen::Height() const { return DisplayHeight(static_cast<Display*>(display_.get()), 0); }
-
-std::uint64_t XScreen::ShownWindowOf(pid_t pid) {
-  Display* display = static_cast<Display*>(display_.get());
-  const ErrorsIgnored ignored(display);
-  return Find(display, DefaultRootWindow(display), pid);
+std::uint64_t XScreen::ShownWindowOf(pid_t pid, std::uint64_t besides) {
+  Display* display = static_cast<Display*>(display_);
+  return Find(display, DefaultRootWindow(display), pid, static_cast<Window>(besides));
 }
 
 std::string XScreen::Title(std::uint64_t window) {
-  Display* display = static_cast<Display*>(display_.get());
-  const ErrorsIgnored ignored(display);
+  Display* display = static_cast<Display*>(display_);
   std::string title = Text(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
   return title.empty() ? Text(display, window, "WM_NAME", AnyPropertyType) : title;
 }
 
 ShownPicture XScreen::Picture(std::uint64_t window) {
-  Display* display = static_cast<Display*>(display_.get());
-  const ErrorsIgnored ignored(display);
+  Display* display = static_cast<Display*>(display_);
   ShownPicture picture;
   XWindowAttributes a;
   if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable) return picture;

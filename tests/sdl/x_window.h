@@ -5,9 +5,10 @@
 #include <sys/types.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "x_input.h"
 
 // A picture as the server holds it, 0xRRGGBB, top row first.
 struct ShownPicture {
@@ -16,26 +17,17 @@ struct ShownPicture {
   std::uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
 };
 
-class XScreen {
+class XScreen : public XUserClient {
  public:
-  explicit XScreen(const std::string& display);
+  using XUserClient::XUserClient;
 
-  bool Open() const { return display_ != nullptr; }
-  // The size of the server's screen.
-  int Width() const;
-  int Height() const;
-  // The window of process `pid` that is mapped, found by its _NET_WM_PID
-  // anywhere below the root (a window manager's frame may hold it); 0 when none.
-  std::uint64_t ShownWindowOf(pid_t pid);
+  // A window of process `pid` that is mapped, found by its _NET_WM_PID
+  // anywhere below the root (a window manager's frame may hold it), other
+  // than `besides`; 0 when none.
+  std::uint64_t ShownWindowOf(pid_t pid, std::uint64_t besides = 0);
   // Its title: _NET_WM_NAME, else WM_NAME.
   std::string Title(std::uint64_t window);
   // What the server shows in it; empty when it cannot be read (gone, or not
   // wholly on the screen).
   ShownPicture Picture(std::uint64_t window);
-
- private:
-  struct Closer {
-    void operator()(void* display) const;
-  };
-  std::unique_ptr<void, Closer> display_;
 };

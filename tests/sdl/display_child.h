@@ -1,0 +1,48 @@
+// A process a test starts, on the test's own display or beside it: a function
+// of the test's, run in a fork, or a program, started as a player starts it.
+// What it writes on stderr is kept for the failure message, and a child the
+// test leaves running is ended as a window close ends it.
+#pragma once
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "own_display.h"
+
+class DisplayChild {
+ public:
+  // Runs `body` in a fork of the test, its return the exit status. Given a
+  // display, the child is set up for it first (OwnDisplay::SetUpChild); given
+  // none, it keeps the test's environment.
+  DisplayChild(const OwnDisplay* display, const std::function<int()>& body);
+  // Runs `argv` (a path first), its stdout with its stderr, and the end
+  // signals as a desktop leaves them (a test runner's job may have SIGINT
+  // ignored). On a display, without the sanitizers' leak check at its end:
+  // Mesa's driver is unloaded before it, and what only its data pointed to
+  // then reads as lost in a module LeakSanitizer cannot name. The end-signals
+  // test checks the same programs' own leaks at their end.
+  static DisplayChild Program(const OwnDisplay* display, const std::vector<std::string>& argv);
+  ~DisplayChild();
+  DisplayChild(const DisplayChild&) = delete;
+  DisplayChild& operator=(const DisplayChild&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  // Waits up to `ms` for it to end, then ends it with SIGKILL; its status as
+  // waitpid gives it.
+  int Wait(int ms);
+  // Ends it as a window close does (SIGTERM), then Wait(ms).
+  int Stop(int ms);
+  // For a failure message, once it has ended: how, and what it said (Ending's;
+  // `hung` says what a SIGKILL of Wait's means).
+  std::string Ending(int status, const std::string& hung);
+  // When it has ended already, unasked, fails the test, naming it `who`.
+  void FailIfEnded(const char* who);
+
+ private:
+  KeptStderr said_;
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+};
