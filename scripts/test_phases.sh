@@ -20,6 +20,8 @@ phases_begin() {
   logs=$1
   mkdir -p "$logs"
   read -r own_group own_session < <(ps -o pgid=,sid= -p $$)
+  # The run's own stderr: an interrupt may come while a step's output goes to a log.
+  exec {run_stderr}>&2
   run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/shooter-test-run-XXXXXX")
   # Under /tmp, as short as it gets: a test's lock socket goes in here, and a
   # socket's path holds 108 bytes.
@@ -33,7 +35,7 @@ phases_begin() {
 # Forks "$@" as a process group of its own, stdin closed; its pid in $forked.
 fork_group() {
   set -m
-  "$@" </dev/null &
+  "$@" </dev/null {run_stderr}>&- &
   forked=$!
   set +m
   run_groups="$run_groups$forked "
@@ -161,7 +163,7 @@ microseconds() { echo "${EPOCHREALTIME/./}"; }
 
 phases_interrupted() {
   trap '' INT TERM HUP
-  echo "-- interrupted (SIG$1): ending the run" >&2
+  echo "-- interrupted (SIG$1): ending the run" >&"$run_stderr"
   phases_end
   trap - EXIT "$1"
   kill -"$1" $$

@@ -93,8 +93,9 @@ if [ "$status" -ne 0 ] || ! grep -q "no failure" "$work/clean.out"; then fail "c
 # Interrupted while two phases and a step run: one phase is slow to end on
 # SIGTERM, makes a folder in its TMPDIR as it ends (as a test's TempFolder
 # would, parents and all), and has a child in a group and one in a session of
-# their own; one ignores SIGTERM, as its child does. Every process they
-# started writes its pid to $work/pids.
+# their own; one ignores SIGTERM, as its child does; the step's output goes
+# to a log, not the interrupt's word. Every process they started writes its
+# pid to $work/pids.
 for signal in INT TERM HUP; do
   : >"$work/pids"
   run "interrupt-$signal" <<'BODY'
@@ -110,7 +111,7 @@ start deaf bash -c '
   sleep 1000 & echo $! >>"$work/pids"
   echo $$ >>"$work/pids"
   while :; do sleep 0.1; done'
-step sh -c 'echo $$ >>"$work/pids"; exec sleep 1000'
+step sh -c 'echo $$ >>"$work/pids"; exec sleep 1000' >"$work/step.log" 2>&1
 echo "the step ended"
 BODY
   for _ in $(seq 600); do
