@@ -12,6 +12,8 @@
 # phases_begin LOGS sets: logs, run_tmp, short_tmp, failed.
 
 declare -A pid_of
+declare -A short_of
+phases_started=0
 declare -A done_with
 run_groups=" "
 failed=""
@@ -24,8 +26,10 @@ phases_begin() {
   exec {run_stderr}>&2
   run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/shooter-test-run-XXXXXX")
   # Under /tmp, as short as it gets: a test's lock socket goes in here, and a
-  # socket's path holds 108 bytes.
+  # socket's path holds 108 bytes. Open to all as /tmp is: a test's process of
+  # another user makes its folders in there too.
   short_tmp=$(mktemp -d /tmp/shooter-XXXXXX)
+  chmod 0755 "$short_tmp"
   trap 'phases_interrupted INT' INT
   trap 'phases_interrupted TERM' TERM
   trap 'phases_interrupted HUP' HUP
@@ -48,8 +52,11 @@ start() {
   local niceness=0
   if [ "$1" = --behind ]; then niceness=10; shift; fi
   local name=$1; shift
-  mkdir -p "$run_tmp/$name" "$short_tmp/$name"
-  fork_group run_phase "$niceness" "$run_tmp/$name" "$short_tmp/$name" "$logs/$name.log" "$@"
+  # The short folder goes by the phase's number, not its name.
+  short_of[$name]=$short_tmp/$((++phases_started))
+  mkdir -p "$run_tmp/$name" "${short_of[$name]}"
+  chmod 0755 "${short_of[$name]}"
+  fork_group run_phase "$niceness" "$run_tmp/$name" "${short_of[$name]}" "$logs/$name.log" "$@"
   pid_of[$name]=$forked
 }
 run_phase() {
@@ -78,7 +85,7 @@ finish() {
     echo "-- $name failed ($rc)"
     failed="$failed $name"
   fi
-  for folder in "$run_tmp/$name" "$short_tmp/$name"; do
+  for folder in "$run_tmp/$name" "${short_of[$name]}"; do
     left=$(find "$folder" -mindepth 1 -maxdepth 1 -printf '%f ')
     [ -z "$left" ] || echo "-- $name left in $folder: $left"
     leftovers="$leftovers$left"
