@@ -63,7 +63,8 @@ run_phase() {
   local niceness=$1 log=$4
   export TMPDIR=$2 SHOOTER_SHORT_TMPDIR=$3
   shift 4
-  [ "$niceness" -eq 0 ] || renice -n "$niceness" -p "$BASHPID" >/dev/null
+  # renice's number is the niceness itself, not a step from the one it has.
+  [ "$niceness" -eq 0 ] || renice -n $(($(ps -o ni= -p "$BASHPID") + niceness)) -p "$BASHPID" >/dev/null
   "$@" >"$log" 2>&1
 }
 

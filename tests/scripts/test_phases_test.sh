@@ -136,7 +136,8 @@ BODY
   folders_gone "interrupt-$signal"
 done
 
-# Behind: ten steps nicer than a phase started plainly.
+# Behind: ten steps nicer than a phase started plainly (19 at most), however
+# nice the run itself is.
 run behind <<'BODY'
 start --behind low sh -c 'ps -o ni= -p $$ >"$work/low"'
 start plain sh -c 'ps -o ni= -p $$ >"$work/plain"'
@@ -145,8 +146,8 @@ finish plain
 stop_if_failed
 BODY
 ended || fail "behind: $(cat "$work/behind.out")"
-[ "$(($(cat "$work/low") - $(cat "$work/plain")))" -eq 10 ] ||
-  fail "behind: niceness $(cat "$work/low") behind, $(cat "$work/plain") plain"
+low=$(($(cat "$work/low"))) plain=$(($(cat "$work/plain")))
+[ "$low" -eq $((plain + 10 < 19 ? plain + 10 : 19)) ] || fail "behind: niceness $low behind, $plain plain"
 
 # An Xvfb that dies at its start is noticed at once, not after the minute
 # the loop gives a slow one; it was asked for the tests' own screen.
