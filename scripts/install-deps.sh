@@ -3,6 +3,8 @@
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config clang
+  # ps: scripts/test_phases.sh finds what a run started to end it.
+  procps
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho

@@ -10,60 +10,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 logs="$root/build-logs"
 bash "$root/scripts/install-deps.sh"
-mkdir -p "$logs"
 
 # Each phase's tests get a TMPDIR of their own, which must be empty once they
-# end: whatever a test leaves there is named, and fails the run.
-run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/shooter-test-run-XXXXXX")
-display_pid=""
-cleanup() {
-  if [ -n "$display_pid" ]; then
-    kill "$display_pid" 2>/dev/null || true
-    wait "$display_pid" 2>/dev/null || true
-  fi
-  rm -rf "$run_tmp"
-}
-trap cleanup EXIT
-
-failed=""
-# Runs a command in the background, its output in $logs/NAME.log; `finish NAME`
-# waits for it, shows the output and names what it left in its TMPDIR.
-declare -A pid_of
-declare -A done_with
-start() {
-  local name=$1; shift
-  mkdir -p "$run_tmp/$name"
-  TMPDIR="$run_tmp/$name" "$@" >"$logs/$name.log" 2>&1 &
-  pid_of[$name]=$!
-}
-finish() {
-  local name=$1 rc=0 left
-  done_with[$name]=1
-  wait "${pid_of[$name]}" || rc=$?
-  cat "$logs/$name.log"
-  if [ "$rc" -ne 0 ]; then
-    echo "-- $name failed ($rc)"
-    failed="$failed $name"
-  fi
-  left=$(find "$run_tmp/$name" -mindepth 1 -maxdepth 1 -printf '%f ')
-  if [ -n "$left" ]; then
-    echo "-- $name left in its TMPDIR: $left"
-    failed="$failed $name-tmpdir"
-  fi
-}
-# After a failure, what still runs finishes first: the output stays whole.
-stop_if_failed() {
-  [ -z "$failed" ] && return
-  local name
-  for name in "${!pid_of[@]}"; do
-    [ -n "${done_with[$name]:-}" ] || finish "$name"
-  done
-  echo "failed:$failed"
-  exit 1
-}
+# end: whatever a test leaves there is named, and fails the run. Ctrl-C ends
+# every phase (scripts/test_phases.sh).
+# shellcheck source=scripts/test_phases.sh
+source "$root/scripts/test_phases.sh"
+phases_begin "$logs"
 
 echo "== build (warnings are errors)"
-bash "$root/scripts/build.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_WERROR=ON
+step bash "$root/scripts/build.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_WERROR=ON
 
 start tests ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
 
@@ -75,7 +31,7 @@ asan_env=(env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_s
 asan_first='^golden_whole_game$'
 asan_skipped='^golden_stage[1-5]_(fire_held|no_input|idle|to_title)$'
 asan_build() {
-  bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_WERROR=ON \
+  step bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_WERROR=ON \
     -DSHOOTER_SANITIZE=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
 }
 BUILD_TARGETS="playtest assets" asan_build >"$logs/asan-build.log" 2>&1 || failed="$failed asan-build"
@@ -91,25 +47,17 @@ stop_if_failed
 
 # The SDL tests run here as from a desktop's terminal: with a display, an X
 # server of the script's own, and no session bus (SDL then has libdbus look for
-# one). The first phase ran them with whatever the caller has.
+# one). The first phase ran them with whatever the caller has. They wait on
+# programs and X servers of their own: what starts beside them runs behind.
 sdl_tests='^sdl\.'
-Xvfb -displayfd 3 -nolisten tcp 3>"$run_tmp/display" >"$logs/display.log" 2>&1 &
-display_pid=$!
-for _ in $(seq 600); do
-  grep -q . "$run_tmp/display" && break
-  sleep 0.1
-done
-display=$(head -n 1 "$run_tmp/display")
-if [ -z "$display" ]; then
-  cat "$logs/display.log"
-  echo "-- Xvfb did not start"
+if ! start_display "$root"; then
   failed="$failed display"
   stop_if_failed
 fi
-start asan-tests "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
-  -E "$asan_skipped|$asan_first|$sdl_tests"
 start asan-sdl-display env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS DISPLAY=":$display" "${asan_env[@]}" \
   ctest --test-dir "$root/build-asan" --output-on-failure -R "$sdl_tests"
+start --behind asan-tests "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
+  -E "$asan_skipped|$asan_first|$sdl_tests"
 
 # Every lane path the machine has, SHOOTER_LANES narrowing the programs to
 # it: the tests that walk the lane paths, found by the name ForEachPath
@@ -161,7 +109,7 @@ lane_paths() {
   [ -z "$missing" ] || echo "lane paths this machine lacks:$missing"
   return "$rc"
 }
-start lanes lane_paths
+start --behind lanes lane_paths
 
 # Each fuzz target runs on one core beside the sanitizer tests.
 fuzz() {
@@ -193,7 +141,7 @@ fuzz() {
   [ "$rc" -eq 0 ] || echo "a fuzz target failed"
   return "$rc"
 }
-if compgen -G "$root/fuzz/*.cpp" >/dev/null; then start fuzz fuzz; fi
+if compgen -G "$root/fuzz/*.cpp" >/dev/null; then start --behind fuzz fuzz; fi
 
 echo "== tests under the sanitizers"
 finish asan-first

@@ -13,9 +13,14 @@ class PrivateRuntime {
  public:
   PrivateRuntime() {
     // Under /tmp, not TMPDIR: the lock's socket goes in here, and a socket's
-    // path must fit in 108 bytes, which a long TMPDIR could fill.
-    char pattern[] = "/tmp/shooter-runtime-test-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
+    // path must fit in 108 bytes, which a long TMPDIR could fill (the lock's
+    // fallback under temporary() leaves some 35 for this folder). The test
+    // command names a short folder of its run's own, which goes with the run
+    // even when a test killed by an interrupt leaves this one.
+    const char* shortFolder = std::getenv("SHOOTER_SHORT_TMPDIR");
+    std::string pattern = shortFolder && *shortFolder ? std::string(shortFolder) + "/rt-XXXXXX"
+                                                      : std::string("/tmp/shooter-runtime-test-XXXXXX");
+    if (!mkdtemp(pattern.data())) std::abort();
     root_ = pattern;
     runtime_ = root_ + "/run";
     temporary_ = root_ + "/tmp";
