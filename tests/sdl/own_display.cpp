@@ -141,6 +141,13 @@ std::string OwnDisplay::Start(Manager manager, Load load, Desktop desktop) {
   return "twm ended at its start";
 }
 
+std::vector<pid_t> OwnDisplay::Processes() const {
+  std::vector<pid_t> processes;
+  for (pid_t p : {server_, manager_})
+    if (p > 0) processes.push_back(p);
+  return processes;
+}
+
 void OwnDisplay::SetUpChild() const {
   setenv("DISPLAY", name_.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
