@@ -70,6 +70,7 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
   }
   close(shown[1]);
   close(answered[1]);
+  ASSERT_GT(child, 0);
   said.Keep();
   XKeyboard keyboard(server.Name());
   ASSERT_TRUE(keyboard.Open());
