@@ -5,13 +5,18 @@
 
 #include <cstdlib>
 
+#include "progress_wait.h"
+
 DisplayChild::DisplayChild(const OwnDisplay* display, const std::function<int()>& body) : pid_(fork()) {
   if (pid_ == 0) {
     said_.Attach();
     if (display) display->SetUpChild();
     _exit(body());
   }
-  if (pid_ > 0) said_.Keep();
+  if (pid_ <= 0) return;
+  said_.Keep();
+  if (display) watched_ = display->Processes();
+  watched_.push_back(pid_);
 }
 
 DisplayChild DisplayChild::Program(const OwnDisplay* display, const std::vector<std::string>& argv) {
@@ -31,21 +36,24 @@ DisplayChild DisplayChild::Program(const OwnDisplay* display, const std::vector<
 }
 
 DisplayChild::~DisplayChild() {
-  if (pid_ > 0 && !reaped_) Stop(10000);
+  if (pid_ > 0 && !reaped_) Stop();
 }
 
-int DisplayChild::Wait(int ms) {
+int DisplayChild::Wait(const std::string& what) {
   if (pid_ <= 0 || reaped_) return -1;
   reaped_ = true;
-  return ReapWithin(pid_, ms);
+  ProgressWait end(what, watched_);
+  const int status = end.Reap(pid_);
+  gaveUp_ = end.Failure();
+  return status;
 }
 
-int DisplayChild::Stop(int ms) {
+int DisplayChild::Stop() {
   if (pid_ > 0 && !reaped_) kill(pid_, SIGTERM);
-  return Wait(ms);
+  return Wait("its end after SIGTERM");
 }
 
-std::string DisplayChild::Ending(int status, const std::string& hung) { return ::Ending(status, hung, said_.Said()); }
+std::string DisplayChild::Ending(int status) { return ::Ending(status, gaveUp_, said_.Said()); }
 
 void DisplayChild::FailIfEnded(const char* who) {
   if (!reaped_) ::FailIfEnded(pid_, who, said_);

@@ -30,19 +30,24 @@ class DisplayChild {
   DisplayChild& operator=(const DisplayChild&) = delete;
 
   pid_t Pid() const { return pid_; }
-  // Waits up to `ms` for it to end, then ends it with SIGKILL; its status as
-  // waitpid gives it.
-  int Wait(int ms);
-  // Ends it as a window close does (SIGTERM), then Wait(ms).
-  int Stop(int ms);
+  // It and the display's server and manager: what a wait for it watches.
+  const std::vector<pid_t>& Watched() const { return watched_; }
+  // Waits for it to end while they make progress (ProgressWait), ending it
+  // with SIGKILL once the wait gives up; its status as waitpid gives it.
+  // `what` names the end in the failure.
+  int Wait(const std::string& what = "its end");
+  // Ends it as a window close does (SIGTERM), then Wait.
+  int Stop();
   // For a failure message, once it has ended: how, and what it said (Ending's;
-  // `hung` says what a SIGKILL of Wait's means).
-  std::string Ending(int status, const std::string& hung);
+  // a SIGKILL of Wait's says what its wait gave up on).
+  std::string Ending(int status);
   // When it has ended already, unasked, fails the test, naming it `who`.
   void FailIfEnded(const char* who);
 
  private:
   KeptStderr said_;
   pid_t pid_ = -1;
+  std::vector<pid_t> watched_;
+  std::string gaveUp_;  // the last wait's failure
   bool reaped_ = false;
 };

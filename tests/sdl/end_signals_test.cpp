@@ -1,32 +1,37 @@
 // The programs end on SIGTERM, SIGINT and SIGHUP as on a window close (its
-// exit status 0, through the shutdown), at once, whether start-up's first load
-// error box is up (no pictures beside the program) or the title plays. The
-// handler behind it wakes the waits from any thread, and a second Ctrl+C ends
-// a shutdown that hangs.
+// exit status 0, through the shutdown), whether start-up's first load error
+// box is up (no pictures beside the program) or the title plays: each is
+// signalled once it answers a second copy's raise request there. The handler
+// behind it wakes the waits from any thread, and a second Ctrl+C ends a
+// shutdown that hangs.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 
 #include "child_process.h"
+#include "flow/program.h"
+#include "platform/lock_answers.h"
+#include "platform/lock_folder.h"
 #include "platform/sdl/end_signals.h"
+#include "progress_wait.h"
+#include "tests/sdl/lock_fixture.h"
 #include "tests/sdl/private_runtime.h"
 #include "tests/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 struct Program {
   pid_t pid = -1;
@@ -56,33 +61,79 @@ Program Start(const fs::path& path) {
   return {pid, err[0], "", false};
 }
 
-// Reads the program's stderr until `mark` shows (true), or it closes or `ms` pass.
-bool ReadUntil(Program& p, const char* mark, int ms) {
-  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
-  while (!mark || p.seen.find(mark) == std::string::npos) {
-    int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count());
-    pollfd ready{p.output, POLLIN, 0};
-    if (left <= 0 || poll(&ready, 1, left) != 1) return false;
-    char buffer[4096];
-    ssize_t n = read(p.output, buffer, sizeof buffer);
-    p.closed = n <= 0;
-    if (p.closed) return false;
-    p.seen.append(buffer, static_cast<size_t>(n));
-  }
+// Reads what the program wrote on stderr, waiting up to `ms` for it; false
+// when nothing came.
+bool ReadSome(Program& p, int ms) {
+  pollfd ready{p.output, POLLIN, 0};
+  if (p.closed || poll(&ready, 1, ms) != 1) return false;
+  char buffer[4096];
+  ssize_t n = read(p.output, buffer, sizeof buffer);
+  p.closed = n <= 0;
+  if (p.closed) return false;
+  p.seen.append(buffer, static_cast<size_t>(n));
   return true;
 }
+
+// A second copy's raise request, made as soon as the program's lock socket
+// is there, and kept waiting: the program answers it only from its loop or
+// its message box, so the answer says it waits there.
+class RaiseCall {
+ public:
+  RaiseCall() = default;
+  ~RaiseCall() {
+    if (fd_ >= 0) close(fd_);
+  }
+  RaiseCall(const RaiseCall&) = delete;
+  RaiseCall& operator=(const RaiseCall&) = delete;
+
+  // True once the program answered; waits up to `ms` for it.
+  bool Answered(int ms) {
+    if (fd_ < 0 && !Call()) return false;
+    pollfd answer{fd_, POLLIN, 0};
+    if (poll(&answer, 1, ms) != 1) return false;
+    char c = 0;
+    if (recv(fd_, &c, 1, 0) == 1 && c == plat::detail::kRaiseTaken) return true;
+    close(fd_);  // hung up on: called again
+    fd_ = -1;
+    return false;
+  }
+
+ private:
+  bool Call() {
+    plat::detail::LockPlace place;
+    std::string why;
+    const std::string name = std::string(kWindowTitle) + ":EngMutex";
+    if (!plat::detail::FindLockPlace(name.c_str(), place, why)) return false;
+    const sockaddr_un addr = Address(place.socketFile);
+    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd_ >= 0 && connect(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 &&
+        send(fd_, &plat::detail::kRaiseRequest, 1, MSG_NOSIGNAL) == 1)
+      return true;
+    if (fd_ >= 0) close(fd_);  // no socket yet
+    fd_ = -1;
+    return false;
+  }
+
+  int fd_ = -1;
+};
 
 struct Place {
   const char* name;
   bool pictures;     // run beside the build's pictures, or alone in a folder
-  const char* mark;  // what the program writes once it is there; none: it runs on for 3 s
+  const char* mark;  // what the program writes on stderr on its way there, if anything
 };
 
-// Waits for the program to reach `place`; false when it ended first (its
-// output closed).
-bool Reach(Program& p, const Place& place) {
-  if (place.mark) return ReadUntil(p, place.mark, 30000);
-  return !ReadUntil(p, nullptr, 3000) && !p.closed;
+// Waits for the program to reach `place`, for as long as it makes progress
+// toward it: it has written the place's mark and answered a raise request.
+// False when it ended first or the wait gave up.
+bool Reach(Program& p, const Place& place, ProgressWait& wait) {
+  RaiseCall call;
+  bool answered = false;
+  return wait.Until([&](int ms) {
+    answered = answered || call.Answered(ms);
+    ReadSome(p, answered ? ms : 0);
+    return p.closed || (answered && (!place.mark || p.seen.find(place.mark) != std::string::npos));
+  }) && !p.closed;
 }
 
 TEST(EndSignals, TheProgramsEndAsOnAWindowClose) {
@@ -107,17 +158,20 @@ TEST(EndSignals, TheProgramsEndAsOnAWindowClose) {
         std::string what = std::string(name) + ", " + place.name + ", " + s.name;
         Program p = Start(place.pictures ? fs::path(SHOOTER_BUILD_DIR) / name : alone / name);
         ASSERT_GT(p.pid, 0) << what;
-        bool there = Reach(p, place);
-        // A moment more: the box is waiting.
-        if (there) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        kill(p.pid, s.number);
-        ReadUntil(p, nullptr, 5000);  // to its end
-        int status = ReapWithin(p.pid, 5000);
+        ProgressWait reach(std::string("the program at its ") + place.name + ", answering a raise request", {p.pid});
+        const bool there = Reach(p, place, reach);
+        // Not there, the signal would tell nothing.
+        kill(p.pid, there ? s.number : SIGKILL);
+        ProgressWait end("its end after the signal", {p.pid});
+        const int status = end.Reap(p.pid, [&p](int ms) { ReadSome(p, ms); });
+        while (ReadSome(p, 100)) {}  // what it left in the pipe
         close(p.output);
-        EXPECT_TRUE(there) << what << ": never got there\n" << p.seen;
+        if (!there) {
+          ADD_FAILURE() << what << ": never got there" << Ending(status, reach.Failure(), p.seen);
+          continue;
+        }
         // A close's status: its quit message carries 0.
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << what << Ending(status, "still running 5 s after the signal", p.seen);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << Ending(status, end.Failure(), p.seen);
       }
     }
   }
@@ -134,20 +188,30 @@ pid_t StartCatching(int steps, Body body) {
   _exit(body(steps));
 }
 
-// Waits up to `ms` for the child's next step; false when none came.
-bool NextStep(int steps, int ms) {
-  pollfd ready{steps, POLLIN, 0};
-  char c;
-  return poll(&ready, 1, ms) == 1 && read(steps, &c, 1) == 1;
+// Waits for the child's next step for as long as it makes progress toward
+// it; false when it ended first or the wait gave up, which `failure` says.
+bool NextStep(int steps, pid_t child, std::string& failure) {
+  bool stepped = false;
+  ProgressWait next("the child's next step", {child});
+  next.Until([&](int ms) {
+    pollfd ready{steps, POLLIN, 0};
+    char c;
+    if (poll(&ready, 1, ms) != 1) return false;
+    stepped = read(steps, &c, 1) == 1;
+    return true;  // a step, or its end
+  });
+  failure += next.Failure();
+  return stepped;
 }
 
-// True once the wake-up descriptor turns readable, within `ms` (the signal
-// may cut the wait short on this thread too).
-bool Woken(int ms) {
+// True once the wake-up descriptor turns readable (the signal may cut the
+// wait short on this thread too). No time limit: a wait that never wakes
+// sleeps, and the test's wait for the child's progress gives up on it.
+bool Woken() {
   pollfd wake{plat::detail::EndSignalWake(), POLLIN, 0};
   int ready;
   do {
-    ready = poll(&wake, 1, ms);
+    ready = poll(&wake, 1, -1);
   } while (ready < 0 && errno == EINTR);
   return ready == 1 && plat::detail::EndSignalled();
 }
@@ -167,16 +231,18 @@ TEST(EndSignalHandler, ASignalTakenOnAnotherThreadWakesTheWait) {
     for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&end, s);
     pthread_sigmask(SIG_BLOCK, &end, nullptr);  // only the other thread takes them now
     (void)!write(told, "r", 1);
-    return Woken(10000) ? 0 : 3;
+    return Woken() ? 0 : 3;
   });
   close(steps[1]);
   ASSERT_GT(child, 0);
-  bool ready = NextStep(steps[0], 10000);
+  std::string failure;
+  bool ready = NextStep(steps[0], child, failure);
   kill(child, SIGTERM);
-  int status = ReapWithin(child, 15000);
+  ProgressWait end("the child's end after SIGTERM", {child});
+  int status = end.Reap(child);
   close(steps[0]);
-  EXPECT_TRUE(ready);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(ready) << failure;
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << ": " << end.Failure();
   EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the wait never woke";
 }
 
@@ -192,19 +258,22 @@ TEST(EndSignalHandler, ASecondSigintDuringAHungShutdownEndsItAtOnce) {
     ASSERT_EQ(pipe(steps), 0);
     pid_t child = StartCatching(steps[1], [](int told) {
       (void)!write(told, "r", 1);
-      if (!Woken(10000)) return 3;
+      if (!Woken()) return 3;
       (void)!write(told, "e", 1);
       for (;;) pause();  // a shutdown that never ends
     });
     close(steps[1]);
     ASSERT_GT(child, 0);
-    bool ready = NextStep(steps[0], 10000);
+    std::string failure;
+    bool ready = NextStep(steps[0], child, failure);
     kill(child, first.first);
-    bool ending = NextStep(steps[0], 10000);
+    bool ending = ready && NextStep(steps[0], child, failure);
     kill(child, SIGINT);
+    // A time, not progress: ending at once is what is checked, and the
+    // kernel's own end of it needs nothing of a busy machine.
     int status = ReapWithin(child, 5000);
     close(steps[0]);
-    EXPECT_TRUE(ready && ending) << first.name;
+    EXPECT_TRUE(ready && ending) << first.name << ": " << failure;
     ASSERT_TRUE(WIFSIGNALED(status)) << first.name << ": exited with " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), SIGINT) << first.name << (WTERMSIG(status) == SIGKILL ? ": still hanging 5 s on" : "");
   }

@@ -32,6 +32,7 @@
 #include "platform/plat.h"
 #include "platform/sdl/event_wait.h"
 #include "platform/sdl/sdl_start.h"
+#include "progress_wait.h"
 #include "tests/hang_guard.h"
 
 namespace {
@@ -74,7 +75,7 @@ long VoluntarySwitches(pid_t pid) {
   return -1;
 }
 
-// Reads a window id from `shown`, waiting at most `ms`.
+// Reads a window id from `shown`, waiting up to `ms` for it.
 bool WindowShown(int shown, int ms) {
   pollfd ready{shown, POLLIN, 0};
   std::uint64_t id = 0;
@@ -100,7 +101,10 @@ TEST_P(IdleWait, TheMainThreadSleepsUntilThereIsSomethingToDo) {
   ASSERT_GT(child, 0);
   said.Keep();
   // The box, or the mark that it waits.
-  bool up = WindowShown(shown[0], 20000);
+  std::vector<pid_t> watched = server.Processes();
+  watched.push_back(child);
+  ProgressWait showing("its windows shown", watched);
+  bool up = showing.Until([&](int ms) { return WindowShown(shown[0], ms); });
   // Counted over a few spans until one is quiet: the first ones may still see
   // the box drawn and its font read (slowly under the sanitizers); a wait that
   // polls is never quiet.
@@ -115,10 +119,11 @@ TEST_P(IdleWait, TheMainThreadSleepsUntilThereIsSomethingToDo) {
     if (least < 0 || after - before < least) least = after - before;
   }
   kill(child, SIGTERM);
-  int status = ReapWithin(child, 10000);
+  ProgressWait end("its end after SIGTERM", watched);
+  int status = end.Reap(child);
   close(shown[0]);
-  const std::string ending = Ending(status, "still waiting 10 s after SIGTERM", said.Said());
-  ASSERT_TRUE(up) << "the program never showed its windows" << ending;
+  const std::string ending = Ending(status, end.Failure(), said.Said());
+  ASSERT_TRUE(up) << showing.Failure() << ending;
   ASSERT_GE(least, 0) << "its context switches could not be read";
   std::printf("%s: woken%s times in spans of %d s\n", IdleName(GetParam()), counts.c_str(), kCountedSeconds);
   EXPECT_LE(least, kMostWakeupsPerSecond * kCountedSeconds)

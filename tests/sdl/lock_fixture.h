@@ -16,7 +16,9 @@
 #include "tests/sdl/private_runtime.h"
 
 constexpr const char* kLockName = "ZEB KORVANE:lock test";
-// Beyond the answer's wait: a copy that has not decided by then hangs.
+// Beyond the answer's wait: a copy that has not decided by then hangs. A
+// time, not a wait on progress: how long a copy waits for its answer is what
+// the lock's tests check.
 constexpr int kMarginMs = 5000;
 
 // Where the lock named kLockName is held now.

@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -24,6 +23,7 @@
 #include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
+#include "progress_wait.h"
 #include "x_input.h"
 
 namespace {
@@ -160,14 +160,10 @@ int RunWindow(View view, int shown, int heard) {
   return 0;
 }
 
-using Clock = std::chrono::steady_clock;
-// Generous: the server, the program and the test share a busy machine.
-constexpr int kWaitMs = 20000;
-
-bool ReadWithin(int fd, void* data, size_t size, Clock::time_point until) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+// Reads `size` bytes from `fd`, waiting up to `ms` for them.
+bool ReadWithin(int fd, void* data, size_t size, int ms) {
   pollfd ready{fd, POLLIN, 0};
-  return left > 0 && poll(&ready, 1, static_cast<int>(left)) == 1 && read(fd, data, size) == static_cast<ssize_t>(size);
+  return poll(&ready, 1, ms) == 1 && read(fd, data, size) == static_cast<ssize_t>(size);
 }
 
 class MouseThroughX : public ::testing::TestWithParam<Case> {};
@@ -190,9 +186,10 @@ TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
   XMouse mouse(server.Name());
   ASSERT_TRUE(mouse.Open()) << "no XTEST or XFixes on the test's X server";
   std::uint64_t window = 0;
-  if (!ReadWithin(shown[0], &window, sizeof window, Clock::now() + std::chrono::milliseconds(kWaitMs))) {
+  ProgressWait showing("its window shown", program.Watched());
+  if (!showing.Until([&](int ms) { return ReadWithin(shown[0], &window, sizeof window, ms); })) {
     program.FailIfEnded("the program");
-    FAIL() << "the program never showed its window";
+    FAIL() << showing.Failure();
   }
   Point origin{}, desktop{};
   ASSERT_TRUE(mouse.WindowOrigin(window, origin.x, origin.y));
@@ -211,25 +208,28 @@ TEST_P(MouseThroughX, EachGestureArrivesAsItsMessagesAtItsPointOfTheScreen) {
     // Before the first gesture's own, the move of the pointer's entering the
     // window as it showed; a move to where the pointer is tells nothing.
     std::vector<Heard> got, before;
-    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(kWaitMs);
-    for (Heard h{}; got.size() < expected.size() && ReadWithin(heard[0], &h, sizeof h, until);) {
+    ProgressWait hearing("its messages", program.Watched());
+    hearing.Until([&](int ms) {
+      Heard h{};
+      if (!ReadWithin(heard[0], &h, sizeof h, ms)) return false;
       if (i == 0 && before.empty() && got.empty() && h.message == WM_MOUSEMOVE && !(h == expected[0])) {
         before.push_back(h);
       } else if (got.empty() || h.message != WM_MOUSEMOVE || !(h == got.back())) {
         got.push_back(h);
       }
-    }
+      return got.size() >= expected.size();
+    });
     EXPECT_EQ(Describe(got), Describe(expected))
         << g.name << " at (" << p.x << ", " << p.y << ") of the " << screen.x << " x " << screen.y
         << " screen, desktop point (" << on.x << ", " << on.y << ") of " << desktop.x << " x " << desktop.y
-        << ", the window at (" << origin.x << ", " << origin.y << "); before it: " << Describe(before);
+        << ", the window at (" << origin.x << ", " << origin.y << "); before it: " << Describe(before) << "\n"
+        << hearing.Failure();
     if (!(got == expected)) break;  // what comes next belongs to no gesture
   }
-  const int status = program.Stop(10000);
+  const int status = program.Stop();
   close(shown[0]);
   close(heard[0]);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << "the program" << program.Ending(status, "still running 10 s after SIGTERM");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program" << program.Ending(status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, MouseThroughX,

@@ -14,6 +14,8 @@
 #include <exception>
 #include <thread>
 
+#include "progress_wait.h"
+
 namespace {
 
 // Xvfb's screens, as its -screen takes them. The usual one, every test
@@ -106,12 +108,17 @@ std::string OwnDisplay::Start(Manager manager, Load load, Desktop desktop) {
   server_ = Spawn(server, number[1], "", -1);
   close(number[1]);
   std::string digits;
-  pollfd ready{number[0], POLLIN, 0};
-  char c = 0;
-  // Generous: a test run on a small machine keeps every core busy.
-  while (poll(&ready, 1, 60000) == 1 && read(number[0], &c, 1) == 1 && c != '\n') digits += c;
+  ProgressWait said("Xvfb's display number", {server_});
+  said.Until([&](int ms) {
+    pollfd ready{number[0], POLLIN, 0};
+    char c = 0;
+    if (poll(&ready, 1, ms) != 1) return false;
+    if (read(number[0], &c, 1) != 1) return true;  // it ended
+    if (c != '\n') digits += c;
+    return c == '\n';
+  });
   close(number[0]);
-  if (digits.empty()) return "Xvfb did not say its display within 60 s";
+  if (digits.empty()) return "Xvfb did not say its display" + (said.Failure().empty() ? "" : ": " + said.Failure());
   name_ = ":" + digits;
   if (load == Load::kStarved) {
     cpu_ = FirstCpu();
@@ -139,6 +146,13 @@ std::string OwnDisplay::Start(Manager manager, Load load, Desktop desktop) {
   if (Running(manager_)) return "";
   manager_ = -1;
   return "twm ended at its start";
+}
+
+std::vector<pid_t> OwnDisplay::Processes() const {
+  std::vector<pid_t> processes;
+  for (pid_t p : {server_, manager_})
+    if (p > 0) processes.push_back(p);
+  return processes;
 }
 
 void OwnDisplay::SetUpChild() const {

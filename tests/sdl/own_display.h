@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/temp_folder.h"
 
@@ -38,6 +39,9 @@ class OwnDisplay {
   void SetUpChild() const;
   // Starved: the CPU the server runs on; -1 otherwise.
   int Cpu() const { return cpu_; }
+  // The server and its manager: what a child drawing here waits on, whose
+  // progress a test's wait for that child watches too (ProgressWait).
+  std::vector<pid_t> Processes() const;
 
  private:
   // True when `program` is found on PATH.

@@ -26,10 +26,9 @@ TEST(OwnDisplay, AChildSetUpForItLeavesTheCallersSessionOut) {
       return std::getenv(s.name) ? 1 : 0;
     });
     ASSERT_GT(child.Pid(), 0);
-    const int status = child.Wait(10000);
+    const int status = child.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << s.name << (WIFEXITED(status) && WEXITSTATUS(status) == 1 ? " is still set" : "")
-        << child.Ending(status, "still running after 10 s");
+        << s.name << (WIFEXITED(status) && WEXITSTATUS(status) == 1 ? " is still set" : "") << child.Ending(status);
   }
 }
 

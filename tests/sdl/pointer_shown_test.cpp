@@ -34,7 +34,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Generous: start-up and the assets' load on a slow, busy machine, under the
-// sanitizers.
+// sanitizers. A time, not progress: the server works for the reads that
+// watch it, so it never looks idle.
 constexpr auto kWait = std::chrono::seconds(120);
 
 // True once `mouse` reads the pointer `shown` (or hidden) for a second on
@@ -120,8 +121,8 @@ TEST_P(PointerOverTheGame, IsHiddenOverItsWindow) {
   mouse.MoveTo(x, y);
   mouse.Send();
   const bool hidden = PointerSettles(mouse, false);
-  const int status = program.Stop(30000);
-  const std::string ending = program.Ending(status, "still running 30 s after SIGTERM");
+  const int status = program.Stop();
+  const std::string ending = program.Ending(status);
   EXPECT_TRUE(hidden) << "the pointer is shown over " << p.file << "'s window at (" << x << ", " << y << ")";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p.file << ending;
 }
@@ -182,8 +183,8 @@ TEST_F(PointerOverABox, IsShownThoughTheGamesWindowHidItThere) {
     mouse.Send();
   }
   const bool shownOverTheBox = over && PointerSettles(mouse, true);
-  const int status = program.Stop(30000);
-  const std::string ending = program.Ending(status, "still running 30 s after SIGTERM");
+  const int status = program.Stop();
+  const std::string ending = program.Ending(status);
   close(go[1]);
   ASSERT_TRUE(hiddenOverTheGame) << "the pointer is shown over the game's window" << ending;
   ASSERT_TRUE(over) << "the box never showed" << ending;

@@ -34,6 +34,7 @@
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "platform/surface.h"
+#include "progress_wait.h"
 #include "widened.h"
 #include "x_window.h"
 
@@ -226,12 +227,19 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
   close(held[0]);
   ASSERT_GT(child.Pid(), 0);
   Drawn drawn{};
-  pollfd ready{told[0], POLLIN, 0};
-  // Generous: a slow, busy machine, under the sanitizers.
-  const bool presented = poll(&ready, 1, 60000) == 1 && read(told[0], &drawn, sizeof drawn) == sizeof drawn;
+  bool presented = false;
+  ProgressWait presenting("its frame presented", child.Watched());
+  presenting.Until([&](int ms) {
+    pollfd ready{told[0], POLLIN, 0};
+    if (poll(&ready, 1, ms) != 1) return false;
+    presented = read(told[0], &drawn, sizeof drawn) == sizeof drawn;
+    return true;  // told, or it ended
+  });
   close(told[0]);
   // What the X server shows, not what the renderer keeps: read until the
   // frame is there (the server takes it from the program's own connection).
+  // A time, not progress: the server works for these reads, so it never
+  // looks idle.
   ShownPicture shown;
   Differences differences;
   const bool widened = drawn.texture == Texture::kWidened;
@@ -251,10 +259,10 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
     } while ((shown.rgb.empty() || differences.count) && std::chrono::steady_clock::now() < until);
   }
   close(held[1]);
-  const int status = child.Wait(30000);
+  const int status = child.Wait("its end once the window was read");
   const char* stopped = WIFEXITED(status) ? WhereItStopped(WEXITSTATUS(status)) : "";
-  const std::string ending = child.Ending(status, "still running 30 s after the window was read");
-  ASSERT_TRUE(presented) << "nothing presented; " << stopped << ending;
+  const std::string ending = child.Ending(status);
+  ASSERT_TRUE(presented) << "nothing presented; " << stopped << presenting.Failure() << ending;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kShown) << stopped << ending;
   ASSERT_FALSE(shown.rgb.empty()) << "the window could not be read from the X server";
   std::printf("renderer %s, %s texture, window %dx%d\n", drawn.renderer, widened ? "widened 32-bit" : "RGB565",

@@ -83,9 +83,8 @@ std::string TakeExpected(const Program& p, const TempFolder& folder, Expected& e
   }
   DisplayChild driver = DisplayChild::Program(nullptr, argv);
   if (driver.Pid() <= 0) return std::string("cannot start ") + p.driver;
-  const int status = driver.Wait(120000);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return p.driver + driver.Ending(status, "still running after 120 s");
+  const int status = driver.Wait();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return p.driver + driver.Ending(status);
   for (long frame : frames) {
     plain_bmp::Picture shot;
     if (!plain_bmp::parseBmp(plain_bmp::readFile(folder / (std::to_string(frame) + ".bmp")), shot))
@@ -202,10 +201,11 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
   DisplayChild program = DisplayChild::Program(&server, {std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
   ASSERT_GT(program.Pid(), 0);
   // Generous: start-up and the assets' load on a slow, busy machine, under
-  // the sanitizers.
+  // the sanitizers. A time, not progress: the server works for the reads that
+  // watch it, so it never looks idle.
   const Seen seen = Watch(screen, program.Pid(), expected, width, height, Clock::now() + std::chrono::seconds(120));
-  const int status = program.Stop(30000);
-  const std::string ending = program.Ending(status, "still running 30 s after SIGTERM");
+  const int status = program.Stop();
+  const std::string ending = program.Ending(status);
   ASSERT_NE(seen.window, 0u) << p.file << " showed no window" << ending;
   EXPECT_EQ(seen.title, kGameName);
   ASSERT_FALSE(seen.picture.rgb.empty()) << "the window could not be read from the X server";

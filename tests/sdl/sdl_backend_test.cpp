@@ -38,6 +38,7 @@
 #include "platform/virtual_keys.h"
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/private_runtime.h"
+#include "tests/sdl/progress_wait.h"
 #include "tests/sound_files.h"
 #include "tests/temp_folder.h"
 
@@ -290,22 +291,18 @@ TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
   }
   ASSERT_GT(copy, 0);
   said.Keep();
-  int status = 0;
-  bool ended = false;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!ended && std::chrono::steady_clock::now() < until) {
-    plat::Msg m;
-    while (plat::PeekMessage(m)) {}
-    ended = waitpid(copy, &status, WNOHANG) == copy;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  if (!ended) {
-    kill(copy, SIGKILL);
-    waitpid(copy, &status, 0);
-  }
+  // Our loop answers its raise request meanwhile. A copy that went on to
+  // start the game would run on, and the wait gives up on it.
+  ProgressWait end("the second copy's end", {copy});
+  const int status = end.Reap(copy, [](int ms) {
+    for (int waited = 0; waited < ms; waited += 5) {
+      plat::Msg m;
+      while (plat::PeekMessage(m)) {}
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
   plat::ReleaseInstanceLock();
-  EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << Ending(status, "the second copy ran on for 30 s", said.Said());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Ending(status, end.Failure(), said.Said());
 }
 
 // The sound under SDL's dummy audio driver: the game thread's changes reach the

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "own_display.h"
 #include "platform/plat.h"
+#include "progress_wait.h"
 #include "x_input.h"
 
 namespace {
@@ -39,9 +41,12 @@ TEST(X11Errors, AFailedFocusRequestEndsNothingAndOtherErrorsStillDo) {
     }
     ASSERT_GT(child, 0);
     said.Keep();
-    int status = ReapWithin(child, 20000);
+    std::vector<pid_t> watched = server.Processes();
+    watched.push_back(child);
+    ProgressWait end("its end", watched);
+    int status = end.Reap(child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitStatus)
-        << c.name << Ending(status, "still running after 20 s", said.Said());
+        << c.name << Ending(status, end.Failure(), said.Said());
   }
 }
 
