@@ -27,14 +27,14 @@ void RecordingScene() {
   }
 }
 
-class MainLoopTest : public HeadlessTest {
+class MainLoopTest : public StartedProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
     g_calls.clear();
     g_changedAtCall.clear();
     g_switchTo = -1;
-    ASSERT_EQ(StartProgram(1), 1);
+    StartedProgramTest::SetUp();
+    if (HasFatalFailure()) return;
     // Loading takes time on a real machine: the first pass finds a frame due.
     plat::headless::AdvanceMilliseconds(100);
     for (auto& entry : SceneTable) entry = {entry.listed, RecordingScene, nullptr};

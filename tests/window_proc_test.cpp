@@ -11,12 +11,8 @@ namespace {
 
 using namespace plat;
 
-class WindowProcTest : public HeadlessTest {
+class WindowProcTest : public StartedProgramTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    ASSERT_EQ(StartProgram(1), 1);
-  }
   static void Key(int vk, bool down) {
     DispatchMessage(Msg{1, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WParam>(vk), 0});
   }

@@ -33,7 +33,12 @@ class FullScreenTest : public ::testing::Test {
     plat::headless::SetProgramDirectory(SHOOTER_BUILD_DIR);
     FrameTimerStart();
   }
-  void TearDown() override { plat::Quit(); }
+  // A started program ends as a close ends it: the next test's fresh state
+  // would otherwise drop what this one loaded.
+  void TearDown() override {
+    if (WindowHandle) engSystem::Shutdown();
+    plat::Quit();
+  }
 
   // The real main loop until `frames` more scene frames have run; a frame
   // comes every 17 passes or so, so a hundred times that is a stuck loop.
