@@ -25,6 +25,7 @@
 #include "engine/globals.h"
 #include "engine/layout.h"
 #include "engine/screen.h"
+#include "engine/shutdown.h"
 #include "engine/state.h"
 #include "flow/program.h"
 #include "flow/window_proc.h"
@@ -267,6 +268,8 @@ TEST_F(SdlBackendTest, TheLoopRunsAndPresentsAFrame) {
   int drawn = 0;
   for (int i = 0; i < BackSurface->pitch * BackSurface->height; ++i) drawn += BackSurface->pixels[i] != 0;
   EXPECT_GT(drawn, 1000);
+  // Ended as a close ends it: the next test's fresh state would drop what it loaded.
+  engSystem::Shutdown();
 }
 
 TEST_F(SdlBackendTest, TheBackEndReportsDepth16AndItsOwnProgramPath) {
