@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -81,40 +82,60 @@ class RaiseCall {
  public:
   RaiseCall() = default;
   ~RaiseCall() {
-    if (fd_ >= 0) close(fd_);
+    for (int fd : calls_)
+      if (fd >= 0) close(fd);
   }
   RaiseCall(const RaiseCall&) = delete;
   RaiseCall& operator=(const RaiseCall&) = delete;
 
   // True once the program answered; waits up to `ms` for it.
   bool Answered(int ms) {
-    if (fd_ < 0 && !Call()) return false;
-    pollfd answer{fd_, POLLIN, 0};
-    if (poll(&answer, 1, ms) != 1) return false;
-    char c = 0;
-    if (recv(fd_, &c, 1, 0) == 1 && c == plat::detail::kRaiseTaken) return true;
-    close(fd_);  // hung up on: called again
-    fd_ = -1;
+    // A call left unanswered is made again, as a copy of ours makes it: the
+    // program may have taken it before its byte came, and reads that only
+    // when another call wakes it, answering it then. So the last call stays
+    // open beside the new one.
+    if (calls_[0] < 0 || std::chrono::steady_clock::now() - calledAt_ >= kCallAgainAfter) {
+      const int call = Call();
+      if (call >= 0) {
+        if (calls_[1] >= 0) close(calls_[1]);
+        calls_[1] = calls_[0];
+        calls_[0] = call;
+        calledAt_ = std::chrono::steady_clock::now();
+      }
+    }
+    pollfd answers[2] = {{calls_[0], POLLIN, 0}, {calls_[1], POLLIN, 0}};
+    if (poll(answers, 2, ms) <= 0) return false;
+    for (int i = 0; i < 2; ++i) {
+      if (!answers[i].revents) continue;
+      char c = 0;
+      if (recv(calls_[i], &c, 1, 0) == 1 && c == plat::detail::kRaiseTaken) return true;
+      close(calls_[i]);  // hung up on
+      calls_[i] = -1;
+    }
     return false;
   }
 
  private:
-  bool Call() {
+  static constexpr std::chrono::seconds kCallAgainAfter{1};
+
+  // A call with its byte sent; -1 while the program has no socket, or takes no
+  // more calls before it has taken those waiting (a connect would block).
+  static int Call() {
     plat::detail::LockPlace place;
     std::string why;
     const std::string name = std::string(kWindowTitle) + ":EngMutex";
-    if (!plat::detail::FindLockPlace(name.c_str(), place, why)) return false;
+    if (!plat::detail::FindLockPlace(name.c_str(), place, why)) return -1;
     const sockaddr_un addr = Address(place.socketFile);
-    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd_ >= 0 && connect(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 &&
-        send(fd_, &plat::detail::kRaiseRequest, 1, MSG_NOSIGNAL) == 1)
-      return true;
-    if (fd_ >= 0) close(fd_);  // no socket yet
-    fd_ = -1;
-    return false;
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 &&
+        send(fd, &plat::detail::kRaiseRequest, 1, MSG_NOSIGNAL) == 1)
+      return fd;
+    if (fd >= 0) close(fd);
+    return -1;
   }
 
-  int fd_ = -1;
+  int calls_[2] = {-1, -1};  // the newest first
+  std::chrono::steady_clock::time_point calledAt_;
 };
 
 struct Place {

@@ -23,6 +23,7 @@
 #include "platform/plat.h"
 #include "progress_wait.h"
 #include "x_input.h"
+#include "x_window.h"
 
 const char* ManagerName(OwnDisplay::Manager manager) {
   return manager == OwnDisplay::Manager::kNone ? "NoWindowManager" : "Twm";
@@ -118,7 +119,7 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
       return over = ((fds[0].revents | fds[1].revents) & POLLHUP) != 0;
     });
     if (!came) {
-      failure = next.Failure();
+      failure = next.Failure() + "; its windows: " + XScreen(server.Name()).WindowsOf(child);
       kill(child, SIGKILL);
       break;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -36,11 +37,40 @@ long Ticks(pid_t pid) {
   return ticks;
 }
 
+std::string FirstLine(const std::string& path) {
+  std::ifstream file(path);
+  std::string line;
+  std::getline(file, line);
+  return line;
+}
+
+// Where a thread waits, from its kernel stack ("[<0>] do_sys_poll+0x1a/0x30"
+// gives "do_sys_poll"; readable by root only) or its wait channel.
+std::string WaitsIn(const std::string& task) {
+  std::string where = FirstLine(task + "/stack");
+  const size_t start = where.find("] ");
+  if (start != std::string::npos) return where.substr(start + 2, where.find('+') - start - 2);
+  where = FirstLine(task + "/wchan");
+  return where == "0" ? "" : where;
+}
+
+// "name (pid)", and each thread's name, state and wait: what a failure shows
+// of a process that made no progress.
 std::string Named(pid_t pid) {
-  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-  std::string name;
-  std::getline(comm, name);
-  return (name.empty() ? "gone" : name) + " (" + std::to_string(pid) + ")";
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::string name = FirstLine(proc + "/comm");
+  std::string said = (name.empty() ? "gone" : name) + " (" + std::to_string(pid) + ")";
+  std::error_code error;
+  std::string threads;
+  for (const auto& task : std::filesystem::directory_iterator(proc + "/task", error)) {
+    const std::string stat = FirstLine(task.path().string() + "/stat");
+    const size_t end = stat.rfind(") ");
+    if (end == std::string::npos || end + 2 >= stat.size()) continue;
+    const std::string where = WaitsIn(task.path().string());
+    threads += (threads.empty() ? "" : ", ") + FirstLine(task.path().string() + "/comm") + " " + stat[end + 2] +
+               (where.empty() ? "" : " in " + where);
+  }
+  return threads.empty() ? said : said + " [" + threads + "]";
 }
 
 }  // namespace

@@ -53,6 +53,22 @@ Window Find(Display* display, Window under, pid_t pid, Window besides) {
   return found;
 }
 
+void Describe(Display* display, Window under, pid_t pid, Window focus, std::string& said) {
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (OfProcess(display, children[i], pid) && XGetWindowAttributes(display, children[i], &a)) {
+      static const char* const kStates[] = {"unmapped", "unviewable", "viewable"};
+      said += std::string(said.empty() ? "" : ", ") + "\"" + Text(display, children[i], "WM_NAME", AnyPropertyType) +
+              "\" " + kStates[a.map_state] + (children[i] == focus ? " with the focus" : "");
+    }
+    Describe(display, children[i], pid, focus, said);
+  }
+  if (children) XFree(children);
+}
+
 // The level of the channel under `mask` in `pixel`, in 8 bits (a test's own
 // server has 8 a channel).
 std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
@@ -69,6 +85,16 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
 std::uint64_t XScreen::ShownWindowOf(pid_t pid, std::uint64_t besides) {
   Display* display = static_cast<Display*>(display_);
   return Find(display, DefaultRootWindow(display), pid, static_cast<Window>(besides));
+}
+
+std::string XScreen::WindowsOf(pid_t pid) {
+  Display* display = static_cast<Display*>(display_);
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  std::string said;
+  Describe(display, DefaultRootWindow(display), pid, focus, said);
+  return said.empty() ? "none" : said;
 }
 
 std::string XScreen::Title(std::uint64_t window) {

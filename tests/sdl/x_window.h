@@ -25,6 +25,9 @@ class XScreen : public XUserClient {
   // anywhere below the root (a window manager's frame may hold it), other
   // than `besides`; 0 when none.
   std::uint64_t ShownWindowOf(pid_t pid, std::uint64_t besides = 0);
+  // Each window of process `pid`, for a failure's message: its title, whether
+  // it is mapped, and whether it has the keyboard's focus.
+  std::string WindowsOf(pid_t pid);
   // Its title: _NET_WM_NAME, else WM_NAME.
   std::string Title(std::uint64_t window);
   // What the server shows in it; empty when it cannot be read (gone, or not
