@@ -35,38 +35,17 @@ bool OfProcess(Display* display, Window window, pid_t pid) {
   return found;
 }
 
-Window Find(Display* display, Window under, pid_t pid, Window besides) {
+// Calls `visit` on every window below `under`, depth first, until it says
+// stop (true); true when it did.
+template <typename Visit>
+bool Walk(Display* display, Window under, const Visit& visit) {
   Window root, parent, *children = nullptr;
   unsigned count = 0;
-  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes a;
-    if (children[i] != besides && OfProcess(display, children[i], pid) &&
-        XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable) {
-      found = children[i];
-    } else {
-      found = Find(display, children[i], pid, besides);
-    }
-  }
+  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return false;
+  bool stopped = false;
+  for (unsigned i = 0; i < count && !stopped; ++i) stopped = visit(children[i]) || Walk(display, children[i], visit);
   if (children) XFree(children);
-  return found;
-}
-
-void Describe(Display* display, Window under, pid_t pid, Window focus, std::string& said) {
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return;
-  for (unsigned i = 0; i < count; ++i) {
-    XWindowAttributes a;
-    if (OfProcess(display, children[i], pid) && XGetWindowAttributes(display, children[i], &a)) {
-      static const char* const kStates[] = {"unmapped", "unviewable", "viewable"};
-      said += std::string(said.empty() ? "" : ", ") + "\"" + Text(display, children[i], "WM_NAME", AnyPropertyType) +
-              "\" " + kStates[a.map_state] + (children[i] == focus ? " with the focus" : "");
-    }
-    Describe(display, children[i], pid, focus, said);
-  }
-  if (children) XFree(children);
+  return stopped;
 }
 
 // The level of the channel under `mask` in `pixel`, in 8 bits (a test's own
@@ -84,7 +63,14 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
 
 std::uint64_t XScreen::ShownWindowOf(pid_t pid, std::uint64_t besides) {
   Display* display = static_cast<Display*>(display_);
-  return Find(display, DefaultRootWindow(display), pid, static_cast<Window>(besides));
+  Window found = 0;
+  Walk(display, DefaultRootWindow(display), [&](Window w) {
+    XWindowAttributes a;
+    if (w != besides && OfProcess(display, w, pid) && XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable)
+      found = w;
+    return found != 0;
+  });
+  return found;
 }
 
 std::string XScreen::WindowsOf(pid_t pid) {
@@ -93,7 +79,15 @@ std::string XScreen::WindowsOf(pid_t pid) {
   int revert = 0;
   XGetInputFocus(display, &focus, &revert);
   std::string said;
-  Describe(display, DefaultRootWindow(display), pid, focus, said);
+  Walk(display, DefaultRootWindow(display), [&](Window w) {
+    static const char* const kStates[] = {"unmapped", "unviewable", "viewable"};
+    XWindowAttributes a;
+    if (OfProcess(display, w, pid) && XGetWindowAttributes(display, w, &a)) {
+      said += std::string(said.empty() ? "" : ", ") + "\"" + Title(w) + "\" " + kStates[a.map_state] +
+              (w == focus ? " with the focus" : "");
+    }
+    return false;
+  });
   return said.empty() ? "none" : said;
 }
 
