@@ -182,52 +182,48 @@ start_display() {
   return 1
 }
 
-# run_processes [TOP]: the run's live processes, "pid group" a line: those
-# that carry its mark, TOP, what descends from them, and whatever shares a
-# group with one of them (a group's number is not handed out again while a
-# process is in it). This shell's group and the watcher's are their helpers'.
+# The run's live processes, "pid group" a line: those that carry its mark and
+# what descends from them, but for this shell's group and the watcher's, their
+# helpers'. A group one of them is in is the run's: its number is not handed
+# out again while a process is in it.
 run_processes() {
   local marked
   marked=$(grep -lszE "^SHOOTER_TEST_RUNS=(.* )?$run_mark( .*)?\$" /proc/[0-9]*/environ | cut -d/ -f3 | tr '\n' ' ' ||
     true)
-  ps -e -o pid=,ppid=,pgid=,stat= | awk -v roots="${1:-} $marked" -v helpers="$own_group $watch_group" '
+  ps -e -o pid=,ppid=,pgid=,stat= | awk -v marked="$marked" -v helpers="$own_group $watch_group" '
     $4 !~ /^Z/ { pid[n] = $1; parent[n] = $2; group[n] = $3; n++ }
     END {
-      split(roots, list, " "); for (i in list) mine[list[i]] = 1
+      split(marked, list, " "); for (i in list) mine[list[i]] = 1
       split(helpers, list, " "); for (i in list) helper[list[i]] = 1
       do {
         grown = 0
-        for (i = 0; i < n; i++) {
-          if (pid[i] in mine) {
-            if (!(group[i] in helper) && !(group[i] in ours)) { ours[group[i]] = 1; grown = 1 }
-          } else if (parent[i] in mine || group[i] in ours) { mine[pid[i]] = 1; grown = 1 }
-        }
+        for (i = 0; i < n; i++) if (!(pid[i] in mine) && parent[i] in mine) { mine[pid[i]] = 1; grown = 1 }
       } while (grown)
       for (i = 0; i < n; i++) if (pid[i] in mine && !(group[i] in helper)) print pid[i], group[i]
     }'
 }
 
-# signal_run SIGNAL [TOP]: sends SIGNAL to the run's processes and their
-# groups; true while any is left.
+# Sends SIGNAL to the run's processes and their groups, and so to what is in
+# their groups without the mark; true while any is left.
 signal_run() {
   local pid group any=1
   while read -r pid group; do
     any=0
     kill -"$1" -- "-$group" 2>/dev/null || kill -"$1" "$pid" 2>/dev/null || true
-  done < <(run_processes "${2:-}")
+  done < <(run_processes)
   return $any
 }
 
-# end_run [TOP]: ends the run's processes, SIGTERM first, SIGKILL 3 s later,
-# waits up to 5 s more for their end, then removes the run's folders. Timed by
-# the clock: on a busy machine each look at the processes takes a while.
+# Ends the run's processes, SIGTERM first, SIGKILL 3 s later, waits up to 5 s
+# more for their end, then removes the run's folders. Timed by the clock: on a
+# busy machine each look at the processes takes a while.
 end_run() {
   local until
-  if signal_run TERM "${1:-}"; then
+  if signal_run TERM; then
     until=$(($(microseconds) + 3000000))
-    while [ -n "$(run_processes "${1:-}")" ] && [ "$(microseconds)" -lt "$until" ]; do sleep 0.1; done
+    while [ -n "$(run_processes)" ] && [ "$(microseconds)" -lt "$until" ]; do sleep 0.1; done
     until=$(($(microseconds) + 5000000))
-    while signal_run KILL "${1:-}" && [ "$(microseconds)" -lt "$until" ]; do sleep 0.1; done
+    while signal_run KILL && [ "$(microseconds)" -lt "$until" ]; do sleep 0.1; done
   fi
   rm -rf "$run_tmp" "$short_tmp"
 }
@@ -238,7 +234,7 @@ microseconds() { echo "${EPOCHREALTIME/./}"; }
 # be gone already.
 phases_end() {
   trap '' INT TERM HUP PIPE
-  end_run $$
+  end_run
   { echo ended >&"$watch_fd"; } 2>/dev/null || true
   exec {watch_fd}>&-
   wait "$watch_group" || true

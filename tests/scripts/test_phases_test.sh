@@ -75,11 +75,15 @@ ended() {
   return "$status"
 }
 
+# folders_gone NAME: the run's folders are gone (those left are removed).
 folders_gone() {
   local folder
   read -ra folders <"$work/$1.folders"
   for folder in "${folders[@]}"; do
-    [ ! -e "$folder" ] || fail "$1: $folder is left"
+    if [ -e "$folder" ]; then
+      fail "$1: $folder is left"
+      rm -rf "$folder"
+    fi
   done
 }
 
@@ -161,10 +165,12 @@ folders_gone part-way
 
 # Interrupted or killed while two phases and a step run: one phase is slow to
 # end on SIGTERM, makes a folder in its TMPDIR as it ends (as a test's
-# TempFolder would, parents and all), and has a child in a group and one in a
-# session of their own; one ignores SIGTERM, as its child does; the step's
-# output goes to a log, not the interrupt's word. Every process they started
-# writes its pid to $work/pids.
+# TempFolder would, parents and all), and has a child in a group and two in a
+# session of their own, one of them started with an empty environment; one
+# ignores SIGTERM, as its children do, one of them left in its group with an
+# empty environment once its parent ended; the step's output goes to a log,
+# not the interrupt's word. Every process they started writes its pid to
+# $work/pids.
 phases=$(
   cat <<'BODY'
 start slow bash -c '
@@ -172,11 +178,13 @@ start slow bash -c '
   touch "$TMPDIR/busy"
   set -m; sleep 1000 & echo $! >>"$work/pids"; set +m
   setsid sleep 1000 & echo $! >>"$work/pids"
+  env -i setsid sleep 1000 & echo $! >>"$work/pids"
   echo $$ >>"$work/pids"
   while :; do sleep 0.1; done'
 start deaf bash -c '
   trap "" TERM
   sleep 1000 & echo $! >>"$work/pids"
+  env -i sh -c "sleep 1000 & echo \$! >>\"\$0\"" "$work/pids"
   echo $$ >>"$work/pids"
   while :; do sleep 0.1; done'
 step sh -c 'echo $$ >>"$work/pids"; exec sleep 1000' >"$work/step.log" 2>&1
@@ -188,7 +196,7 @@ BODY
 # and a runner's time limit to the whole job, kill and a closed terminal to
 # the script. Then its status.
 interrupt() {
-  while_running pids_written 6 || fail "$1: the run never got going: $(cat "$work/$1.out")"
+  while_running pids_written 8 || fail "$1: the run never got going: $(cat "$work/$1.out")"
   if [ "$2" = INT ] || [ "$2" = KILL ]; then kill -"$2" -- "-$runner"; else kill -"$2" "$runner"; fi
   ended
 }
@@ -213,7 +221,7 @@ for signal in INT TERM HUP KILL; do
   fi
   out=$(cat "$work/$name.out")
   grep -qxF -- "$said" <<<"$out" || fail "$signal: not said: $out"
-  grep -qxF -- "$said" "$work/$name-logs/end.log" || fail "$signal: not kept in end.log"
+  grep -sqxF -- "$said" "$work/$name-logs/end.log" || fail "$signal: not kept in end.log"
   ! grep -q "the step ended" <<<"$out" || fail "$signal: the run went on: $out"
   none_left "$signal"
   folders_gone "$name"
@@ -227,14 +235,14 @@ mkfifo "$work/pipe"
 cat "$work/pipe" >/dev/null &
 reader=$!
 run reader-gone "$work/pipe" <<<"$phases"
-while_running pids_written 6 || fail "reader gone: the run never got going"
+while_running pids_written 8 || fail "reader gone: the run never got going"
 kill "$reader"
 wait "$reader" 2>/dev/null || true
 kill -INT -- "-$runner"
 status=0
 ended || status=$?
 [ "$status" -eq $((128 + $(kill -l INT))) ] || fail "reader gone: exit $status"
-grep -qxF -- "-- interrupted (SIGINT): ending the run" "$work/reader-gone-logs/end.log" ||
+grep -sqxF -- "-- interrupted (SIGINT): ending the run" "$work/reader-gone-logs/end.log" ||
   fail "reader gone: the interrupt not kept in end.log"
 none_left "reader gone"
 folders_gone reader-gone
