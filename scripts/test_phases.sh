@@ -183,9 +183,9 @@ start_display() {
 }
 
 # The run's live processes, "pid group" a line: those that carry its mark and
-# what descends from them, but for this shell's group and the watcher's, their
-# helpers'. A group one of them is in is the run's: its number is not handed
-# out again while a process is in it.
+# what descends from them, but none in this shell's group or the watcher's,
+# which are their helpers. A group one of them is in is the run's: its number
+# is not handed out again while a process is in it.
 run_processes() {
   local marked
   marked=$(grep -lszE "^SHOOTER_TEST_RUNS=(.* )?$run_mark( .*)?\$" /proc/[0-9]*/environ | cut -d/ -f3 | tr '\n' ' ' ||
@@ -242,10 +242,11 @@ phases_end() {
 
 # Says how the run ends where it can still be read: on the run's stderr (whose
 # reader Ctrl-C may have ended first, as it ends a `| tee`), in
-# $logs/end.log, and on the terminal when stderr is not it. SIGPIPE ignored.
+# $logs/end.log, and on the terminal when stderr is not it. Its caller ignores
+# SIGPIPE.
 say_end() {
   { echo "$1" >&"$run_stderr"; } 2>/dev/null || true
-  echo "$1" >>"$logs/end.log"
+  echo "$1" >>"$logs/end.log" || true
   [ -t "$run_stderr" ] || { echo "$1" >/dev/tty; } 2>/dev/null || true
 }
 

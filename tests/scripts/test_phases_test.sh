@@ -36,9 +36,10 @@ script() {
 }
 
 # run NAME [OUTPUT] <<BODY: runs BODY after the phases' start in a bash of its
-# own, in a process group and session of its own with SIGINT and SIGPIPE
-# taken, as a terminal's job is (a job bash starts with & ignores SIGINT); its
-# pid in $runner, its output in OUTPUT ($work/NAME.out).
+# own, in a process group and session of its own, which SIGINT and SIGPIPE
+# end as they end a terminal's job (a job bash starts with & ignores SIGINT, a
+# test runner may ignore SIGPIPE); its pid in $runner, its output in OUTPUT
+# ($work/NAME.out).
 run() {
   script "$1"
   setsid env --default-signal=INT,PIPE bash "$work/$1.sh" >"${2:-$work/$1.out}" 2>&1 &
