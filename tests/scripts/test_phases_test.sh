@@ -215,7 +215,10 @@ for signal in INT TERM HUP KILL; do
     watcher=$(cat "$work/$name.watcher")
     until=$((SECONDS + hung_after))
     while alive "$watcher" && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
-    ! alive "$watcher" || fail "$signal: the watcher still runs"
+    if alive "$watcher"; then
+      fail "$signal: the watcher still runs"
+      kill -KILL -- "-$watcher"
+    fi
     said="-- the test run's shell is gone: ending what it started"
   else
     said="-- interrupted (SIG$signal): ending the run"
