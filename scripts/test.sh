@@ -7,15 +7,17 @@
 # the output comes phase by phase.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Ctrl-C, or a kill however it comes, ends every phase and what it started
+# (scripts/test_phases.sh): each process of the run inherits its mark.
+# shellcheck source=scripts/test_phases.sh
+source "$root/scripts/test_phases.sh"
+phases_mark "$0" "$@"
 jobs=$(nproc)
 logs="$root/build-logs"
 bash "$root/scripts/install-deps.sh"
 
 # Each phase's tests get a TMPDIR of their own, which must be empty once they
-# end: whatever a test leaves there is named, and fails the run. Ctrl-C ends
-# every phase (scripts/test_phases.sh).
-# shellcheck source=scripts/test_phases.sh
-source "$root/scripts/test_phases.sh"
+# end: whatever a test leaves there is named, and fails the run.
 phases_begin "$logs"
 
 echo "== build (warnings are errors)"

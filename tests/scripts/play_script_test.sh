@@ -1,34 +1,43 @@
 #!/usr/bin/env bash
-# scripts/play.sh refuses an argument it does not know, with its usage and
+# scripts/play.sh starts the program its arguments name, once it installed
+# and built; and refuses an argument it does not know, with its usage and
 # before it installs or builds anything (--fullscreen once started the
-# windowed game).
+# windowed game). It runs as a copy in a tree of stubs: installing and
+# building say they were called, and each program says which it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/play-script-test-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-# What installing or building would run first: each says it was called.
-mkdir "$work/bin"
-for tool in dpkg-query apt-get sudo cmake; do
-  printf '#!/bin/sh\necho "%s $*" >>"%s/called"\nexit 1\n' "$tool" "$work" >"$work/bin/$tool"
-  chmod +x "$work/bin/$tool"
+mkdir -p "$work/scripts" "$work/build"
+cp "$root/scripts/play.sh" "$work/scripts/"
+for stub in scripts/install-deps.sh scripts/build.sh build/shooter build/shooter-full; do
+  printf '#!/bin/sh\necho "%s" >>"%s/called"\n' "$stub" "$work" >"$work/$stub"
+  chmod +x "$work/$stub"
 done
 failures=0
-while IFS='|' read -r arguments expected; do
-  rm -f "$work/called"
+# Each case: the arguments, the status, and the program started (none: the
+# usage said, nothing run).
+while IFS='|' read -r arguments expected program; do
+  : >"$work/called"
   status=0
   # shellcheck disable=SC2086
-  out=$(PATH="$work/bin:$PATH" bash "$root/scripts/play.sh" $arguments 2>&1) || status=$?
-  if [ "$status" -ne "$expected" ] || ! grep -q "^usage: scripts/play.sh \[--full\]" <<<"$out" || [ -e "$work/called" ]; then
-    echo "FAILED: play.sh $arguments: exit $status (not $expected); said: $out"
-    [ ! -e "$work/called" ] || echo "  and ran: $(cat "$work/called")"
+  out=$(bash "$work/scripts/play.sh" $arguments 2>&1) || status=$?
+  called=$(paste -sd ' ' "$work/called")
+  want=""
+  [ -z "$program" ] || want="scripts/install-deps.sh scripts/build.sh build/$program"
+  if [ "$status" -ne "$expected" ] || [ "$called" != "$want" ] ||
+    { [ -z "$program" ] && ! grep -q "^usage: scripts/play.sh \[--full\]" <<<"$out"; }; then
+    echo "FAILED: play.sh $arguments: exit $status (not $expected); ran: ${called:-nothing} (not ${want:-nothing}); said: $out"
     failures=$((failures + 1))
   fi
 done <<'CASES'
---fullscreen|2
---full --fullscreen|2
-full|2
--f|2
---help|0
+|0|shooter
+--full|0|shooter-full
+--fullscreen|2|
+--full --fullscreen|2|
+full|2|
+-f|2|
+--help|0|
 CASES
 [ "$failures" -eq 0 ] || exit 1
 echo "all cases passed"

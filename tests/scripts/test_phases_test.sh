@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The test command's phases (scripts/test_phases.sh), driven through small
-# runs: a phase that leaves a file fails the run and is named; a run
-# interrupted while phases and a build step go leaves no process and no
-# folder, and dies of its signal; a phase started behind runs at a lower
-# priority; an X server that dies at its start is noticed at once.
+# runs: a phase that leaves a file fails the run and is named; after a failure
+# the phases still running finish first; a run that ends part way, is
+# interrupted, or is killed while phases and a build step go leaves no
+# process and no folder, and an interrupted one says so even when what read
+# its output is gone, and dies of its signal; a job of the same terminal is
+# not taken for the run's; a phase started behind runs at a lower priority;
+# an X server that dies at its start is noticed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/phases-test-XXXXXX")
@@ -14,37 +17,33 @@ fail() {
   failures=$((failures + 1))
 }
 
-# run NAME <<BODY: runs BODY after the phases' start in a bash of its own, in a
-# process group of its own with SIGINT taken, as a terminal's job is (a job
-# bash starts with & ignores it); its pid in $runner, its output in
-# $work/NAME.out.
-run() {
+# These runs take seconds, tens on a busy machine: one still going after ten
+# minutes is hung.
+hung_after=600
+
+# script NAME <<BODY: writes $work/NAME.sh, BODY after the phases' start.
+script() {
   {
     echo "set -euo pipefail"
     echo "export work='$work'"
     echo "source '$root/scripts/test_phases.sh'"
+    echo "phases_mark \"\$0\""
     echo "phases_begin '$work/$1-logs'"
     echo "echo \"\$run_tmp \$short_tmp\" >'$work/$1.folders'"
+    echo "echo \"\$watch_group\" >'$work/$1.watcher'"
     cat
   } >"$work/$1.sh"
-  setsid env --default-signal=INT bash "$work/$1.sh" >"$work/$1.out" 2>&1 &
-  runner=$!
 }
 
-# Waits for the runner, up to a minute (a hang); its status.
-ended() {
-  local _ status=0
-  # (bash says of a job a signal ended, once it sees it gone: not here)
-  for _ in $(seq 600); do
-    kill -0 "$runner" || break
-    sleep 0.1
-  done 2>/dev/null
-  if kill -0 "$runner" 2>/dev/null; then
-    kill -KILL -- "-$runner"
-    echo "still running a minute on"
-  fi
-  wait "$runner" || status=$?
-  return "$status"
+# run NAME [OUTPUT] <<BODY: runs BODY after the phases' start in a bash of its
+# own, in a process group and session of its own, which SIGINT and SIGPIPE
+# end as they end a terminal's job (a job bash starts with & ignores SIGINT, a
+# test runner may ignore SIGPIPE); its pid in $runner, its output in OUTPUT
+# ($work/NAME.out).
+run() {
+  script "$1"
+  setsid env --default-signal=INT,PIPE bash "$work/$1.sh" >"${2:-$work/$1.out}" 2>&1 &
+  runner=$!
 }
 
 alive() {
@@ -52,13 +51,54 @@ alive() {
   state=$(ps -o stat= -p "$1") && [[ $state != Z* ]]
 }
 
+# while_running COMMAND...: polls COMMAND until it succeeds; false if the
+# runner ends first, or hangs.
+while_running() {
+  local until=$((SECONDS + hung_after))
+  until "$@"; do
+    alive "$runner" && [ "$SECONDS" -lt "$until" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits for the runner's end; its status. A hung one is killed.
+ended() {
+  local until=$((SECONDS + hung_after)) status=0
+  # (bash says of a job a signal ended, once it sees it gone: not here)
+  {
+    while alive "$runner" && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
+    if alive "$runner"; then
+      kill -KILL -- "-$runner"
+      echo "still running after $hung_after s" >&3
+    fi
+    wait "$runner" || status=$?
+  } 3>&2 2>/dev/null
+  return "$status"
+}
+
+# folders_gone NAME: the run's folders are gone (those left are removed).
 folders_gone() {
   local folder
   read -ra folders <"$work/$1.folders"
   for folder in "${folders[@]}"; do
-    [ ! -e "$folder" ] || fail "$1: $folder is left"
+    if [ -e "$folder" ]; then
+      fail "$1: $folder is left"
+      rm -rf "$folder"
+    fi
   done
 }
+
+# none_left NAME: no process of $work/pids runs (those that do are killed).
+none_left() {
+  local pid
+  while read -r pid; do
+    if alive "$pid"; then
+      fail "$1: $(ps -o args= -p "$pid") ($pid) still runs"
+      kill -KILL "$pid"
+    fi
+  done <"$work/pids"
+}
+pids_written() { [ "$(wc -l <"$work/pids")" -ge "$1" ]; }
 
 # A phase that leaves a file in either of its folders is named and fails the
 # run; one that leaves none passes.
@@ -90,51 +130,158 @@ status=0
 ended || status=$?
 if [ "$status" -ne 0 ] || ! grep -q "no failure" "$work/clean.out"; then fail "clean: exit $status: $(cat "$work/clean.out")"; fi
 
-# Interrupted while two phases and a step run: one phase is slow to end on
-# SIGTERM, makes a folder in its TMPDIR as it ends (as a test's TempFolder
-# would, parents and all), and has a child in a group and one in a session of
-# their own; one ignores SIGTERM, as its child does; the step's output goes
-# to a log, not the interrupt's word. Every process they started writes its
-# pid to $work/pids.
-for signal in INT TERM HUP; do
-  : >"$work/pids"
-  run "interrupt-$signal" <<'BODY'
-start slow bash -c '
-  trap "sleep 1; mkdir -p \"\$TMPDIR/late\"; exit 1" TERM
-  touch "$TMPDIR/busy"
-  set -m; sleep 1000 & echo $! >>"$work/pids"; set +m
-  setsid sleep 1000 & echo $! >>"$work/pids"
-  echo $$ >>"$work/pids"
-  while :; do sleep 0.1; done'
+# After a failure, a phase still running is waited for and shown before the
+# run stops.
+run stop <<'BODY'
+start slow sh -c 'sleep 1; echo "the slow phase ended"'
+start broken false
+finish broken
+stop_if_failed
+BODY
+status=0
+ended || status=$?
+out=$(cat "$work/stop.out")
+[ "$status" -eq 1 ] || fail "stop: exit $status, not 1: $out"
+sed -n '/^the slow phase ended$/,$p' <<<"$out" | grep -q "^failed: broken$" ||
+  fail "stop: the slow phase not shown before the failure: $out"
+folders_gone stop
+
+# A run that fails part way, a phase deaf to SIGTERM still running, has ended
+# it once the script ended.
+: >"$work/pids"
+run part-way <<'BODY'
 start deaf bash -c '
   trap "" TERM
   sleep 1000 & echo $! >>"$work/pids"
   echo $$ >>"$work/pids"
   while :; do sleep 0.1; done'
+until [ "$(wc -l <"$work/pids")" -ge 2 ]; do sleep 0.1; done
+false
+BODY
+status=0
+ended || status=$?
+none_left part-way
+[ "$status" -eq 1 ] || fail "part-way: exit $status, not 1: $(cat "$work/part-way.out")"
+folders_gone part-way
+
+# Interrupted or killed while two phases and a step run: one phase is slow to
+# end on SIGTERM, makes a folder in its TMPDIR as it ends (as a test's
+# TempFolder would, parents and all), and has a child in a group and two in a
+# session of their own, one of them started with an empty environment; one
+# ignores SIGTERM, as its children do, one of them left in its group with an
+# empty environment once its parent ended; the step's output goes to a log,
+# not the interrupt's word. Every process they started writes its pid to
+# $work/pids.
+phases=$(
+  cat <<'BODY'
+start slow bash -c '
+  trap "sleep 1; mkdir -p \"\$TMPDIR/late\"; exit 1" TERM
+  touch "$TMPDIR/busy"
+  set -m; sleep 1000 & echo $! >>"$work/pids"; set +m
+  setsid sleep 1000 & echo $! >>"$work/pids"
+  env -i setsid sleep 1000 & echo $! >>"$work/pids"
+  echo $$ >>"$work/pids"
+  while :; do sleep 0.1; done'
+start deaf bash -c '
+  trap "" TERM
+  sleep 1000 & echo $! >>"$work/pids"
+  env -i sh -c "sleep 1000 & echo \$! >>\"\$0\"" "$work/pids"
+  echo $$ >>"$work/pids"
+  while :; do sleep 0.1; done'
 step sh -c 'echo $$ >>"$work/pids"; exec sleep 1000' >"$work/step.log" 2>&1
 echo "the step ended"
 BODY
-  for _ in $(seq 600); do
-    [ "$(wc -l <"$work/pids")" -ge 6 ] && break
-    sleep 0.1
-  done
-  [ "$(wc -l <"$work/pids")" -ge 6 ] || fail "$signal: the run never got going: $(cat "$work/interrupt-$signal.out")"
-  # Ctrl-C reaches a terminal's whole job; kill and a closed terminal, the script.
-  if [ "$signal" = INT ]; then kill -INT -- "-$runner"; else kill -"$signal" "$runner"; fi
+)
+
+# interrupt NAME SIGNAL: once the phases run, sends SIGNAL as it comes: Ctrl-C
+# and a runner's time limit to the whole job, kill and a closed terminal to
+# the script. Then its status.
+interrupt() {
+  while_running pids_written 8 || fail "$1: the run never got going: $(cat "$work/$1.out")"
+  if [ "$2" = INT ] || [ "$2" = KILL ]; then kill -"$2" -- "-$runner"; else kill -"$2" "$runner"; fi
+  ended
+}
+
+for signal in INT TERM HUP KILL; do
+  name=interrupt-$signal
+  : >"$work/pids"
+  run "$name" <<<"$phases"
   status=0
-  ended || status=$?
-  out=$(cat "$work/interrupt-$signal.out")
+  interrupt "$name" "$signal" || status=$?
+  out=$(cat "$work/$name.out")
   [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$signal: exit $status: $out"
-  grep -qF -- "-- interrupted (SIG$signal): ending the run" <<<"$out" || fail "$signal: not said: $out"
-  ! grep -q "the step ended" <<<"$out" || fail "$signal: the run went on: $out"
-  while read -r pid; do
-    if alive "$pid"; then
-      fail "$signal: $(ps -o args= -p "$pid") ($pid) still runs"
-      kill -KILL "$pid"
+  if [ "$signal" = KILL ]; then
+    # The watcher ends the run in the script's place, in its own time.
+    watcher=$(cat "$work/$name.watcher")
+    until=$((SECONDS + hung_after))
+    while alive "$watcher" && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
+    if alive "$watcher"; then
+      fail "$signal: the watcher still runs"
+      kill -KILL -- "-$watcher"
     fi
-  done <"$work/pids"
-  folders_gone "interrupt-$signal"
+    said="-- the test run's shell is gone: ending what it started"
+  else
+    said="-- interrupted (SIG$signal): ending the run"
+  fi
+  out=$(cat "$work/$name.out")
+  grep -qxF -- "$said" <<<"$out" || fail "$signal: not said: $out"
+  grep -sqxF -- "$said" "$work/$name-logs/end.log" || fail "$signal: not kept in end.log"
+  ! grep -q "the step ended" <<<"$out" || fail "$signal: the run went on: $out"
+  none_left "$signal"
+  folders_gone "$name"
 done
+
+# Ctrl-C on a run whose output goes through a pipe (`| tee`): the reader ends
+# first. The run still says it is interrupted, in its logs, ends its phases
+# and dies of SIGINT.
+: >"$work/pids"
+mkfifo "$work/pipe"
+cat "$work/pipe" >/dev/null &
+reader=$!
+run reader-gone "$work/pipe" <<<"$phases"
+while_running pids_written 8 || fail "reader gone: the run never got going"
+kill "$reader"
+wait "$reader" 2>/dev/null || true
+kill -INT -- "-$runner"
+status=0
+ended || status=$?
+[ "$status" -eq $((128 + $(kill -l INT))) ] || fail "reader gone: exit $status"
+grep -sqxF -- "-- interrupted (SIGINT): ending the run" "$work/reader-gone-logs/end.log" ||
+  fail "reader gone: the interrupt not kept in end.log"
+none_left "reader gone"
+folders_gone reader-gone
+
+# A job of the same terminal that is not the run's, started once a group of the
+# run ended, is left alone when the run ends: the run is a job of a session's
+# shell, which then starts the other job.
+script terminal-job <<'BODY'
+start quick true
+finish quick
+touch "$work/group-ended"
+until [ -s "$work/bystander" ]; do sleep 0.1; done
+false
+BODY
+cat >"$work/terminal.sh" <<'SHELL'
+set -m
+bash "$1/terminal-job.sh" >"$1/terminal-job.out" 2>&1 &
+run=$!
+until [ -e "$1/group-ended" ]; do kill -0 $run || exit; sleep 0.1; done
+sleep 1000 &
+echo $! >"$1/bystander"
+wait $run
+SHELL
+setsid bash "$work/terminal.sh" "$work" >"$work/terminal.out" 2>&1 &
+runner=$!
+status=0
+ended || status=$?
+[ "$status" -eq 1 ] || fail "terminal job: exit $status: $(cat "$work/terminal-job.out")"
+if [ -s "$work/bystander" ]; then
+  bystander=$(cat "$work/bystander")
+  if alive "$bystander"; then kill "$bystander"; else fail "terminal job: the other job was ended"; fi
+else
+  fail "terminal job: the other job never started: $(cat "$work/terminal-job.out")"
+fi
+folders_gone terminal-job
 
 # Behind: ten steps nicer than a phase started plainly (19 at most), however
 # nice the run itself is.
@@ -149,20 +296,18 @@ ended || fail "behind: $(cat "$work/behind.out")"
 low=$(($(cat "$work/low"))) plain=$(($(cat "$work/plain")))
 [ "$low" -eq $((plain + 10 < 19 ? plain + 10 : 19)) ] || fail "behind: niceness $low behind, $plain plain"
 
-# An Xvfb that dies at its start is noticed at once, not after the minute
-# the loop gives a slow one; it was asked for the tests' own screen.
+# An Xvfb that dies at its start is noticed as such; it was asked for the
+# tests' own screen.
 mkdir "$work/bin"
 printf '#!/bin/sh\necho "$@" >"%s/xvfb-arguments"\nexit 1\n' "$work" >"$work/bin/Xvfb"
 chmod +x "$work/bin/Xvfb"
 run display <<BODY
 PATH="$work/bin:\$PATH"
 if start_display "$root"; then echo "display :\$display"; fi
-echo "after \$SECONDS s"
 BODY
 ended || fail "display: $(cat "$work/display.out")"
 out=$(cat "$work/display.out")
-grep -q "Xvfb did not start" <<<"$out" || fail "display: no failure said: $out"
-[ "$(sed -n 's/^after \([0-9]*\) s$/\1/p' <<<"$out")" -le 10 ] || fail "display: a dead Xvfb waited for: $out"
+grep -qx -- "-- Xvfb ended before it named its display" <<<"$out" || fail "display: its end not said: $out"
 screen=$(sed -n 's/.*-screen 0 \([^ ]*\).*/\1/p' "$work/xvfb-arguments")
 grep -qF "kUsualScreen[] = \"$screen\"" "$root/tests/sdl/own_display.cpp" ||
   fail "display: Xvfb asked for screen '$screen': $(cat "$work/xvfb-arguments")"
