@@ -11,6 +11,7 @@
 
 #include "platform/font/font_internal.h"
 #include "platform/gdi.h"
+#include "platform/leak_check.h"
 
 namespace plat {
 
@@ -18,21 +19,31 @@ namespace {
 
 // fontconfig reads its configuration and font caches at its first call, a few
 // milliseconds of start-up: PrepareFonts has that done on a thread, and every
-// call of ours waits for it first. What it keeps goes at the run's end
-// (FcFini), so that a leak check finds none of it. FcFini aborts where a
-// pattern still holds one of its caches: a match of ours left undestroyed
-// stops the program there.
+// call of ours waits for it first. Its parse of the configuration loses a few
+// blocks, so it reads with the leak check paused; what is then reported of
+// fontconfig's is ours (a match never destroyed). What it keeps goes with the
+// process, never through FcFini: that aborts while anything in the process
+// still holds one of its patterns, and we are not alone there (on Wayland,
+// SDL's window decorations keep a font map of their own to the end).
+void ReadConfiguration() {
+  detail::UncheckedStart unchecked;
+  FcInit();
+}
+
 struct FirstRead {
   std::thread reader;
   bool started = false;
-  bool used = false;
+  bool read = false;
   void Wait() {
-    if (reader.joinable()) reader.join();
-    used = true;
+    if (reader.joinable()) {
+      reader.join();
+    } else if (!read) {
+      ReadConfiguration();
+    }
+    read = true;
   }
   ~FirstRead() {
     if (reader.joinable()) reader.join();
-    if (started || used) FcFini();
   }
 };
 FirstRead firstRead;
@@ -124,10 +135,10 @@ FT_Face FaceFor(const char* cp932Name, int charSet) {
 }  // namespace font
 
 void PrepareFonts() {
-  if (firstRead.started) return;
+  if (firstRead.started || firstRead.read) return;
   firstRead.started = true;
   try {
-    firstRead.reader = std::thread([] { FcInit(); });
+    firstRead.reader = std::thread(ReadConfiguration);
   } catch (const std::system_error&) {
     // No thread to be had: the first font call reads it.
   }

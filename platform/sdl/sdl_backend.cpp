@@ -18,6 +18,7 @@
 #include "platform/pixel_expand.h"
 #include "platform/sdl/end_signals.h"
 #include "platform/sdl/event_wait.h"
+#include "platform/sdl/kept_driver.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_keys.h"
@@ -117,6 +118,7 @@ class SdlBackend final : public Backend {
         windowH = h;
       }
     }
+    const KeptDriver driver;
     window_ = SDL_CreateWindow(desc.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH, flags);
     if (!window_) {
       std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
@@ -130,6 +132,7 @@ class SdlBackend final : public Backend {
       window_ = nullptr;
       return false;
     }
+    driver.Keep();
     SDL_RenderSetLogicalSize(renderer_, w, h);
     MakeTexture(w, h);
     logicalW_ = w;

@@ -3,8 +3,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "progress_wait.h"
 
 DisplayChild::DisplayChild(const OwnDisplay* display, const std::function<int()>& body) : pid_(fork()) {
@@ -20,13 +18,9 @@ DisplayChild::DisplayChild(const OwnDisplay* display, const std::function<int()>
 }
 
 DisplayChild DisplayChild::Program(const OwnDisplay* display, const std::vector<std::string>& argv) {
-  return DisplayChild(display, [display, &argv] {
+  return DisplayChild(display, [&argv] {
     dup2(STDERR_FILENO, STDOUT_FILENO);
     for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
-    if (display) {
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-    }
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

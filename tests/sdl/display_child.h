@@ -20,10 +20,7 @@ class DisplayChild {
   DisplayChild(const OwnDisplay* display, const std::function<int()>& body);
   // Runs `argv` (a path first), its stdout with its stderr, and the end
   // signals as a desktop leaves them (a test runner's job may have SIGINT
-  // ignored). On a display, without the sanitizers' leak check at its end:
-  // Mesa's driver is unloaded before it, and what only its data pointed to
-  // then reads as lost in a module LeakSanitizer cannot name. The end-signals
-  // test checks the same programs' own leaks at their end.
+  // ignored).
   static DisplayChild Program(const OwnDisplay* display, const std::vector<std::string>& argv);
   ~DisplayChild();
   DisplayChild(const DisplayChild&) = delete;
