@@ -8,9 +8,6 @@
 #include <X11/keysym.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 int ReportShown(void* fd, SDL_Event* e) {
@@ -85,15 +82,6 @@ void XKeyboard::PressReturn(std::uint64_t window) {
   key.keycode = XKeysymToKeycode(display, XK_Return);
   XSendEvent(display, target, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
   XFlush(display);
-}
-
-void XKeyboard::FocusAgainAndPressReturn(std::uint64_t window) {
-  Display* display = static_cast<Display*>(display_);
-  XSetInputFocus(display, DefaultRootWindow(display), RevertToParent, CurrentTime);
-  XSetInputFocus(display, static_cast<Window>(window), RevertToParent, CurrentTime);
-  XSync(display, False);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  PressReturn(window);
 }
 
 XMouse::XMouse(const std::string& display) : XUserClient(display) {

@@ -45,11 +45,6 @@ class XKeyboard : public XUserClient {
   using XUserClient::XUserClient;
   // Focus on `window` and Return pressed there, as xdotool's `key --window`.
   void PressReturn(std::uint64_t window);
-  // As a user who clicks a window before pressing: the focus taken from
-  // `window` and given back, and Return pressed there once SDL has taken it
-  // (SDL takes a focus 200 ms after the server's word, and may have passed
-  // over the word that gave `window` the focus it holds).
-  void FocusAgainAndPressReturn(std::uint64_t window);
 };
 
 enum class MouseButton { kLeft, kRight };
