@@ -25,12 +25,6 @@
 #include "x_input.h"
 #include "x_window.h"
 
-const char* ManagerName(OwnDisplay::Manager manager) {
-  return manager == OwnDisplay::Manager::kNone ? "NoWindowManager" : "Twm";
-}
-// gtest's name for the case in its list, found by its type.
-void PrintTo(OwnDisplay::Manager manager, std::ostream* out) { *out << ManagerName(manager); }
-
 namespace {
 
 constexpr int kBoxes = 80;
