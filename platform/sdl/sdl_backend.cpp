@@ -18,6 +18,7 @@
 #include "platform/pixel_expand.h"
 #include "platform/sdl/end_signals.h"
 #include "platform/sdl/event_wait.h"
+#include "platform/sdl/held_input.h"
 #include "platform/sdl/kept_driver.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_joystick.h"
@@ -251,8 +252,11 @@ class SdlBackend final : public Backend {
     bool question = (type & 0xF) == MB_YESNO;
     // The program is ending: no box holds it up, and a question gets No.
     if (EndSignalled()) return question ? IDNO : IDOK;
+    // The game's window takes no input while the box is up (see HeldInput).
+    held_.SetBoxUp(true);
     int answer = ShowDrawnMessageBox(text, caption, question,
                                      {window_, ForwardToGame, lock_.RequestSocket(), TakeRaiseRequestsFor, this});
+    held_.SetBoxUp(false);
     if (answer > 0) return answer;
     // No window for our own box: the system's plain one.
     Uint32 flags = (type & 0xF0) == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
@@ -375,6 +379,7 @@ class SdlBackend final : public Backend {
   }
 
   void Translate(const SDL_Event& e) {
+    if (!held_.ForGame(e)) return;
     switch (e.type) {
       case SDL_QUIT:
         // The close box already asked; a signal or session end asks here.
@@ -458,6 +463,7 @@ class SdlBackend final : public Backend {
   SdlAudio audio_;
   SdlJoysticks joysticks_;
   InstanceLock lock_;
+  HeldInput held_;
 };
 
 }  // namespace

@@ -148,12 +148,31 @@ int ShowDrawnMessageBox(const char* text, const char* caption, bool question, co
     switch (e.type) {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        eventWindow = e.key.windowID;
-        break;
+        // Ours whatever window SDL names: it may say the game's holds the
+        // keyboard while the server gives it to us, or the other way round.
+        if (owner.forward) owner.forward(e, owner.user);
+        if (e.type == SDL_KEYDOWN) {
+          const SDL_Keycode k = e.key.keysym.sym;
+          if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE) result = buttons[selected].result;
+          else if (k == SDLK_ESCAPE) result = cancel;
+          else if (question && k == SDLK_y) result = IDYES;
+          else if (question && k == SDLK_n) result = IDNO;
+          else if (k == SDLK_LEFT || k == SDLK_RIGHT || k == SDLK_TAB) {
+            selected = (selected + 1) % static_cast<int>(buttons.size());
+            redraw = true;
+          }
+        }
+        continue;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        eventWindow = e.button.windowID;
-        break;
+        if (owner.forward) owner.forward(e, owner.user);
+        if (e.button.windowID == id && e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+          SDL_Point p{e.button.x, e.button.y};
+          for (const Button& b : buttons) {
+            if (SDL_PointInRect(&p, &b.rect)) result = b.result;
+          }
+        }
+        continue;
       case SDL_MOUSEMOTION:
         eventWindow = e.motion.windowID;
         break;
@@ -175,21 +194,6 @@ int ShowDrawnMessageBox(const char* text, const char* caption, bool question, co
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) result = cancel;
       redraw = true;
-    } else if (e.type == SDL_KEYDOWN) {
-      SDL_Keycode k = e.key.keysym.sym;
-      if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE) result = buttons[selected].result;
-      else if (k == SDLK_ESCAPE) result = cancel;
-      else if (question && k == SDLK_y) result = IDYES;
-      else if (question && k == SDLK_n) result = IDNO;
-      else if (k == SDLK_LEFT || k == SDLK_RIGHT || k == SDLK_TAB) {
-        selected = (selected + 1) % static_cast<int>(buttons.size());
-        redraw = true;
-      }
-    } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
-      SDL_Point p{e.button.x, e.button.y};
-      for (const Button& b : buttons) {
-        if (SDL_PointInRect(&p, &b.rect)) result = b.result;
-      }
     }
   }
   SDL_DestroyTexture(texture);

@@ -25,12 +25,6 @@
 #include "x_input.h"
 #include "x_window.h"
 
-const char* ManagerName(OwnDisplay::Manager manager) {
-  return manager == OwnDisplay::Manager::kNone ? "NoWindowManager" : "Twm";
-}
-// gtest's name for the case in its list, found by its type.
-void PrintTo(OwnDisplay::Manager manager, std::ostream* out) { *out << ManagerName(manager); }
-
 namespace {
 
 constexpr int kBoxes = 80;
@@ -87,15 +81,14 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
     // Each box is answered as it shows, and again while it stays up, each
     // time after twice the wait before: the server's work for a press is
     // progress too, and pressed each second a program that had stopped would
-    // never look idle. Pressed again, the box is given the focus anew first:
-    // once, under twm, a box up with the server's focus took none of its keys.
+    // never look idle.
     Clock::time_point since = Clock::now();  // the last box, answer or press
     Clock::duration again = std::chrono::seconds(1);
     const bool came = next.Until([&](int ms) {
       pollfd fds[2] = {{shown[0], POLLIN, 0}, {answered[0], POLLIN, 0}};
       if (poll(fds, 2, ms) <= 0) {
         if (box && Clock::now() - since >= again) {
-          keyboard.FocusAgainAndPressReturn(box);
+          keyboard.PressReturn(box);
           since = Clock::now();
           again *= 2;
         }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <ostream>
 #include <thread>
 
 #include "progress_wait.h"
@@ -163,6 +164,12 @@ void OwnDisplay::SetUpChild() const {
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
   KeepNoShaderCache();
 }
+
+const char* ManagerName(OwnDisplay::Manager manager) {
+  return manager == OwnDisplay::Manager::kNone ? "NoWindowManager" : "Twm";
+}
+
+void PrintTo(OwnDisplay::Manager manager, std::ostream* out) { *out << ManagerName(manager); }
 
 void PinToCpu(int cpu) {
   cpu_set_t set;

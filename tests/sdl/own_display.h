@@ -8,6 +8,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ class OwnDisplay {
   std::optional<TempFolder> settings_;  // twm's
   int cpu_ = -1;                        // starved: the CPU they share
 };
+
+// The manager's name, as a test run under each names its cases.
+const char* ManagerName(OwnDisplay::Manager manager);
+// gtest's name for a manager in its list of cases, found by its type.
+void PrintTo(OwnDisplay::Manager manager, std::ostream* out);
 
 // Keeps the calling process on `cpu`.
 void PinToCpu(int cpu);

@@ -8,20 +8,37 @@
 #include <X11/keysym.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
+
+// The X window of SDL's window `id`; 0 when it has none.
+std::uint64_t XWindowOf(Uint32 id) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  SDL_Window* window = SDL_GetWindowFromID(id);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+  return info.info.x11.window;
+}
 
 int ReportShown(void* fd, SDL_Event* e) {
   if (e->type != SDL_WINDOWEVENT || e->window.event != SDL_WINDOWEVENT_SHOWN) return 1;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  SDL_Window* window = SDL_GetWindowFromID(e->window.windowID);
-  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-    std::uint64_t id = info.info.x11.window;
-    (void)!write(*static_cast<int*>(fd), &id, sizeof id);
-  }
+  const std::uint64_t id = XWindowOf(e->window.windowID);
+  if (id) (void)!write(*static_cast<int*>(fd), &id, sizeof id);
+  return 1;
+}
+
+int ReportFocused(void* fd, SDL_Event* e) {
+  if (e->type != SDL_WINDOWEVENT) return 1;
+  const bool gained = e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+  if (!gained && e->window.event != SDL_WINDOWEVENT_FOCUS_LOST) return 1;
+  const std::uint64_t id = gained ? XWindowOf(e->window.windowID) : 0;
+  (void)!write(*static_cast<int*>(fd), &id, sizeof id);
+  return 1;
+}
+
+int ReportKeyDown(void* fd, SDL_Event* e) {
+  if (e->type != SDL_KEYDOWN) return 1;
+  const std::int32_t key = e->key.keysym.sym;
+  (void)!write(*static_cast<int*>(fd), &key, sizeof key);
   return 1;
 }
 
@@ -34,6 +51,10 @@ int EndAtOnce(Display*, XErrorEvent*) { _exit(1); }
 }  // namespace
 
 void ReportShownWindows(int* fd) { SDL_AddEventWatch(ReportShown, fd); }
+
+void ReportFocusedWindows(int* fd) { SDL_AddEventWatch(ReportFocused, fd); }
+
+void ReportKeysDown(int* fd) { SDL_AddEventWatch(ReportKeyDown, fd); }
 
 void EndOnXErrorAtOnce() { XSetErrorHandler(EndAtOnce); }
 
@@ -87,13 +108,17 @@ void XKeyboard::PressReturn(std::uint64_t window) {
   XFlush(display);
 }
 
-void XKeyboard::FocusAgainAndPressReturn(std::uint64_t window) {
+void XKeyboard::Focus(std::uint64_t window) {
   Display* display = static_cast<Display*>(display_);
-  XSetInputFocus(display, DefaultRootWindow(display), RevertToParent, CurrentTime);
   XSetInputFocus(display, static_cast<Window>(window), RevertToParent, CurrentTime);
   XSync(display, False);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  PressReturn(window);
+}
+
+void XKeyboard::Press(Key key, bool down) {
+  static const KeySym kSyms[] = {XK_Return, XK_Escape, XK_space, XK_Shift_L};  // in Key's order
+  Display* display = static_cast<Display*>(display_);
+  XTestFakeKeyEvent(display, XKeysymToKeycode(display, kSyms[static_cast<int>(key)]), down ? True : False, CurrentTime);
+  XSync(display, False);
 }
 
 XMouse::XMouse(const std::string& display) : XUserClient(display) {
@@ -121,7 +146,7 @@ void XMouse::Button(MouseButton button, bool down) {
                        down ? True : False, CurrentTime);
 }
 
-void XMouse::Send() { XFlush(static_cast<Display*>(display_)); }
+void XMouse::Send() { XSync(static_cast<Display*>(display_), False); }
 
 bool XMouse::PointerShown() const {
   XFixesCursorImage* image = XFixesGetCursorImage(static_cast<Display*>(display_));

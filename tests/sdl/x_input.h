@@ -7,6 +7,13 @@
 // The program's side: from now on, each SDL window's X window id is written to
 // `fd` as the window shows.
 void ReportShownWindows(int* fd);
+// The program's side: from now on, the X window id of each window SDL gives
+// the keyboard is written to `fd` as it does, and 0 as SDL takes the keyboard
+// from one: the last id written is SDL's say.
+void ReportFocusedWindows(int* fd);
+// The program's side: from now on, the SDL key code (std::int32_t) of each
+// key SDL reads going down is written to `fd` as SDL queues it.
+void ReportKeysDown(int* fd);
 
 // The program's side: a request that fails on its own X connection, through a
 // window of its own that is never shown.
@@ -39,17 +46,21 @@ class XUserClient {
   void* before_ = nullptr;  // the process's X error handler before ours
 };
 
+enum class Key { kReturn, kEscape, kSpace, kShift };
+
 // The user's side: a client of its own that presses keys.
 class XKeyboard : public XUserClient {
  public:
   using XUserClient::XUserClient;
   // Focus on `window` and Return pressed there, as xdotool's `key --window`.
   void PressReturn(std::uint64_t window);
-  // As a user who clicks a window before pressing: the focus taken from
-  // `window` and given back, and Return pressed there once SDL has taken it
-  // (SDL takes a focus 200 ms after the server's word, and may have passed
-  // over the word that gave `window` the focus it holds).
-  void FocusAgainAndPressReturn(std::uint64_t window);
+  // The server's keyboard focus given to `window`, as a click there gives it.
+  void Focus(std::uint64_t window);
+  // `key` pressed or released through the server's XTEST extension, as a real
+  // keyboard's: the server sends it to the window holding its focus. The
+  // server has made the event when this returns, so what the user does next,
+  // through any client, comes after it.
+  void Press(Key key, bool down);
 };
 
 enum class MouseButton { kLeft, kRight };
@@ -66,7 +77,8 @@ class XMouse : public XUserClient {
   bool Open() const { return XUserClient::Open() && xtest_ && xfixes_; }
   // Where `window`'s top left pixel lies on the desktop; false when it is gone.
   bool WindowOrigin(std::uint64_t window, int& x, int& y) const;
-  // Held until Send, which sends them together, as a quick hand's.
+  // Held until Send, which sends them together, as a quick hand's, and
+  // returns once the server has made their events.
   void MoveTo(int x, int y);
   void Button(MouseButton button, bool down);
   void Send();
