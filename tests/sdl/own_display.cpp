@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "progress_wait.h"
+#include "x_input.h"
 #include "x_window.h"
 
 namespace {
@@ -162,6 +163,8 @@ std::vector<pid_t> OwnDisplay::Processes() const {
 }
 
 void OwnDisplay::SetUpChild() const {
+  // The fork may have come while a client of the test's was open.
+  UseXlibsErrorHandler();
   setenv("DISPLAY", name_.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
