@@ -313,7 +313,8 @@ TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
     }
   });
   plat::ReleaseInstanceLock();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Ending(status, end.Failure(), said.Said());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the second copy" << Ending(status, end.Failure(), said.Said());
 }
 
 // The sound under SDL's dummy audio driver: the game thread's changes reach the
