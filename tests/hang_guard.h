@@ -1,35 +1,30 @@
-// Ends the test program with a failure, saying `what`, when the scope has not
-// been left within `seconds`: a call that hangs fails its test instead of
-// stalling the run. Cancelled on every way out of the scope, a failed
-// assertion's included.
+// Ends the test program with a failure, saying `what`, when the calling thread
+// hangs inside the scope: blocked (neither running nor waiting for a CPU) and
+// gaining no CPU time for `idleSeconds`, or spinning through `cpuSeconds` of
+// CPU time. Never merely because time passed: a thread a busy machine slows
+// is runnable, and its CPU time is what it did. Cancelled on every way out of
+// the scope, a failed assertion's included.
 #pragma once
-#include <unistd.h>
+#include <sys/types.h>
 
-#include <csignal>
-#include <cstring>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
 
 class HangGuard {
  public:
-  HangGuard(unsigned seconds, const char* what) {
-    What() = what;
-    std::signal(SIGALRM, Fail);
-    alarm(seconds);
-  }
-  ~HangGuard() {
-    alarm(0);
-    std::signal(SIGALRM, SIG_DFL);
-  }
+  HangGuard(int idleSeconds, int cpuSeconds, const char* what);
+  ~HangGuard();
   HangGuard(const HangGuard&) = delete;
   HangGuard& operator=(const HangGuard&) = delete;
 
  private:
-  static const char*& What() {
-    static const char* what = "";
-    return what;
-  }
-  static void Fail(int) {
-    // Only what a signal handler may call.
-    const char* what = What();
-    _exit(write(STDERR_FILENO, what, std::strlen(what)) < 0 ? 2 : 1);
-  }
+  // Looks at the guarded thread until the scope is left.
+  void Watch(pid_t thread, int idleSeconds, int cpuSeconds, const std::string& what);
+
+  std::mutex mutex_;
+  std::condition_variable left_;
+  bool leaving_ = false;
+  std::thread watcher_;
 };

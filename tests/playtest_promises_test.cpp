@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "engine/state.h"
 #include "tests/hang_guard.h"
 #include "tests/playtest_files.h"
+#include "tests/watched_command.h"
 #include "tools/assets/catalogue.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/output_files.h"
@@ -38,30 +38,24 @@ struct Outcome {
   std::string output;  // stdout and stderr
 };
 
-// Runs the program at `path` with `args` (shell words); a run that outlives
-// `limitSeconds` is killed (exit 124, or 137 after a second signal), so a
+// Runs the program at `path` with `args` (shell words), waited for while it
+// makes progress: a run that waits on a pipe, or spins through `cpuSeconds`
+// of CPU time, is ended (exit code -1, the reason after its output), so a
 // hang fails its case instead of stalling it.
-Outcome RunPath(const std::string& path, const std::string& args, int limitSeconds = 0) {
-  std::string command =
-      (limitSeconds > 0 ? "timeout --kill-after=5 " + std::to_string(limitSeconds) + " " : std::string()) + path + " " +
-      args + " 2>&1";
-  Outcome o{-1, ""};
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return o;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, pipe)) o.output += buf;
-  int status = pclose(pipe);
-  o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return o;
+Outcome RunPath(const std::string& path, const std::string& args, int cpuSeconds = 30) {
+  ProgressWait::Spans spans;
+  spans.busySeconds = cpuSeconds;
+  const CommandRun run = RunWatched(path + " " + args, spans);
+  return {run.ExitCode(), run.output + run.gaveUp};
 }
 
 // One of the build's programs.
-Outcome RunProgram(const std::string& program, const std::string& args, int limitSeconds = 0) {
-  return RunPath(SHOOTER_BUILD_DIR "/" + program, args, limitSeconds);
+Outcome RunProgram(const std::string& program, const std::string& args, int cpuSeconds = 30) {
+  return RunPath(SHOOTER_BUILD_DIR "/" + program, args, cpuSeconds);
 }
 
-Outcome Playtest(const std::string& args, int limitSeconds = 0) {
-  return RunProgram("playtest", "--assets " SHOOTER_BUILD_DIR " " + args, limitSeconds);
+Outcome Playtest(const std::string& args, int cpuSeconds = 30) {
+  return RunProgram("playtest", "--assets " SHOOTER_BUILD_DIR " " + args, cpuSeconds);
 }
 
 // Trace rows as cells; row i is frame i + 1.
@@ -230,7 +224,8 @@ TEST(PlaytestPromises, UntilSceneWaitsForAChangeAndTheMusicIsListed) {
 }
 
 // Without --frames a run has a bound: the title with no key waits for Enter
-// for ever, and the run ends there, saying it never got to the stage.
+// for ever, and the run ends there, saying it never got to the stage. Its
+// frames take some 40 s of CPU time under the sanitizers.
 TEST(PlaytestPromises, ARunWithoutFramesEndsAtItsBoundAndSaysWhatItMissed) {
   Outcome o = Playtest("--until-scene 2", 600);
   EXPECT_EQ(o.exitCode, 1) << o.output;
@@ -425,11 +420,9 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
       {"make_assets", "''", 2, "make_assets: empty folder name"},
       {"make_assets", "one two", 2, "usage: make_assets FOLDER"},
   };
-  // Far beyond any case's run; a case that waits on a pipe is killed and fails.
-  const int limitSeconds = 10;
+  // A case that waits on a pipe is ended and fails.
   for (const auto& c : cases) {
-    Outcome o = c.program == std::string("playtest") ? Playtest(c.args, limitSeconds)
-                                                     : RunProgram(c.program, c.args, limitSeconds);
+    Outcome o = c.program == std::string("playtest") ? Playtest(c.args) : RunProgram(c.program, c.args);
     EXPECT_EQ(o.exitCode, c.exitCode) << c.program << " " << c.args << "\n" << o.output;
     EXPECT_NE(o.output.find(c.says), std::string::npos) << c.program << " " << c.args << "\n" << o.output;
   }
@@ -443,7 +436,7 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
 // folder refused. A trace that became a pipe with no reader stops the run
 // before it starts.
 TEST(PlaytestPromises, OutputsOpenWithoutWaitingOnAPipe) {
-  const HangGuard guard(10, "failed: an output's open waited on a pipe\n");
+  const HangGuard guard(10, 60, "failed: an output's open waited on a pipe");
   const std::string fifo = Temp("open_fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(OpenOutput(fifo), nullptr);
@@ -495,13 +488,9 @@ TEST(PlaytestPromises, OutputsOpenWithoutWaitingOnAPipe) {
 }
 
 // Runs `script` with bash (process substitution), the build's playtest as
-// $P; its exit code, or -1 when killed by the time limit.
-int Bash(const std::string& script) {
-  std::string command = "P='" SHOOTER_BUILD_DIR "/playtest --assets " SHOOTER_BUILD_DIR
-                        "' timeout --kill-after=5 60 bash -c '" +
-                        script + "'";
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1;
+// $P, waited for while it makes progress.
+CommandRun Bash(const std::string& script) {
+  return RunWatched("P='" SHOOTER_BUILD_DIR "/playtest --assets " SHOOTER_BUILD_DIR "' bash -c '" + script + "'");
 }
 
 // Standard output that cannot be written, full or closed, fails the run as
@@ -521,7 +510,8 @@ TEST(PlaytestPromises, StandardOutputThatCannotBeWrittenExitsOneAndSaysWhy) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string errors = Temp("stdout_" + std::to_string(i) + ".err");
     const std::string trace = Temp("stdout_" + std::to_string(i) + ".tsv");
-    EXPECT_EQ(Bash("E=" + errors + "; T=" + trace + "; " + cases[i].script), 1) << cases[i].script;
+    const CommandRun run = Bash("E=" + errors + "; T=" + trace + "; " + cases[i].script);
+    EXPECT_EQ(run.ExitCode(), 1) << run.Told(cases[i].script);
     const std::string said = ReadFile(errors);
     const std::string want = "playtest: cannot write standard output: " + cases[i].reason + "\n";
     EXPECT_NE(said.find(want), std::string::npos) << cases[i].script << "\n" << said;
@@ -530,7 +520,9 @@ TEST(PlaytestPromises, StandardOutputThatCannotBeWrittenExitsOneAndSaysWhy) {
   const std::string pictures = Temp("closed_stderr_assets");
   LinkGameFiles(pictures, [](const std::string& top) { return top == "IMAGE"; });
   const std::string trace = Temp("closed_stderr.tsv");
-  EXPECT_EQ(Bash("${P%% *} --assets " + pictures + " --frames 3 --trace " + trace + " >/dev/null 2>&-"), 0);
+  const std::string closing = "${P%% *} --assets " + pictures + " --frames 3 --trace " + trace + " >/dev/null 2>&-";
+  const CommandRun unheard = Bash(closing);
+  EXPECT_EQ(unheard.ExitCode(), 0) << unheard.Told(closing);
   for (const std::string& path : {Temp("stdout_3.tsv"), trace}) {
     const std::string rows = ReadFile(path);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 4) << "a header and three rows only:\n" << rows;
@@ -547,7 +539,9 @@ TEST(PlaytestPromises, PipesAndStandardOutputCarryTheTraceAFileGets) {
   const std::string keys = WriteFile("piped.keys", "5 tap Enter\n40 down Left\n60 up Left\n");
   const std::string run = "$P --frames 120 --trace-every 7 ";
   const std::string file = Temp("piped_file.tsv"), fifo = Temp("piped_fifo");
-  ASSERT_EQ(Bash(run + "--keys " + keys + " --trace " + file + " >/dev/null"), 0);
+  const std::string plain = run + "--keys " + keys + " --trace " + file + " >/dev/null";
+  const CommandRun written = Bash(plain);
+  ASSERT_EQ(written.ExitCode(), 0) << written.Told(plain);
   const std::string want = ReadFile(file);
   ASSERT_GT(want.size(), 200u);
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -564,7 +558,8 @@ TEST(PlaytestPromises, PipesAndStandardOutputCarryTheTraceAFileGets) {
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string trace = Temp("piped_" + std::to_string(i) + ".tsv");
-    EXPECT_EQ(Bash("T=" + trace + "; " + cases[i].script), 0) << cases[i].how;
+    const CommandRun piped = Bash("T=" + trace + "; " + cases[i].script);
+    EXPECT_EQ(piped.ExitCode(), 0) << cases[i].how << ": " << piped.Told(cases[i].script);
     const std::string got = ReadFile(trace);
     const std::string kept = cases[i].how == "an appending standard output" ? "keep\n" : "";
     EXPECT_TRUE(got == kept + want) << cases[i].how << ": " << got.size() << " bytes, want "
@@ -574,8 +569,6 @@ TEST(PlaytestPromises, PipesAndStandardOutputCarryTheTraceAFileGets) {
       << "the summary goes to standard error when the trace is standard output";
   // A named pipe read as cat reads one, until its first end of file: the
   // run's check and its trace must be one stream.
-  // Beyond the run's own limit: a reader that never sees an end fails the test.
-  const HangGuard guard(120, "failed: a pipe's reader never saw the run's end\n");
   int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
   std::string got;
@@ -591,8 +584,14 @@ TEST(PlaytestPromises, PipesAndStandardOutputCarryTheTraceAFileGets) {
     }
     close(reader);
   });
-  EXPECT_EQ(Bash(run + "--keys " + keys + " --trace " + fifo + " >/dev/null"), 0);
-  cat.join();
+  const std::string named = run + "--keys " + keys + " --trace " + fifo + " >/dev/null";
+  const CommandRun toFifo = Bash(named);
+  EXPECT_EQ(toFifo.ExitCode(), 0) << toFifo.Told(named);
+  {
+    // The run has ended: a reader that never sees the end fails the test.
+    const HangGuard guard(10, 10, "failed: a pipe's reader never saw the run's end");
+    cat.join();
+  }
   EXPECT_TRUE(got == want) << "a named pipe: " << got.size() << " bytes, want " << want.size();
 }
 

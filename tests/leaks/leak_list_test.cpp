@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "tests/sdl/child_process.h"
+#include "tests/sdl/progress_wait.h"
 
 namespace {
 
 // Runs `program` with the leak check on and full stacks (fontconfig has no
 // frame pointers: the fast unwinder stops at its first frame, short of ours),
 // and no LSAN_OPTIONS: the list compiled into the program is the only one.
-// Its status as waitpid gives it.
-int RunLeakChecked(const char* program, KeptStderr& said) {
+// Its status as waitpid gives it; `gaveUp` says why its wait gave up on it.
+int RunLeakChecked(const char* program, KeptStderr& said, std::string& gaveUp) {
   const pid_t child = fork();
   if (child == 0) {
     said.Attach();
@@ -27,7 +28,10 @@ int RunLeakChecked(const char* program, KeptStderr& said) {
     _exit(127);
   }
   said.Keep();
-  return ReapWithin(child, 60000);
+  ProgressWait end("its end", {child});
+  const int status = end.Reap(child);
+  gaveUp = end.Failure();
+  return status;
 }
 
 // A report's records, each from its "Direct leak" or "Indirect leak" line
@@ -48,9 +52,10 @@ std::vector<std::string> LeakRecords(const std::string& report) {
 
 TEST(LeakList, AMatchOfOursNeverDestroyedIsReportedNamingOurFrame) {
   KeptStderr said;
-  const int status = RunLeakChecked(LEAVES_A_MATCH, said);
+  std::string gaveUp;
+  const int status = RunLeakChecked(LEAVES_A_MATCH, said, gaveUp);
   const std::string& report = said.Said();
-  const std::string ending = Ending(status, "still running after 60 s", report);
+  const std::string ending = Ending(status, gaveUp, report);
   ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "no font matched: nothing was left" << ending;
   ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the leak check passed over the match" << ending;
   bool reported = false;

@@ -1,5 +1,5 @@
-// A program a test started: waited for, ended if it will not end, and what it
-// wrote on stderr shown when it dies.
+// A program a test started: what it wrote on stderr, kept and shown with how
+// it ended when it dies (a test waits for it with ProgressWait).
 #pragma once
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,20 +9,8 @@
 #include <string>
 #include <thread>
 
-// Waits up to `ms` for `child` to end, ends it with SIGKILL after that; its status.
-inline int ReapWithin(pid_t child, int ms) {
-  int status = 0;
-  for (int waited = 0; waited < ms; waited += 5) {
-    if (waitpid(child, &status, WNOHANG) == child) return status;
-    usleep(5000);
-  }
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return status;
-}
-
 // For a failure message: how a program ended (`status` as waitpid gives it;
-// SIGKILL is ReapWithin's, and `hung` says what that means), then what it
+// SIGKILL is a test's wait giving up on it, and `hung` says why), then what it
 // wrote on stderr.
 std::string Ending(int status, const std::string& hung, const std::string& said);
 

@@ -3,8 +3,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "progress_wait.h"
-
 DisplayChild::DisplayChild(const OwnDisplay* display, const std::function<int()>& body) : pid_(fork()) {
   if (pid_ == 0) {
     said_.Attach();
@@ -13,7 +11,8 @@ DisplayChild::DisplayChild(const OwnDisplay* display, const std::function<int()>
   }
   if (pid_ <= 0) return;
   said_.Keep();
-  if (display) watched_ = display->Processes();
+  if (display) display_ = display->Processes();
+  watched_ = display_;
   watched_.push_back(pid_);
 }
 
@@ -27,6 +26,12 @@ DisplayChild DisplayChild::Program(const OwnDisplay* display, const std::vector<
     execv(args[0], args.data());
     return 127;
   });
+}
+
+ProgressWait DisplayChild::Reading(const std::string& what) const {
+  ProgressWait wait(what, {pid_});
+  wait.AlsoAsked(display_);
+  return wait;
 }
 
 DisplayChild::~DisplayChild() {

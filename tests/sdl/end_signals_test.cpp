@@ -187,12 +187,16 @@ TEST(EndSignals, TheProgramsEndAsOnAWindowClose) {
         const int status = end.Reap(p.pid, [&p](int ms) { ReadSome(p, ms); });
         while (ReadSome(p, 100)) {}  // what it left in the pipe
         close(p.output);
+        // A program that hangs would hang in the cases after this one too:
+        // its first wait given up on is told, not one for each.
+        const bool hung = !reach.Failure().empty() || !end.Failure().empty();
         if (!there) {
           ADD_FAILURE() << what << ": never got there" << Ending(status, reach.Failure(), p.seen);
-          continue;
+        } else {
+          // A close's status: its quit message carries 0.
+          EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << Ending(status, end.Failure(), p.seen);
         }
-        // A close's status: its quit message carries 0.
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << Ending(status, end.Failure(), p.seen);
+        if (hung) return;
       }
     }
   }
@@ -290,13 +294,15 @@ TEST(EndSignalHandler, ASecondSigintDuringAHungShutdownEndsItAtOnce) {
     kill(child, first.first);
     bool ending = ready && NextStep(steps[0], child, failure);
     kill(child, SIGINT);
-    // A time, not progress: ending at once is what is checked, and the
-    // kernel's own end of it needs nothing of a busy machine.
-    int status = ReapWithin(child, 5000);
+    // At once is told by how it ends, by SIGINT itself and not by a way out
+    // of its own; a shutdown that still hangs waits, blocked, and the wait
+    // gives up on it.
+    ProgressWait end("its end by the second SIGINT", {child});
+    int status = end.Reap(child);
     close(steps[0]);
     EXPECT_TRUE(ready && ending) << first.name << ": " << failure;
     ASSERT_TRUE(WIFSIGNALED(status)) << first.name << ": exited with " << WEXITSTATUS(status);
-    EXPECT_EQ(WTERMSIG(status), SIGINT) << first.name << (WTERMSIG(status) == SIGKILL ? ": still hanging 5 s on" : "");
+    EXPECT_EQ(WTERMSIG(status), SIGINT) << first.name << ": " << (WTERMSIG(status) == SIGKILL ? end.Failure() : "");
   }
 }
 

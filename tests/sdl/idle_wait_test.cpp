@@ -190,7 +190,7 @@ TEST(EventWait, ADescriptorGoneIsWatchedNoMore) {
     const std::uint64_t before = plat::detail::WaitPasses();
     Woken woken;
     {
-      HangGuard guard(10, "a wait with a descriptor gone did not end in 10 s\n");
+      HangGuard guard(10, 10, "a wait with a descriptor gone did not end");
       woken = plat::detail::WaitForEvent(nullptr, kWaitMs, gone);
     }
     const std::uint64_t passes = plat::detail::WaitPasses() - before;

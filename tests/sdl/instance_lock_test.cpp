@@ -16,6 +16,7 @@
 #include <string>
 
 #include "tests/sdl/lock_fixture.h"
+#include "tests/sdl/progress_wait.h"
 
 namespace {
 
@@ -138,8 +139,11 @@ TEST(InstanceLock, AnEndSignalWhileAHolderKeepsUsWaitingEndsTheWait) {
   Asker asker([] { return g_askerEnding != 0; });
   sigaction(SIGUSR1, &before, nullptr);
   // Let it call and wait, then tell it to end.
-  pollfd call{listener, POLLIN, 0};
-  ASSERT_EQ(poll(&call, 1, kAnswerWaitMs + kMarginMs), 1) << "the copy never called";
+  ProgressWait called("the copy's call", {asker.Pid()});
+  ASSERT_TRUE(called.Until([listener](int ms) {
+    pollfd call{listener, POLLIN, 0};
+    return poll(&call, 1, ms) == 1;
+  })) << called.Failure();
   asker.Signal(SIGUSR1);
   Asker::Outcome outcome = asker.Wait();
   EXPECT_EQ(outcome, Asker::kRefused);
@@ -151,7 +155,7 @@ TEST(InstanceLock, AnEndSignalWhileAHolderKeepsUsWaitingEndsTheWait) {
 TEST(InstanceLock, AStoppedHolderIsWaitedForABoundedTime) {
   PrivateRuntime runtime;
   HolderProcess holder;
-  ASSERT_EQ(holder.Next(kMarginMs), 'y');
+  ASSERT_EQ(holder.Next(), 'y');
   kill(holder.Pid(), SIGSTOP);
   int status = 0;
   waitpid(holder.Pid(), &status, WUNTRACED);
@@ -166,7 +170,7 @@ TEST(InstanceLock, AStoppedHolderIsWaitedForABoundedTime) {
   kill(holder.Pid(), SIGCONT);
   EXPECT_EQ(outcome, Asker::kUnlocked);
   ExpectSaidOnce(said);
-  EXPECT_EQ(holder.Next(kMarginMs), 'r') << "the holder did not take the waiting request, or did not live through it";
+  EXPECT_EQ(holder.Next(), 'r') << "the holder did not take the waiting request, or did not live through it";
 }
 
 // The holder goes while a second copy waits for its answer: its socket first,
@@ -187,6 +191,9 @@ TEST(InstanceLock, AHolderOnItsWayOutHandsTheLockOver) {
     bool holds = flock(lock, LOCK_EX | LOCK_NB) == 0 &&
                  bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && listen(listener, 4) == 0;
     (void)!write(ready[1], holds ? "y" : "n", 1);
+    // Not a wait on progress: it goes called or not (a copy that calls it
+    // late finds it gone, and takes the lock all the same), and the test
+    // waits for it to end.
     pollfd call{listener, POLLIN, 0};
     poll(&call, 1, kAnswerWaitMs + kMarginMs);
     unlink(place.socketFile.c_str());

@@ -33,6 +33,7 @@ TEST(LockAnswers, ACallWhoseByteComesLateIsAnsweredOnALaterPass) {
   EXPECT_FALSE(holder.TakeRaiseRequests());  // taken, with nothing to read yet
   EXPECT_EQ(send(caller, &kRaiseRequest, 1, MSG_NOSIGNAL), 1);
   EXPECT_TRUE(holder.TakeRaiseRequests());
+  // Answered by the call above: nothing need run for it to be there.
   pollfd answered{caller, POLLIN, 0};
   char answer = 0;
   EXPECT_EQ(poll(&answered, 1, kMarginMs), 1);
@@ -73,7 +74,7 @@ TEST(LockAnswers, AnUnansweredCallIsMadeAgain) {
 TEST(LockAnswers, SilentCallersNeverHoldTheHolderUp) {
   PrivateRuntime runtime;
   HolderProcess holder;
-  ASSERT_EQ(holder.Next(kMarginMs), 'y');
+  ASSERT_EQ(holder.Next(), 'y');
   const sockaddr_un addr = Address(PlaceNow().socketFile);
   Squatter silent;
   for (int i = 0; i < 6; ++i) {
@@ -84,7 +85,7 @@ TEST(LockAnswers, SilentCallersNeverHoldTheHolderUp) {
   Asker asker;
   Asker::Outcome outcome = asker.Wait();
   EXPECT_EQ(outcome, Asker::kRefused);
-  EXPECT_EQ(holder.Next(kMarginMs), 'r');
+  EXPECT_EQ(holder.Next(), 'r');
   EXPECT_EQ(asker.Said(), "");
 }
 

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "tests/sdl/progress_wait.h"
+
 using plat::detail::InstanceLock;
 using plat::detail::kAnswerWaitMs;
 using plat::detail::LockPlace;
@@ -178,11 +180,16 @@ HolderProcess::~HolderProcess() {
   close(heard_[0]);
 }
 
-char HolderProcess::Next(int ms) {
-  pollfd ready{heard_[0], POLLIN, 0};
+char HolderProcess::Next() {
   char c = 0;
-  if (poll(&ready, 1, ms) == 1 && read(heard_[0], &c, 1) == 1) return c;
+  ProgressWait told("the holder's word", {pid_});
+  if (told.Until([&](int ms) {
+        pollfd ready{heard_[0], POLLIN, 0};
+        return poll(&ready, 1, ms) == 1 && read(heard_[0], &c, 1) == 1;
+      }))
+    return c;
   FailIfEnded(pid_, "the holder", said_);
+  ADD_FAILURE() << told.Failure();
   return 0;
 }
 

@@ -18,7 +18,8 @@
 constexpr const char* kLockName = "ZEB KORVANE:lock test";
 // Beyond the answer's wait: a copy that has not decided by then hangs. A
 // time, not a wait on progress: how long a copy waits for its answer is what
-// the lock's tests check.
+// the lock's tests check, and a decision once that wait is over takes it a
+// moment's CPU, a thousandth of this margin.
 constexpr int kMarginMs = 5000;
 
 // Where the lock named kLockName is held now.
@@ -75,6 +76,7 @@ class Asker {
   Asker(const Asker&) = delete;
   Asker& operator=(const Asker&) = delete;
 
+  pid_t Pid() const { return pid_; }
   // What its Acquire ended with; kUndecided when it has not ended within the
   // answer's wait and a margin.
   Outcome Wait();
@@ -104,8 +106,9 @@ class HolderProcess {
   HolderProcess& operator=(const HolderProcess&) = delete;
 
   pid_t Pid() const { return pid_; }
-  // What it tells within `ms`; 0 when nothing.
-  char Next(int ms);
+  // What it tells next, waited for while it makes progress; 0 when nothing
+  // came.
+  char Next();
 
  private:
   pid_t pid_ = -1;

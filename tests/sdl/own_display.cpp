@@ -8,14 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <ostream>
-#include <thread>
 
 #include "progress_wait.h"
+#include "x_input.h"
+#include "x_window.h"
 
 namespace {
 
@@ -142,11 +142,18 @@ std::string OwnDisplay::Start(Manager manager, Load load, Desktop desktop) {
   std::fclose(f);
   const char* twm[] = {"env", "LC_ALL=C", "twm", "-f", rc.c_str(), nullptr};
   manager_ = Spawn(twm, -1, name_, cpu_);
-  // twm takes the screen within a moment; one that cannot has ended by then.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  if (Running(manager_)) return "";
+  // Until it has taken the screen, or ended at its start (reaped then).
+  XScreen root(name_);
+  ProgressWait taken("twm's hold on the screen", {manager_});
+  taken.AlsoAsked({server_});
+  bool ended = false;
+  if (root.Open() && taken.Until([&](int) { return (ended = !Running(manager_)) || root.Managed(); }) && !ended)
+    return "";
+  if (!ended) End(manager_);
   manager_ = -1;
-  return "twm ended at its start";
+  return "twm did not take the screen: " + (ended         ? std::string("it ended at its start")
+                                            : root.Open() ? taken.Failure()
+                                                          : "the test cannot connect to the server");
 }
 
 std::vector<pid_t> OwnDisplay::Processes() const {
@@ -157,6 +164,8 @@ std::vector<pid_t> OwnDisplay::Processes() const {
 }
 
 void OwnDisplay::SetUpChild() const {
+  // The fork may have come while a client of the test's was open.
+  UseXlibsErrorHandler();
   setenv("DISPLAY", name_.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);

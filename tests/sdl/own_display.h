@@ -36,7 +36,8 @@ class OwnDisplay {
   // In a child of the test, before it starts SDL or a program: what it shows
   // goes to this display through SDL's X11 driver, with no sound device, and
   // Mesa keeps no shader cache in the user's home for it. The caller's session
-  // (its bus, its Wayland display) is not the display's, and is left out.
+  // (its bus, its Wayland display) is not the display's, and is left out. An
+  // X error ends it as Xlib ends a program, whatever clients the test had open.
   void SetUpChild() const;
   // Starved: the CPU the server runs on; -1 otherwise.
   int Cpu() const { return cpu_; }

@@ -8,12 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "display_child.h"
 #include "engine/error_box.h"
@@ -25,40 +23,37 @@
 #include "own_display.h"
 #include "plain_window.h"
 #include "platform/plat.h"
+#include "progress_wait.h"
 #include "tests/sdl/private_runtime.h"
 #include "x_input.h"
 #include "x_window.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The waits below are the program's (DisplayChild::Reading): the server
+// works for the test's reads, so only its being runnable counts for it.
 
-// Generous: start-up and the assets' load on a slow, busy machine, under the
-// sanitizers. A time, not progress: the server works for the reads that
-// watch it, so it never looks idle.
-constexpr auto kWait = std::chrono::seconds(120);
-
-// True once `mouse` reads the pointer `shown` (or hidden) for a second on
-// end, within `kWait`: on its way to one state, a program may pass through
-// the other for a moment.
-bool PointerSettles(const XMouse& mouse, bool shown) {
+// True once `mouse` reads the pointer `shown` (or hidden) at ten looks in a
+// row, a second at least: on its way to one state, a program may pass through
+// the other for a moment. False when `wait` gave up.
+bool PointerSettles(const XMouse& mouse, bool shown, ProgressWait wait, std::string& failure) {
   constexpr int kReads = 10;
   int held = 0;
-  for (const Clock::time_point until = Clock::now() + kWait; held < kReads && Clock::now() < until;) {
+  const bool settled = wait.Until([&](int) {
     held = mouse.PointerShown() == shown ? held + 1 : 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return held == kReads;
+    return held == kReads;
+  });
+  failure += wait.Failure();
+  return settled;
 }
 
-// The window of `pid` the server shows, other than `besides`, once it shows
-// within `kWait`; 0 when none did.
-std::uint64_t ShownWindow(XScreen& screen, pid_t pid, std::uint64_t besides = 0) {
+// The window of the program that the server shows, other than `besides`,
+// once it shows; 0 when `wait` gave up first.
+std::uint64_t ShownWindow(XScreen& screen, pid_t pid, ProgressWait wait, std::string& failure,
+                          std::uint64_t besides = 0) {
   std::uint64_t window = 0;
-  for (const Clock::time_point until = Clock::now() + kWait; !window && Clock::now() < until;) {
-    window = screen.ShownWindowOf(pid, besides);
-    if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  wait.Until([&](int) { return (window = screen.ShownWindowOf(pid, besides)) != 0; });
+  failure += wait.Failure();
   return window;
 }
 
@@ -103,9 +98,10 @@ TEST_P(PointerOverTheGame, IsHiddenOverItsWindow) {
   PrivateRuntime runtime;  // the lock
   DisplayChild program = DisplayChild::Program(&server_, {std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
   ASSERT_GT(program.Pid(), 0);
-  const std::uint64_t window = ShownWindow(screen, program.Pid());
+  std::string failure;
+  const std::uint64_t window = ShownWindow(screen, program.Pid(), program.Reading("its window shown"), failure);
   if (!window) program.FailIfEnded(p.file);
-  ASSERT_NE(window, 0u) << p.file << " showed no window";
+  ASSERT_NE(window, 0u) << p.file << " showed no window: " << failure;
   // The middle of the field: the windowed window is the field; the
   // full-screen one is as large as the desktop.
   int x = 0, y = 0;
@@ -120,10 +116,11 @@ TEST_P(PointerOverTheGame, IsHiddenOverItsWindow) {
   }
   mouse.MoveTo(x, y);
   mouse.Send();
-  const bool hidden = PointerSettles(mouse, false);
+  const bool hidden = PointerSettles(mouse, false, program.Reading("the pointer hidden"), failure);
   const int status = program.Stop();
   const std::string ending = program.Ending(status);
-  EXPECT_TRUE(hidden) << "the pointer is shown over " << p.file << "'s window at (" << x << ", " << y << ")";
+  EXPECT_TRUE(hidden) << "the pointer is shown over " << p.file << "'s window at (" << x << ", " << y
+                      << "): " << failure;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p.file << ending;
 }
 
@@ -162,33 +159,34 @@ TEST_F(PointerOverABox, IsShownThoughTheGamesWindowHidItThere) {
   });
   close(go[0]);
   ASSERT_GT(program.Pid(), 0);
-  const std::uint64_t window = ShownWindow(screen, program.Pid());
+  std::string failure;
+  const std::uint64_t window = ShownWindow(screen, program.Pid(), program.Reading("its window shown"), failure);
   if (!window) program.FailIfEnded("the program");
-  ASSERT_NE(window, 0u) << "the game's window never showed";
+  ASSERT_NE(window, 0u) << "the game's window never showed: " << failure;
   int x = 0, y = 0;
   screen.DesktopSize(x, y);
   mouse.MoveTo(x / 2, y / 2);
   mouse.Send();
-  const bool hiddenOverTheGame = PointerSettles(mouse, false);
+  const bool hiddenOverTheGame = PointerSettles(mouse, false, program.Reading("the pointer hidden"), failure);
   (void)!write(go[1], "b", 1);
   // The box, read from the server, again if it goes: SDL may make its window
   // anew once it has shown. A point inside it, near its corner.
   bool over = false;
-  for (int tries = 0; hiddenOverTheGame && !over && tries < 3; ++tries) {
-    const std::uint64_t box = ShownWindow(screen, program.Pid(), window);
+  for (int shows = 0; hiddenOverTheGame && !over && shows < 3; ++shows) {
+    const std::uint64_t box = ShownWindow(screen, program.Pid(), program.Reading("the box shown"), failure, window);
     over = box && mouse.WindowOrigin(box, x, y);
   }
   if (over) {
     mouse.MoveTo(x + 10, y + 10);
     mouse.Send();
   }
-  const bool shownOverTheBox = over && PointerSettles(mouse, true);
+  const bool shownOverTheBox = over && PointerSettles(mouse, true, program.Reading("the pointer shown"), failure);
   const int status = program.Stop();
   const std::string ending = program.Ending(status);
   close(go[1]);
-  ASSERT_TRUE(hiddenOverTheGame) << "the pointer is shown over the game's window" << ending;
-  ASSERT_TRUE(over) << "the box never showed" << ending;
-  EXPECT_TRUE(shownOverTheBox) << "the pointer is hidden over the box" << ending;
+  ASSERT_TRUE(hiddenOverTheGame) << "the pointer is shown over the game's window: " << failure << ending;
+  ASSERT_TRUE(over) << "the box never showed: " << failure << ending;
+  EXPECT_TRUE(shownOverTheBox) << "the pointer is hidden over the box: " << failure << ending;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program" << ending;
 }
 

@@ -17,13 +17,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "display_child.h"
@@ -237,9 +235,8 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
   });
   close(told[0]);
   // What the X server shows, not what the renderer keeps: read until the
-  // frame is there (the server takes it from the program's own connection).
-  // A time, not progress: the server works for these reads, so it never
-  // looks idle.
+  // frame is there (the server takes it from the program's own connection),
+  // for as long as the server has work of the program's.
   ShownPicture shown;
   Differences differences;
   const bool widened = drawn.texture == Texture::kWidened;
@@ -248,15 +245,15 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
   // of its blits (green 63 as 254 unscaled, red 4 as 32 scaled): a channel
   // swapped, or read as another format, is still far off.
   const int slack = widened ? 0 : 1;
+  ProgressWait reading = child.Reading("the frame on the server");
   if (presented) {
     XScreen screen(server.Name());
     const std::uint64_t window = screen.Open() ? screen.ShownWindowOf(child.Pid()) : 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    do {
+    reading.Until([&](int) {
       shown = window ? screen.Picture(window) : ShownPicture{};
       if (!shown.rgb.empty()) differences = Compare(shown, layout, pattern, slack);
-      if (shown.rgb.empty() || differences.count) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while ((shown.rgb.empty() || differences.count) && std::chrono::steady_clock::now() < until);
+      return !window || (!shown.rgb.empty() && differences.count == 0);
+    });
   }
   close(held[1]);
   const int status = child.Wait("its end once the window was read");
@@ -264,7 +261,7 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
   const std::string ending = child.Ending(status);
   ASSERT_TRUE(presented) << "nothing presented; " << stopped << presenting.Failure() << ending;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kShown) << stopped << ending;
-  ASSERT_FALSE(shown.rgb.empty()) << "the window could not be read from the X server";
+  ASSERT_FALSE(shown.rgb.empty()) << "the window could not be read from the X server" << reading.Failure();
   std::printf("renderer %s, %s texture, window %dx%d\n", drawn.renderer, widened ? "widened 32-bit" : "RGB565",
               shown.width, shown.height);
   // So that the test walks both of the back end's textures. Where Mesa is
@@ -283,7 +280,7 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
   }
   EXPECT_EQ(differences.count, 0) << drawn.renderer << " shows " << differences.count
                                   << " pixels in other colours, among them:\n"
-                                  << differences.some;
+                                  << differences.some << reading.Failure();
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, PresentedScreen,

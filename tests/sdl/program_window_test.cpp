@@ -11,18 +11,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "display_child.h"
 #include "engine/layout.h"
 #include "letterbox.h"
 #include "own_display.h"
+#include "progress_wait.h"
 #include "tests/plain_bmp.h"
 #include "tests/sdl/private_runtime.h"
 #include "tests/temp_folder.h"
@@ -30,8 +29,6 @@
 #include "x_window.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Written out, not read from kWindowTitle: a test that read the constant would
 // pass with the constant itself wrong, and this is the name the player sees.
@@ -157,25 +154,32 @@ bool Running(pid_t program) {
 }
 
 // Watches the program's window on `screen` until it shows the expected
-// picture in a window of `width` x `height`, or until `until`. The title scene
-// comes once the assets are loaded, and the frame shows once presented.
-Seen Watch(XScreen& screen, pid_t program, const Expected& expected, int width, int height, Clock::time_point until) {
+// picture in a window of `width` x `height`, while the program makes progress
+// toward it (`failure` says why the wait gave up). The title scene comes once
+// the assets are loaded, and the frame shows once presented; the program plays
+// on meanwhile, so a picture that never comes is given up on once it has had
+// the busy span of CPU time.
+Seen Watch(XScreen& screen, const DisplayChild& program, const Expected& expected, int width, int height,
+           std::string& failure) {
   Seen seen;
-  while (!seen.window && Clock::now() < until && Running(program)) {
-    seen.window = screen.ShownWindowOf(program);
-    if (!seen.window) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  ProgressWait shown = program.Reading("its window shown");
+  shown.Until([&](int) {
+    seen.window = screen.ShownWindowOf(program.Pid());
+    return seen.window != 0 || !Running(program.Pid());
+  });
+  failure += shown.Failure();
   if (!seen.window) return seen;
   seen.title = screen.Title(seen.window);
-  while (!seen.met && Clock::now() < until) {
+  ProgressWait met = program.Reading("playtest's picture in its window");
+  met.Until([&](int) {
     seen.picture = screen.Picture(seen.window);
-    if (!seen.picture.rgb.empty()) {
-      if (seen.picture.width != width || seen.picture.height != height) break;
-      seen.differences = Compare(seen.picture, expected, seen.compared);
-      seen.met = seen.differences.count == 0;
-    }
-    if (!seen.met) std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
+    if (seen.picture.rgb.empty()) return false;
+    if (seen.picture.width != width || seen.picture.height != height) return true;
+    seen.differences = Compare(seen.picture, expected, seen.compared);
+    seen.met = seen.differences.count == 0;
+    return seen.met;
+  });
+  failure += met.Failure();
   return seen;
 }
 
@@ -200,13 +204,11 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
   if (!field) screen.DesktopSize(width, height);
   DisplayChild program = DisplayChild::Program(&server, {std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
   ASSERT_GT(program.Pid(), 0);
-  // Generous: start-up and the assets' load on a slow, busy machine, under
-  // the sanitizers. A time, not progress: the server works for the reads that
-  // watch it, so it never looks idle.
-  const Seen seen = Watch(screen, program.Pid(), expected, width, height, Clock::now() + std::chrono::seconds(120));
+  std::string failure;
+  const Seen seen = Watch(screen, program, expected, width, height, failure);
   const int status = program.Stop();
   const std::string ending = program.Ending(status);
-  ASSERT_NE(seen.window, 0u) << p.file << " showed no window" << ending;
+  ASSERT_NE(seen.window, 0u) << p.file << " showed no window: " << failure << ending;
   EXPECT_EQ(seen.title, kGameName);
   ASSERT_FALSE(seen.picture.rgb.empty()) << "the window could not be read from the X server";
   const char* size = field ? "the field, pixel for pixel" : "the display";
@@ -215,7 +217,7 @@ TEST_P(ProgramWindow, ShowsTheGamesNameAndPlaytestsTitleScene) {
   EXPECT_TRUE(seen.met) << seen.picture.width << "x" << seen.picture.height << " window: " << seen.differences.count
                         << " pixels differ from playtest's title scene (of " << seen.compared
                         << " still ones), among them:\n"
-                        << seen.differences.some;
+                        << seen.differences.some << failure;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p.file << ending;
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -37,11 +37,14 @@
 #include "platform/plat.h"
 #include "platform/system.h"
 #include "platform/virtual_keys.h"
+#include "tests/hang_guard.h"
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/private_runtime.h"
 #include "tests/sdl/progress_wait.h"
 #include "tests/sound_files.h"
+#include "tests/task_stat.h"
 #include "tests/temp_folder.h"
+#include "tests/watched_command.h"
 
 namespace {
 
@@ -260,10 +263,11 @@ TEST_F(SdlBackendTest, TheLoopRunsAndPresentsAFrame) {
   LoadGameAssets();
   ASSERT_NE(BackSurface, nullptr);
   ASSERT_EQ(SceneNumber, 1);
-  // A guard against a hang, far beyond the few frames' time.
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (SceneFramesRun < 2 && std::chrono::steady_clock::now() < until) ASSERT_EQ(MainLoopPass(), 0);
-  ASSERT_GE(SceneFramesRun, 2) << "the loop hangs: no second scene frame";
+  {
+    // A loop that hangs, waiting for nothing or spinning without a frame.
+    const HangGuard guard(10, 60, "failed: the loop hangs: no second scene frame");
+    while (SceneFramesRun < 2) ASSERT_EQ(MainLoopPass(), 0);
+  }
   // The title was drawn into the back surface the window shows.
   int drawn = 0;
   for (int i = 0; i < BackSurface->pitch * BackSurface->height; ++i) drawn += BackSurface->pixels[i] != 0;
@@ -294,9 +298,13 @@ TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
   }
   ASSERT_GT(copy, 0);
   said.Keep();
-  // Our loop answers its raise request meanwhile. A copy that went on to
-  // start the game would run on, and the wait gives up on it.
-  ProgressWait end("the second copy's end", {copy});
+  // Our loop answers its raise request meanwhile. At once: within a second
+  // of its CPU time, where it takes some hundredths under the sanitizers; a
+  // copy that went on to start the game would play on, and the wait gives up
+  // on it there, as on one that waits for nothing.
+  ProgressWait::Spans atOnce;
+  atOnce.busySeconds = 1;
+  ProgressWait end("the second copy's end", {copy}, atOnce);
   const int status = end.Reap(copy, [](int ms) {
     for (int waited = 0; waited < ms; waited += 5) {
       plat::Msg m;
@@ -305,7 +313,8 @@ TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
     }
   });
   plat::ReleaseInstanceLock();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Ending(status, end.Failure(), said.Said());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the second copy" << Ending(status, end.Failure(), said.Said());
 }
 
 // The sound under SDL's dummy audio driver: the game thread's changes reach the
@@ -318,12 +327,13 @@ class SdlAudioTest : public SdlBackendTest {
     if (!plat::AudioOpen()) GTEST_SKIP() << "no dummy audio driver";
   }
 
-  // Runs the message loop's polls until `done`; false when it hangs (30 s of
-  // real time, far beyond the sound's length).
+  // Runs the message loop's polls until `done`; false when it hangs: once
+  // this process, the audio thread and the polls, has had 10 s of CPU time at
+  // it, far beyond what mixing the sound and polling meanwhile take.
   template <typename Done>
   static bool PumpUntil(Done done) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < until) {
+    const long before = ReadProcess(getpid()).ticks;
+    while (ReadProcess(getpid()).ticks - before < 10 * TicksPerSecond()) {
       plat::Msg m;
       while (plat::PeekMessage(m)) {
         if (m.message == plat::MM_MCINOTIFY) done.notified = true;
@@ -377,19 +387,9 @@ TEST_F(SdlAudioTest, ATunesEndComesBackAsANotification) {
   plat::MciSendString("close midi", nullptr, 0);
 }
 
-// Runs a shell command; what it wrote on its standard output, and its status
-// as waitpid gives it (-1 when it could not be started).
-int RunReading(const std::string& command, std::string& output) {
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, pipe)) output += buf;
-  return pclose(pipe);
-}
-
 // The program started while its lock is held by a process that does not
-// answer says so and runs on (until the timeout ends it), instead of ending at
-// once or waiting for the holder for good.
+// answer says so and runs on (until SIGTERM ends it as a close does), instead
+// of ending at once or waiting for the holder for good.
 TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswer) {
   std::string name = std::string(kWindowTitle) + ":EngMutex";
   plat::detail::LockPlace place;
@@ -397,15 +397,54 @@ TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswe
   ASSERT_TRUE(plat::detail::FindLockPlace(name.c_str(), place, why)) << why;
   int held = open(place.lockFile.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-  // Well past the wait for an answer: the game is running by then. Its
-  // shutdown after the timeout's SIGTERM may take seconds on a busy machine
-  // under the sanitizers: SIGKILL comes only well after.
+  int err[2];
+  ASSERT_EQ(pipe(err), 0);
+  const pid_t game = fork();
+  if (game == 0) {
+    dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    close(err[0]);
+    close(err[1]);
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
+    execl(SHOOTER_BUILD_DIR "/shooter", "shooter", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(err[1]);
+  ASSERT_GT(game, 0);
   std::string said;
-  int status = RunReading("timeout -k 20 10 " SHOOTER_BUILD_DIR "/shooter 2>&1 >/dev/null", said);
+  bool closed = false;
+  auto read = [&](int ms) {
+    pollfd ready{err[0], POLLIN, 0};
+    char buffer[512];
+    const ssize_t got = !closed && poll(&ready, 1, ms) == 1 ? ::read(err[0], buffer, sizeof buffer) : 0;
+    closed = closed || (got <= 0 && ready.revents);
+    if (got > 0) said.append(buffer, static_cast<size_t>(got));
+  };
+  // Its word once its wait for an answer is over, then a second of its
+  // game's CPU time.
+  constexpr char kWord[] = "running without the single-instance lock";
+  ProgressWait word("its word that it runs without the lock", {game});
+  const bool told = word.Until([&](int ms) {
+    read(ms);
+    return closed || said.find(kWord) != std::string::npos;
+  });
+  const long toldAt = ReadTask(game, game).ticks;
+  ProgressWait playing("a second of its play", {game});
+  const bool ranOn = told && !closed && playing.Until([&](int ms) {
+    read(ms);
+    return closed || ReadTask(game, game).ticks - toldAt >= TicksPerSecond();
+  }) && !closed;
+  kill(game, SIGTERM);
+  ProgressWait end("its end after SIGTERM", {game});
+  const int status = end.Reap(game, read);
+  read(0);
+  close(err[0]);
   close(held);
-  // timeout's 124; 0 when it took the holder for a copy of ours.
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 124) << Ending(status, "killed", said);
-  EXPECT_NE(said.find("running without the single-instance lock"), std::string::npos) << said;
+  const std::string gaveUp = word.Failure() + playing.Failure() + end.Failure();
+  EXPECT_NE(said.find(kWord), std::string::npos) << Ending(status, gaveUp, said);
+  EXPECT_TRUE(ranOn) << "it did not run on" << Ending(status, gaveUp, said);
+  // A close's status: SIGTERM ends it through the shutdown.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Ending(status, gaveUp, said);
 }
 
 // With no display and no video driver asked for, both programs say what is
@@ -413,13 +452,12 @@ TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswe
 TEST(NoDisplay, TheProgramsSayWhatIsMissingAndExit1) {
   PrivateRuntime runtime;
   for (const char* program : {"shooter", "shooter-full"}) {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 20 " +
-                          std::string(SHOOTER_BUILD_DIR) + "/" + program + " 2>&1";
-    std::string output;
-    int status = RunReading(command, output);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << program << Ending(status, "killed", output);
-    EXPECT_NE(output.find(std::string(program) + ": "), std::string::npos) << output;
-    EXPECT_NE(output.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << output;
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+                                std::string(SHOOTER_BUILD_DIR) + "/" + program;
+    const CommandRun run = RunWatched(command);
+    EXPECT_EQ(run.ExitCode(), 1) << run.Told(command);
+    EXPECT_NE(run.output.find(std::string(program) + ": "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << run.output;
   }
 }
 

@@ -75,6 +75,14 @@ void MakeFailedRequest(FailedRequest request) {
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 
+void UseXlibsErrorHandler() { XSetErrorHandler(nullptr); }
+
+bool XErrorsIgnored() {
+  const ErrorHandler now = XSetErrorHandler(nullptr);
+  XSetErrorHandler(now);
+  return now == IgnoreError;
+}
+
 XUserClient::XUserClient(const std::string& display) {
   before_ = reinterpret_cast<void*>(XSetErrorHandler(IgnoreError));
   display_ = XOpenDisplay(display.c_str());

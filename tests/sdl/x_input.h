@@ -27,6 +27,13 @@ void MakeFailedRequest(FailedRequest request);
 // the exit handlers (the leak check of a sanitizer build among them).
 void EndOnXErrorAtOnce();
 
+// In a child of the test's, before it starts SDL or a program: an X error
+// ends it as Xlib's own handler ends a program, whatever handler the test had
+// (a user's client, below, ignores errors).
+void UseXlibsErrorHandler();
+// Whether this process ignores X errors, as it does while a user's client lives.
+bool XErrorsIgnored();
+
 // The user's side: a client of its own on the display. Its X errors are
 // ignored while it lives: what it acts on may be going already.
 class XUserClient {

@@ -97,6 +97,13 @@ std::string XScreen::Title(std::uint64_t window) {
   return title.empty() ? Text(display, window, "WM_NAME", AnyPropertyType) : title;
 }
 
+bool XScreen::Managed() {
+  Display* display = static_cast<Display*>(display_);
+  XWindowAttributes root{};
+  return XGetWindowAttributes(display, DefaultRootWindow(display), &root) &&
+         (root.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
 ShownPicture XScreen::Picture(std::uint64_t window) {
   Display* display = static_cast<Display*>(display_);
   ShownPicture picture;

@@ -33,4 +33,7 @@ class XScreen : public XUserClient {
   // What the server shows in it; empty when it cannot be read (gone, or not
   // wholly on the screen).
   ShownPicture Picture(std::uint64_t window);
+  // Whether a window manager has taken the screen: a client redirects the
+  // root's children to itself.
+  bool Managed();
 };
