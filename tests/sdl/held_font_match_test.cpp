@@ -7,12 +7,10 @@
 #include <link.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "display_child.h"
 #include "own_display.h"
@@ -21,8 +19,6 @@
 #include "x_window.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // AddressSanitizer's runtime, where the test was built with it; empty
 // otherwise. It must come first in a sanitized program's libraries, before a
@@ -40,21 +36,21 @@ std::string SanitizerRuntime() {
   return runtime;
 }
 
-// Whether the window shows a colour, within `until`: the title, which the
-// program draws once its assets are loaded, where the window shows black
-// before (and an undrawn one the server's black and white root). A time, not
-// progress: the server works for the reads that watch it, so it never looks
-// idle.
-bool TitleShown(XScreen& screen, pid_t program, Clock::time_point until) {
+// Whether the window shows a colour: the title, which the program draws once
+// its assets are loaded, where the window shows black before (and an undrawn
+// one the server's black and white root). False, with `failure` said, when
+// `wait` gave up first.
+bool TitleShown(XScreen& screen, pid_t program, ProgressWait wait, std::string& failure) {
   std::uint64_t window = 0;
-  while (Clock::now() < until) {
+  const bool shown = wait.Until([&](int) {
     if (!window) window = screen.ShownWindowOf(program);
     if (window)
       for (std::uint32_t rgb : screen.Picture(window).rgb)
         if (rgb != 0 && rgb != 0xFFFFFF) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
-  return false;
+    return false;
+  });
+  failure = wait.Failure();
+  return shown;
 }
 
 struct Program {
@@ -83,13 +79,12 @@ TEST_P(HeldFontMatch, TheProgramEndsAsOnAWindowClose) {
       &server, {"/usr/bin/env", "LD_PRELOAD=" + preload, "HOLDS_A_MATCH_TOLD=" + told,
                 std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
   ASSERT_GT(program.Pid(), 0);
-  // Generous: start-up and the assets' load on a slow, busy machine, under
-  // the sanitizers.
-  const bool title = TitleShown(screen, program.Pid(), Clock::now() + std::chrono::seconds(120));
+  std::string failure;
+  const bool title = TitleShown(screen, program.Pid(), program.Reading("its title shown"), failure);
   if (!title) program.FailIfEnded(p.file);
   const int status = program.Stop();
   const std::string ending = program.Ending(status);
-  ASSERT_TRUE(title) << p.file << " showed no title" << ending;
+  ASSERT_TRUE(title) << p.file << " showed no title: " << failure << ending;
   ASSERT_TRUE(std::filesystem::exists(told)) << "the preloaded library held no match" << ending;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p.file << ending;
 }
