@@ -228,10 +228,11 @@ TEST_F(ExtremesTest, EveryArgumentOutOfRangeOnEveryPath) {
 }
 
 // 2^30 rows above the view, each of which steps the zooms: a row at a time
-// took most of a second a call, minutes of CPU time for these. The draws must
-// end well within the guard's CPU time.
+// took most of a second a call, a minute or more for these. The draws must
+// end well within the guard's span: healthy, they take milliseconds under the
+// sanitizers.
 TEST_F(ExtremesTest, RotationsFarAboveTheViewReturnAtOnce) {
-  const HangGuard guard(10, 30, "failed: the draws did not return");
+  const HangGuard guard("failed: the draws did not return", 10);
   for (int k = 0; k < 100; ++k) {
     ASSERT_EQ(engDraw::PutRotateZoomColor(100, -(1 << 30), 140, 20, 7 * k, 1.5f, 0.001f, 1.5f, -0.002f, 1.0f, 1.0f,
                                           1.0f, picture_, 0, 0, 40, 30),

@@ -1,27 +1,27 @@
 // Ends the test program with a failure, saying `what`, when the calling thread
-// hangs inside the scope: blocked (neither running nor waiting for a CPU) and
-// gaining no CPU time for `idleSeconds`, or spinning through `cpuSeconds` of
-// CPU time. Never merely because time passed: a thread a busy machine slows
-// is runnable, and its CPU time is what it did. Cancelled on every way out of
-// the scope, a failed assertion's included.
+// has not left the scope once the process has had the span of its own time
+// there: the rule of the tests' waits (tests/progress_wait.h), by which a
+// thread a busy machine holds back is slow, never hung, and one that blocks,
+// naps or spins without getting out is. Cancelled on every way out of the scope, a failed
+// assertion's included.
 #pragma once
-#include <sys/types.h>
-
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "tests/progress_wait.h"
+
 class HangGuard {
  public:
-  HangGuard(int idleSeconds, int cpuSeconds, const char* what);
+  explicit HangGuard(const char* what, int spanSeconds = ProgressWait::kSpanSeconds);
   ~HangGuard();
   HangGuard(const HangGuard&) = delete;
   HangGuard& operator=(const HangGuard&) = delete;
 
  private:
-  // Looks at the guarded thread until the scope is left.
-  void Watch(pid_t thread, int idleSeconds, int cpuSeconds, const std::string& what);
+  // Waits for the scope to be left, on a thread of its own.
+  void Watch(int spanSeconds, const std::string& what);
 
   std::mutex mutex_;
   std::condition_variable left_;

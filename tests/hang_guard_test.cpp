@@ -1,6 +1,6 @@
 // The hang guard, in children of the test's own: it ends one whose guarded
-// thread waits for nothing, or spins through its CPU time; never one that is
-// merely slow or starved of the CPU, whatever the time that passed.
+// thread waits for nothing, naps in a loop or spins through the span of its
+// own time; never one the scheduler holds back, whatever the time that passed.
 #include "tests/hang_guard.h"
 
 #include <gtest/gtest.h>
@@ -12,40 +12,35 @@
 #include <string>
 #include <thread>
 
-#include "tests/sdl/progress_wait.h"
+#include "tests/progress_wait.h"
 #include "tests/spin.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void SpinByTheClock(std::chrono::seconds span) {
-  for (const Clock::time_point until = Clock::now() + span; Clock::now() < until;) {}
-}
+constexpr int kSpanSeconds = 1;
 
-TEST(HangGuard, EndsABlockedOrSpinningThreadNeverASlowOrStarvedOne) {
+TEST(HangGuard, EndsABlockedNappingOrSpinningThreadNeverAStarvedOne) {
   const struct {
     const char* what;
     void (*guarded)();
-    int cpuSeconds;    // the guard's; its idle span is 1 s
-    const char* says;  // nullptr: it lets the thread finish
+    bool ended;
   } cases[] = {
-      {"blocked", [] { pause(); }, 30, "guarded (blocked, gaining no CPU time, for 1 s): "},
-      {"spinning", [] { SpinForEver(); }, 1, "guarded (spinning through 1 s of CPU time): "},
-      {"working now and then",
+      {"blocked", [] { pause(); }, true},
+      {"napping in a loop",
        [] {
-         for (int round = 1; round <= 6; ++round) {
-           std::this_thread::sleep_for(std::chrono::milliseconds(600));
-           SpinFor(0.02 * round);
-         }
+         for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(16));
        },
-       30, nullptr},
+       true},
+      {"spinning", [] { SpinForEver(); }, true},
       {"starved of the CPU",
        [] {
          StarveThisThread();
-         SpinByTheClock(std::chrono::seconds(4));
+         for (const Clock::time_point until = Clock::now() + std::chrono::seconds(4 * kSpanSeconds);
+              Clock::now() < until;) {}
        },
-       30, nullptr},
+       false},
   };
   const Hog hog;  // what starves a thread
   for (const auto& c : cases) {
@@ -56,7 +51,7 @@ TEST(HangGuard, EndsABlockedOrSpinningThreadNeverASlowOrStarvedOne) {
     if (child == 0) {
       dup2(said[1], STDERR_FILENO);
       {
-        const HangGuard guard(1, c.cpuSeconds, "guarded");
+        const HangGuard guard("guarded", kSpanSeconds);
         c.guarded();
       }
       _exit(0);
@@ -75,9 +70,9 @@ TEST(HangGuard, EndsABlockedOrSpinningThreadNeverASlowOrStarvedOne) {
     });
     close(said[0]);
     ASSERT_TRUE(WIFEXITED(status)) << end.Failure();
-    EXPECT_EQ(WEXITSTATUS(status), c.says ? 1 : 0) << told;
-    EXPECT_EQ(told.rfind(c.says ? c.says : "", 0), 0u) << told;
-    if (!c.says) {
+    EXPECT_EQ(WEXITSTATUS(status), c.ended ? 1 : 0) << told;
+    EXPECT_EQ(told.rfind(c.ended ? "guarded (the guarded scope's end never came: " : "", 0), 0u) << told;
+    if (!c.ended) {
       EXPECT_EQ(told, "");
     }
   }

@@ -202,7 +202,7 @@ TEST(PlaytestArguments, EveryKeyOfTheKeyboardHasAScriptName) {
 // nothing; the numbers' edges are taken where the row says "". The program
 // exits 2 on each (shown on a few in playtest_promises_test.cpp).
 TEST(PlaytestArguments, RefusalsSayWhyBeforeTheRun) {
-  const HangGuard guard(10, 120, "failed: parsing the arguments waited on a pipe");
+  const HangGuard guard("failed: parsing the arguments waited on a pipe");
   const std::string frameMax = WriteFile("args_frame_max.txt", "1000000000 tap Enter\n");
   const std::string returnKey = WriteFile("args_return.txt", "5 tap Enter\n60 tap Return\n");
   const std::string marked = WriteFile("args_marked.txt", std::string(kMark) + "5 tap Enter\n");

@@ -38,24 +38,22 @@ struct Outcome {
   std::string output;  // stdout and stderr
 };
 
-// Runs the program at `path` with `args` (shell words), waited for while it
-// makes progress: a run that waits on a pipe, or spins through `cpuSeconds`
-// of CPU time, is ended (exit code -1, the reason after its output), so a
-// hang fails its case instead of stalling it.
-Outcome RunPath(const std::string& path, const std::string& args, int cpuSeconds = 30) {
-  ProgressWait::Spans spans;
-  spans.busySeconds = cpuSeconds;
-  const CommandRun run = RunWatched(path + " " + args, spans);
+// Runs the program at `path` with `args` (shell words), waited for
+// (RunWatched): a run that waits on a pipe, or spins, through `spanSeconds` of
+// its own time is ended (exit code -1, the reason after its output), so a hang
+// fails its case instead of stalling it.
+Outcome RunPath(const std::string& path, const std::string& args, int spanSeconds = ProgressWait::kSpanSeconds) {
+  const CommandRun run = RunWatched(path + " " + args, spanSeconds);
   return {run.ExitCode(), run.output + run.gaveUp};
 }
 
 // One of the build's programs.
-Outcome RunProgram(const std::string& program, const std::string& args, int cpuSeconds = 30) {
-  return RunPath(SHOOTER_BUILD_DIR "/" + program, args, cpuSeconds);
+Outcome RunProgram(const std::string& program, const std::string& args, int spanSeconds = ProgressWait::kSpanSeconds) {
+  return RunPath(SHOOTER_BUILD_DIR "/" + program, args, spanSeconds);
 }
 
-Outcome Playtest(const std::string& args, int cpuSeconds = 30) {
-  return RunProgram("playtest", "--assets " SHOOTER_BUILD_DIR " " + args, cpuSeconds);
+Outcome Playtest(const std::string& args, int spanSeconds = ProgressWait::kSpanSeconds) {
+  return RunProgram("playtest", "--assets " SHOOTER_BUILD_DIR " " + args, spanSeconds);
 }
 
 // Trace rows as cells; row i is frame i + 1.
@@ -225,7 +223,8 @@ TEST(PlaytestPromises, UntilSceneWaitsForAChangeAndTheMusicIsListed) {
 
 // Without --frames a run has a bound: the title with no key waits for Enter
 // for ever, and the run ends there, saying it never got to the stage. Its
-// frames take some 40 s of CPU time under the sanitizers.
+// frames take some 40 s under the sanitizers: its wait's span is fifteen times
+// that.
 TEST(PlaytestPromises, ARunWithoutFramesEndsAtItsBoundAndSaysWhatItMissed) {
   Outcome o = Playtest("--until-scene 2", 600);
   EXPECT_EQ(o.exitCode, 1) << o.output;
@@ -436,7 +435,7 @@ TEST(PlaytestPromises, RefusalsAndUnwrittenOutputsExitWithTheirCodeAndSay) {
 // folder refused. A trace that became a pipe with no reader stops the run
 // before it starts.
 TEST(PlaytestPromises, OutputsOpenWithoutWaitingOnAPipe) {
-  const HangGuard guard(10, 60, "failed: an output's open waited on a pipe");
+  const HangGuard guard("failed: an output's open waited on a pipe");
   const std::string fifo = Temp("open_fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(OpenOutput(fifo), nullptr);
@@ -488,7 +487,7 @@ TEST(PlaytestPromises, OutputsOpenWithoutWaitingOnAPipe) {
 }
 
 // Runs `script` with bash (process substitution), the build's playtest as
-// $P, waited for while it makes progress.
+// $P, waited for (RunWatched).
 CommandRun Bash(const std::string& script) {
   return RunWatched("P='" SHOOTER_BUILD_DIR "/playtest --assets " SHOOTER_BUILD_DIR "' bash -c '" + script + "'");
 }
@@ -589,7 +588,7 @@ TEST(PlaytestPromises, PipesAndStandardOutputCarryTheTraceAFileGets) {
   EXPECT_EQ(toFifo.ExitCode(), 0) << toFifo.Told(named);
   {
     // The run has ended: a reader that never sees the end fails the test.
-    const HangGuard guard(10, 10, "failed: a pipe's reader never saw the run's end");
+    const HangGuard guard("failed: a pipe's reader never saw the run's end");
     cat.join();
   }
   EXPECT_TRUE(got == want) << "a named pipe: " << got.size() << " bytes, want " << want.size();

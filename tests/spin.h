@@ -1,5 +1,5 @@
-// Threads of a test's child that use the CPU, or try to: what the tests of
-// its waits and guards watch.
+// Threads that use the CPU, or try to, and where they run: what the tests of
+// the waits and guards watch, and how a test's own X server is starved.
 #pragma once
 #include <pthread.h>
 #include <sched.h>

@@ -1,10 +1,8 @@
 #include "tests/task_stat.h"
 
-#include <unistd.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -15,24 +13,17 @@ std::string FirstLine(const std::string& path) {
   return line;
 }
 
-TaskStat Read(const std::string& path) {
-  const std::string line = FirstLine(path);
-  const size_t name = line.rfind(')');
-  if (name == std::string::npos) return {};
-  // Past the name, which may hold spaces and brackets: the state, then utime,
-  // stime, cutime and cstime as the 12th to 15th fields.
-  std::istringstream fields(line.substr(name + 1));
-  TaskStat stat;
-  std::string field;
-  for (int i = 1; i <= 15 && fields >> field; ++i) {
-    if (i == 1) stat.state = field[0];
-    if (i == 12 || i == 13) stat.ticks += std::stol(field);
-    if (i == 14 || i == 15) stat.reaped += std::stol(field);
-  }
-  return stat;
-}
-
 std::string Proc(pid_t pid) { return "/proc/" + std::to_string(pid); }
+
+std::string Task(pid_t pid, pid_t tid) { return Proc(pid) + "/task/" + std::to_string(tid); }
+
+// R running or waiting for a CPU, S asleep, D in a disk's wait, T stopped, Z
+// ended: the field after the name, which may hold spaces and brackets.
+char State(const std::string& task) {
+  const std::string line = FirstLine(task + "/stat");
+  const size_t name = line.rfind(')');
+  return name == std::string::npos || name + 2 >= line.size() ? 0 : line[name + 2];
+}
 
 // Where a thread waits, from its kernel stack ("[<0>] do_sys_poll+0x1a/0x30"
 // gives "do_sys_poll"; readable by root only) or its wait channel.
@@ -46,45 +37,47 @@ std::string WaitsIn(const std::string& task) {
 
 }  // namespace
 
-TaskStat ReadTask(pid_t pid, pid_t tid) { return Read(Proc(pid) + "/task/" + std::to_string(tid) + "/stat"); }
-
-TaskStat ReadProcess(pid_t pid) { return Read(Proc(pid) + "/stat"); }
-
-bool OtherThreadBusy(pid_t pid) {
+std::vector<pid_t> ThreadsOf(pid_t pid) {
+  std::vector<pid_t> threads;
   std::error_code error;
   for (const auto& task : std::filesystem::directory_iterator(Proc(pid) + "/task", error)) {
-    if (task.path().filename() != std::to_string(pid) && Read(task.path().string() + "/stat").Busy()) return true;
+    threads.push_back(static_cast<pid_t>(std::strtol(task.path().filename().c_str(), nullptr, 10)));
   }
-  return false;
+  return threads;
+}
+
+TaskTimes ReadTimes(pid_t pid, pid_t tid) {
+  const std::string task = Task(pid, tid);
+  TaskTimes times;
+  std::ifstream schedstat(task + "/schedstat");
+  if (!(schedstat >> times.ran >> times.waited)) return {};
+  times.state = State(task);
+  return times;
 }
 
 std::vector<pid_t> TreeOf(pid_t pid) {
   std::vector<pid_t> tree = {pid};
   for (size_t i = 0; i < tree.size(); ++i) {
-    std::error_code error;
     // Each thread's own children: any of them may have started one.
-    for (const auto& task : std::filesystem::directory_iterator(Proc(tree[i]) + "/task", error)) {
-      std::ifstream listed(task.path() / "children");
+    for (pid_t tid : ThreadsOf(tree[i])) {
+      std::ifstream listed(Task(tree[i], tid) + "/children");
       for (pid_t child; listed >> child;) tree.push_back(child);
     }
   }
   return tree;
 }
 
-long TicksPerSecond() { return sysconf(_SC_CLK_TCK); }
-
 std::string Described(pid_t pid) {
-  const std::string proc = Proc(pid);
-  const std::string name = FirstLine(proc + "/comm");
+  const std::string name = FirstLine(Proc(pid) + "/comm");
   const std::string said = (name.empty() ? "gone" : name) + " (" + std::to_string(pid) + ")";
-  std::error_code error;
   std::string threads;
-  for (const auto& task : std::filesystem::directory_iterator(proc + "/task", error)) {
-    const TaskStat stat = Read(task.path().string() + "/stat");
-    if (!stat.state) continue;
-    const std::string where = WaitsIn(task.path().string());
-    threads += (threads.empty() ? "" : ", ") + FirstLine(task.path().string() + "/comm") + " " + stat.state +
-               (where.empty() ? "" : " in " + where);
+  for (pid_t tid : ThreadsOf(pid)) {
+    const std::string task = Task(pid, tid);
+    const char state = State(task);
+    if (!state) continue;
+    const std::string where = WaitsIn(task);
+    threads +=
+        (threads.empty() ? "" : ", ") + FirstLine(task + "/comm") + " " + state + (where.empty() ? "" : " in " + where);
   }
   return threads.empty() ? said : said + " [" + threads + "]";
 }

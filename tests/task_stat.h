@@ -1,32 +1,27 @@
-// What the kernel says of a thread or a process (/proc): whether it can run,
-// and the CPU time it has had. The tests' waits judge progress by it, never by
-// the clock alone: a busy machine makes a thread slower, not idle.
+// What the kernel says of a process's threads (/proc): whether each can run,
+// how long it has run and waited for a CPU, and what a failure shows of them.
+// The tests' waits judge a process's own time by it (tests/progress_wait.h).
 #pragma once
 #include <sys/types.h>
 
 #include <string>
 #include <vector>
 
-struct TaskStat {
-  // R running or waiting for a CPU, D in an uninterruptible wait (a disk's),
-  // S asleep, T stopped, Z ended; 0 when it is gone.
+// The threads of `pid`; none when it is gone.
+std::vector<pid_t> ThreadsOf(pid_t pid);
+struct TaskTimes {
+  // R running or waiting for a CPU, S asleep, D in a disk's wait, T stopped,
+  // Z ended; 0 when it is gone.
   char state = 0;
-  long ticks = 0;   // its CPU time, in clock ticks
-  long reaped = 0;  // the process's reaped children's
-  // Runnable, or in the kernel's own short wait: it is being held up, not
-  // waiting for something to happen.
-  bool Busy() const { return state == 'R' || state == 'D'; }
+  long long ran = 0;  // nanoseconds on a CPU
+  // Nanoseconds runnable but waiting for a CPU: the kernel adds a wait once
+  // the thread runs again, not while it lasts.
+  long long waited = 0;
 };
-
 // Thread `tid` of process `pid` (its main thread: `tid` == `pid`).
-TaskStat ReadTask(pid_t pid, pid_t tid);
-// The whole process: every thread's CPU time, those that ended among them.
-TaskStat ReadProcess(pid_t pid);
-// Whether a thread of `pid` other than its main one is Busy().
-bool OtherThreadBusy(pid_t pid);
+TaskTimes ReadTimes(pid_t pid, pid_t tid);
 // `pid` and the processes it started and has not reaped, and theirs in turn.
 std::vector<pid_t> TreeOf(pid_t pid);
-long TicksPerSecond();
 // "name (pid)", and each thread's name, state and where it waits: what a
-// failure shows of a process that made no progress.
+// failure shows of a process that did not get there.
 std::string Described(pid_t pid);

@@ -13,7 +13,7 @@ std::string CommandRun::Told(const std::string& command) const {
   return command + ": " + how + "\n" + output;
 }
 
-CommandRun RunWatched(const std::string& command, ProgressWait::Spans spans) {
+CommandRun RunWatched(const std::string& command, int spanSeconds) {
   CommandRun run;
   int out[2];
   if (pipe(out) != 0) return run;
@@ -42,7 +42,7 @@ CommandRun RunWatched(const std::string& command, ProgressWait::Spans spans) {
       run.output.append(buffer, static_cast<size_t>(got));
     }
   };
-  ProgressWait end("the end of `" + command + "`", {child}, spans);
+  ProgressWait end("the end of `" + command + "`", {child}, spanSeconds);
   run.status = end.Reap(child, read);
   read(0);
   close(out[0]);

@@ -1,10 +1,10 @@
-// A shell command a test runs and waits for while it makes progress
-// (ProgressWait): a run that hangs, on a pipe or in a loop, is ended and
-// fails its case, however busy the machine.
+// A shell command a test runs and waits for (ProgressWait): a run that hangs,
+// on a pipe or in a loop, is ended and fails its case, however busy the
+// machine.
 #pragma once
 #include <string>
 
-#include "tests/sdl/progress_wait.h"
+#include "tests/progress_wait.h"
 
 struct CommandRun {
   int status = -1;     // as waitpid gives it
@@ -17,4 +17,4 @@ struct CommandRun {
   std::string Told(const std::string& command) const;
 };
 
-CommandRun RunWatched(const std::string& command, ProgressWait::Spans spans = {});
+CommandRun RunWatched(const std::string& command, int spanSeconds = ProgressWait::kSpanSeconds);

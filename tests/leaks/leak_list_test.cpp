@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/progress_wait.h"
 #include "tests/sdl/child_process.h"
-#include "tests/sdl/progress_wait.h"
 
 namespace {
 

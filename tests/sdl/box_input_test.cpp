@@ -28,7 +28,7 @@
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "platform/system.h"
-#include "progress_wait.h"
+#include "tests/progress_wait.h"
 #include "tests/sdl/lock_fixture.h"
 #include "tests/sdl/private_runtime.h"
 #include "x_input.h"

@@ -11,8 +11,7 @@ DisplayChild::DisplayChild(const OwnDisplay* display, const std::function<int()>
   }
   if (pid_ <= 0) return;
   said_.Keep();
-  if (display) display_ = display->Processes();
-  watched_ = display_;
+  if (display) watched_ = display->Processes();
   watched_.push_back(pid_);
 }
 
@@ -26,12 +25,6 @@ DisplayChild DisplayChild::Program(const OwnDisplay* display, const std::vector<
     execv(args[0], args.data());
     return 127;
   });
-}
-
-ProgressWait DisplayChild::Reading(const std::string& what) const {
-  ProgressWait wait(what, {pid_});
-  wait.AlsoAsked(display_);
-  return wait;
 }
 
 DisplayChild::~DisplayChild() {

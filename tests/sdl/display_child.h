@@ -11,7 +11,7 @@
 
 #include "child_process.h"
 #include "own_display.h"
-#include "progress_wait.h"
+#include "tests/progress_wait.h"
 
 class DisplayChild {
  public:
@@ -30,12 +30,8 @@ class DisplayChild {
   pid_t Pid() const { return pid_; }
   // It and the display's server and manager: what a wait for it watches.
   const std::vector<pid_t>& Watched() const { return watched_; }
-  // A wait for what it is to do while the test reads the display (a window,
-  // its picture, the pointer): it is watched, and the server and manager
-  // asked (ProgressWait::AlsoAsked).
-  ProgressWait Reading(const std::string& what) const;
-  // Waits for it to end while they make progress (ProgressWait), ending it
-  // with SIGKILL once the wait gives up; its status as waitpid gives it.
+  // Waits for it to end (ProgressWait), ending it with SIGKILL once the wait
+  // gives up; its status as waitpid gives it.
   // `what` names the end in the failure.
   int Wait(const std::string& what = "its end");
   // Ends it as a window close does (SIGTERM), then Wait.
@@ -49,7 +45,6 @@ class DisplayChild {
  private:
   KeptStderr said_;
   pid_t pid_ = -1;
-  std::vector<pid_t> display_;  // its server and manager
   std::vector<pid_t> watched_;
   std::string gaveUp_;  // the last wait's failure
   bool reaped_ = false;

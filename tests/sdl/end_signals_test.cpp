@@ -25,7 +25,7 @@
 #include "platform/lock_answers.h"
 #include "platform/lock_folder.h"
 #include "platform/sdl/end_signals.h"
-#include "progress_wait.h"
+#include "tests/progress_wait.h"
 #include "tests/sdl/lock_fixture.h"
 #include "tests/sdl/private_runtime.h"
 #include "tests/temp_folder.h"
@@ -144,8 +144,8 @@ struct Place {
   const char* mark;  // what the program writes on stderr on its way there, if anything
 };
 
-// Waits for the program to reach `place`, for as long as it makes progress
-// toward it: it has written the place's mark and answered a raise request.
+// Waits for the program to reach `place` (ProgressWait): it has written the
+// place's mark and answered a raise request.
 // False when it ended first or the wait gave up.
 bool Reach(Program& p, const Place& place, ProgressWait& wait) {
   RaiseCall call;
@@ -213,8 +213,8 @@ pid_t StartCatching(int steps, Body body) {
   _exit(body(steps));
 }
 
-// Waits for the child's next step for as long as it makes progress toward
-// it; false when it ended first or the wait gave up, which `failure` says.
+// Waits for the child's next step (ProgressWait); false when it ended first
+// or the wait gave up, which `failure` says.
 bool NextStep(int steps, pid_t child, std::string& failure) {
   bool stepped = false;
   ProgressWait next("the child's next step", {child});

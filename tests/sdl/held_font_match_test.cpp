@@ -75,12 +75,12 @@ TEST_P(HeldFontMatch, TheProgramEndsAsOnAWindowClose) {
   ASSERT_TRUE(screen.Open());
   const std::string sanitizer = SanitizerRuntime();
   const std::string preload = (sanitizer.empty() ? "" : sanitizer + ":") + HOLDS_A_MATCH;
-  DisplayChild program = DisplayChild::Program(
-      &server, {"/usr/bin/env", "LD_PRELOAD=" + preload, "HOLDS_A_MATCH_TOLD=" + told,
-                std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
+  DisplayChild program =
+      DisplayChild::Program(&server, {"/usr/bin/env", "LD_PRELOAD=" + preload, "HOLDS_A_MATCH_TOLD=" + told,
+                                      std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
   ASSERT_GT(program.Pid(), 0);
   std::string failure;
-  const bool title = TitleShown(screen, program.Pid(), program.Reading("its title shown"), failure);
+  const bool title = TitleShown(screen, program.Pid(), ProgressWait("its title shown", program.Watched()), failure);
   if (!title) program.FailIfEnded(p.file);
   const int status = program.Stop();
   const std::string ending = program.Ending(status);

@@ -32,8 +32,8 @@
 #include "platform/plat.h"
 #include "platform/sdl/event_wait.h"
 #include "platform/sdl/sdl_start.h"
-#include "progress_wait.h"
 #include "tests/hang_guard.h"
+#include "tests/progress_wait.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ TEST(EventWait, ADescriptorGoneIsWatchedNoMore) {
     const std::uint64_t before = plat::detail::WaitPasses();
     Woken woken;
     {
-      HangGuard guard(10, 10, "a wait with a descriptor gone did not end");
+      HangGuard guard("a wait with a descriptor gone did not end");
       woken = plat::detail::WaitForEvent(nullptr, kWaitMs, gone);
     }
     const std::uint64_t passes = plat::detail::WaitPasses() - before;

@@ -15,8 +15,8 @@
 #include <csignal>
 #include <string>
 
+#include "tests/progress_wait.h"
 #include "tests/sdl/lock_fixture.h"
-#include "tests/sdl/progress_wait.h"
 
 namespace {
 

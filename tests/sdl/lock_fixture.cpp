@@ -11,7 +11,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "tests/sdl/progress_wait.h"
+#include "tests/progress_wait.h"
 
 using plat::detail::InstanceLock;
 using plat::detail::kAnswerWaitMs;

@@ -106,8 +106,7 @@ class HolderProcess {
   HolderProcess& operator=(const HolderProcess&) = delete;
 
   pid_t Pid() const { return pid_; }
-  // What it tells next, waited for while it makes progress; 0 when nothing
-  // came.
+  // What it tells next, waited for (ProgressWait); 0 when nothing came.
   char Next();
 
  private:

@@ -2,8 +2,8 @@
 // window manager: each box answered with Return within 50 ms of showing, as a
 // player presses through start-up's run of load errors. The key comes from
 // another X client (as xdotool's would), and the server gets the CPU only
-// when the program waits, as on a busy machine: each box is waited for while
-// they make progress, however slowly. Every box must be answered, and no X
+// when the program waits, as on a busy machine: each box is waited for for
+// their own time, however slowly it comes. Every box must be answered, and no X
 // error may end the program.
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -21,7 +21,8 @@
 #include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
-#include "progress_wait.h"
+#include "tests/progress_wait.h"
+#include "tests/spin.h"
 #include "x_input.h"
 #include "x_window.h"
 
@@ -59,7 +60,7 @@ TEST_P(MessageBoxRun, EveryBoxIsAnsweredWithNoXError) {
     said.Attach();
     close(shown[0]);
     close(answered[0]);
-    PinToCpu(server.Cpu());
+    PinThisThread(server.Cpu());
     server.SetUpChild();
     _exit(RunBoxes(shown[1], answered[1]));
   }

@@ -23,7 +23,7 @@
 #include "plain_window.h"
 #include "platform/messages.h"
 #include "platform/plat.h"
-#include "progress_wait.h"
+#include "tests/progress_wait.h"
 #include "x_input.h"
 
 namespace {

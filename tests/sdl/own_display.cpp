@@ -13,7 +13,8 @@
 #include <exception>
 #include <ostream>
 
-#include "progress_wait.h"
+#include "tests/progress_wait.h"
+#include "tests/spin.h"
 #include "x_input.h"
 #include "x_window.h"
 
@@ -25,14 +26,6 @@ namespace {
 constexpr char kUsualScreen[] = "1280x1024x24";
 // A wide laptop's, where the full-screen picture is pillarboxed.
 constexpr char kWideScreen[] = "1366x768x24";
-
-int FirstCpu() {
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-    if (CPU_ISSET(cpu, &set)) return cpu;
-  return 0;
-}
 
 // Keeps `process` on `cpu`, behind every other process there.
 void Starve(pid_t process, int cpu) {
@@ -144,8 +137,7 @@ std::string OwnDisplay::Start(Manager manager, Load load, Desktop desktop) {
   manager_ = Spawn(twm, -1, name_, cpu_);
   // Until it has taken the screen, or ended at its start (reaped then).
   XScreen root(name_);
-  ProgressWait taken("twm's hold on the screen", {manager_});
-  taken.AlsoAsked({server_});
+  ProgressWait taken("twm's hold on the screen", {manager_, server_});
   bool ended = false;
   if (root.Open() && taken.Until([&](int) { return (ended = !Running(manager_)) || root.Managed(); }) && !ended)
     return "";
@@ -179,10 +171,3 @@ const char* ManagerName(OwnDisplay::Manager manager) {
 }
 
 void PrintTo(OwnDisplay::Manager manager, std::ostream* out) { *out << ManagerName(manager); }
-
-void PinToCpu(int cpu) {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(cpu, &set);
-  sched_setaffinity(0, sizeof set, &set);
-}

@@ -1,7 +1,7 @@
 // An X server of a test's own: Xvfb on a free display, twm on it when asked
 // (its settings in a folder under TMPDIR that goes with the display).
 // Starved, the server and its manager run on one CPU at the lowest priority
-// once the server is up: a client pinned there too (PinToCpu) runs on while
+// once the server is up: a client pinned there too (PinThisThread, tests/spin.h) runs on while
 // its requests wait, as on a busy machine, so races between a client's two
 // connections show. The server starts at full speed either way: started
 // starved beside a busy test run, it can take longer than any wait.
@@ -60,6 +60,3 @@ class OwnDisplay {
 const char* ManagerName(OwnDisplay::Manager manager);
 // gtest's name for a manager in its list of cases, found by its type.
 void PrintTo(OwnDisplay::Manager manager, std::ostream* out);
-
-// Keeps the calling process on `cpu`.
-void PinToCpu(int cpu);

@@ -23,15 +23,12 @@
 #include "own_display.h"
 #include "plain_window.h"
 #include "platform/plat.h"
-#include "progress_wait.h"
+#include "tests/progress_wait.h"
 #include "tests/sdl/private_runtime.h"
 #include "x_input.h"
 #include "x_window.h"
 
 namespace {
-
-// The waits below are the program's (DisplayChild::Reading): the server
-// works for the test's reads, so only its being runnable counts for it.
 
 // True once `mouse` reads the pointer `shown` (or hidden) at ten looks in a
 // row, a second at least: on its way to one state, a program may pass through
@@ -99,7 +96,8 @@ TEST_P(PointerOverTheGame, IsHiddenOverItsWindow) {
   DisplayChild program = DisplayChild::Program(&server_, {std::string(SHOOTER_BUILD_DIR) + "/" + p.file});
   ASSERT_GT(program.Pid(), 0);
   std::string failure;
-  const std::uint64_t window = ShownWindow(screen, program.Pid(), program.Reading("its window shown"), failure);
+  const std::uint64_t window =
+      ShownWindow(screen, program.Pid(), ProgressWait("its window shown", program.Watched()), failure);
   if (!window) program.FailIfEnded(p.file);
   ASSERT_NE(window, 0u) << p.file << " showed no window: " << failure;
   // The middle of the field: the windowed window is the field; the
@@ -116,7 +114,7 @@ TEST_P(PointerOverTheGame, IsHiddenOverItsWindow) {
   }
   mouse.MoveTo(x, y);
   mouse.Send();
-  const bool hidden = PointerSettles(mouse, false, program.Reading("the pointer hidden"), failure);
+  const bool hidden = PointerSettles(mouse, false, ProgressWait("the pointer hidden", program.Watched()), failure);
   const int status = program.Stop();
   const std::string ending = program.Ending(status);
   EXPECT_TRUE(hidden) << "the pointer is shown over " << p.file << "'s window at (" << x << ", " << y
@@ -160,27 +158,31 @@ TEST_F(PointerOverABox, IsShownThoughTheGamesWindowHidItThere) {
   close(go[0]);
   ASSERT_GT(program.Pid(), 0);
   std::string failure;
-  const std::uint64_t window = ShownWindow(screen, program.Pid(), program.Reading("its window shown"), failure);
+  const std::uint64_t window =
+      ShownWindow(screen, program.Pid(), ProgressWait("its window shown", program.Watched()), failure);
   if (!window) program.FailIfEnded("the program");
   ASSERT_NE(window, 0u) << "the game's window never showed: " << failure;
   int x = 0, y = 0;
   screen.DesktopSize(x, y);
   mouse.MoveTo(x / 2, y / 2);
   mouse.Send();
-  const bool hiddenOverTheGame = PointerSettles(mouse, false, program.Reading("the pointer hidden"), failure);
+  const bool hiddenOverTheGame =
+      PointerSettles(mouse, false, ProgressWait("the pointer hidden", program.Watched()), failure);
   (void)!write(go[1], "b", 1);
   // The box, read from the server, again if it goes: SDL may make its window
   // anew once it has shown. A point inside it, near its corner.
   bool over = false;
   for (int shows = 0; hiddenOverTheGame && !over && shows < 3; ++shows) {
-    const std::uint64_t box = ShownWindow(screen, program.Pid(), program.Reading("the box shown"), failure, window);
+    const std::uint64_t box =
+        ShownWindow(screen, program.Pid(), ProgressWait("the box shown", program.Watched()), failure, window);
     over = box && mouse.WindowOrigin(box, x, y);
   }
   if (over) {
     mouse.MoveTo(x + 10, y + 10);
     mouse.Send();
   }
-  const bool shownOverTheBox = over && PointerSettles(mouse, true, program.Reading("the pointer shown"), failure);
+  const bool shownOverTheBox =
+      over && PointerSettles(mouse, true, ProgressWait("the pointer shown", program.Watched()), failure);
   const int status = program.Stop();
   const std::string ending = program.Ending(status);
   close(go[1]);

@@ -32,7 +32,7 @@
 #include "platform/messages.h"
 #include "platform/plat.h"
 #include "platform/surface.h"
-#include "progress_wait.h"
+#include "tests/progress_wait.h"
 #include "widened.h"
 #include "x_window.h"
 
@@ -245,7 +245,7 @@ TEST_P(PresentedScreen, ShowsTheSurfacesOwnColoursWidened) {
   // of its blits (green 63 as 254 unscaled, red 4 as 32 scaled): a channel
   // swapped, or read as another format, is still far off.
   const int slack = widened ? 0 : 1;
-  ProgressWait reading = child.Reading("the frame on the server");
+  ProgressWait reading("the frame on the server", child.Watched());
   if (presented) {
     XScreen screen(server.Name());
     const std::uint64_t window = screen.Open() ? screen.ShownWindowOf(child.Pid()) : 0;

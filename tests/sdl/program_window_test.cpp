@@ -21,8 +21,8 @@
 #include "engine/layout.h"
 #include "letterbox.h"
 #include "own_display.h"
-#include "progress_wait.h"
 #include "tests/plain_bmp.h"
+#include "tests/progress_wait.h"
 #include "tests/sdl/private_runtime.h"
 #include "tests/temp_folder.h"
 #include "widened.h"
@@ -154,15 +154,14 @@ bool Running(pid_t program) {
 }
 
 // Watches the program's window on `screen` until it shows the expected
-// picture in a window of `width` x `height`, while the program makes progress
-// toward it (`failure` says why the wait gave up). The title scene comes once
-// the assets are loaded, and the frame shows once presented; the program plays
-// on meanwhile, so a picture that never comes is given up on once it has had
-// the busy span of CPU time.
+// picture in a window of `width` x `height` (`failure` says why the wait gave
+// up). The title scene comes once the assets are loaded, and the frame shows
+// once presented; the program plays on meanwhile, and a picture that never
+// comes is given up on once it has had the wait's span of its own time.
 Seen Watch(XScreen& screen, const DisplayChild& program, const Expected& expected, int width, int height,
            std::string& failure) {
   Seen seen;
-  ProgressWait shown = program.Reading("its window shown");
+  ProgressWait shown("its window shown", program.Watched());
   shown.Until([&](int) {
     seen.window = screen.ShownWindowOf(program.Pid());
     return seen.window != 0 || !Running(program.Pid());
@@ -170,7 +169,7 @@ Seen Watch(XScreen& screen, const DisplayChild& program, const Expected& expecte
   failure += shown.Failure();
   if (!seen.window) return seen;
   seen.title = screen.Title(seen.window);
-  ProgressWait met = program.Reading("playtest's picture in its window");
+  ProgressWait met("playtest's picture in its window", program.Watched());
   met.Until([&](int) {
     seen.picture = screen.Picture(seen.window);
     if (seen.picture.rgb.empty()) return false;

@@ -38,11 +38,12 @@
 #include "platform/system.h"
 #include "platform/virtual_keys.h"
 #include "tests/hang_guard.h"
+#include "tests/progress_wait.h"
 #include "tests/sdl/child_process.h"
+#include "tests/sdl/own_display.h"
 #include "tests/sdl/private_runtime.h"
-#include "tests/sdl/progress_wait.h"
+#include "tests/sdl/x_window.h"
 #include "tests/sound_files.h"
-#include "tests/task_stat.h"
 #include "tests/temp_folder.h"
 #include "tests/watched_command.h"
 
@@ -265,7 +266,7 @@ TEST_F(SdlBackendTest, TheLoopRunsAndPresentsAFrame) {
   ASSERT_EQ(SceneNumber, 1);
   {
     // A loop that hangs, waiting for nothing or spinning without a frame.
-    const HangGuard guard(10, 60, "failed: the loop hangs: no second scene frame");
+    const HangGuard guard("failed: the loop hangs: no second scene frame");
     while (SceneFramesRun < 2) ASSERT_EQ(MainLoopPass(), 0);
   }
   // The title was drawn into the back surface the window shows.
@@ -298,13 +299,11 @@ TEST_F(SdlBackendTest, ASecondCopyOfTheGameEndsAtOnce) {
   }
   ASSERT_GT(copy, 0);
   said.Keep();
-  // Our loop answers its raise request meanwhile. At once: within a second
-  // of its CPU time, where it takes some hundredths under the sanitizers; a
-  // copy that went on to start the game would play on, and the wait gives up
-  // on it there, as on one that waits for nothing.
-  ProgressWait::Spans atOnce;
-  atOnce.busySeconds = 1;
-  ProgressWait end("the second copy's end", {copy}, atOnce);
+  // Our loop answers its raise request meanwhile. At once: within 10 s of
+  // its own time, where it takes a few tenths under the sanitizers; a copy
+  // that went on to start the game would play on, and the wait gives up on it
+  // there, as on one that waits for nothing.
+  ProgressWait end("the second copy's end", {copy}, 10);
   const int status = end.Reap(copy, [](int ms) {
     for (int waited = 0; waited < ms; waited += 5) {
       plat::Msg m;
@@ -327,21 +326,23 @@ class SdlAudioTest : public SdlBackendTest {
     if (!plat::AudioOpen()) GTEST_SKIP() << "no dummy audio driver";
   }
 
-  // Runs the message loop's polls until `done`; false when it hangs: once
-  // this process, the audio thread and the polls, has had 10 s of CPU time at
-  // it, far beyond what mixing the sound and polling meanwhile take.
+  // Runs the message loop's polls until `done`; false when the wait for it
+  // gives up: this process, the audio thread's mixing and the polls, is what
+  // it waits on.
   template <typename Done>
   static bool PumpUntil(Done done) {
-    const long before = ReadProcess(getpid()).ticks;
-    while (ReadProcess(getpid()).ticks - before < 10 * TicksPerSecond()) {
-      plat::Msg m;
-      while (plat::PeekMessage(m)) {
-        if (m.message == plat::MM_MCINOTIFY) done.notified = true;
+    ProgressWait over("the sound's end", {getpid()});
+    return over.Until([&done](int ms) {
+      for (int waited = 0; waited < ms; waited += 5) {
+        plat::Msg m;
+        while (plat::PeekMessage(m)) {
+          if (m.message == plat::MM_MCINOTIFY) done.notified = true;
+        }
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
+      return false;
+    });
   }
 };
 
@@ -397,6 +398,11 @@ TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswe
   ASSERT_TRUE(plat::detail::FindLockPlace(name.c_str(), place, why)) << why;
   int held = open(place.lockFile.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  // Its window shows that it runs: on a display of the test's own.
+  OwnDisplay server;
+  ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
+  XScreen screen(server.Name());
+  ASSERT_TRUE(screen.Open());
   int err[2];
   ASSERT_EQ(pipe(err), 0);
   const pid_t game = fork();
@@ -406,6 +412,7 @@ TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswe
     close(err[0]);
     close(err[1]);
     for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
+    server.SetUpChild();
     execl(SHOOTER_BUILD_DIR "/shooter", "shooter", static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -420,27 +427,27 @@ TEST_F(SdlBackendTest, TheGameStartsWhileItsLockIsHeldByAProcessThatDoesNotAnswe
     closed = closed || (got <= 0 && ready.revents);
     if (got > 0) said.append(buffer, static_cast<size_t>(got));
   };
-  // Its word once its wait for an answer is over, then a second of its
-  // game's CPU time.
+  // Its word once its wait for an answer is over, then its window.
   constexpr char kWord[] = "running without the single-instance lock";
-  ProgressWait word("its word that it runs without the lock", {game});
+  std::vector<pid_t> watched = server.Processes();
+  watched.push_back(game);
+  ProgressWait word("its word that it runs without the lock", watched);
   const bool told = word.Until([&](int ms) {
     read(ms);
     return closed || said.find(kWord) != std::string::npos;
   });
-  const long toldAt = ReadTask(game, game).ticks;
-  ProgressWait playing("a second of its play", {game});
-  const bool ranOn = told && !closed && playing.Until([&](int ms) {
+  ProgressWait shown("its window shown", watched);
+  const bool ranOn = told && !closed && shown.Until([&](int ms) {
     read(ms);
-    return closed || ReadTask(game, game).ticks - toldAt >= TicksPerSecond();
+    return closed || screen.ShownWindowOf(game) != 0;
   }) && !closed;
   kill(game, SIGTERM);
-  ProgressWait end("its end after SIGTERM", {game});
+  ProgressWait end("its end after SIGTERM", watched);
   const int status = end.Reap(game, read);
   read(0);
   close(err[0]);
   close(held);
-  const std::string gaveUp = word.Failure() + playing.Failure() + end.Failure();
+  const std::string gaveUp = word.Failure() + shown.Failure() + end.Failure();
   EXPECT_NE(said.find(kWord), std::string::npos) << Ending(status, gaveUp, said);
   EXPECT_TRUE(ranOn) << "it did not run on" << Ending(status, gaveUp, said);
   // A close's status: SIGTERM ends it through the shutdown.

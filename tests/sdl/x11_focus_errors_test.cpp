@@ -11,7 +11,7 @@
 #include "child_process.h"
 #include "own_display.h"
 #include "platform/plat.h"
-#include "progress_wait.h"
+#include "tests/progress_wait.h"
 #include "x_input.h"
 
 namespace {
