@@ -28,6 +28,8 @@ namespace {
 void ReadConfiguration() {
   detail::UncheckedStart unchecked;
   FcInit();
+  // No re-read once a font folder changes: it would lose blocks unpaused.
+  FcConfigSetRescanInterval(nullptr, 0);
 }
 
 struct FirstRead {

@@ -3,36 +3,13 @@
 // destroyed is reported, its stack naming our frame.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "tests/progress_wait.h"
-#include "tests/sdl/child_process.h"
+#include "tests/leaks/leak_checked_run.h"
 
 namespace {
-
-// Runs `program` with the leak check on and full stacks (fontconfig has no
-// frame pointers: the fast unwinder stops at its first frame, short of ours),
-// and no LSAN_OPTIONS: the list compiled into the program is the only one.
-// Its status as waitpid gives it; `gaveUp` says why its wait gave up on it.
-int RunLeakChecked(const char* program, KeptStderr& said, std::string& gaveUp) {
-  const pid_t child = fork();
-  if (child == 0) {
-    said.Attach();
-    unsetenv("LSAN_OPTIONS");
-    setenv("ASAN_OPTIONS", "detect_leaks=1:fast_unwind_on_malloc=0", 1);
-    execl(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  said.Keep();
-  ProgressWait end("its end", {child});
-  const int status = end.Reap(child);
-  gaveUp = end.Failure();
-  return status;
-}
 
 // A report's records, each from its "Direct leak" or "Indirect leak" line
 // to the line before the next.
@@ -53,7 +30,7 @@ std::vector<std::string> LeakRecords(const std::string& report) {
 TEST(LeakList, AMatchOfOursNeverDestroyedIsReportedNamingOurFrame) {
   KeptStderr said;
   std::string gaveUp;
-  const int status = RunLeakChecked(LEAVES_A_MATCH, said, gaveUp);
+  const int status = RunLeakChecked({LEAVES_A_MATCH}, said, gaveUp);
   const std::string& report = said.Said();
   const std::string ending = Ending(status, gaveUp, report);
   ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "no font matched: nothing was left" << ending;
