@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/sdl/end_signals.h"
 #include "platform/sdl/event_wait.h"
+#include "platform/sdl/focus_back.h"
 #include "platform/surface.h"
 
 namespace plat::detail {
@@ -196,6 +197,7 @@ int ShowDrawnMessageBox(const char* text, const char* caption, bool question, co
       redraw = true;
     }
   }
+  GiveFocusBack(window, owner.window);
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

@@ -20,8 +20,9 @@ struct BoxOwner {
 
 // A modal box drawn with our own fonts, so Japanese texts show on any desktop.
 // The keys typed while it is up are its own, whichever of our windows SDL says
-// holds the keyboard. Returns IDOK, IDYES or IDNO; -1 when no box window could
-// be opened.
+// holds the keyboard. Closing with the keyboard, it gives it to the owner's
+// window (focus_back.h). Returns IDOK, IDYES or IDNO; -1 when no box window
+// could be opened.
 int ShowDrawnMessageBox(const char* text, const char* caption, bool question, const BoxOwner& owner);
 
 }  // namespace plat::detail

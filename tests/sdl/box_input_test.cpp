@@ -1,14 +1,18 @@
 // A message box up over the game, under a real X server with and without a
 // window manager: the game's window takes no input while it is up, as the
-// system's modal box keeps its owner from it. The server and SDL give the
-// game's window the keyboard while the box is up (a user clicks there, or a
-// manager's focus follows the pointer), and the user's keys and clicks come
-// through the server's XTEST, as a real keyboard's and mouse's: Escape and
-// Return pressed there answer the box, a click there does nothing, and the
+// system's modal box keeps its owner from it. The user's keys and clicks come
+// through the server's XTEST, as a real keyboard's and mouse's, to whichever
+// window the server gives them: the box, as SDL gives it the keyboard; the
+// game's window, given the keyboard while the box is up (a user clicks there,
+// or a manager's focus follows the pointer); or, with the keyboard on the
+// desktop, the game's window under the pointer. Escape and Return pressed
+// there answer the box, a click on the game's window does nothing, and the
 // game hears nothing of them, while the box is up or after. A key the game
 // saw go down before the box is let go while it is up: the game hears that,
-// and no key stays down in its key state. A key pressed after the boxes is
-// the game's again.
+// and no key stays down in its key state. A box that holds the keyboard as it
+// goes gives it to the game's window; one that does not leaves it where it
+// is. A key pressed after the boxes reaches the game by the server's focus
+// alone.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -19,7 +23,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "display_child.h"
 #include "own_display.h"
@@ -47,11 +53,13 @@ struct Heard {
   std::uint32_t key;  // wParam
 };
 
-// What the program tells the test once the game's own key after the boxes came.
+// What the program tells the test once the game's own key after the boxes
+// came, or the click the test makes after that key: the key went elsewhere.
 struct Report {
+  int spaceCame;
   int shiftDown;  // GetKeyState's say then
   int count;
-  Heard heard[16];  // those after the first box came up, before that key
+  Heard heard[16];  // those after the first box came up, before either
 };
 
 // The game's input, keys and buttons. The pointer's moves still reach the
@@ -96,7 +104,8 @@ struct Pipes {
 
 // The program's side: the game's window, holding the lock as the game does,
 // then two question boxes over it once the game has seen Shift go down. Each
-// answer goes to `told` as it comes, then the report, once Space has come.
+// answer goes to `told` as it comes, then the report, once Space or a click
+// has come.
 int RaiseBoxesOverTheGame(Pipes p) {
   if (!plat::Init(plat::BackendKind::Sdl) || !plat::AcquireInstanceLock(kLock)) return 2;
   plat::WindowHandle window = plat::CreateMainWindow(ProgramWindowDesc(
@@ -119,7 +128,9 @@ int RaiseBoxesOverTheGame(Pipes p) {
   }
   Report report{};
   if (!Dispatch(window, [&](const plat::Msg& m) {
-        if (KeyDown(plat::VK_SPACE)(m)) return true;
+        report.spaceCame = KeyDown(plat::VK_SPACE)(m);
+        // The click may come as the second of two, with the one while the box was up.
+        if (report.spaceCame || m.message == plat::WM_LBUTTONDOWN || m.message == plat::WM_LBUTTONDBLCLK) return true;
         if (IsKeyOrButton(m.message) && report.count < 16) {
           report.heard[report.count++] = {m.message, static_cast<std::uint32_t>(m.wParam)};
         }
@@ -166,12 +177,34 @@ struct ShownWindows {
   }
 };
 
-class BoxOverTheGame : public ::testing::TestWithParam<OwnDisplay::Manager> {};
+// Where the server has the keyboard.
+enum class Keyboard {
+  kGame,     // the game's window: a click there, or a manager's focus following the pointer
+  kBox,      // the box, as SDL gave it
+  kDesktop,  // another program's: keys go to the window under the pointer
+};
 
-TEST_P(BoxOverTheGame, TakesTheKeysPressedInTheGamesWindowAndTheGameHearsNoneOfThem) {
+struct Case {
+  const char* name;
+  Keyboard whileUp;  // as each box is answered
+  Keyboard after;    // once the boxes have gone
+};
+
+constexpr Case kCases[] = {
+    {"GameHasTheKeyboard", Keyboard::kGame, Keyboard::kGame},
+    {"BoxHasTheKeyboard", Keyboard::kBox, Keyboard::kGame},
+    {"DesktopHasTheKeyboard", Keyboard::kDesktop, Keyboard::kDesktop},
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class BoxOverTheGame : public ::testing::TestWithParam<std::tuple<OwnDisplay::Manager, Case>> {};
+
+TEST_P(BoxOverTheGame, TakesTheKeysTypedWhileUpAndGivesTheKeyboardBack) {
+  const Case& c = std::get<1>(GetParam());
   PrivateRuntime runtime;  // the program's lock
   OwnDisplay server;
-  ASSERT_EQ(server.Start(GetParam()), "");
+  ASSERT_EQ(server.Start(std::get<0>(GetParam())), "");
   int shownBy[2], focused[2], keys[2], told[2];
   for (int* ends : {shownBy, focused, keys, told}) ASSERT_EQ(pipe(ends), 0);
   DisplayChild program(&server, [&] {
@@ -194,13 +227,19 @@ TEST_P(BoxOverTheGame, TakesTheKeysPressedInTheGamesWindowAndTheGameHearsNoneOfT
   };
   ShownWindows shown{shownBy[0]};
   std::uint64_t keyboardOf = 0;  // SDL's say
-  // The server's focus given to the game's window or the box, until SDL says
-  // it holds the keyboard. Given again while it does not, each time after
-  // twice the wait before: a window manager may take it elsewhere, and given
-  // each second a program that had stopped would never look idle.
-  auto giveKeyboard = [&](bool toGame, const std::string& what) {
-    auto target = [&] { return toGame ? shown.game : shown.box; };
-    keyboard.Focus(target());
+  // The server's focus given to `to`, until SDL says that window holds the
+  // keyboard (none of ours, for the desktop). Given again while it does not,
+  // each time after twice the wait before: a window manager may take it
+  // elsewhere, and given each second a program that had stopped would never
+  // look idle.
+  auto giveKeyboard = [&](Keyboard to, const std::string& what) {
+    auto target = [&] { return to == Keyboard::kGame ? shown.game : to == Keyboard::kBox ? shown.box : 0; };
+    auto give = [&] {
+      if (to == Keyboard::kGame) keyboard.Focus(target());
+      else if (to == Keyboard::kBox) keyboard.FocusAsShown(target());
+      else keyboard.FocusDesktop();
+    };
+    give();
     auto since = std::chrono::steady_clock::now();
     std::chrono::steady_clock::duration again = std::chrono::seconds(1);
     return waitFor("the keyboard given to " + what, [&](int ms) {
@@ -208,21 +247,23 @@ TEST_P(BoxOverTheGame, TakesTheKeysPressedInTheGamesWindowAndTheGameHearsNoneOfT
       ReadLatest(focused[0], keyboardOf, ms);
       const bool held = keyboardOf == target();
       if (!held && std::chrono::steady_clock::now() - since >= again) {
-        keyboard.Focus(target());
+        give();
         since = std::chrono::steady_clock::now();
         again *= 2;
       }
       return held;
     });
   };
-  // Up with the keyboard, which the user then gives the game's window.
+  // Up with the keyboard as SDL gives it (a manager of the older kind may
+  // make SDL's request fail), which the user may then give elsewhere.
   auto boxUnderFocus = [&](int boxes, const std::string& which) {
     return waitFor(which + " box shown",
                    [&](int ms) {
                      shown.Read(ms);
                      return shown.boxes == boxes && shown.box;
                    }) &&
-           giveKeyboard(false, which + " box") && giveKeyboard(true, "the game's window under " + which + " box");
+           giveKeyboard(Keyboard::kBox, which + " box") &&
+           (c.whileUp == Keyboard::kBox || giveKeyboard(c.whileUp, "the user's pick under " + which + " box"));
   };
   plat::detail::LockPlace place;
   std::string why;
@@ -248,33 +289,54 @@ TEST_P(BoxOverTheGame, TakesTheKeysPressedInTheGamesWindowAndTheGameHearsNoneOfT
     return false;
   };
 
+  // A click where the pointer rests.
+  auto click = [&] {
+    mouse.Button(MouseButton::kLeft, true);
+    mouse.Button(MouseButton::kLeft, false);
+    mouse.Send();
+  };
   int first = 0, second = 0;
+  std::uint64_t keyboardAfter = 0;  // the server's say, once the boxes have gone
   Report report{};
   const bool ran = [&] {
+    int x = 0, y = 0;
     if (!waitFor("the game's window shown",
                  [&](int ms) {
                    shown.Read(ms);
                    return shown.game != 0;
                  }) ||
-        !giveKeyboard(true, "the game's window"))
+        !giveKeyboard(Keyboard::kGame, "the game's window") || !mouse.WindowOrigin(shown.game, x, y))
       return false;
+    // The pointer rests on the game's top left corner, clear of the boxes in
+    // the middle of the screen: under twm, whose focus follows the pointer,
+    // no box comes or goes under it.
+    mouse.MoveTo(x + 20, y + 20);
+    mouse.Send();
     // The game's key goes down, and the box comes.
     keyboard.Press(Key::kShift, true);
     if (!boxUnderFocus(1, "the first")) return false;
     keyboard.Press(Key::kShift, false);
-    int x = 0, y = 0;
-    if (!mouse.WindowOrigin(shown.game, x, y)) return false;
-    // Its top left corner, clear of the box in the middle of the screen.
-    mouse.MoveTo(x + 20, y + 20);
-    mouse.Button(MouseButton::kLeft, true);
-    mouse.Button(MouseButton::kLeft, false);
-    mouse.Send();
+    click();
     if (!answer(Key::kEscape, SDLK_ESCAPE, first, "the first") || !boxUnderFocus(2, "the second") ||
         !answer(Key::kReturn, SDLK_RETURN, second, "the second"))
       return false;
-    // The boxes gone, a key of the game's own.
+    // Gone from the server, the program's requests before its end done: the
+    // keyboard has gone where it will.
+    ProgressWait gone("the second box gone from the server", program.Watched());
+    if (!gone.Until([&](int ms) {
+          if (!mouse.WindowOrigin(shown.box, x, y)) return true;
+          poll(nullptr, 0, ms);
+          return false;
+        })) {
+      failure = gone.Failure();
+      return false;
+    }
+    keyboardAfter = keyboard.Focused();
+    // A key of the game's own, then a click on it, which the game hears
+    // after the key if the key came at all.
     keyboard.Press(Key::kSpace, true);
     keyboard.Press(Key::kSpace, false);
+    click();
     return waitFor("what the game heard", [&](int ms) { return ReadWithin(told[0], report, ms); });
   }();
   const std::string windows = ran ? "" : "; its windows: " + XScreen(server.Name()).WindowsOf(program.Pid());
@@ -282,6 +344,15 @@ TEST_P(BoxOverTheGame, TakesTheKeysPressedInTheGamesWindowAndTheGameHearsNoneOfT
   const int status = program.Stop();
   for (int fd : {shownBy[0], focused[0], keys[0], told[0]}) close(fd);
   ASSERT_TRUE(ran) << failure << windows << "\nthe program" << program.Ending(status);
+  // Whose window holds the server's keyboard, in a failure's words.
+  auto holder = [&](std::uint64_t window) {
+    if (window == shown.game) return std::string("the game's window");
+    if (window == keyboard.Desktop()) return std::string("the desktop");
+    return window == 0 ? std::string("no window") : "window " + std::to_string(window);
+  };
+  EXPECT_EQ(holder(keyboardAfter), holder(c.after == Keyboard::kGame ? shown.game : keyboard.Desktop()))
+      << "the server's keyboard once the boxes have gone";
+  EXPECT_TRUE(report.spaceCame) << "Space went to " << holder(keyboardAfter) << ", not the game";
   EXPECT_EQ(first, plat::IDNO) << "Escape answers No";
   EXPECT_EQ(second, plat::IDYES) << "Return answers Yes";
   const Heard shiftUp{WM_KEYUP, static_cast<std::uint32_t>(plat::VK_SHIFT)};
@@ -291,9 +362,11 @@ TEST_P(BoxOverTheGame, TakesTheKeysPressedInTheGamesWindowAndTheGameHearsNoneOfT
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, BoxOverTheGame,
-                         ::testing::Values(OwnDisplay::Manager::kNone, OwnDisplay::Manager::kTwm),
-                         [](const ::testing::TestParamInfo<OwnDisplay::Manager>& info) {
-                           return std::string(ManagerName(info.param));
+                         ::testing::Combine(::testing::Values(OwnDisplay::Manager::kNone, OwnDisplay::Manager::kTwm),
+                                            ::testing::ValuesIn(kCases)),
+                         [](const ::testing::TestParamInfo<std::tuple<OwnDisplay::Manager, Case>>& info) {
+                           return std::string(ManagerName(std::get<0>(info.param))) + "_" +
+                                  std::get<1>(info.param).name;
                          });
 
 }  // namespace

@@ -116,11 +116,30 @@ void XKeyboard::PressReturn(std::uint64_t window) {
   XFlush(display);
 }
 
-void XKeyboard::Focus(std::uint64_t window) {
-  Display* display = static_cast<Display*>(display_);
-  XSetInputFocus(display, static_cast<Window>(window), RevertToParent, CurrentTime);
+namespace {
+
+void GiveFocus(void* connection, Window window, int revert) {
+  Display* display = static_cast<Display*>(connection);
+  XSetInputFocus(display, window, revert, CurrentTime);
   XSync(display, False);
 }
+
+}  // namespace
+
+void XKeyboard::Focus(std::uint64_t window) { GiveFocus(display_, static_cast<Window>(window), RevertToParent); }
+
+void XKeyboard::FocusAsShown(std::uint64_t window) { GiveFocus(display_, static_cast<Window>(window), RevertToNone); }
+
+void XKeyboard::FocusDesktop() { GiveFocus(display_, static_cast<Window>(Desktop()), RevertToParent); }
+
+std::uint64_t XKeyboard::Focused() const {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(static_cast<Display*>(display_), &focus, &revert);
+  return focus;
+}
+
+std::uint64_t XKeyboard::Desktop() const { return DefaultRootWindow(static_cast<Display*>(display_)); }
 
 void XKeyboard::Press(Key key, bool down) {
   static const KeySym kSyms[] = {XK_Return, XK_Escape, XK_space, XK_Shift_L};  // in Key's order

@@ -63,6 +63,16 @@ class XKeyboard : public XUserClient {
   void PressReturn(std::uint64_t window);
   // The server's keyboard focus given to `window`, as a click there gives it.
   void Focus(std::uint64_t window);
+  // Given as SDL gives it to each window it shows where no EWMH manager runs:
+  // once `window` goes, no window has it.
+  void FocusAsShown(std::uint64_t window);
+  // Given to the desktop (the root window), as a user going to another
+  // program takes it from ours: keys go to the window under the pointer.
+  void FocusDesktop();
+  // The window that holds the server's focus: Desktop(), 0 for none, 1 for
+  // the one under the pointer (PointerRoot).
+  std::uint64_t Focused() const;
+  std::uint64_t Desktop() const;
   // `key` pressed or released through the server's XTEST extension, as a real
   // keyboard's: the server sends it to the window holding its focus. The
   // server has made the event when this returns, so what the user does next,
