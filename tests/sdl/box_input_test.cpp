@@ -228,10 +228,8 @@ TEST_P(BoxOverTheGame, TakesTheKeysTypedWhileUpAndGivesTheKeyboardBack) {
   ShownWindows shown{shownBy[0]};
   std::uint64_t keyboardOf = 0;  // SDL's say
   // The server's focus given to `to`, until SDL says that window holds the
-  // keyboard (none of ours, for the desktop). Given again while it does not,
-  // each time after twice the wait before: a window manager may take it
-  // elsewhere, and given each second a program that had stopped would never
-  // look idle.
+  // keyboard (none of ours, for the desktop); given again each second while it
+  // does not, as a window manager may take it elsewhere.
   auto giveKeyboard = [&](Keyboard to, const std::string& what) {
     auto target = [&] { return to == Keyboard::kGame ? shown.game : to == Keyboard::kBox ? shown.box : 0; };
     auto give = [&] {
@@ -241,15 +239,13 @@ TEST_P(BoxOverTheGame, TakesTheKeysTypedWhileUpAndGivesTheKeyboardBack) {
     };
     give();
     auto since = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::duration again = std::chrono::seconds(1);
     return waitFor("the keyboard given to " + what, [&](int ms) {
       shown.Read(0);
       ReadLatest(focused[0], keyboardOf, ms);
       const bool held = keyboardOf == target();
-      if (!held && std::chrono::steady_clock::now() - since >= again) {
+      if (!held && std::chrono::steady_clock::now() - since >= std::chrono::seconds(1)) {
         give();
         since = std::chrono::steady_clock::now();
-        again *= 2;
       }
       return held;
     });
@@ -273,8 +269,8 @@ TEST_P(BoxOverTheGame, TakesTheKeysTypedWhileUpAndGivesTheKeyboardBack) {
   // second copy's raise request is made: a box answers one only when it has
   // taken every event SDL holds, so once it is answered the box has taken
   // the key, and it has answered or it never will. Without it, a box that
-  // keeps the key from the game and stays up would be waited for as long as
-  // its wait, which wakes ten times a second, gains CPU time.
+  // keeps the key from the game and stays up would be waited for the wait's
+  // whole span.
   auto answer = [&](Key key, SDL_Keycode sym, int& said, const std::string& which) {
     keyboard.Press(key, true);
     keyboard.Press(key, false);
