@@ -115,18 +115,17 @@ start --behind lanes lane_paths
 
 # Each fuzz target runs on one core beside the sanitizer tests.
 fuzz() {
-  local targets="" src name corpus seeds pids=() rc=0
+  local targets="" src name folders pids=() rc=0
   for src in "$root"/fuzz/*.cpp; do targets="$targets $(basename "$src" .cpp)"; done
   CC=clang CXX=clang++ BUILD_TARGETS="$targets" bash "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_FUZZ=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
   for src in "$root"/fuzz/*.cpp; do
     name=$(basename "$src" .cpp)
-    corpus="$root/build-fuzz/corpus-$name"
-    mkdir -p "$corpus"
-    seeds="$root/fuzz/seeds/$name"
-    [ -d "$seeds" ] || seeds=""
-    # shellcheck disable=SC2086
-    "$root/build-fuzz/$name" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 $corpus $seeds \
+    # The corpus it grows, then its seeds if it has any.
+    folders=("$root/build-fuzz/corpus-$name")
+    mkdir -p "${folders[0]}"
+    [ ! -d "$root/fuzz/seeds/$name" ] || folders+=("$root/fuzz/seeds/$name")
+    "$root/build-fuzz/$name" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 "${folders[@]}" \
       > "$root/build-fuzz/$name.log" 2>&1 &
     pids+=($!)
     if [ ${#pids[@]} -ge "$jobs" ]; then
