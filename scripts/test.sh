@@ -41,7 +41,6 @@ if [ -z "$failed" ]; then
   start asan-first "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-on-failure -R "$asan_first"
 fi
 asan_build >>"$logs/asan-build.log" 2>&1 || failed="$failed asan-build"
-echo "== tests"
 finish tests
 echo "== build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cat "$logs/asan-build.log"
@@ -144,15 +143,10 @@ fuzz() {
 }
 if compgen -G "$root/fuzz/*.cpp" >/dev/null; then start --behind fuzz fuzz; fi
 
-echo "== tests under the sanitizers"
-finish asan-first
-finish asan-tests
-finish asan-sdl-display
-if [ -n "${pid_of[fuzz]:-}" ]; then
-  echo "== fuzz targets"
-  finish fuzz
-fi
-echo "== lane paths"
-finish lanes
+finish asan-first "the whole-game golden run under the sanitizers"
+finish asan-tests "the other tests under the sanitizers"
+finish asan-sdl-display "the SDL tests under the sanitizers, on the run's own display"
+[ -z "${pid_of[fuzz]:-}" ] || finish fuzz "fuzz targets"
+finish lanes "lane paths"
 stop_if_failed
 echo "all tests passed"

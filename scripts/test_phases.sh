@@ -125,11 +125,12 @@ step() {
   wait "$forked"
 }
 
-# finish NAME: waits for the phase, shows its output, and names its failure
-# and what it left in its folders.
+# finish NAME [TITLE]: waits for the phase, shows its output under TITLE (its
+# name if none), and names its failure and what it left in its folders.
 finish() {
   local name=$1 rc=0 left folder leftovers=""
   done_with[$name]=1
+  echo "== ${2:-$name}"
   wait "${pid_of[$name]}" || rc=$?
   cat "$logs/$name.log"
   if [ "$rc" -ne 0 ]; then
