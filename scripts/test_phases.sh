@@ -72,6 +72,9 @@ phases_begin() {
   trap 'phases_interrupted INT' INT
   trap 'phases_interrupted TERM' TERM
   trap 'phases_interrupted HUP' HUP
+  # A write of this shell's to an output whose reader is gone ends the run as
+  # that of a command it runs does: through set -e, with SIGPIPE's status.
+  trap 'exit 141' PIPE
   trap phases_end EXIT
 }
 
@@ -232,9 +235,12 @@ microseconds() { echo "${EPOCHREALTIME/./}"; }
 
 # Ends the run, then tells the watcher it is over and waits for it. Nothing
 # interrupts the end, and SIGPIPE is ignored: what reads the run's output may
-# be gone already.
+# be gone already. A run that ends with SIGPIPE's status, as a write to an
+# output whose reader is gone (`| head`) ends it, says so.
 phases_end() {
+  local status=$?
   trap '' INT TERM HUP PIPE
+  [ "$status" -ne 141 ] || say_end "-- the reader of the run's output is gone (SIGPIPE): ending the run"
   end_run
   { echo ended >&"$watch_fd"; } 2>/dev/null || true
   exec {watch_fd}>&-
