@@ -7,10 +7,10 @@
 # first says how it ended, in its logs too, and dies of its signal (SIGPIPE's
 # status); a job of the same terminal is not taken for the run's; a phase
 # started behind runs at a lower priority; an X server that dies at its start
-# is noticed.
+# is noticed. The runs are in a folder whose path holds a space.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/phases-test-XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/phases test-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() {
