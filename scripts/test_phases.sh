@@ -122,10 +122,15 @@ run_phase() {
 }
 
 # step COMMAND...: runs COMMAND to its end, in the foreground's place; an
-# interrupt is taken at once, not once COMMAND ends.
+# interrupt is taken at once, not once COMMAND ends. Its failure is said where
+# its output went: a build that its output's reader outlived fails, and the
+# run learns why as it says so (SIGPIPE).
 step() {
+  local rc=0
   fork_group "$@"
-  wait "$forked"
+  wait "$forked" || rc=$?
+  [ "$rc" -eq 0 ] || echo "-- $* failed ($rc)"
+  return "$rc"
 }
 
 # finish NAME [TITLE]: waits for the phase, shows its output under TITLE (its

@@ -170,7 +170,7 @@ folders_gone part-way
 # TempFolder would, parents and all), and has a child in a group and two in a
 # session of their own, one of them started with an empty environment; one
 # ignores SIGTERM, as its children do, one of them left in its group with an
-# empty environment once its parent ended; the step's output goes to a log,
+# empty environment once its parent ended; the step's errors go to a log,
 # not the interrupt's word. Every process they started writes its pid to
 # $work/pids, the step's also to $work/step.
 phases=$(
@@ -189,17 +189,19 @@ start deaf bash -c '
   env -i sh -c "sleep 1000 & echo \$! >>\"\$0\"" "$work/pids"
   echo $$ >>"$work/pids"
   while :; do sleep 0.1; done'
-step sh -c 'echo $$ >"$work/step"; echo $$ >>"$work/pids"; exec sleep 1000' >"$work/step.log" 2>&1
+step sh -c 'echo $$ >"$work/step"; echo $$ >>"$work/pids"; exec sleep 1000' 2>"$work/step.log"
 echo "the step ended"
 BODY
 )
 
 # Each case: the signal; where it goes as it comes: Ctrl-C and a runner's time
-# limit to the whole job, kill and a closed terminal to the script, and a write
-# to an output whose reader is gone (`| head`) to what writes, the script or
-# its step; and where the run's output goes: a file, or a pipe whose reader is
-# gone by then (a `| tee` that Ctrl-C ended first, a `| head` that read enough).
-while IFS='|' read -r signal target output; do
+# limit to the whole job, kill and a closed terminal to the script, SIGPIPE to
+# the script as its write to an output whose reader is gone brings, a signal
+# to the step to fail it, as a build fails whose output's reader is gone;
+# where the run's output goes: a file, or a pipe whose reader is gone by then
+# (a `| tee` that Ctrl-C ended first, a `| head` that read enough); and the
+# signal whose end the run says and whose status it ends with.
+while IFS='|' read -r signal target output end; do
   name=$signal-$target-$output
   : >"$work/pids"
   out=$work/$name.$output
@@ -221,8 +223,8 @@ while IFS='|' read -r signal target output; do
   esac
   status=0
   ended || status=$?
-  [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: exit $status"
-  case $signal in
+  [ "$status" -eq $((128 + $(kill -l "$end"))) ] || fail "$name: exit $status"
+  case $end in
     KILL)
       # The watcher ends the run in the script's place, in its own time.
       watcher=$(cat "$work/$name.watcher")
@@ -235,7 +237,7 @@ while IFS='|' read -r signal target output; do
       said="-- the test run's shell is gone: ending what it started"
       ;;
     PIPE) said="-- the reader of the run's output is gone (SIGPIPE): ending the run" ;;
-    *) said="-- interrupted (SIG$signal): ending the run" ;;
+    *) said="-- interrupted (SIG$end): ending the run" ;;
   esac
   if [ "$output" = file ]; then
     grep -qxF -- "$said" "$out" || fail "$name: not said: $(cat "$out")"
@@ -245,13 +247,13 @@ while IFS='|' read -r signal target output; do
   none_left "$name"
   folders_gone "$name"
 done <<'CASES'
-INT|job|file
-TERM|script|file
-HUP|script|file
-KILL|job|file
-INT|job|pipe
-PIPE|script|pipe
-PIPE|step|pipe
+INT|job|file|INT
+TERM|script|file|TERM
+HUP|script|file|HUP
+KILL|job|file|KILL
+INT|job|pipe|INT
+PIPE|script|pipe|PIPE
+TERM|step|pipe|PIPE
 CASES
 
 # A job of the same terminal that is not the run's, started once a group of the
