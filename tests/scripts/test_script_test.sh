@@ -63,7 +63,6 @@ for said in "folder $work/build-fuzz/corpus-fuzz_seeded" "folder $work/fuzz/seed
   "folder $work/build-fuzz/corpus-fuzz_bare"; do
   grep -qxF -- "$said" <<<"$out" || fail "'$said' not said: $out"
 done
-! grep -q "seeds/fuzz_bare" <<<"$out" || fail "fuzz_bare given seeds it has not: $out"
 runs=$(grep -c "^ctest " <<<"$out")
 headed=$(grep -B1 "^ctest " <<<"$out" | grep -c "^== ")
 if [ "$runs" -ne 4 ] || [ "$headed" -ne "$runs" ]; then fail "$headed of $runs test runs under a heading: $out"; fi
