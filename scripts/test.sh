@@ -41,7 +41,6 @@ if [ -z "$failed" ]; then
   start asan-first "${asan_env[@]}" ctest --test-dir "$root/build-asan" --output-on-failure -R "$asan_first"
 fi
 asan_build >>"$logs/asan-build.log" 2>&1 || failed="$failed asan-build"
-echo "== tests"
 finish tests
 echo "== build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cat "$logs/asan-build.log"
@@ -115,18 +114,17 @@ start --behind lanes lane_paths
 
 # Each fuzz target runs on one core beside the sanitizer tests.
 fuzz() {
-  local targets="" src name corpus seeds pids=() rc=0
+  local targets="" src name folders pids=() rc=0
   for src in "$root"/fuzz/*.cpp; do targets="$targets $(basename "$src" .cpp)"; done
   CC=clang CXX=clang++ BUILD_TARGETS="$targets" bash "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_FUZZ=ON -DSHOOTER_BENCH=OFF -DSHOOTER_STATE_CHECK=OFF
   for src in "$root"/fuzz/*.cpp; do
     name=$(basename "$src" .cpp)
-    corpus="$root/build-fuzz/corpus-$name"
-    mkdir -p "$corpus"
-    seeds="$root/fuzz/seeds/$name"
-    [ -d "$seeds" ] || seeds=""
-    # shellcheck disable=SC2086
-    "$root/build-fuzz/$name" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 $corpus $seeds \
+    # The corpus it grows, then its seeds if it has any.
+    folders=("$root/build-fuzz/corpus-$name")
+    mkdir -p "${folders[0]}"
+    [ ! -d "$root/fuzz/seeds/$name" ] || folders+=("$root/fuzz/seeds/$name")
+    "$root/build-fuzz/$name" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 "${folders[@]}" \
       > "$root/build-fuzz/$name.log" 2>&1 &
     pids+=($!)
     if [ ${#pids[@]} -ge "$jobs" ]; then
@@ -145,15 +143,10 @@ fuzz() {
 }
 if compgen -G "$root/fuzz/*.cpp" >/dev/null; then start --behind fuzz fuzz; fi
 
-echo "== tests under the sanitizers"
-finish asan-first
-finish asan-tests
-finish asan-sdl-display
-if [ -n "${pid_of[fuzz]:-}" ]; then
-  echo "== fuzz targets"
-  finish fuzz
-fi
-echo "== lane paths"
-finish lanes
+finish asan-first "the whole-game golden run under the sanitizers"
+finish asan-tests "the other tests under the sanitizers"
+finish asan-sdl-display "the SDL tests under the sanitizers, on the run's own display"
+[ -z "${pid_of[fuzz]:-}" ] || finish fuzz "fuzz targets"
+finish lanes "lane paths"
 stop_if_failed
 echo "all tests passed"

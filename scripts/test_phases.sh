@@ -72,6 +72,9 @@ phases_begin() {
   trap 'phases_interrupted INT' INT
   trap 'phases_interrupted TERM' TERM
   trap 'phases_interrupted HUP' HUP
+  # A write of this shell's to an output whose reader is gone ends the run as
+  # that of a command it runs does: through set -e, with SIGPIPE's status.
+  trap 'exit 141' PIPE
   trap phases_end EXIT
 }
 
@@ -119,17 +122,23 @@ run_phase() {
 }
 
 # step COMMAND...: runs COMMAND to its end, in the foreground's place; an
-# interrupt is taken at once, not once COMMAND ends.
+# interrupt is taken at once, not once COMMAND ends. Its failure is said where
+# its output went: a build that its output's reader outlived fails, and the
+# run learns why as it says so (SIGPIPE).
 step() {
+  local rc=0
   fork_group "$@"
-  wait "$forked"
+  wait "$forked" || rc=$?
+  [ "$rc" -eq 0 ] || echo "-- $* failed ($rc)"
+  return "$rc"
 }
 
-# finish NAME: waits for the phase, shows its output, and names its failure
-# and what it left in its folders.
+# finish NAME [TITLE]: waits for the phase, shows its output under TITLE (its
+# name if none), and names its failure and what it left in its folders.
 finish() {
   local name=$1 rc=0 left folder leftovers=""
   done_with[$name]=1
+  echo "== ${2:-$name}"
   wait "${pid_of[$name]}" || rc=$?
   cat "$logs/$name.log"
   if [ "$rc" -ne 0 ]; then
@@ -231,9 +240,12 @@ microseconds() { echo "${EPOCHREALTIME/./}"; }
 
 # Ends the run, then tells the watcher it is over and waits for it. Nothing
 # interrupts the end, and SIGPIPE is ignored: what reads the run's output may
-# be gone already.
+# be gone already. A run that ends with SIGPIPE's status, as a write to an
+# output whose reader is gone (`| head`) ends it, says so.
 phases_end() {
+  local status=$?
   trap '' INT TERM HUP PIPE
+  [ "$status" -ne 141 ] || say_end "-- the reader of the run's output is gone (SIGPIPE): ending the run"
   end_run
   { echo ended >&"$watch_fd"; } 2>/dev/null || true
   exec {watch_fd}>&-

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/plain_bmp.h"
+#include "tests/watched_command.h"
 #include "tools/assets/catalogue.h"
 
 namespace {
@@ -203,11 +204,11 @@ TEST(Assets, MusicLoopsAreMidiOfHalfAMinuteToNinetySeconds) {
 
 TEST(Assets, GeneratorIsDeterministicAndReportsWriteFailure) {
   const std::string tool = kBuild + "/make_assets", again = kBuild + "/assets-again";
-  ASSERT_EQ(std::system((tool + " " + again).c_str()), 0);
+  ASSERT_EQ(std::system((ShellWord(tool) + " " + ShellWord(again)).c_str()), 0);
   for (const assets::AssetRow& e : assets::PictureFiles())
     EXPECT_EQ(readFile(again + "/" + e.path), readFile(kBuild + "/" + e.path)) << e.path;
   for (const char* name : assets::kMusicFiles) EXPECT_EQ(readFile(again + "/" + name), readFile(kBuild + "/" + name));
-  EXPECT_NE(std::system((tool + " /dev/null/nowhere 2>/dev/null").c_str()), 0);
+  EXPECT_NE(std::system((ShellWord(tool) + " /dev/null/nowhere 2>/dev/null").c_str()), 0);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/watched_command.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -290,7 +292,7 @@ struct ObjectSymbols {
 std::map<std::string, ObjectSymbols> ReadSymbols(const std::vector<fs::path>& objects) {
   std::map<std::string, ObjectSymbols> symbols;
   std::string command = "nm -P -g -A";
-  for (const fs::path& object : objects) command += " '" + object.string() + "'";
+  for (const fs::path& object : objects) command += " " + ShellWord(object.string());
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   if (!pipe) return symbols;
   std::string text;
@@ -299,10 +301,13 @@ std::map<std::string, ObjectSymbols> ReadSymbols(const std::vector<fs::path>& ob
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string object, name, type;
-    if (!(fields >> object >> name >> type) || type.size() != 1 || object.back() != ':') continue;
-    object.pop_back();
+    // The object's path may hold spaces: it ends at the first ": ".
+    const size_t colon = line.find(": ");
+    if (colon == std::string::npos) continue;
+    const std::string object = line.substr(0, colon);
+    std::istringstream fields(line.substr(colon + 2));
+    std::string name, type;
+    if (!(fields >> name >> type) || type.size() != 1) continue;
     // Weak and common definitions (inline functions, templates) belong to every user.
     if (type == "U") symbols[object].used.insert(name);
     else if (std::string("TDBRGS").find(type[0]) != std::string::npos) symbols[object].defined.insert(name);

@@ -333,8 +333,6 @@ TEST(PlaytestArguments, RefusalsSayWhyBeforeTheRun) {
        "--shot 3:" + Respelled(twice) + " names the same file as --trace " + twice},
       {"--frames 10 --shot 3:" + twice + " --shot 5:" + twice,
        "--shot 5:" + twice + " names the same file as --shot 3:" + twice},
-      {"--frames 10 --shot 3:" + relative + " --trace " + whole,
-       "--shot 3:" + relative + " names the same file as --trace " + whole},
       {"--frames 10 --trace " + twice + " --shot 3:" + dangling,
        "--shot 3:" + dangling + " names the same file as --trace " + twice},
       {"--frames 10 --shot 3:" + chained + " --trace " + chainEnd,
@@ -353,6 +351,10 @@ TEST(PlaytestArguments, RefusalsSayWhyBeforeTheRun) {
       {"-h --bogus", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Refusal(c.args), c.says) << c.args;
+  // The working folder's path may hold spaces: these words go apart.
+  PlaytestOptions options;
+  EXPECT_EQ(Refusal(std::vector<std::string>{"--frames", "10", "--shot", "3:" + relative, "--trace", whole}, options),
+            "--shot 3:" + relative + " names the same file as --trace " + whole);
   close(readOnly);
   for (const std::string& refused : {twice, whole, chainEnd, Temp("a1"), Temp("a2"), Temp("args_other.bmp")}) {
     EXPECT_NE(access(refused.c_str(), F_OK), 0) << refused << ": no file for outputs refused";

@@ -43,7 +43,7 @@ struct Outcome {
 // its own time is ended (exit code -1, the reason after its output), so a hang
 // fails its case instead of stalling it.
 Outcome RunPath(const std::string& path, const std::string& args, int spanSeconds = ProgressWait::kSpanSeconds) {
-  const CommandRun run = RunWatched(path + " " + args, spanSeconds);
+  const CommandRun run = RunWatched(ShellWord(path) + " " + args, spanSeconds);
   return {run.ExitCode(), run.output + run.gaveUp};
 }
 
@@ -53,7 +53,7 @@ Outcome RunProgram(const std::string& program, const std::string& args, int span
 }
 
 Outcome Playtest(const std::string& args, int spanSeconds = ProgressWait::kSpanSeconds) {
-  return RunProgram("playtest", "--assets " SHOOTER_BUILD_DIR " " + args, spanSeconds);
+  return RunProgram("playtest", "--assets " + ShellWord(SHOOTER_BUILD_DIR) + " " + args, spanSeconds);
 }
 
 // Trace rows as cells; row i is frame i + 1.
@@ -297,10 +297,8 @@ TEST(PlaytestPromises, MissingAssetFilesAreCountedAndAFolderWithNoneRefused) {
   // nothing else is.
   const std::string bare = Temp("bare"), program = bare + "/playtest";
   ASSERT_EQ(mkdir(bare.c_str(), 0700), 0);
-  ASSERT_EQ(std::system(("ln " SHOOTER_BUILD_DIR "/playtest " + program +
-                         " 2>/dev/null || cp " SHOOTER_BUILD_DIR "/playtest " + program)
-                            .c_str()),
-            0);
+  const std::string built = ShellWord(SHOOTER_BUILD_DIR "/playtest");
+  ASSERT_EQ(std::system(("ln " + built + " " + program + " 2>/dev/null || cp " + built + " " + program).c_str()), 0);
   const std::string real = std::filesystem::canonical(bare).string();
   const struct {
     std::string program;
@@ -486,10 +484,11 @@ TEST(PlaytestPromises, OutputsOpenWithoutWaitingOnAPipe) {
   EXPECT_EQ(ReadFile(file), "new");
 }
 
-// Runs `script` with bash (process substitution), the build's playtest as
-// $P, waited for (RunWatched).
+// Runs `script` with bash (process substitution), the build folder in $B and
+// P running its playtest on its assets, waited for (RunWatched).
 CommandRun Bash(const std::string& script) {
-  return RunWatched("P='" SHOOTER_BUILD_DIR "/playtest --assets " SHOOTER_BUILD_DIR "' bash -c '" + script + "'");
+  return RunWatched("B=" + ShellWord(SHOOTER_BUILD_DIR) + " bash -c " +
+                    ShellWord("P() { \"$B/playtest\" --assets \"$B\" \"$@\"; }; " + script));
 }
 
 // Standard output that cannot be written, full or closed, fails the run as
@@ -501,10 +500,10 @@ TEST(PlaytestPromises, StandardOutputThatCannotBeWrittenExitsOneAndSaysWhy) {
     std::string script;  // its standard error to $E, a trace to $T
     std::string reason;
   } cases[] = {
-      {"$P --frames 3 >/dev/full 2>$E", full},
-      {"$P --help >/dev/full 2>$E", full},
-      {"$P --frames 3 >&- 2>$E", closed},
-      {"$P --frames 3 --trace $T >&- 2>$E", closed},
+      {"P --frames 3 >/dev/full 2>$E", full},
+      {"P --help >/dev/full 2>$E", full},
+      {"P --frames 3 >&- 2>$E", closed},
+      {"P --frames 3 --trace $T >&- 2>$E", closed},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string errors = Temp("stdout_" + std::to_string(i) + ".err");
@@ -519,7 +518,8 @@ TEST(PlaytestPromises, StandardOutputThatCannotBeWrittenExitsOneAndSaysWhy) {
   const std::string pictures = Temp("closed_stderr_assets");
   LinkGameFiles(pictures, [](const std::string& top) { return top == "IMAGE"; });
   const std::string trace = Temp("closed_stderr.tsv");
-  const std::string closing = "${P%% *} --assets " + pictures + " --frames 3 --trace " + trace + " >/dev/null 2>&-";
+  const std::string closing =
+      "\"$B/playtest\" --assets " + pictures + " --frames 3 --trace " + trace + " >/dev/null 2>&-";
   const CommandRun unheard = Bash(closing);
   EXPECT_EQ(unheard.ExitCode(), 0) << unheard.Told(closing);
   for (const std::string& path : {Temp("stdout_3.tsv"), trace}) {
@@ -536,7 +536,7 @@ TEST(PlaytestPromises, StandardOutputThatCannotBeWrittenExitsOneAndSaysWhy) {
 // output, and an appending standard output appends.
 TEST(PlaytestPromises, PipesAndStandardOutputCarryTheTraceAFileGets) {
   const std::string keys = WriteFile("piped.keys", "5 tap Enter\n40 down Left\n60 up Left\n");
-  const std::string run = "$P --frames 120 --trace-every 7 ";
+  const std::string run = "P --frames 120 --trace-every 7 ";
   const std::string file = Temp("piped_file.tsv"), fifo = Temp("piped_fifo");
   const std::string plain = run + "--keys " + keys + " --trace " + file + " >/dev/null";
   const CommandRun written = Bash(plain);

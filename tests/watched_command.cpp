@@ -13,6 +13,12 @@ std::string CommandRun::Told(const std::string& command) const {
   return command + ": " + how + "\n" + output;
 }
 
+std::string ShellWord(const std::string& text) {
+  std::string word = "'";
+  for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
+}
+
 CommandRun RunWatched(const std::string& command, int spanSeconds) {
   CommandRun run;
   int out[2];

@@ -18,3 +18,7 @@ struct CommandRun {
 };
 
 CommandRun RunWatched(const std::string& command, int spanSeconds = ProgressWait::kSpanSeconds);
+
+// `text` as one word of such a command, whatever it holds: a build folder's
+// path may have spaces.
+std::string ShellWord(const std::string& text);

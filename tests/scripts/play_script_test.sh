@@ -2,11 +2,12 @@
 # scripts/play.sh starts the program its arguments name, once it installed
 # and built; and refuses an argument it does not know, with its usage and
 # before it installs or builds anything (--fullscreen once started the
-# windowed game). It runs as a copy in a tree of stubs: installing and
-# building say they were called, and each program says which it is.
+# windowed game). It runs as a copy in a tree of stubs, in a folder whose path
+# holds a space: installing and building say they were called, and each
+# program says which it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/play-script-test-XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/play script test-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/scripts" "$work/build"
 cp "$root/scripts/play.sh" "$work/scripts/"

@@ -2,14 +2,15 @@
 # The test command's phases (scripts/test_phases.sh), driven through small
 # runs: a phase that leaves a file fails the run and is named; after a failure
 # the phases still running finish first; a run that ends part way, is
-# interrupted, or is killed while phases and a build step go leaves no
-# process and no folder, and an interrupted one says so even when what read
-# its output is gone, and dies of its signal; a job of the same terminal is
-# not taken for the run's; a phase started behind runs at a lower priority;
-# an X server that dies at its start is noticed.
+# interrupted or killed, or writes once its output's reader is gone, while
+# phases and a build step go, leaves no process and no folder; each but the
+# first says how it ended, in its logs too, and dies of its signal (SIGPIPE's
+# status); a job of the same terminal is not taken for the run's; a phase
+# started behind runs at a lower priority; an X server that dies at its start
+# is noticed. The runs are in a folder whose path holds a space.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/phases-test-XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/phases test-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() {
@@ -169,9 +170,9 @@ folders_gone part-way
 # TempFolder would, parents and all), and has a child in a group and two in a
 # session of their own, one of them started with an empty environment; one
 # ignores SIGTERM, as its children do, one of them left in its group with an
-# empty environment once its parent ended; the step's output goes to a log,
+# empty environment once its parent ended; the step's errors go to a log,
 # not the interrupt's word. Every process they started writes its pid to
-# $work/pids.
+# $work/pids, the step's also to $work/step.
 phases=$(
   cat <<'BODY'
 start slow bash -c '
@@ -188,68 +189,72 @@ start deaf bash -c '
   env -i sh -c "sleep 1000 & echo \$! >>\"\$0\"" "$work/pids"
   echo $$ >>"$work/pids"
   while :; do sleep 0.1; done'
-step sh -c 'echo $$ >>"$work/pids"; exec sleep 1000' >"$work/step.log" 2>&1
+step sh -c 'echo $$ >"$work/step"; echo $$ >>"$work/pids"; exec sleep 1000' 2>"$work/step.log"
 echo "the step ended"
 BODY
 )
 
-# interrupt NAME SIGNAL: once the phases run, sends SIGNAL as it comes: Ctrl-C
-# and a runner's time limit to the whole job, kill and a closed terminal to
-# the script. Then its status.
-interrupt() {
-  while_running pids_written 8 || fail "$1: the run never got going: $(cat "$work/$1.out")"
-  if [ "$2" = INT ] || [ "$2" = KILL ]; then kill -"$2" -- "-$runner"; else kill -"$2" "$runner"; fi
-  ended
-}
-
-for signal in INT TERM HUP KILL; do
-  name=interrupt-$signal
+# Each case: the signal; where it goes as it comes: Ctrl-C and a runner's time
+# limit to the whole job, kill and a closed terminal to the script, SIGPIPE to
+# the script as its write to an output whose reader is gone brings, a signal
+# to the step to fail it, as a build fails whose output's reader is gone;
+# where the run's output goes: a file, or a pipe whose reader is gone by then
+# (a `| tee` that Ctrl-C ended first, a `| head` that read enough); and the
+# signal whose end the run says and whose status it ends with.
+while IFS='|' read -r signal target output end; do
+  name=$signal-$target-$output
   : >"$work/pids"
-  run "$name" <<<"$phases"
-  status=0
-  interrupt "$name" "$signal" || status=$?
-  out=$(cat "$work/$name.out")
-  [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$signal: exit $status: $out"
-  if [ "$signal" = KILL ]; then
-    # The watcher ends the run in the script's place, in its own time.
-    watcher=$(cat "$work/$name.watcher")
-    until=$((SECONDS + hung_after))
-    while alive "$watcher" && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
-    if alive "$watcher"; then
-      fail "$signal: the watcher still runs"
-      kill -KILL -- "-$watcher"
-    fi
-    said="-- the test run's shell is gone: ending what it started"
-  else
-    said="-- interrupted (SIG$signal): ending the run"
+  out=$work/$name.$output
+  if [ "$output" = pipe ]; then
+    mkfifo "$out"
+    cat "$out" >/dev/null &
+    reader=$!
   fi
-  out=$(cat "$work/$name.out")
-  grep -qxF -- "$said" <<<"$out" || fail "$signal: not said: $out"
-  grep -sqxF -- "$said" "$work/$name-logs/end.log" || fail "$signal: not kept in end.log"
-  ! grep -q "the step ended" <<<"$out" || fail "$signal: the run went on: $out"
-  none_left "$signal"
+  run "$name" "$out" <<<"$phases"
+  while_running pids_written 8 || fail "$name: the run never got going: $(cat "$work/$name.file" 2>/dev/null)"
+  if [ "$output" = pipe ]; then
+    kill "$reader"
+    wait "$reader" 2>/dev/null || true
+  fi
+  case $target in
+    job) kill -"$signal" -- "-$runner" ;;
+    script) kill -"$signal" "$runner" ;;
+    step) kill -"$signal" "$(cat "$work/step")" ;;
+  esac
+  status=0
+  ended || status=$?
+  [ "$status" -eq $((128 + $(kill -l "$end"))) ] || fail "$name: exit $status"
+  case $end in
+    KILL)
+      # The watcher ends the run in the script's place, in its own time.
+      watcher=$(cat "$work/$name.watcher")
+      until=$((SECONDS + hung_after))
+      while alive "$watcher" && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
+      if alive "$watcher"; then
+        fail "$name: the watcher still runs"
+        kill -KILL -- "-$watcher"
+      fi
+      said="-- the test run's shell is gone: ending what it started"
+      ;;
+    PIPE) said="-- the reader of the run's output is gone (SIGPIPE): ending the run" ;;
+    *) said="-- interrupted (SIG$end): ending the run" ;;
+  esac
+  if [ "$output" = file ]; then
+    grep -qxF -- "$said" "$out" || fail "$name: not said: $(cat "$out")"
+    ! grep -q "the step ended" "$out" || fail "$name: the run went on: $(cat "$out")"
+  fi
+  grep -sqxF -- "$said" "$work/$name-logs/end.log" || fail "$name: not kept in end.log"
+  none_left "$name"
   folders_gone "$name"
-done
-
-# Ctrl-C on a run whose output goes through a pipe (`| tee`): the reader ends
-# first. The run still says it is interrupted, in its logs, ends its phases
-# and dies of SIGINT.
-: >"$work/pids"
-mkfifo "$work/pipe"
-cat "$work/pipe" >/dev/null &
-reader=$!
-run reader-gone "$work/pipe" <<<"$phases"
-while_running pids_written 8 || fail "reader gone: the run never got going"
-kill "$reader"
-wait "$reader" 2>/dev/null || true
-kill -INT -- "-$runner"
-status=0
-ended || status=$?
-[ "$status" -eq $((128 + $(kill -l INT))) ] || fail "reader gone: exit $status"
-grep -sqxF -- "-- interrupted (SIGINT): ending the run" "$work/reader-gone-logs/end.log" ||
-  fail "reader gone: the interrupt not kept in end.log"
-none_left "reader gone"
-folders_gone reader-gone
+done <<'CASES'
+INT|job|file|INT
+TERM|script|file|TERM
+HUP|script|file|HUP
+KILL|job|file|KILL
+INT|job|pipe|INT
+PIPE|script|pipe|PIPE
+TERM|step|pipe|PIPE
+CASES
 
 # A job of the same terminal that is not the run's, started once a group of the
 # run ended, is left alone when the run ends: the run is a job of a session's

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <link.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -73,8 +74,12 @@ TEST_P(HeldFontMatch, TheProgramEndsAsOnAWindowClose) {
   ASSERT_EQ(server.Start(OwnDisplay::Manager::kNone), "");
   XScreen screen(server.Name());
   ASSERT_TRUE(screen.Open());
+  // LD_PRELOAD parts its list at spaces, which the build folder's path may
+  // hold: the library goes in through a link in the test's folder.
+  const std::string library = folder / "holds_a_match.so";
+  ASSERT_EQ(symlink(HOLDS_A_MATCH, library.c_str()), 0);
   const std::string sanitizer = SanitizerRuntime();
-  const std::string preload = (sanitizer.empty() ? "" : sanitizer + ":") + HOLDS_A_MATCH;
+  const std::string preload = (sanitizer.empty() ? "" : sanitizer + ":") + library;
   DisplayChild program =
       DisplayChild::Program(&server, {"/usr/bin/env", "LD_PRELOAD=" + preload, "HOLDS_A_MATCH_TOLD=" + told,
                                       std::string(SHOOTER_BUILD_DIR) + "/" + p.file});

@@ -460,7 +460,7 @@ TEST(NoDisplay, TheProgramsSayWhatIsMissingAndExit1) {
   PrivateRuntime runtime;
   for (const char* program : {"shooter", "shooter-full"}) {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
-                                std::string(SHOOTER_BUILD_DIR) + "/" + program;
+                                ShellWord(SHOOTER_BUILD_DIR "/" + std::string(program));
     const CommandRun run = RunWatched(command);
     EXPECT_EQ(run.ExitCode(), 1) << run.Told(command);
     EXPECT_NE(run.output.find(std::string(program) + ": "), std::string::npos) << run.output;
