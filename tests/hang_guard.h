@@ -2,8 +2,8 @@
 // has not left the scope once the process has had the span of its own time
 // there: the rule of the tests' waits (tests/progress_wait.h), by which a
 // thread a busy machine holds back is slow, never hung, and one that blocks,
-// naps or spins without getting out is. Cancelled on every way out of the scope, a failed
-// assertion's included.
+// naps or spins without getting out is. Cancelled on every way out of the
+// scope, a failed assertion's included.
 #pragma once
 #include <condition_variable>
 #include <mutex>

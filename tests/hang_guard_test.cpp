@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -21,6 +22,62 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSpanSeconds = 1;
 
+void Napping() {
+  for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+}
+
+// How a child running `guarded` under a guard of `guardSpan` (0: the
+// guard's default) ended, waited for with a span of `waitSpan`.
+struct Ending {
+  bool exited = false;
+  int code = -1;
+  std::string told;     // what it wrote
+  std::string failure;  // the wait's, when it gave up
+};
+
+Ending RunGuarded(void (*guarded)(), int guardSpan, int waitSpan) {
+  Ending ending;
+  int said[2];
+  if (pipe(said) != 0) {
+    ending.failure = "no pipe for the child's words";
+    return ending;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(said[1], STDERR_FILENO);
+    std::optional<HangGuard> guard;
+    if (guardSpan > 0)
+      guard.emplace("guarded", guardSpan);
+    else
+      guard.emplace("guarded");
+    guarded();
+    guard.reset();
+    _exit(0);
+  }
+  close(said[1]);
+  if (child < 0) {
+    close(said[0]);
+    ending.failure = "no child";
+    return ending;
+  }
+  ProgressWait end("the guarded child's end", {child}, waitSpan);
+  const int status = end.Reap(child, [&](int ms) {
+    char buffer[512];
+    pollfd ready{said[0], POLLIN, 0};
+    if (poll(&ready, 1, ms) == 1 && (ready.revents & POLLIN)) {
+      const ssize_t got = read(said[0], buffer, sizeof buffer);
+      if (got > 0) ending.told.append(buffer, static_cast<size_t>(got));
+    }
+  });
+  close(said[0]);
+  ending.exited = WIFEXITED(status);
+  ending.code = ending.exited ? WEXITSTATUS(status) : -1;
+  ending.failure = end.Failure();
+  return ending;
+}
+
+constexpr char kEnded[] = "guarded (the guarded scope's end never came: ";
+
 TEST(HangGuard, EndsABlockedNappingOrSpinningThreadNeverAStarvedOne) {
   const struct {
     const char* what;
@@ -28,11 +85,7 @@ TEST(HangGuard, EndsABlockedNappingOrSpinningThreadNeverAStarvedOne) {
     bool ended;
   } cases[] = {
       {"blocked", [] { pause(); }, true},
-      {"napping in a loop",
-       [] {
-         for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-       },
-       true},
+      {"napping in a loop", Napping, true},
       {"spinning", [] { SpinForEver(); }, true},
       {"starved of the CPU",
        [] {
@@ -45,37 +98,23 @@ TEST(HangGuard, EndsABlockedNappingOrSpinningThreadNeverAStarvedOne) {
   const Hog hog;  // what starves a thread
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    int said[2];
-    ASSERT_EQ(pipe(said), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-      dup2(said[1], STDERR_FILENO);
-      {
-        const HangGuard guard("guarded", kSpanSeconds);
-        c.guarded();
-      }
-      _exit(0);
-    }
-    close(said[1]);
-    ASSERT_GT(child, 0);
-    std::string told;
-    ProgressWait end("the guarded child's end", {child});
-    const int status = end.Reap(child, [&](int ms) {
-      char buffer[512];
-      pollfd ready{said[0], POLLIN, 0};
-      if (poll(&ready, 1, ms) == 1 && (ready.revents & POLLIN)) {
-        const ssize_t got = read(said[0], buffer, sizeof buffer);
-        if (got > 0) told.append(buffer, static_cast<size_t>(got));
-      }
-    });
-    close(said[0]);
-    ASSERT_TRUE(WIFEXITED(status)) << end.Failure();
-    EXPECT_EQ(WEXITSTATUS(status), c.ended ? 1 : 0) << told;
-    EXPECT_EQ(told.rfind(c.ended ? "guarded (the guarded scope's end never came: " : "", 0), 0u) << told;
+    const Ending ending = RunGuarded(c.guarded, kSpanSeconds, ProgressWait::kSpanSeconds);
+    ASSERT_TRUE(ending.exited) << ending.failure;
+    EXPECT_EQ(ending.code, c.ended ? 1 : 0) << ending.told;
+    EXPECT_EQ(ending.told.rfind(c.ended ? kEnded : "", 0), 0u) << ending.told;
     if (!c.ended) {
-      EXPECT_EQ(told, "");
+      EXPECT_EQ(ending.told, "");
     }
   }
+}
+
+// Every guard that names no span of its own: a default raised past a minute
+// and a half fails here, since a test that hangs must say so within minutes.
+TEST(HangGuard, TheDefaultSpanEndsANappingThreadWithinMinutes) {
+  const Ending ending = RunGuarded(Napping, 0, 90);
+  ASSERT_TRUE(ending.exited) << "the guard had not ended it: " << ending.failure;
+  EXPECT_EQ(ending.code, 1) << ending.told;
+  EXPECT_EQ(ending.told.rfind(kEnded, 0), 0u) << ending.told;
 }
 
 }  // namespace
