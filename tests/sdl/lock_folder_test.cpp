@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
@@ -115,8 +116,11 @@ TEST(LockFolder, AnotherUsersSquatterNeverStopsOurs) {
     std::string old = std::string("shooter-0-") + kLockName;
     std::memcpy(addr.sun_path + 1, old.data(), old.size());
     int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    squatted = squatted && bind(fd, reinterpret_cast<sockaddr*>(&addr),
-                                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + old.size())) == 0;
+    // The name is one per machine: a squatter of a run beside this one may
+    // hold it already, which squats it as well.
+    squatted = squatted && (bind(fd, reinterpret_cast<sockaddr*>(&addr),
+                                 static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + old.size())) == 0 ||
+                            errno == EADDRINUSE);
     char c = squatted ? 'y' : 'n';
     (void)!write(ready[1], &c, 1);
     pause();
